@@ -1,0 +1,40 @@
+# Sources are found by folder, so adding a class touches no list.
+function(kettlewick_sources out)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+add_custom_target(layers
+  COMMAND "${PROJECT_SOURCE_DIR}/scripts/check-layers"
+  COMMENT "Checking the direction of includes")
+
+# kettlewick_library(name [FOLDERS dir...]): by default, everything below the current folder.
+# Classes register themselves by name, so every object file is linked, referenced or not.
+function(kettlewick_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  kettlewick_sources(sources ${ARG_FOLDERS})
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+  add_dependencies(${name} layers)
+endfunction()
+
+# kettlewick_tests(name FOLDERS dir... LIBRARIES target...): each test runs in a process of its own.
+function(kettlewick_tests name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LIBRARIES" ${ARGN})
+  kettlewick_sources(sources ${ARG_FOLDERS})
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE KETTLEWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_precompile_headers(${name} PRIVATE ${KETTLEWICK_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+set(KETTLEWICK_COMMON_HEADERS
+  <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <numeric> <optional> <ranges> <set>
+  <span> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>
+  <boost/describe/enum.hpp> <fmt/format.h> <tsl/ordered_map.h> <tsl/ordered_set.h>)
