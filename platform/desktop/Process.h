@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmor {
+
+/// The "content" folder beside the executable or beside its folder. Throws IOException if there is none.
+std::filesystem::path FindContentFolder();
+
+/// Where the desktop keeps a program's data: `name` below $XDG_DATA_HOME, or else below ~/.local/share.
+std::filesystem::path DefaultDataFolder(std::string_view name);
+
+/// Starts a program from the PATH without a shell, and does not wait for it. False if it could not be started.
+bool StartDetached(const std::vector<std::string>& command);
+
+/// Replaces this process by a fresh run of the same program. Everything must be saved first. Throws IOException.
+[[noreturn]] void RestartProgram(char* const* argv);
+
+} // namespace Velmor

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vectors.h"
+
+namespace Velmor {
+
+/// Named values that change how a sprite is drawn. Only "_CutoutRect" ever costs a draw call, so a renderer that wants
+/// values of its own simply keeps a copy.
+class Material {
+public:
+    /// The ids of the properties that drawing understands. Each one's name is its own after an underscore.
+    enum Property : int {
+        /// Multiplies the tint. White at first.
+        BaseColor,
+        /// Shows this fraction of the sprite, from the left. 1 at first.
+        FillAmount,
+        /// Above 0, cuts the sprite into that many pieces side by side and shows the first VisibleSegments.
+        TotalSegments,
+        VisibleSegments,
+        /// 0 is full colour, 1 is grey.
+        Desaturate,
+        /// 0 covers what is behind, 1 adds light to it.
+        Additive,
+        /// Above 0, draws an outline that many design pixels wide around the sprite's opaque part.
+        OutlineWidth,
+        OutlineColor,
+        /// Above 0, draws the outline's whole shape but not the sprite: a halo to put behind another renderer.
+        OutlineOnly,
+        /// A hole (x1, y1, x2, y2), as fractions of the screen from its lower left.
+        CutoutRect,
+        BuiltInCount
+    };
+
+    /// The same name always gives the same id. Other names than the above are stored, and drawing ignores them.
+    static int PropertyToId(std::string_view name);
+    static const Material& Default();
+
+    Material() : Material("") {}
+    explicit Material(std::string name);
+
+    const std::string& Name() const { return m_name; }
+
+    /// A property that was never set reads as zero, unless it says otherwise above.
+    float GetFloat(int id) const { return GetVector(id).x; }
+    Color GetColor(int id) const {
+        const Vector4& value = GetVector(id);
+        return {value.x, value.y, value.z, value.w};
+    }
+    const Vector4& GetVector(int id) const { return id >= 0 && id < BuiltInCount ? m_builtIn[id] : GetOther(id); }
+
+    void SetFloat(int id, float value) { SetVector(id, {value, 0, 0, 0}); }
+    void SetColor(int id, const Color& value) { SetVector(id, {value.r, value.g, value.b, value.a}); }
+    void SetVector(int id, const Vector4& value);
+
+    float GetFloat(std::string_view name) const { return GetFloat(PropertyToId(name)); }
+    Color GetColor(std::string_view name) const { return GetColor(PropertyToId(name)); }
+    const Vector4& GetVector(std::string_view name) const { return GetVector(PropertyToId(name)); }
+    void SetFloat(std::string_view name, float value) { SetFloat(PropertyToId(name), value); }
+    void SetColor(std::string_view name, const Color& value) { SetColor(PropertyToId(name), value); }
+    void SetVector(std::string_view name, const Vector4& value) { SetVector(PropertyToId(name), value); }
+
+private:
+    const Vector4& GetOther(int id) const;
+
+    std::string m_name;
+    std::array<Vector4, BuiltInCount> m_builtIn;
+    std::map<int, Vector4> m_others;
+};
+
+} // namespace Velmor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/render/Bitmap.h"
+
+namespace Velmor {
+
+/// A picture that quads can show. It is only a description: the renderer loads the pixels when it first draws them, and
+/// frees them after the last reference has gone.
+class Texture {
+public:
+    /// Gives pixels with premultiplied alpha. It may be called on any thread.
+    using Loader = std::function<Bitmap()>;
+
+    static std::shared_ptr<const Texture> FromLoader(PixelSize size, Loader loader);
+    /// Holds distances to an edge, which run from 0 to 1 over `range` texels.
+    static std::shared_ptr<const Texture> DistanceField(PixelSize size, float range, Loader loader);
+    /// A texture for a pass to draw into, with depth and stencil. It is transparent until then.
+    static std::shared_ptr<const Texture> RenderTarget(PixelSize size);
+
+    PixelSize Size() const { return m_size; }
+    bool IsRenderTarget() const { return !m_loader; }
+    /// 0 unless this is a distance field.
+    float DistanceRange() const { return m_distanceRange; }
+    Bitmap Load() const { return m_loader(); }
+
+private:
+    Texture(PixelSize size, float distanceRange, Loader loader);
+
+    PixelSize m_size;
+    float m_distanceRange;
+    Loader m_loader;
+};
+
+using TextureRef = std::shared_ptr<const Texture>;
+
+} // namespace Velmor
