@@ -13,11 +13,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
                     -Wno-missing-field-initializers)
+# libstdc++ 12 calls a function that it has deprecated, inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 
 # ccache can reuse what was built on a precompiled header only if the header holds no time stamp.
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+add_compile_options(-fpch-instantiate-templates)
 if(CMAKE_CXX_COMPILER_LAUNCHER STREQUAL "ccache")
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
                                   CCACHE_DEPEND=1 ccache)

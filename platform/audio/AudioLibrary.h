@@ -13,7 +13,7 @@ namespace Velmor {
 class AudioLibrary {
 public:
     AudioLibrary() = default;
-    /// Reads the index of "baked/audio" below the content folder. Throws IOException.
+    /// Lists "baked/audio" below the content folder. Throws IOException.
     explicit AudioLibrary(const std::filesystem::path& contentFolder);
 
     const AudioClip* Find(std::string_view key) const;

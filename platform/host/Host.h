@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,9 @@ public:
         RequestQuit();
     }
     bool WantsRestart() const { return m_wantsRestart; }
+
+protected:
+    static std::optional<HostEvent> TakeOldest(std::deque<HostEvent>& events);
 
 private:
     bool m_wantsRestart = false;

@@ -16,10 +16,16 @@ struct Bitmap {
     int channels = 4;
     std::vector<std::uint8_t> pixels;
 
+    /// A transparent picture.
+    static Bitmap Blank(PixelSize size, int channels = 4);
+
+    /// Throws ArgumentOutOfRangeException.
     Color At(int x, int y) const;
+    /// Where a pixel starts in `pixels`.
+    size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * size.width + x) * channels; }
 };
 
-// The host's folder implements these two. They throw IOException, and any thread may call them.
+// These two throw IOException, and any thread may call them. A grey file is read as one channel.
 Bitmap ReadPng(const std::filesystem::path& file);
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

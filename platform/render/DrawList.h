@@ -110,6 +110,9 @@ public:
                  std::span<const std::uint16_t> indices, const Matrix4& transform, const Color& tint = Color::White,
                  const Material& material = Material::Default());
 
+    /// A convex polygon. The colours of its corners are not used.
+    void AddPolygon(const TextureRef& texture, std::span<const MeshVertex> corners, const Matrix4& transform, Ink ink);
+
     size_t DrawCallCount() const { return m_batches.size(); }
     size_t TriangleCount() const { return m_indexCount / 3; }
 
@@ -120,11 +123,18 @@ public:
     std::span<const std::uint32_t> Indices() const { return {m_indices.data(), m_indexCount}; }
 
 private:
+    /// Space at the end of the last batch.
+    struct Room {
+        Vertex* vertices;
+        std::uint32_t* indices;
+        std::uint32_t firstVertex;
+    };
+
     const RenderPass& CurrentPass() const;
     Rect OnTarget(const Rect& rect, const Matrix4& transform) const;
     std::uint8_t SlotFor(const TextureRef& texture);
     void StartBatch();
-    void MakeRoom(size_t vertices, size_t indices);
+    Room Take(size_t vertices, size_t indices);
 
     PixelSize m_screenSize;
     std::vector<RenderPass> m_passes;

@@ -28,6 +28,7 @@ struct SpritePaint {
     float fillAmount = 1;
     /// Where a round fill starts, in degrees clockwise from the top. A round fill is always Stretched.
     float fillStartAngle = 0;
+    /// These mirror the picture inside its rectangle.
     bool flipX = false;
     bool flipY = false;
 };

@@ -1,0 +1,22 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+
+namespace Velmor {
+
+Texture::Texture(PixelSize size, float distanceRange, Loader loader)
+    : m_size{std::max(size.width, 1), std::max(size.height, 1)}, m_distanceRange(distanceRange), m_loader(std::move(loader)) {}
+
+TextureRef Texture::FromLoader(PixelSize size, Loader loader) {
+    return std::make_shared<const Texture>(Texture(size, 0, std::move(loader)));
+}
+
+TextureRef Texture::DistanceField(PixelSize size, float range, Loader loader) {
+    return std::make_shared<const Texture>(Texture(size, range, std::move(loader)));
+}
+
+TextureRef Texture::RenderTarget(PixelSize size) {
+    return std::make_shared<const Texture>(Texture(size, 0, nullptr));
+}
+
+} // namespace Velmor

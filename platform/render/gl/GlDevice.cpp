@@ -1,0 +1,180 @@
+#include "platform/render/gl/GlDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace Velmor {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+constexpr GLuint WindowFramebuffer = 0;
+
+// The shader reads the rest of the ink and the slot as one attribute of four bytes.
+constexpr size_t StyleOffset = offsetof(Vertex, ink) + offsetof(Ink, desaturation);
+static_assert(offsetof(Vertex, textureSlot) == StyleOffset + 3);
+
+/// GL takes an offset into a buffer in the guise of a pointer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
+}
+
+template <class T>
+void Fill(GLenum buffer, std::span<const T> items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+}
+
+void SetScissor(const Rect& clip, PixelSize size) {
+    const auto toPixels = [](float fraction, int length) {
+        return static_cast<GLint>(std::lround(std::fmin(std::fmax(fraction, 0.0f), 1.0f) * static_cast<float>(length)));
+    };
+    const GLint left = toPixels(clip.x, size.width);
+    const GLint bottom = toPixels(clip.y, size.height);
+    glScissor(left, bottom, std::max(0, toPixels(clip.XMax(), size.width) - left),
+              std::max(0, toPixels(clip.YMax(), size.height) - bottom));
+}
+
+bool ChangesMask(MaskMode mode) {
+    return mode == MaskMode::Add || mode == MaskMode::Erase;
+}
+
+void SetStencil(MaskMode mode) {
+    const GLboolean shows = !ChangesMask(mode);
+    glColorMask(shows, shows, shows, shows);
+    if (mode == MaskMode::Ignore) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(shows ? GL_EQUAL : GL_ALWAYS, mode == MaskMode::Add || mode == MaskMode::ShowInside, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, shows ? GL_KEEP : GL_REPLACE);
+}
+
+bool UsesMask(const DrawList::Batch& batch) {
+    return batch.state.mask != MaskMode::Ignore;
+}
+
+} // namespace
+
+GlDevice::GlDevice(const std::filesystem::path& shaderFolder) : m_program(shaderFolder / "batch.vert", shaderFolder / "batch.frag") {
+    m_program.Use();
+    std::array<GLint, DrawList::TexturesPerBatch> units;
+    std::iota(units.begin(), units.end(), 0);
+    glUniform1iv(m_program.Uniform("u_textures"), units.size(), units.data());
+
+    glBindVertexArray(m_layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Name());
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, ink));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, StyleOffset);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlDevice::DrawToWindow(const DrawList& list) {
+    Upload(list);
+    DrawPasses(list, WindowFramebuffer);
+}
+
+Bitmap GlDevice::DrawToBitmap(const DrawList& list) {
+    Upload(list);
+    const TextureRef screen = Texture::RenderTarget(list.ScreenSize());
+    m_textures.PrepareTarget(screen);
+    DrawPasses(list, m_textures.FramebufferOf(*screen));
+
+    Bitmap bitmap = Bitmap::Blank(screen->Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, m_textures.FramebufferOf(*screen));
+    glReadPixels(0, 0, bitmap.size.width, bitmap.size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void GlDevice::DrawToTexturesOnly(const DrawList& list) {
+    Upload(list);
+    DrawPasses(list, std::nullopt);
+}
+
+void GlDevice::Upload(const DrawList& list) {
+    m_textures.Prepare(list);
+    for (const RenderPass& pass : list.Passes()) {
+        if (pass.target) {
+            m_textures.PrepareTarget(pass.target);
+        }
+    }
+    m_program.Use();
+    glBindVertexArray(m_layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
+    Fill(GL_ARRAY_BUFFER, list.Vertices());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+}
+
+void GlDevice::DrawPasses(const DrawList& list, std::optional<GLuint> screen) {
+    if (screen) {
+        BeginPass({.clearColor = Color::Black}, *screen, list.ScreenSize());
+    }
+    for (size_t index = 0; index < list.Passes().size(); ++index) {
+        const RenderPass& pass = list.Passes()[index];
+        if (!pass.target && !screen) {
+            continue;
+        }
+        const PixelSize size = pass.target ? pass.target->Size() : list.ScreenSize();
+        const auto batches = std::ranges::equal_range(list.Batches(), index, {}, &DrawList::Batch::pass);
+        BeginPass(pass, pass.target ? m_textures.FramebufferOf(*pass.target) : *screen, size);
+        if (std::ranges::any_of(batches, UsesMask)) {
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        for (const DrawList::Batch& batch : batches) {
+            DrawBatch(batch, pass, size);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        SetStencil(MaskMode::Ignore);
+    }
+}
+
+void GlDevice::BeginPass(const RenderPass& pass, GLuint framebuffer, PixelSize size) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.width, size.height);
+    glUniformMatrix4fv(m_viewProjection, 1, GL_FALSE, &pass.viewProjection[0].x);
+    if (const std::optional<Color>& color = pass.clearColor) {
+        const float alpha = pass.target ? color->a : 1;
+        glClearColor(color->r * alpha, color->g * alpha, color->b * alpha, alpha);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void GlDevice::DrawBatch(const DrawList::Batch& batch, const RenderPass& pass, PixelSize size) const {
+    const Vector2 holeMin = batch.state.cutout.Min() * size.ToVector();
+    const Vector2 holeMax = batch.state.cutout.Max() * size.ToVector();
+    glUniform4f(m_cutout, holeMin.x, holeMin.y, holeMax.x, holeMax.y);
+    glUniform1f(m_alphaCutoff, ChangesMask(batch.state.mask) ? 0.5f : 0.0f);
+    SetScissor(batch.state.clip, size);
+    SetStencil(batch.state.mask);
+    BindTextures(batch, pass);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void GlDevice::BindTextures(const DrawList::Batch& batch, const RenderPass& pass) const {
+    std::array<Vector2, DrawList::TexturesPerBatch> fieldPerUv;
+    for (size_t slot = 0; slot < batch.textures.size(); ++slot) {
+        const TextureRef& texture = batch.textures[slot];
+        glActiveTexture(GL_TEXTURE0 + slot);
+        // GL cannot read a texture while drawing into it.
+        glBindTexture(GL_TEXTURE_2D, texture && texture != pass.target ? m_textures.NameOf(*texture) : 0);
+        if (texture && texture->DistanceRange() > 0) {
+            fieldPerUv[slot] = texture->Size().ToVector() / texture->DistanceRange();
+        }
+    }
+    glUniform2fv(m_fieldPerUv, fieldPerUv.size(), &fieldPerUv[0].x);
+}
+
+} // namespace Velmor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/gl/GlObject.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlTextures.h"
+
+namespace Velmor {
+
+/// Executes draw lists on the current OpenGL ES 3 context, with one shader for everything.
+class GlDevice {
+public:
+    explicit GlDevice(const std::filesystem::path& shaderFolder);
+
+    void DrawToWindow(const DrawList& list);
+    Bitmap DrawToBitmap(const DrawList& list);
+    /// Leaves out the passes that draw on the screen.
+    void DrawToTexturesOnly(const DrawList& list);
+
+private:
+    void Upload(const DrawList& list);
+    void DrawPasses(const DrawList& list, std::optional<GLuint> screen);
+    void BeginPass(const RenderPass& pass, GLuint framebuffer, PixelSize size) const;
+    void DrawBatch(const DrawList::Batch& batch, const RenderPass& pass, PixelSize size) const;
+    void BindTextures(const DrawList::Batch& batch, const RenderPass& pass) const;
+
+    GlProgram m_program;
+    GLint m_viewProjection = m_program.Uniform("u_viewProjection");
+    GLint m_fieldPerUv = m_program.Uniform("u_fieldPerUv");
+    GLint m_cutout = m_program.Uniform("u_cutout");
+    GLint m_alphaCutoff = m_program.Uniform("u_alphaCutoff");
+    GlVertexArray m_layout;
+    GlBuffer m_vertices;
+    GlBuffer m_indices;
+    GlTextures m_textures;
+};
+
+} // namespace Velmor

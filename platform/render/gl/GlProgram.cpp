@@ -1,0 +1,56 @@
+#include "platform/render/gl/GlProgram.h"
+
+#include <array>
+#include <fstream>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/Errors.h"
+
+namespace Velmor {
+namespace {
+
+std::string ReadSource(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) {
+        throw IOException(fmt::format("Cannot read {}.", file.string()));
+    }
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+[[noreturn]] void ThrowLog(PFNGLGETSHADERINFOLOGPROC getLog, GLuint object, const std::filesystem::path& file) {
+    std::array<char, 2048> log{};
+    getLog(object, log.size(), nullptr, log.data());
+    throw FormatException(fmt::format("{}: {}", file.string(), log.data()));
+}
+
+} // namespace
+
+GlProgram::GlProgram(const std::filesystem::path& vertexShader, const std::filesystem::path& fragmentShader) : GlProgram() {
+    Attach(GL_VERTEX_SHADER, vertexShader);
+    Attach(GL_FRAGMENT_SHADER, fragmentShader);
+    glLinkProgram(m_name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(m_name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        ThrowLog(glGetProgramInfoLog, m_name, fragmentShader);
+    }
+}
+
+void GlProgram::Attach(GLenum stage, const std::filesystem::path& file) const {
+    const std::string source = ReadSource(file);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(m_name, shader);
+    glDeleteShader(shader); // It lasts as long as the program that it is attached to.
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        ThrowLog(glGetShaderInfoLog, shader, file);
+    }
+}
+
+} // namespace Velmor

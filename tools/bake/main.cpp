@@ -1,0 +1,68 @@
+// kettlewick-bake turns content/ into the folder that the game reads. content/CMakeLists.txt runs it.
+
+#include <future>
+#include <map>
+#include <span>
+
+#include <fmt/format.h>
+
+#include "core/Errors.h"
+#include "tools/bake/AtlasBaker.h"
+#include "tools/bake/Chores.h"
+#include "tools/bake/ContentFolder.h"
+#include "tools/bake/FontBaker.h"
+#include "tools/bake/SoundBaker.h"
+
+namespace Velmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+    fs::path sources;
+    fs::path out;
+    fs::path typeface;
+    fs::path soundScript;
+    /// A change to the baker makes what it has baked stale.
+    fs::path bakerSources;
+};
+
+Options ReadOptions(std::span<char*> arguments) {
+    const auto option = [&](std::string_view name) {
+        for (size_t i = 1; i + 1 < arguments.size(); i += 2) {
+            if (arguments[i] == name) {
+                return fs::absolute(arguments[i + 1]);
+            }
+        }
+        throw ArgumentException("usage: --sources DIR --out DIR --typeface FILE --sound-script FILE --baker-sources DIR");
+    };
+    return {option("--sources"), option("--out"), option("--typeface"), option("--sound-script"), option("--baker-sources")};
+}
+
+void Bake(const Options& options) {
+    const BakeCache cache(options.out.native() + "-cache");
+    Fingerprint baker;
+    for (const fs::path& file : FilesBelow(options.bakerSources)) {
+        baker = baker.With(ReadWholeFile(file));
+    }
+    const fs::path baked = options.out / "baked";
+    auto sounds = std::async(std::launch::async, [&] { return BakeSounds(options.sources / "audio", options.soundScript, cache); });
+    PublishPieces(BakeAtlases(options.sources / "art", cache, baker), baked / "atlases");
+    PublishPieces({BakeFont(options.typeface, cache, baker)}, baked / "font");
+    PublishPieces(sounds.get(), baked / "audio");
+    LinkUnbakedFolders(options.sources, options.out);
+    cache.ForgetLongUnused();
+}
+
+} // namespace
+} // namespace Velmor
+
+int main(int argc, char** argv) {
+    try {
+        Velmor::Bake(Velmor::ReadOptions({argv, static_cast<size_t>(argc)}));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kettlewick-bake: {}\n", error.what());
+        return 1;
+    }
+}
