@@ -31,7 +31,8 @@ OpenAlVoice::OpenAlVoice(const OpenAlBuffer& sound, const VoiceSettings& setting
     alSourcePlay(m_source);
 }
 
-OpenAlVoice::OpenAlVoice(SoundFile file, const VoiceSettings& settings) : m_stream(std::make_unique<Stream>(std::move(file))) {
+OpenAlVoice::OpenAlVoice(SoundFile file, const VoiceSettings& settings)
+    : m_stream(std::make_unique<Stream>(std::move(file))) {
     alGenSources(1, &m_source);
     Adjust(settings);
     Feed();

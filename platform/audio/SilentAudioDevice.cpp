@@ -6,7 +6,8 @@ namespace Velmor {
 
 VoiceId SilentAudioDevice::Play(const AudioClip& clip, const VoiceSettings& settings) {
     const VoiceId id{++m_lastId};
-    m_voices.emplace(id, Voice{.settings = settings.Clamped(), .length = clip.LengthSeconds(), .position = 0, .since = m_clock()});
+    m_voices.emplace(
+        id, Voice{.settings = settings.Clamped(), .length = clip.LengthSeconds(), .position = 0, .since = m_clock()});
     return id;
 }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr int SmallestSide = 240;
 
 [[noreturn]] void ThrowNoGraphics() {
-    throw DisplayException(fmt::format("The game needs OpenGL ES 3, which this system does not offer ({}).", SDL_GetError()));
+    throw DisplayException(
+        fmt::format("The game needs OpenGL ES 3, which this system does not offer ({}).", SDL_GetError()));
 }
 
 /// SDL falls back on a driver that shows nothing when it finds no display.
@@ -98,7 +99,8 @@ void GlWindow::Open(const std::string& title, PixelSize size, unsigned flags) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags | SDL_WINDOW_OPENGL);
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                flags | SDL_WINDOW_OPENGL);
     m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
     if (!m_context) {
         ThrowNoGraphics();

@@ -4,7 +4,8 @@
 
 namespace Velmor {
 
-OffscreenHost::OffscreenHost(PixelSize size) : m_screen{.size = size, .safeArea = Rect::FromCorners({}, size.ToVector())} {}
+OffscreenHost::OffscreenHost(PixelSize size)
+    : m_screen{.size = size, .safeArea = Rect::FromCorners({}, size.ToVector())} {}
 
 OffscreenHost::~OffscreenHost() = default;
 

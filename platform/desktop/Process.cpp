@@ -48,7 +48,8 @@ fs::path FindContentFolder() {
             return folder;
         }
     }
-    throw IOException(fmt::format("There is no baked content beside {}; build the target 'content'.", programFolder.string()));
+    throw IOException(
+        fmt::format("There is no baked content beside {}; build the target 'content'.", programFolder.string()));
 }
 
 fs::path DefaultDataFolder(std::string_view name) {

@@ -50,7 +50,8 @@ void SdlEventTranslator::Translate(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                TranslateMouse(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, event.button.x, event.button.y);
+                TranslateMouse(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, event.button.x,
+                               event.button.y);
             }
             break;
         case SDL_MOUSEMOTION: TranslateMouse(Kind::PointerMove, event.motion.x, event.motion.y); break;
@@ -58,7 +59,9 @@ void SdlEventTranslator::Translate(const SDL_Event& event) {
         case SDL_FINGERMOTION: TranslateFinger(Kind::PointerMove, event); break;
         case SDL_FINGERUP: TranslateFinger(Kind::PointerUp, event); break;
         case SDL_MOUSEWHEEL:
-            m_events.push_back({.kind = Kind::Wheel, .position = MouseToPixels(event.wheel.mouseX, event.wheel.mouseY), .wheel = event.wheel.preciseY});
+            m_events.push_back({.kind = Kind::Wheel,
+                                .position = MouseToPixels(event.wheel.mouseX, event.wheel.mouseY),
+                                .wheel = event.wheel.preciseY});
             break;
         case SDL_KEYDOWN:
             if (const HostKey key = KeyOf(event.key); key != HostKey::None) {

@@ -19,7 +19,8 @@ bool IsOpenableUrl(std::string_view url) {
         return url.size() > scheme.size() && std::ranges::equal(url.substr(0, scheme.size()), scheme, {}, lower);
     };
     const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
-    return (hasScheme("https://") || hasScheme("http://") || hasScheme("mailto:")) && std::ranges::none_of(url, isControl);
+    return (hasScheme("https://") || hasScheme("http://") || hasScheme("mailto:")) &&
+           std::ranges::none_of(url, isControl);
 }
 
 } // namespace Velmor

@@ -33,8 +33,9 @@ RenderPass RenderPass::InPixels(PixelSize size) {
 }
 
 Ink Ink::Picture(const Color& tint, const Material& material) {
-    return {.color = Premultiplied(tint * material.GetColor(Material::BaseColor), material.GetFloat(Material::Additive)),
-            .desaturation = ChannelToByte(material.GetFloat(Material::Desaturate))};
+    return {
+        .color = Premultiplied(tint * material.GetColor(Material::BaseColor), material.GetFloat(Material::Additive)),
+        .desaturation = ChannelToByte(material.GetFloat(Material::Desaturate))};
 }
 
 Ink Ink::Shape(const Color& color, float edge, float softness) {
@@ -124,7 +125,8 @@ void DrawList::AddMesh(const TextureRef& texture, std::span<const MeshVertex> ve
     const std::uint8_t slot = SlotFor(texture);
     const Room room = Take(vertices.size(), indices.size());
     std::ranges::transform(vertices, room.vertices, [&](const MeshVertex& vertex) {
-        return Vertex{transform * Vector4(vertex.position, 1), vertex.uv, Ink::Picture(vertex.color * tint, material), slot};
+        return Vertex{transform * Vector4(vertex.position, 1), vertex.uv, Ink::Picture(vertex.color * tint, material),
+                      slot};
     });
     std::ranges::transform(indices, room.indices, [&](std::uint16_t index) { return room.firstVertex + index; });
 }

@@ -7,8 +7,8 @@ namespace Velmor {
 
 int Material::PropertyToId(std::string_view name) {
     // Starts in the order of Property, and only grows, so that an id means the same for the whole run.
-    static std::vector<std::string> names = {"_BaseColor",  "_FillAmount", "_TotalSegments", "_VisibleSegments",
-                                             "_Desaturate", "_Additive",   "_OutlineWidth",  "_OutlineColor",
+    static std::vector<std::string> names = {"_BaseColor",   "_FillAmount", "_TotalSegments", "_VisibleSegments",
+                                             "_Desaturate",  "_Additive",   "_OutlineWidth",  "_OutlineColor",
                                              "_OutlineOnly", "_CutoutRect"};
     const auto id = std::ranges::find(names, name) - names.begin();
     if (id == std::ssize(names)) {

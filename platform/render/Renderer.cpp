@@ -12,16 +12,19 @@ namespace {
 constexpr size_t MostFramesPutOff = 16;
 
 bool Clears(const DrawList& list, const TextureRef& target) {
-    return std::ranges::any_of(list.Passes(), [&](const RenderPass& pass) { return pass.target == target && pass.clearColor; });
+    return std::ranges::any_of(list.Passes(),
+                               [&](const RenderPass& pass) { return pass.target == target && pass.clearColor; });
 }
 
 bool WipesOut(const DrawList& later, const DrawList& earlier) {
-    return std::ranges::all_of(earlier.Passes(), [&](const RenderPass& pass) { return !pass.target || Clears(later, pass.target); });
+    return std::ranges::all_of(earlier.Passes(),
+                               [&](const RenderPass& pass) { return !pass.target || Clears(later, pass.target); });
 }
 
 } // namespace
 
-Renderer::Renderer(Host& host, std::filesystem::path contentFolder) : m_host(host), m_contentFolder(std::move(contentFolder)) {}
+Renderer::Renderer(Host& host, std::filesystem::path contentFolder)
+    : m_host(host), m_contentFolder(std::move(contentFolder)) {}
 
 Renderer::~Renderer() {
     if (m_device) {

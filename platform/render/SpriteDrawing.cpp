@@ -62,7 +62,13 @@ class SpritePainter {
 public:
     SpritePainter(DrawList& list, const Sprite& sprite, const Rect& rect, const Matrix4& transform,
                   const SpritePaint& paint, const Material& material, Ink ink)
-        : m_list(list), m_sprite(sprite), m_rect(rect), m_transform(transform), m_paint(paint), m_material(material), m_ink(ink) {}
+        : m_list(list),
+          m_sprite(sprite),
+          m_rect(rect),
+          m_transform(transform),
+          m_paint(paint),
+          m_material(material),
+          m_ink(ink) {}
 
     void Draw() const {
         const float amount = std::min(m_paint.fillAmount * m_material.GetFloat(Material::FillAmount), 1.0f);

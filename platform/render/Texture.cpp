@@ -5,7 +5,9 @@
 namespace Velmor {
 
 Texture::Texture(PixelSize size, float distanceRange, Loader loader)
-    : m_size{std::max(size.width, 1), std::max(size.height, 1)}, m_distanceRange(distanceRange), m_loader(std::move(loader)) {}
+    : m_size{std::max(size.width, 1), std::max(size.height, 1)},
+      m_distanceRange(distanceRange),
+      m_loader(std::move(loader)) {}
 
 TextureRef Texture::FromLoader(PixelSize size, Loader loader) {
     return std::make_shared<const Texture>(Texture(size, 0, std::move(loader)));

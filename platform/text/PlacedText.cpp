@@ -64,7 +64,8 @@ struct Placer {
         float top = box.YMax() - (box.height - height) * LeadingShare(style.verticalAlignment);
         placed.pens.assign(text.Length() + 1, 0);
         for (TextLine& line : placed.lines) {
-            line.origin = {box.x + (box.width - line.width) * LeadingShare(style.alignment), top - font.Ascent() * line.size};
+            line.origin = {box.x + (box.width - line.width) * LeadingShare(style.alignment),
+                           top - font.Ascent() * line.size};
             top -= (font.Ascent() + font.Descent()) * line.size * style.lineSpacing;
             placed.pens[line.first] = line.origin.x;
             for (int i = line.first; i < line.next; ++i) {

@@ -68,7 +68,8 @@ void ShapedText::EndWithEllipsis(TextLine& line, float size, float width) const 
     for (const Font::ShapedGlyph& glyph : m_ellipsis) {
         line.width += glyph.advance * line.size;
     }
-    while (line.end > line.first && (line.width > width * TextFitTolerance || IsBlank(m_text.characters[line.end - 1]))) {
+    while (line.end > line.first &&
+           (line.width > width * TextFitTolerance || IsBlank(m_text.characters[line.end - 1]))) {
         line.width -= AdvanceOf(--line.end, size);
     }
 }

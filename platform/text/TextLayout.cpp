@@ -40,7 +40,8 @@ struct TextLayout::Cache {
 namespace {
 
 Rect SpanOf(const Font& font, const TextLine& line, float left, float right) {
-    return {left, line.origin.y - font.Descent() * line.size, right - left, (font.Ascent() + font.Descent()) * line.size};
+    return {left, line.origin.y - font.Descent() * line.size, right - left,
+            (font.Ascent() + font.Descent()) * line.size};
 }
 
 /// The last place on the line where a caret can stand; the one after it belongs to the next line.

@@ -54,7 +54,8 @@ void TextMesh::Build(const Font& font, const ShapedText& text, const std::vector
 void TextMesh::Draw(DrawList& list, const Matrix4& transform, const TextPaint& paint) const {
     const auto faded = [&](const Color& color) { return color.WithAlpha(color.a * paint.color.a); };
     const int visible = paint.visibleCharacters;
-    DrawLayer(list, transform, {faded(paint.shadowColor), paint.outlineWidth, paint.shadowSoftness, paint.shadowOffset}, visible);
+    DrawLayer(list, transform, {faded(paint.shadowColor), paint.outlineWidth, paint.shadowSoftness, paint.shadowOffset},
+              visible);
     if (paint.outlineWidth > 0) {
         DrawLayer(list, transform, {faded(paint.outlineColor), paint.outlineWidth}, visible);
     }
@@ -76,7 +77,8 @@ void TextMesh::AddLetter(const Font::ShapedGlyph& glyph, Vector2 pen, float size
     const float slant = format.italic || style.italic ? ItalicSlant : 0;
     Rect quad = Scaled(glyph.glyph->quad.Moved(glyph.offset), pen, size);
     quad.x += (quad.y - pen.y - m_font->CapHeight() * size / 2) * slant;
-    m_letters.push_back({quad, glyph.glyph->uv, character, &format, size, quad.height * slant, format.bold || style.bold});
+    m_letters.push_back(
+        {quad, glyph.glyph->uv, character, &format, size, quad.height * slant, format.bold || style.bold});
 }
 
 void TextMesh::DrawLayer(DrawList& list, const Matrix4& transform, const Layer& layer, int visibleCharacters) const {
@@ -93,7 +95,9 @@ void TextMesh::DrawLayer(DrawList& list, const Matrix4& transform, const Layer& 
             break;
         }
         const bool tagged = layer.takesTaggedColors && letter.format->color;
-        const Ink ink = tagged || letter.bold ? inkOf(tagged ? TaggedColor(*letter.format, layer.color) : layer.color, letter.bold) : usualInk;
+        const Ink ink = tagged || letter.bold
+                            ? inkOf(tagged ? TaggedColor(*letter.format, layer.color) : layer.color, letter.bold)
+                            : usualInk;
         Rect quad = letter.quad;
         quad.x += layer.offset.x * letter.size;
         quad.y += layer.offset.y * letter.size;

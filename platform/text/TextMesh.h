@@ -42,7 +42,8 @@ private:
         bool takesTaggedColors = false;
     };
 
-    void AddLetter(const Font::ShapedGlyph& glyph, Vector2 pen, float size, int character, const TextFormat& format, const TextStyle& style);
+    void AddLetter(const Font::ShapedGlyph& glyph, Vector2 pen, float size, int character, const TextFormat& format,
+                   const TextStyle& style);
     void DrawLayer(DrawList& list, const Matrix4& transform, const Layer& layer, int visibleCharacters) const;
 
     const Font* m_font = nullptr;

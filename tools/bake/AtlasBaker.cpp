@@ -74,9 +74,10 @@ void ReadRoot(Drawing& drawing) {
 Bitmap Rasterise(const Drawing& drawing, const BakeCache& cache) {
     const std::string width = fmt::format("--width={}", std::ceil(drawing.size.x));
     const std::string height = fmt::format("--height={}", std::ceil(drawing.size.y));
-    const fs::path piece = cache.Piece(Fingerprint().With(width).With(height).With(drawing.source), [&](const fs::path& folder) {
-        RunProgram({"rsvg-convert", width, height, "--output", folder / "picture.png", drawing.file});
-    });
+    const fs::path piece =
+        cache.Piece(Fingerprint().With(width).With(height).With(drawing.source), [&](const fs::path& folder) {
+            RunProgram({"rsvg-convert", width, height, "--output", folder / "picture.png", drawing.file});
+        });
     return ReadPng(piece / "picture.png");
 }
 
@@ -107,7 +108,8 @@ Rect Trim(Bitmap& picture) {
 
     Bitmap trimmed = Bitmap::Blank({max.x - min.x, max.y - min.y});
     for (int y = min.y; y < max.y; ++y) {
-        std::copy_n(&picture.pixels[picture.Offset(min.x, y)], trimmed.Offset(0, 1), &trimmed.pixels[trimmed.Offset(0, y - min.y)]);
+        std::copy_n(&picture.pixels[picture.Offset(min.x, y)], trimmed.Offset(0, 1),
+                    &trimmed.pixels[trimmed.Offset(0, y - min.y)]);
     }
     picture = std::move(trimmed);
     return Rect::FromCorners(Vector2(min) / Vector2(size), Vector2(max) / Vector2(size));
@@ -120,7 +122,8 @@ std::string SpriteRecord(const Drawing& drawing, const Rect& uv) {
                        border.bottom, IndexText(drawing.content), IndexText(uv));
 }
 
-void BakeAtlas(const std::string& name, std::vector<Drawing>& drawings, const BakeCache& cache, const fs::path& folder) {
+void BakeAtlas(const std::string& name, std::vector<Drawing>& drawings, const BakeCache& cache,
+               const fs::path& folder) {
     std::vector<Bitmap> pictures(drawings.size());
     ForEachInParallel(drawings.size(), [&](size_t i) {
         ReadRoot(drawings[i]);
@@ -157,7 +160,8 @@ std::vector<fs::path> BakeAtlases(const fs::path& artFolder, const BakeCache& ca
         for (const Drawing& drawing : drawings) {
             fingerprint = fingerprint.With(drawing.file.stem().native()).With(drawing.source);
         }
-        pieces.push_back(cache.Piece(fingerprint, [&](const fs::path& folder) { BakeAtlas(name, drawings, cache, folder); }));
+        pieces.push_back(
+            cache.Piece(fingerprint, [&](const fs::path& folder) { BakeAtlas(name, drawings, cache, folder); }));
     }
     return pieces;
 }

@@ -12,6 +12,7 @@ namespace Velmor {
 ///
 ///     page "FILE" WIDTH HEIGHT
 ///     sprite "KEY" SIZE(2) PIVOT(2) BORDER(4) CONTENT(4) UV(4)      as in Sprite, on the page before it
-std::vector<std::filesystem::path> BakeAtlases(const std::filesystem::path& artFolder, const BakeCache& cache, Fingerprint baker);
+std::vector<std::filesystem::path> BakeAtlases(const std::filesystem::path& artFolder, const BakeCache& cache,
+                                               Fingerprint baker);
 
 } // namespace Velmor

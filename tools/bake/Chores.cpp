@@ -51,7 +51,8 @@ void RunProgram(const std::vector<std::string>& command) {
     std::ranges::transform(words, argv.begin(), [](std::string& word) { return word.data(); });
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ)) {
-        throw IOException(fmt::format("Cannot start {} ({}); scripts/setup installs it.", command[0], std::strerror(error)));
+        throw IOException(
+            fmt::format("Cannot start {} ({}); scripts/setup installs it.", command[0], std::strerror(error)));
     }
     int status = 0;
     if (waitpid(child, &status, 0) != child || status != 0) {

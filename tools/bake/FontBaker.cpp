@@ -52,7 +52,8 @@ public:
         Bitmap field = Bitmap::Blank({static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)}, 1);
         const auto [width, height] = field.size;
         for (std::ptrdiff_t row = 0; row < height; ++row) {
-            std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, width, &field.pixels[(height - 1 - row) * width]);
+            std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, width,
+                        &field.pixels[(height - 1 - row) * width]);
         }
         const Vector2 corner(slot->bitmap_left, slot->bitmap_top - height);
         quad = Rect::FromCorners(corner / float{TexelsPerEm}, (corner + field.size.ToVector()) / float{TexelsPerEm});
@@ -90,8 +91,9 @@ void BakeGlyphs(const fs::path& file, const fs::path& folder) {
     }
     const Bitmap& page = packed.pages.front();
 
-    std::string index = fmt::format("font {} {} {} {} {} {} {}\n", page.size.width, page.size.height, 2 * Spread,
-                                    2.0f * Spread / TexelsPerEm, typeface.Ascent(), typeface.Descent(), typeface.CapHeight());
+    std::string index =
+        fmt::format("font {} {} {} {} {} {} {}\n", page.size.width, page.size.height, 2 * Spread,
+                    2.0f * Spread / TexelsPerEm, typeface.Ascent(), typeface.Descent(), typeface.CapHeight());
     for (size_t glyph = 0; glyph < fields.size(); ++glyph) {
         index += fmt::format("glyph {} {}\n", IndexText(quads[glyph]), IndexText(packed.places[glyph].uv));
     }

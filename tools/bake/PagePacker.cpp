@@ -58,7 +58,8 @@ Slot SlotFor(const Bitmap& picture, int margin) {
     const auto cells = [margin](int pixels) { return std::max(1, (pixels + 2 * margin + Cell - 1) / Cell); };
     const Slot slot{.width = cells(picture.size.width), .height = cells(picture.size.height)};
     if (slot.width > CellsASide || slot.height > CellsASide) {
-        throw ArgumentException(fmt::format("A picture of {}x{} pixels does not fit a page of {}.", picture.size.width, picture.size.height, PageSide));
+        throw ArgumentException(fmt::format("A picture of {}x{} pixels does not fit a page of {}.", picture.size.width,
+                                            picture.size.height, PageSide));
     }
     return slot;
 }
@@ -78,8 +79,10 @@ size_t PlaceOnFirstPageWithRoom(Slot& slot, std::vector<Skyline>& skylines) {
 Rect Paste(const Bitmap& picture, const Slot& slot, int margin, Bitmap& page) {
     for (int y = 0; y < slot.height * Cell; ++y) {
         for (int x = 0; x < slot.width * Cell; ++x) {
-            const size_t from = picture.Offset(std::clamp(x - margin, 0, picture.size.width - 1), std::clamp(y - margin, 0, picture.size.height - 1));
-            std::copy_n(&picture.pixels[from], picture.channels, &page.pixels[page.Offset(slot.x * Cell + x, slot.y * Cell + y)]);
+            const size_t from = picture.Offset(std::clamp(x - margin, 0, picture.size.width - 1),
+                                               std::clamp(y - margin, 0, picture.size.height - 1));
+            std::copy_n(&picture.pixels[from], picture.channels,
+                        &page.pixels[page.Offset(slot.x * Cell + x, slot.y * Cell + y)]);
         }
     }
     const Vector2 corner(slot.x * Cell + margin, slot.y * Cell + margin);

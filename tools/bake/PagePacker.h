@@ -20,8 +20,8 @@ struct PackedPages {
     std::vector<Place> places;
 };
 
-/// Each picture's edge is smeared `margin` pixels outward, so that filtering never reaches a neighbour. The pictures must
-/// have the same channels. Throws ArgumentException if one is larger than a page.
+/// Each picture's edge is smeared `margin` pixels outward, so that filtering never reaches a neighbour. The pictures
+/// must have the same channels. Throws ArgumentException if one is larger than a page.
 PackedPages PackPages(std::span<const Bitmap> pictures, int margin);
 
 /// A rectangle as an index file gives it.

@@ -16,7 +16,8 @@ std::vector<fs::path> BakeSounds(const fs::path& audioFolder, const fs::path& sc
     ForEachInParallel(tunes.size(), [&](size_t i) {
         const fs::path& tune = tunes[i];
         // The script tells music from effects by the folder, so the path is an ingredient too.
-        const Fingerprint fingerprint = recipe.With(tune.lexically_relative(audioFolder).native()).With(ReadWholeFile(tune));
+        const Fingerprint fingerprint =
+            recipe.With(tune.lexically_relative(audioFolder).native()).With(ReadWholeFile(tune));
         pieces[i] = cache.Piece(fingerprint, [&](const fs::path& folder) {
             RunProgram({script, tune, folder / tune.filename().replace_extension(".ogg")});
         });

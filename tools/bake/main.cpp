@@ -34,9 +34,11 @@ Options ReadOptions(std::span<char*> arguments) {
                 return fs::absolute(arguments[i + 1]);
             }
         }
-        throw ArgumentException("usage: --sources DIR --out DIR --typeface FILE --sound-script FILE --baker-sources DIR");
+        throw ArgumentException(
+            "usage: --sources DIR --out DIR --typeface FILE --sound-script FILE --baker-sources DIR");
     };
-    return {option("--sources"), option("--out"), option("--typeface"), option("--sound-script"), option("--baker-sources")};
+    return {option("--sources"), option("--out"), option("--typeface"), option("--sound-script"),
+            option("--baker-sources")};
 }
 
 void Bake(const Options& options) {
@@ -46,7 +48,8 @@ void Bake(const Options& options) {
         baker = baker.With(ReadWholeFile(file));
     }
     const fs::path baked = options.out / "baked";
-    auto sounds = std::async(std::launch::async, [&] { return BakeSounds(options.sources / "audio", options.soundScript, cache); });
+    auto sounds = std::async(std::launch::async,
+                             [&] { return BakeSounds(options.sources / "audio", options.soundScript, cache); });
     PublishPieces(BakeAtlases(options.sources / "art", cache, baker), baked / "atlases");
     PublishPieces({BakeFont(options.typeface, cache, baker)}, baked / "font");
     PublishPieces(sounds.get(), baked / "audio");

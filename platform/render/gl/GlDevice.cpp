@@ -62,7 +62,8 @@ bool UsesMask(const DrawList::Batch& batch) {
 
 } // namespace
 
-GlDevice::GlDevice(const std::filesystem::path& shaderFolder) : m_program(shaderFolder / "batch.vert", shaderFolder / "batch.frag") {
+GlDevice::GlDevice(const std::filesystem::path& shaderFolder)
+    : m_program(shaderFolder / "batch.vert", shaderFolder / "batch.frag") {
     m_program.Use();
     std::array<GLint, DrawList::TexturesPerBatch> units;
     std::iota(units.begin(), units.end(), 0);

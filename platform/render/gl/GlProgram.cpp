@@ -27,7 +27,8 @@ std::string ReadSource(const std::filesystem::path& file) {
 
 } // namespace
 
-GlProgram::GlProgram(const std::filesystem::path& vertexShader, const std::filesystem::path& fragmentShader) : GlProgram() {
+GlProgram::GlProgram(const std::filesystem::path& vertexShader, const std::filesystem::path& fragmentShader)
+    : GlProgram() {
     Attach(GL_VERTEX_SHADER, vertexShader);
     Attach(GL_FRAGMENT_SHADER, fragmentShader);
     glLinkProgram(m_name);

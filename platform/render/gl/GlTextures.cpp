@@ -24,14 +24,16 @@ struct Arrival {
 
 void UploadToBoundTexture(const Bitmap& bitmap) {
     const auto [width, height] = bitmap.size;
-    if ((bitmap.channels != 1 && bitmap.channels != 4) || width < 1 || height < 1 || bitmap.pixels.size() != bitmap.Offset(0, height)) {
+    if ((bitmap.channels != 1 && bitmap.channels != 4) || width < 1 || height < 1 ||
+        bitmap.pixels.size() != bitmap.Offset(0, height)) {
         throw ArgumentException("A texture's pixels do not match its size.");
     }
     const bool grey = bitmap.channels == 1;
     const int levels = std::min<int>(MipLevels, std::bit_width(static_cast<unsigned>(std::max(width, height))));
     glTexStorage2D(GL_TEXTURE_2D, levels, grey ? GL_R8 : GL_RGBA8, width, height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     if (grey) {
@@ -51,7 +53,8 @@ void GlTextures::Prepare(const DrawList& list) {
         for (const TextureRef& texture : std::span(batch.textures).first(batch.textureCount)) {
             if (texture->IsRenderTarget()) {
                 PrepareTarget(texture);
-            } else if (!m_copies.contains(texture.get()) && std::ranges::count(arrivals, texture, &Arrival::texture) == 0) {
+            } else if (!m_copies.contains(texture.get()) &&
+                       std::ranges::count(arrivals, texture, &Arrival::texture) == 0) {
                 arrivals.push_back({texture, std::async(std::launch::async, &Texture::Load, texture)});
             }
         }
@@ -81,7 +84,8 @@ void GlTextures::PrepareTarget(const TextureRef& target) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.emplace().Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture.Name(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.depthAndStencil->Name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              copy.depthAndStencil->Name());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         m_copies.erase(target.get());
         throw NotSupportedException(fmt::format("Cannot draw into a texture of {}x{} pixels.", width, height));

@@ -40,7 +40,9 @@ public:
     }
 
     bool IsOpen() const { return m_file >= 0; }
-    bool Sync() { return Uninterrupted([&] { return m_operations.Sync(m_file); }) == 0; }
+    bool Sync() {
+        return Uninterrupted([&] { return m_operations.Sync(m_file); }) == 0;
+    }
     bool Close() { return m_operations.Close(std::exchange(m_file, -1)) == 0; }
 
     bool ReadAll(std::string& bytes) {
@@ -72,7 +74,8 @@ private:
 
 } // namespace
 
-DiskFileStore::DiskFileStore(std::filesystem::path folder, FileOperations& operations) : m_folder(std::move(folder)), m_operations(operations) {
+DiskFileStore::DiskFileStore(std::filesystem::path folder, FileOperations& operations)
+    : m_folder(std::move(folder)), m_operations(operations) {
     std::error_code error;
     std::filesystem::create_directories(m_folder, error);
     if (error) {

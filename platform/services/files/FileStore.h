@@ -8,8 +8,8 @@ namespace Velmor {
 
 enum class FileAccess { Normal, OwnerOnly };
 
-/// The files of the data folder. A name is a plain file name: one that could lead elsewhere, or starts with a dot, is an
-/// ArgumentException. Whatever the disk refuses is an IOException.
+/// The files of the data folder. A name is a plain file name: one that could lead elsewhere, or starts with a dot, is
+/// an ArgumentException. Whatever the disk refuses is an IOException.
 class FileStore {
 public:
     virtual ~FileStore() = default;
