@@ -19,7 +19,7 @@ function(kettlewick_library name)
   kettlewick_sources(sources ${ARG_FOLDERS})
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_sources(${name} INTERFACE "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>")
   add_dependencies(${name} layers)
 endfunction()
 
@@ -37,4 +37,6 @@ endfunction()
 set(KETTLEWICK_COMMON_HEADERS
   <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <numeric> <optional> <ranges> <set>
   <span> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>
-  <boost/describe/enum.hpp> <fmt/format.h> <tsl/ordered_map.h> <tsl/ordered_set.h>)
+  <boost/describe/enum.hpp> <fmt/format.h> <tsl/ordered_map.h> <tsl/ordered_set.h>
+  "${PROJECT_SOURCE_DIR}/core/Event.h" "${PROJECT_SOURCE_DIR}/core/Format.h" "${PROJECT_SOURCE_DIR}/core/Lists.h"
+  "${PROJECT_SOURCE_DIR}/core/Type.h")

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Velmor {
 
@@ -30,6 +31,11 @@ public:
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
     using ArgumentException::ArgumentException;
+};
+
+class IndexOutOfRangeException : public Exception {
+public:
+    using Exception::Exception;
 };
 
 class KeyNotFoundException : public Exception {
@@ -67,6 +73,18 @@ public:
 class IOException : public Exception {
 public:
     using Exception::Exception;
+};
+
+/// Several errors at once, as a group of tasks reports them.
+class AggregateException : public Exception {
+public:
+    explicit AggregateException(std::vector<std::exception_ptr> errors)
+        : Exception("One or more errors occurred."), m_errors(std::move(errors)) {}
+
+    const std::vector<std::exception_ptr>& InnerExceptions() const { return m_errors; }
+
+private:
+    std::vector<std::exception_ptr> m_errors;
 };
 
 [[noreturn]] void ThrowNullReference(const std::type_info& type);

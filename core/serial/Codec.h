@@ -1,0 +1,118 @@
+#pragma once
+
+#include <concepts>
+
+#include "core/Object.h"
+#include "core/serial/Document.h"
+
+namespace Velmor {
+
+/// How a V is written and read. Codecs.h has those of the standard types, of described classes and of values with a
+/// text form; a type that needs another form specialises this in its own header, with
+///
+///     static void Write(Writer& writer, const V& value);
+///     static void Read(Reader& reader, Node node, V& value);      // never called for a null node
+///
+/// and, where they apply, `IsNull(value)` (such a member is left out), `ToKey(value)` and `FromKey(text)` (the value as
+/// the key of a map) and `using Held = ...` (what it points to or collects).
+template <class V>
+struct Codec;
+
+struct SerializerSettings {
+    /// The library that a "$type" names after its class.
+    std::string_view library;
+    /// Writes and reads shared objects that are registered elsewhere as their bare ids, where their codec allows it.
+    bool sharedById = false;
+    /// For content written by hand: an unknown key is an error, a "$type" is a bare class name, enumerations go by
+    /// name, numbers and truth values may be given as text, and errors may quote the document.
+    bool authored = false;
+    /// For codecs that need more than the document, such as a way to resolve names.
+    Ptr<Object> context;
+};
+
+/// Writes objects into a Document.
+class Writer : public Document {
+public:
+    explicit Writer(const SerializerSettings& settings) : m_settings(settings) {}
+
+    const SerializerSettings& Settings() const { return m_settings; }
+
+    template <class V>
+    static bool IsNull(const V& value) {
+        if constexpr (requires { Codec<V>::IsNull(value); }) {
+            return Codec<V>::IsNull(value);
+        } else {
+            return false;
+        }
+    }
+
+    template <class V>
+    void Write(const V& value) {
+        IsNull(value) ? Null() : Codec<V>::Write(*this, value);
+    }
+
+    /// Writes nothing for a null value.
+    template <class V>
+    void Member(std::string_view key, const V& value) {
+        if (!IsNull(value)) {
+            Key(key);
+            Codec<V>::Write(*this, value);
+        }
+    }
+
+    void WriteRecord(const TypeInfo& type, const void* object);
+    /// With a "$type" if the object's class is not the declared one, unless it is the whole document.
+    void WriteObject(const TypeInfo& declared, const Object& object);
+
+private:
+    void WriteFields(const TypeInfo& type, const void* object);
+
+    const SerializerSettings& m_settings;
+};
+
+/// Reads objects from the nodes of a Document.
+class Reader {
+public:
+    explicit Reader(const SerializerSettings& settings) : m_settings(settings) {}
+
+    const SerializerSettings& Settings() const { return m_settings; }
+
+    /// A null node leaves the value as it is.
+    template <class V>
+    void Read(Node node, V& value) {
+        try {
+            if (!node.IsNull()) {
+                Codec<V>::Read(*this, node, value);
+            }
+        } catch (...) {
+            RethrowAt(node);
+        }
+    }
+
+    template <class V>
+    V Read(Node node) {
+        V value{};
+        Read(node, value);
+        return value;
+    }
+
+    /// Sets the fields that the node has, and runs the class's after-read steps.
+    void ReadRecord(Node node, const TypeInfo& type, void* object);
+    /// A new object of the declared class, or of the one derived from it that the node's "$type" names. The result
+    /// points to its `declared` part.
+    std::shared_ptr<void> ReadObject(Node node, const TypeInfo& declared);
+
+    bool ReadBool(Node node) const;
+    int64_t ReadInteger(Node node, int64_t least, int64_t most) const;
+    double ReadDouble(Node node) const;
+
+    /// Turns the exception in flight into a JsonException that has the node's path, unless it is one.
+    [[noreturn]] void RethrowAt(Node node) const;
+
+private:
+    const TypeInfo& ClassOf(Node node, const TypeInfo& declared) const;
+
+    const SerializerSettings& m_settings;
+};
+
+} // namespace Velmor

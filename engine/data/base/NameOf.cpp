@@ -1,0 +1,15 @@
+#include "engine/data/base/NameOf.h"
+
+#include "core/Type.h"
+
+namespace Velmor {
+
+void NameOf::Describe(Type<NameOf>& type) {
+    type.Base<BaseData<>>();
+}
+
+void Nameof::Describe(Type<Nameof>& type) {
+    type.Base<BaseData<>>();
+}
+
+} // namespace Velmor
