@@ -1,0 +1,81 @@
+#include <thread>
+
+#include <SDL2/SDL_events.h>
+#include <unistd.h>
+
+#include "platform/desktop/OffscreenHost.h"
+#include "platform/desktop/Process.h"
+#include "platform/desktop/SdlEventTranslator.h"
+#include "tests/platform/Scratch.h"
+
+namespace Velmor {
+namespace {
+
+using Kind = HostEvent::Kind;
+
+TEST(PointerTest, FingersAndTheMouseTakeTheLowestFreeNumberAndAreCancelledWithTheFocus) {
+    std::deque<HostEvent> events;
+    SdlEventTranslator translator(events);
+    translator.SetWindowSize({100, 100}, {200, 200});
+    const auto finger = [&](Uint32 type, SDL_FingerID id) {
+        translator.Translate({.tfinger = {.type = type, .fingerId = id, .x = 0.25f, .y = 0.25f}});
+    };
+    const auto mouse = [&](Uint32 type) { translator.Translate({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 10, .y = 0}}); };
+    mouse(SDL_MOUSEMOTION);
+    finger(SDL_FINGERDOWN, 70);
+    finger(SDL_FINGERDOWN, 71);
+    finger(SDL_FINGERUP, 70);
+    mouse(SDL_MOUSEBUTTONDOWN);
+    translator.Translate({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    mouse(SDL_MOUSEBUTTONUP);
+
+    std::vector<std::pair<Kind, int>> seen;
+    for (const HostEvent& event : events) {
+        seen.emplace_back(event.kind, event.pointer);
+    }
+    const std::vector<std::pair<Kind, int>> expected = {{Kind::PointerDown, 0}, {Kind::PointerDown, 1},   {Kind::PointerUp, 0},
+                                                        {Kind::PointerDown, 0}, {Kind::PointerCancel, 0}, {Kind::PointerCancel, 1},
+                                                        {Kind::FocusLost, 0}};
+    ASSERT_EQ(seen, expected);
+    EXPECT_EQ(events[0].position, Vector2(50, 150));
+    EXPECT_EQ(glm::round(events[3].position), Vector2(21, 199));
+}
+
+TEST(ProcessTest, OnlyWebAndMailAddressesAreOpened) {
+    OffscreenHost host;
+    for (const char* url : {"HTTPS://example.org/a?b=c", "file:///etc/passwd", "--help", "", "https://", "http://a\nb", "mailto:a@b"}) {
+        host.OpenUrl(url);
+    }
+    EXPECT_THAT(host.OpenedUrls(), testing::ElementsAre("HTTPS://example.org/a?b=c", "mailto:a@b"));
+}
+
+TEST(ProcessTest, AProgramGetsItsArgumentsUntouchedByAShell) {
+    const ScratchFolder folder;
+    const std::filesystem::path awkward = folder / "a b; $(true) *";
+    ASSERT_TRUE(StartDetached({"touch", awkward}));
+    for (int wait = 0; wait < 2000 && !std::filesystem::exists(awkward); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(std::filesystem::exists(awkward));
+    EXPECT_FALSE(StartDetached({"no-such-program"}));
+}
+
+TEST(ProcessTest, ARestartRunsThisProgramWithTheGivenArguments) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string name = "restarted";
+    std::string flag = "--help";
+    char* const argv[] = {name.data(), flag.data(), nullptr};
+    EXPECT_EXIT((dup2(STDERR_FILENO, STDOUT_FILENO), RestartProgram(argv)), testing::ExitedWithCode(0), "gtest_filter");
+}
+
+TEST(ProcessTest, TheDataFolderFollowsTheDesktopsConvention) {
+    const ScratchVariable home("HOME", "/home/pat");
+    const std::pair<std::string, std::string> cases[] = {{"/data", "/data/game"}, {"", "/home/pat/.local/share/game"}, {"relative", "/home/pat/.local/share/game"}};
+    for (const auto& [value, expected] : cases) {
+        const ScratchVariable dataHome("XDG_DATA_HOME", value);
+        EXPECT_EQ(DefaultDataFolder("game"), expected);
+    }
+}
+
+} // namespace
+} // namespace Velmor

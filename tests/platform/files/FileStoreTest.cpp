@@ -1,0 +1,149 @@
+#include <cerrno>
+#include <future>
+
+#include "platform/services/files/BackgroundFileStore.h"
+#include "platform/services/files/DiskFileStore.h"
+#include "platform/services/files/MemoryFileStore.h"
+#include "tests/platform/Scratch.h"
+
+namespace Velmor {
+namespace {
+
+/// Writes three bytes at a time, and fails one call or, as if the process had died, all from that one on.
+class FaultyDisk : public FileOperations {
+public:
+    int Open(const std::string& path, int flags, unsigned mode) override { return Fails("open") ? -1 : FileOperations::Open(path, flags, mode); }
+    std::ptrdiff_t Read(int file, char* buffer, size_t size) override { return Fails("read") ? -1 : FileOperations::Read(file, buffer, size); }
+    std::ptrdiff_t Write(int file, const char* bytes, size_t size) override {
+        return Fails("write") ? -1 : FileOperations::Write(file, bytes, std::min<size_t>(size, 3));
+    }
+    int Sync(int file) override { return Fails("sync") ? -1 : FileOperations::Sync(file); }
+    int Close(int file) override { return FileOperations::Close(file) != 0 || Fails("close") ? -1 : 0; }
+    int Rename(const std::string& from, const std::string& to) override { return Fails("rename") ? -1 : FileOperations::Rename(from, to); }
+    int Unlink(const std::string& path) override { return Fails("unlink") ? -1 : FileOperations::Unlink(path); }
+
+    int failingCall = -1;
+    bool staysDead = false;
+    int error = EIO;
+    std::vector<std::string> calls;
+
+private:
+    bool Fails(const char* call) {
+        const auto number = std::ssize(calls);
+        calls.emplace_back(call);
+        errno = error;
+        return number == failingCall || (staysDead && number > failingCall);
+    }
+};
+
+class FileStoreTest : public testing::Test {
+protected:
+    ScratchFolder folder;
+    FaultyDisk disk;
+};
+
+TEST_F(FileStoreTest, EveryKindKeepsBytesAndRefusesNamesThatLeadElsewhere) {
+    DiskFileStore onDisk(folder / "new/data");
+    MemoryFileStore inMemory;
+    BackgroundFileStore inBackground(std::make_unique<MemoryFileStore>());
+    const std::string bytes(100'000, '\0');
+    for (FileStore* store : std::initializer_list<FileStore*>{&onDisk, &inMemory, &inBackground}) {
+        EXPECT_EQ(store->Read("save"), std::nullopt);
+        store->Write("save", "first");
+        store->Write("save", bytes);
+        EXPECT_EQ(store->Read("save"), bytes);
+        store->Remove("save");
+        store->Remove("save");
+        EXPECT_FALSE(store->Exists("save"));
+        for (const std::string& name : std::vector<std::string>{"", "..", "../save", "/tmp/save", ".lock", {"a\0b", 3}}) {
+            EXPECT_THROW(store->Write(name, "x"), ArgumentException);
+            EXPECT_THROW(store->Read(name), ArgumentException);
+        }
+    }
+}
+
+TEST_F(FileStoreTest, TheBytesAreSyncedBeforeTheyReplaceTheOldAndTheFolderAfter) {
+    DiskFileStore(folder.Path(), disk).Write("save", "new");
+    EXPECT_THAT(disk.calls, testing::ElementsAre("unlink", "open", "write", "sync", "close", "rename", "open", "sync", "close"));
+}
+
+TEST_F(FileStoreTest, WhicheverCallFailsTheOldOrTheNewFileSurvives) {
+    DiskFileStore(folder.Path(), disk).Write("save", "new bytes");
+    const int callCount = static_cast<int>(disk.calls.size());
+    for (int attempt = 0; attempt < 2 * callCount; ++attempt) {
+        DiskFileStore(folder.Path()).Write("save", "old bytes");
+        disk = {};
+        disk.failingCall = attempt / 2;
+        disk.staysDead = attempt % 2 == 1;
+        try {
+            DiskFileStore(folder.Path(), disk).Write("save", "new bytes");
+            EXPECT_EQ(folder.Read("save"), "new bytes") << attempt;
+            EXPECT_THAT(disk.failingCall, testing::AnyOf(0, callCount - 1)) << "a failure was kept quiet";
+        } catch (const IOException&) {
+            EXPECT_THAT(folder.Read("save"), testing::AnyOf("old bytes", "new bytes")) << attempt;
+        }
+    }
+}
+
+TEST_F(FileStoreTest, AnUnreadableFileIsNotTakenForAMissingOneButAnInterruptedReadGoesOn) {
+    folder.Write("save", "bytes");
+    DiskFileStore store(folder.Path(), disk);
+    for (const int call : {0, 1, 2}) {
+        disk = {};
+        disk.failingCall = call;
+        EXPECT_THROW(store.Read("save"), IOException);
+        disk.calls.clear();
+        disk.error = EINTR;
+        EXPECT_EQ(store.Read("save"), "bytes");
+    }
+}
+
+TEST_F(FileStoreTest, ASecretIsForItsOwnerEvenOverAStaleDraft) {
+    using std::filesystem::perms;
+    folder.Write(".token.draft", "left by a crash");
+    DiskFileStore(folder.Path()).Write("token", "secret", FileAccess::OwnerOnly);
+    EXPECT_EQ(std::filesystem::status(folder / "token").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(FileStoreTest, OnlyOneCopyAtATimeHasTheFolder) {
+    std::optional<DiskFileStore> first(folder.Path());
+    EXPECT_THROW(DiskFileStore{folder.Path()}, DataFolderInUseException);
+    first.reset();
+    EXPECT_NO_THROW(DiskFileStore{folder.Path()});
+}
+
+TEST_F(FileStoreTest, BackgroundWritesDoNotWaitAndAreFinishedBeforeTheStoreGoes) {
+    struct StalledDisk : FileOperations {
+        int Sync(int file) override {
+            released.wait();
+            return FileOperations::Sync(file);
+        }
+        std::future<void> released;
+    } stalled;
+    std::promise<void> release;
+    stalled.released = release.get_future();
+    {
+        BackgroundFileStore store(std::make_unique<DiskFileStore>(folder.Path(), stalled));
+        for (const char* bytes : {"1", "2", "3"}) {
+            store.Write("save", bytes);
+        }
+        store.Write("settings", "4");
+        EXPECT_EQ(folder.Read("save"), "");
+        release.set_value();
+    }
+    EXPECT_EQ(folder.Read("save") + folder.Read("settings"), "34");
+}
+
+TEST_F(FileStoreTest, AFailedBackgroundWriteIsToldOfOnce) {
+    disk.staysDead = true;
+    BackgroundFileStore store(std::make_unique<DiskFileStore>(folder.Path(), disk));
+    store.Write("save", "bytes");
+    EXPECT_THROW(store.Flush(), IOException);
+    store.Write("save", "bytes");
+    EXPECT_FALSE(store.Exists("save"));
+    EXPECT_THAT(store.TakeFailures(), testing::ElementsAre(testing::HasSubstr("save")));
+    EXPECT_NO_THROW(store.Flush());
+}
+
+} // namespace
+} // namespace Velmor

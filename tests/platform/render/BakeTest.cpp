@@ -1,0 +1,93 @@
+#include "core/Errors.h"
+#include "platform/desktop/Process.h"
+#include "platform/render/SpriteLibrary.h"
+#include "tests/platform/Scratch.h"
+#include "tests/support/Throws.h"
+
+namespace Velmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Runs the real baker on a content folder of its own. Its sound script only copies, and counts its runs.
+class BakeTest : public testing::Test {
+protected:
+    BakeTest() {
+        folder.Write("script", fmt::format("#!/bin/sh\nprintf x >> '{}'\ncp \"$1\" \"$2\"\n", (folder / "runs").string()));
+        fs::permissions(folder / "script", fs::perms::owner_all);
+    }
+
+    void Draw(const std::string& name, std::string_view attributes, std::string_view color = "#ff0000") {
+        folder.Write("content/art/" + name + ".svg",
+                     fmt::format("\n<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 50' {}>"
+                                 "<rect x='22' y='12' width='46' height='38' fill='{}' opacity='0.6'/></svg>",
+                                 attributes, color));
+    }
+
+    /// What the baker complained of.
+    std::string Bake(std::string_view out = "out") {
+        const std::string command = fmt::format(
+            "cd '{}' && '{}' --sources content --out {} --typeface '{}' --sound-script script --baker-sources none 2> log",
+            folder.Path().string(), KETTLEWICK_BAKER, out, (FindContentFolder() / "baked/font/typeface.ttf").string());
+        const bool failed = std::system(command.c_str()) != 0;
+        EXPECT_EQ(failed, !folder.Read("log").empty());
+        return folder.Read("log");
+    }
+
+    static std::string MiddleOf(const Sprite& sprite) {
+        const glm::ivec2 texel = sprite.uv.Center() * sprite.texture->Size().ToVector();
+        return sprite.texture->Load().At(texel.x, texel.y).ToHexRgba();
+    }
+
+    ScratchFolder folder;
+    ScratchVariable cache{"XDG_CACHE_HOME", folder / "cache"};
+};
+
+TEST_F(BakeTest, BakesSpritesSoundsAndLinksAndRedoesOnlyWhatChanged) {
+    Draw("board/lamps/lamp", "data-pivot='25,40' data-slice='1,2,3,4'");
+    Draw("board/moth", "");
+    Draw("ui/card", "");
+    folder.Write("content/audio/effects/ding.abc", "ding");
+    folder.Write("content/design/lamps.json", "{}");
+    ASSERT_EQ(Bake(), "");
+
+    const SpriteLibrary sprites(folder / "out");
+    const Sprite& lamp = sprites.Get("lamp");
+    EXPECT_EQ(lamp.size, Vector2(100, 50));
+    EXPECT_LT(glm::distance(lamp.pivot, {0.25f, 0.2f}), 0.001f);
+    EXPECT_EQ(lamp.border, (Insets{1, 2, 3, 4}));
+    EXPECT_LT(glm::distance(lamp.content.Min(), {0.2f, 0}) + glm::distance(lamp.content.Max(), {0.7f, 0.8f}), 0.001f);
+    EXPECT_EQ(MiddleOf(lamp), "99000099");
+    EXPECT_EQ(lamp.texture, sprites.Get("moth").texture);
+    EXPECT_NE(lamp.texture, sprites.Get("card").texture);
+    EXPECT_EQ(folder.Read("out/baked/audio/ding.ogg") + folder.Read("out/design/lamps.json"), "ding{}");
+
+    Draw("board/moth", "", "#0000ff");
+    fs::remove_all(folder / "content/art/ui");
+    ASSERT_EQ(Bake() + Bake("other"), "");
+    const SpriteLibrary again(folder / "out");
+    EXPECT_EQ(MiddleOf(again.Get("moth")), "00009999");
+    EXPECT_FALSE(again.Find("card"));
+    EXPECT_EQ(folder.Read("other/baked/audio/ding.ogg"), "ding");
+    EXPECT_EQ(folder.Read("runs"), "x");
+}
+
+TEST_F(BakeTest, ABadDrawingIsNamedWithItsLine) {
+    for (const char* attributes : {"data-pivot='1'", "data-pivot='1,2px'", "data-slice='60,0,60,0'", "<"}) {
+        Draw("board/lamp", attributes);
+        EXPECT_THAT(Bake(), testing::HasSubstr("lamp.svg:2: ")) << attributes;
+    }
+}
+
+TEST_F(BakeTest, ADamagedIndexIsNamedWithItsLine) {
+    EXPECT_THROW(SpriteLibrary{folder.Path()}, IOException);
+    folder.Write("baked/atlases/ui.index", "page \"ui.0.png\" 8 8\nsprite \"card\" 1 2 x");
+    EXPECT_THROW_WITH(SpriteLibrary{folder.Path()}, FormatException, "ui.index:2: ");
+}
+
+TEST(GameArtTest, NoTwoDrawingsShareAKey) {
+    EXPECT_THAT(SpriteLibrary(FindContentFolder()).DuplicateKeys(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Velmor
