@@ -92,8 +92,8 @@ void SdlEventTranslator::TranslateMouse(Kind kind, int x, int y) {
 
 void SdlEventTranslator::TranslateFinger(Kind kind, const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
-    // Fingers on a touch pad are already the mouse.
-    if (SDL_GetTouchDeviceType(touch.touchId) <= SDL_TOUCH_DEVICE_DIRECT) {
+    // Fingers on a touch pad belong to no window, and are already the mouse.
+    if (touch.windowID != 0) {
         Track(kind, {.screen = touch.touchId, .finger = touch.fingerId}, ToPixels({touch.x, touch.y}));
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/render/Bitmap.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <png.h>
 
@@ -29,6 +31,22 @@ Color Bitmap::At(int x, int y) const {
     }
     const auto channel = [&](int index) { return static_cast<float>(pixels[Offset(x, y) + index % channels]) / 255; };
     return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half = Blank({std::max(size.width / 2, 1), std::max(size.height / 2, 1)}, channels);
+    const size_t right = size.width > 1 ? Offset(1, 0) : 0;
+    const size_t up = size.height > 1 ? Offset(0, 1) : 0;
+    std::uint8_t* to = half.pixels.data();
+    for (int y = 0; y < half.size.height; ++y) {
+        for (int x = 0; x < half.size.width; ++x) {
+            const std::uint8_t* from = &pixels[Offset(2 * x, 2 * y)];
+            for (const std::uint8_t* end = from + channels; from != end; ++from) {
+                *to++ = (from[0] + from[right] + from[up] + from[up + right] + 2) / 4;
+            }
+        }
+    }
+    return half;
 }
 
 Bitmap ReadPng(const std::filesystem::path& file) {

@@ -21,6 +21,8 @@ struct Bitmap {
 
     /// Throws ArgumentOutOfRangeException.
     Color At(int x, int y) const;
+    /// The next smaller mipmap.
+    Bitmap Halved() const;
     /// Where a pixel starts in `pixels`.
     size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * size.width + x) * channels; }
 };

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr int Margin = 4;
 constexpr float LargestSide = 2040;
+constexpr float LargeSide = 512;
 
 /// An SVG file, and what its root says about the sprite.
 struct Drawing {
@@ -122,16 +123,36 @@ std::string SpriteRecord(const Drawing& drawing, const Rect& uv) {
                        border.bottom, IndexText(drawing.content), IndexText(uv));
 }
 
+bool IsSmall(const Drawing& drawing) {
+    return std::max(drawing.size.x, drawing.size.y) < LargeSide;
+}
+
+/// When one page is not enough, the large pictures get pages of their own. They are the rarely seen ones, and a page
+/// takes no memory until something on it is drawn.
+PackedPages Pack(std::span<const Bitmap> smallFirst, size_t smallCount) {
+    PackedPages packed = PackPages(smallFirst, Margin);
+    if (packed.pages.size() > 1) {
+        packed = PackPages(smallFirst.first(smallCount), Margin);
+        PackedPages large = PackPages(smallFirst.subspan(smallCount), Margin);
+        for (const PackedPages::Place& place : large.places) {
+            packed.places.push_back({packed.pages.size() + place.page, place.uv});
+        }
+        std::ranges::move(large.pages, std::back_inserter(packed.pages));
+    }
+    return packed;
+}
+
 void BakeAtlas(const std::string& name, std::vector<Drawing>& drawings, const BakeCache& cache,
                const fs::path& folder) {
+    std::ranges::for_each(drawings, ReadRoot);
+    std::ranges::stable_partition(drawings, IsSmall);
     std::vector<Bitmap> pictures(drawings.size());
     ForEachInParallel(drawings.size(), [&](size_t i) {
-        ReadRoot(drawings[i]);
         pictures[i] = Rasterise(drawings[i], cache);
         Premultiply(pictures[i]);
         drawings[i].content = Trim(pictures[i]);
     });
-    const PackedPages packed = PackPages(pictures, Margin);
+    const PackedPages packed = Pack(pictures, std::ranges::count_if(drawings, IsSmall));
 
     std::vector<std::string> records(packed.pages.size());
     ForEachInParallel(packed.pages.size(), [&](size_t page) {

@@ -1,7 +1,6 @@
 #include "platform/render/gl/GlTextures.h"
 
 #include <algorithm>
-#include <bit>
 #include <future>
 #include <vector>
 
@@ -14,27 +13,36 @@ namespace Velmor {
 namespace {
 
 /// The baker leaves gaps between sprites that are wide enough for this many sizes.
-constexpr int MipLevels = 4;
+constexpr size_t MipLevels = 4;
 
 /// A texture whose pixels are being decoded on another thread.
 struct Arrival {
     TextureRef texture;
-    std::future<Bitmap> pixels;
+    std::future<std::vector<Bitmap>> levels;
 };
 
-void UploadToBoundTexture(const Bitmap& bitmap) {
-    const auto [width, height] = bitmap.size;
-    if ((bitmap.channels != 1 && bitmap.channels != 4) || width < 1 || height < 1 ||
-        bitmap.pixels.size() != bitmap.Offset(0, height)) {
+/// The mipmaps are made here, side by side for all new textures, as a software GL takes far longer over them.
+std::vector<Bitmap> LoadLevels(const TextureRef& texture) {
+    std::vector<Bitmap> levels;
+    const Bitmap& whole = levels.emplace_back(texture->Load());
+    if ((whole.channels != 1 && whole.channels != 4) || whole.pixels.empty() || whole.pixels.size() != whole.Offset(0, whole.size.height)) {
         throw ArgumentException("A texture's pixels do not match its size.");
     }
-    const bool grey = bitmap.channels == 1;
-    const int levels = std::min<int>(MipLevels, std::bit_width(static_cast<unsigned>(std::max(width, height))));
-    glTexStorage2D(GL_TEXTURE_2D, levels, grey ? GL_R8 : GL_RGBA8, width, height);
+    while (levels.size() < MipLevels && levels.back().size != PixelSize{1, 1}) {
+        levels.push_back(levels.back().Halved());
+    }
+    return levels;
+}
+
+void UploadToBoundTexture(const std::vector<Bitmap>& levels) {
+    const bool grey = levels[0].channels == 1;
+    const auto count = static_cast<GLsizei>(levels.size());
+    glTexStorage2D(GL_TEXTURE_2D, count, grey ? GL_R8 : GL_RGBA8, levels[0].size.width, levels[0].size.height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    for (GLint level = 0; level < count; ++level) {
+        const auto [width, height] = levels[level].size;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     if (grey) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -55,16 +63,16 @@ void GlTextures::Prepare(const DrawList& list) {
                 PrepareTarget(texture);
             } else if (!m_copies.contains(texture.get()) &&
                        std::ranges::count(arrivals, texture, &Arrival::texture) == 0) {
-                arrivals.push_back({texture, std::async(std::launch::async, &Texture::Load, texture)});
+                arrivals.push_back({texture, std::async(std::launch::async, LoadLevels, texture)});
             }
         }
     }
     for (Arrival& arrival : arrivals) {
         AddBoundCopy(arrival.texture);
         try {
-            UploadToBoundTexture(arrival.pixels.get());
+            UploadToBoundTexture(arrival.levels.get());
         } catch (const Exception&) {
-            UploadToBoundTexture(Bitmap::Blank({1, 1}));
+            UploadToBoundTexture({Bitmap::Blank({1, 1})});
             throw;
         }
     }

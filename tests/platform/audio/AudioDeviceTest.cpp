@@ -64,12 +64,16 @@ TEST_F(AudioDeviceTest, HundredsOfVoicesOverlapAndEndOnTheirOwn) {
 }
 
 TEST_F(AudioDeviceTest, MusicIsStreamedToItsEndOrRoundAgainEvenAfterAStall) {
+    // A file called .au with no header is read as 8,000 one-byte samples a second.
+    const ScratchFolder folder;
+    folder.Write("hum.au", std::string(80'000, 'U'));
+    const AudioClip tenSeconds("hum", folder / "hum.au");
     const auto device = OpenAlDevice::TryOpen();
     ASSERT_TRUE(device);
-    const VoiceId looped = device->Play(music, {.pitch = 8, .loop = true});
-    const VoiceId once = device->Play(music, {.pitch = 8});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_THAT(PlayOut(*device, once), testing::AllOf(testing::Gt(music.LengthSeconds() / 9), testing::Lt(60)));
+    const VoiceId looped = device->Play(tenSeconds, {.pitch = 8, .loop = true});
+    const VoiceId once = device->Play(tenSeconds, {.pitch = 8});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_THAT(PlayOut(*device, once), testing::AllOf(testing::Gt(1.1), testing::Lt(60)));
     EXPECT_TRUE(device->IsPlaying(looped));
 }
 

@@ -18,7 +18,7 @@ TEST(PointerTest, FingersAndTheMouseTakeTheLowestFreeNumberAndAreCancelledWithTh
     SdlEventTranslator translator(events);
     translator.SetWindowSize({100, 100}, {200, 200});
     const auto finger = [&](Uint32 type, SDL_FingerID id) {
-        translator.Translate({.tfinger = {.type = type, .fingerId = id, .x = 0.25f, .y = 0.25f}});
+        translator.Translate({.tfinger = {.type = type, .fingerId = id, .x = 0.25f, .y = 0.25f, .windowID = 1}});
     };
     const auto mouse = [&](Uint32 type) { translator.Translate({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 10, .y = 0}}); };
     mouse(SDL_MOUSEMOTION);

@@ -79,6 +79,18 @@ TEST_F(RendererTest, EachOfManyTexturesShowsItsOwnPixels) {
     }
 }
 
+TEST_F(RendererTest, AShrunkSpriteShowsTheAverageOfItsTexels) {
+    const Sprite stripes = Sprite::Of(Texture::FromLoader({512, 512}, [] {
+        Bitmap bitmap = Bitmap::Blank({512, 512}, 1);
+        for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+            bitmap.pixels[i + 1] = 255;
+        }
+        return bitmap;
+    }));
+    DrawSprite(list, stripes, Screen, Matrix4());
+    EXPECT_NEAR(renderer.Capture(list).At(20, 20).g, 0.25f, 0.02f);
+}
+
 TEST_F(RendererTest, AlphaGreyAndAdditiveMixAsTheyShould) {
     const auto overBlue = [&](const SpritePaint& paint) {
         BeginFrame();

@@ -102,16 +102,16 @@ TEST_F(TextTest, LinesBreakAtBlanksThenDashesAndOnlyThenInsideWords) {
 
 TEST_F(TextTest, ABoxOfThePreferredSizeHoldsTheTextAndAlignmentMovesIt) {
     label.SetText("Grow a potted sage");
-    const Vector2 size = label.PreferredSize(220);
+    const Vector2 size = label.PreferredSize(260);
     EXPECT_FLOAT_EQ(size.y, 2 * 40 * 1.25f);
     label.SetBox({0, 0, size.x, size.y});
     EXPECT_FALSE(label.Overflows());
 
-    label.SetBox({10, 20, 220, 300});
+    label.SetBox({10, 20, 260, 300});
     EXPECT_FLOAT_EQ(label.Bounds().x, 10);
     EXPECT_FLOAT_EQ(label.Bounds().YMax(), 320);
     label.SetStyle({.size = 40, .alignment = TextAlignment::Right, .verticalAlignment = TextVerticalAlignment::Bottom});
-    EXPECT_FLOAT_EQ(label.Bounds().XMax(), 230);
+    EXPECT_FLOAT_EQ(label.Bounds().XMax(), 270);
     EXPECT_FLOAT_EQ(label.Bounds().y, 20);
 }
 
