@@ -50,7 +50,9 @@ public:
     ~ScratchVariable() { Set(m_before); }
 
 private:
-    void Set(const std::optional<std::string>& value) const { value ? setenv(m_name, value->c_str(), 1) : unsetenv(m_name); }
+    void Set(const std::optional<std::string>& value) const {
+        value ? setenv(m_name, value->c_str(), 1) : unsetenv(m_name);
+    }
 
     const char* m_name;
     std::optional<std::string> m_before;

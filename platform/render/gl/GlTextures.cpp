@@ -25,7 +25,8 @@ struct Arrival {
 std::vector<Bitmap> LoadLevels(const TextureRef& texture) {
     std::vector<Bitmap> levels;
     const Bitmap& whole = levels.emplace_back(texture->Load());
-    if ((whole.channels != 1 && whole.channels != 4) || whole.pixels.empty() || whole.pixels.size() != whole.Offset(0, whole.size.height)) {
+    if ((whole.channels != 1 && whole.channels != 4) || whole.pixels.empty() ||
+        whole.pixels.size() != whole.Offset(0, whole.size.height)) {
         throw ArgumentException("A texture's pixels do not match its size.");
     }
     while (levels.size() < MipLevels && levels.back().size != PixelSize{1, 1}) {
@@ -41,7 +42,8 @@ void UploadToBoundTexture(const std::vector<Bitmap>& levels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (GLint level = 0; level < count; ++level) {
         const auto [width, height] = levels[level].size;
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        levels[level].pixels.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     if (grey) {

@@ -20,7 +20,9 @@ TEST(PointerTest, FingersAndTheMouseTakeTheLowestFreeNumberAndAreCancelledWithTh
     const auto finger = [&](Uint32 type, SDL_FingerID id) {
         translator.Translate({.tfinger = {.type = type, .fingerId = id, .x = 0.25f, .y = 0.25f, .windowID = 1}});
     };
-    const auto mouse = [&](Uint32 type) { translator.Translate({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 10, .y = 0}}); };
+    const auto mouse = [&](Uint32 type) {
+        translator.Translate({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 10, .y = 0}});
+    };
     mouse(SDL_MOUSEMOTION);
     finger(SDL_FINGERDOWN, 70);
     finger(SDL_FINGERDOWN, 71);
@@ -33,9 +35,9 @@ TEST(PointerTest, FingersAndTheMouseTakeTheLowestFreeNumberAndAreCancelledWithTh
     for (const HostEvent& event : events) {
         seen.emplace_back(event.kind, event.pointer);
     }
-    const std::vector<std::pair<Kind, int>> expected = {{Kind::PointerDown, 0}, {Kind::PointerDown, 1},   {Kind::PointerUp, 0},
-                                                        {Kind::PointerDown, 0}, {Kind::PointerCancel, 0}, {Kind::PointerCancel, 1},
-                                                        {Kind::FocusLost, 0}};
+    const std::vector<std::pair<Kind, int>> expected = {
+        {Kind::PointerDown, 0},   {Kind::PointerDown, 1},   {Kind::PointerUp, 0}, {Kind::PointerDown, 0},
+        {Kind::PointerCancel, 0}, {Kind::PointerCancel, 1}, {Kind::FocusLost, 0}};
     ASSERT_EQ(seen, expected);
     EXPECT_EQ(events[0].position, Vector2(50, 150));
     EXPECT_EQ(glm::round(events[3].position), Vector2(21, 199));
@@ -43,7 +45,8 @@ TEST(PointerTest, FingersAndTheMouseTakeTheLowestFreeNumberAndAreCancelledWithTh
 
 TEST(ProcessTest, OnlyWebAndMailAddressesAreOpened) {
     OffscreenHost host;
-    for (const char* url : {"HTTPS://example.org/a?b=c", "file:///etc/passwd", "--help", "", "https://", "http://a\nb", "mailto:a@b"}) {
+    for (const char* url :
+         {"HTTPS://example.org/a?b=c", "file:///etc/passwd", "--help", "", "https://", "http://a\nb", "mailto:a@b"}) {
         host.OpenUrl(url);
     }
     EXPECT_THAT(host.OpenedUrls(), testing::ElementsAre("HTTPS://example.org/a?b=c", "mailto:a@b"));
@@ -70,7 +73,8 @@ TEST(ProcessTest, ARestartRunsThisProgramWithTheGivenArguments) {
 
 TEST(ProcessTest, TheDataFolderFollowsTheDesktopsConvention) {
     const ScratchVariable home("HOME", "/home/pat");
-    const std::pair<std::string, std::string> cases[] = {{"/data", "/data/game"}, {"", "/home/pat/.local/share/game"}, {"relative", "/home/pat/.local/share/game"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"/data", "/data/game"}, {"", "/home/pat/.local/share/game"}, {"relative", "/home/pat/.local/share/game"}};
     for (const auto& [value, expected] : cases) {
         const ScratchVariable dataHome("XDG_DATA_HOME", value);
         EXPECT_EQ(DefaultDataFolder("game"), expected);

@@ -1,5 +1,3 @@
-#include "platform/desktop/WindowHost.h"
-
 #include <csignal>
 
 #include <spawn.h>
@@ -7,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/desktop/Process.h"
+#include "platform/desktop/WindowHost.h"
 #include "platform/render/Renderer.h"
 #include "tests/platform/Scratch.h"
 #include "tests/support/Throws.h"
@@ -23,7 +22,8 @@ public:
     VirtualDisplay() {
         int ends[2] = {};
         EXPECT_EQ(pipe(ends), 0);
-        std::vector<std::string> words = {"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "400x400x24", "-noreset"};
+        std::vector<std::string> words = {"Xvfb",       "-displayfd", std::to_string(ends[1]), "-screen", "0",
+                                          "400x400x24", "-noreset"};
         std::vector<char*> argv(words.size() + 1);
         std::ranges::transform(words, argv.begin(), [](std::string& word) { return word.data(); });
         EXPECT_EQ(posix_spawnp(&m_server, "Xvfb", nullptr, nullptr, argv.data(), environ), 0);

@@ -12,14 +12,20 @@ namespace {
 /// Writes three bytes at a time, and fails one call or, as if the process had died, all from that one on.
 class FaultyDisk : public FileOperations {
 public:
-    int Open(const std::string& path, int flags, unsigned mode) override { return Fails("open") ? -1 : FileOperations::Open(path, flags, mode); }
-    std::ptrdiff_t Read(int file, char* buffer, size_t size) override { return Fails("read") ? -1 : FileOperations::Read(file, buffer, size); }
+    int Open(const std::string& path, int flags, unsigned mode) override {
+        return Fails("open") ? -1 : FileOperations::Open(path, flags, mode);
+    }
+    std::ptrdiff_t Read(int file, char* buffer, size_t size) override {
+        return Fails("read") ? -1 : FileOperations::Read(file, buffer, size);
+    }
     std::ptrdiff_t Write(int file, const char* bytes, size_t size) override {
         return Fails("write") ? -1 : FileOperations::Write(file, bytes, std::min<size_t>(size, 3));
     }
     int Sync(int file) override { return Fails("sync") ? -1 : FileOperations::Sync(file); }
     int Close(int file) override { return FileOperations::Close(file) != 0 || Fails("close") ? -1 : 0; }
-    int Rename(const std::string& from, const std::string& to) override { return Fails("rename") ? -1 : FileOperations::Rename(from, to); }
+    int Rename(const std::string& from, const std::string& to) override {
+        return Fails("rename") ? -1 : FileOperations::Rename(from, to);
+    }
     int Unlink(const std::string& path) override { return Fails("unlink") ? -1 : FileOperations::Unlink(path); }
 
     int failingCall = -1;
@@ -55,7 +61,8 @@ TEST_F(FileStoreTest, EveryKindKeepsBytesAndRefusesNamesThatLeadElsewhere) {
         store->Remove("save");
         store->Remove("save");
         EXPECT_FALSE(store->Exists("save"));
-        for (const std::string& name : std::vector<std::string>{"", "..", "../save", "/tmp/save", ".lock", {"a\0b", 3}}) {
+        for (const std::string& name :
+             std::vector<std::string>{"", "..", "../save", "/tmp/save", ".lock", {"a\0b", 3}}) {
             EXPECT_THROW(store->Write(name, "x"), ArgumentException);
             EXPECT_THROW(store->Read(name), ArgumentException);
         }
@@ -64,7 +71,8 @@ TEST_F(FileStoreTest, EveryKindKeepsBytesAndRefusesNamesThatLeadElsewhere) {
 
 TEST_F(FileStoreTest, TheBytesAreSyncedBeforeTheyReplaceTheOldAndTheFolderAfter) {
     DiskFileStore(folder.Path(), disk).Write("save", "new");
-    EXPECT_THAT(disk.calls, testing::ElementsAre("unlink", "open", "write", "sync", "close", "rename", "open", "sync", "close"));
+    EXPECT_THAT(disk.calls,
+                testing::ElementsAre("unlink", "open", "write", "sync", "close", "rename", "open", "sync", "close"));
 }
 
 TEST_F(FileStoreTest, WhicheverCallFailsTheOldOrTheNewFileSurvives) {

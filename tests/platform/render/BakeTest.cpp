@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 class BakeTest : public testing::Test {
 protected:
     BakeTest() {
-        folder.Write("script", fmt::format("#!/bin/sh\nprintf x >> '{}'\ncp \"$1\" \"$2\"\n", (folder / "runs").string()));
+        folder.Write("script",
+                     fmt::format("#!/bin/sh\nprintf x >> '{}'\ncp \"$1\" \"$2\"\n", (folder / "runs").string()));
         fs::permissions(folder / "script", fs::perms::owner_all);
     }
 
@@ -27,7 +28,8 @@ protected:
     /// What the baker complained of.
     std::string Bake(std::string_view out = "out") {
         const std::string command = fmt::format(
-            "cd '{}' && '{}' --sources content --out {} --typeface '{}' --sound-script script --baker-sources none 2> log",
+            "cd '{}' && '{}' --sources content --out {} --typeface '{}' --sound-script script --baker-sources none 2> "
+            "log",
             folder.Path().string(), KETTLEWICK_BAKER, out, (FindContentFolder() / "baked/font/typeface.ttf").string());
         const bool failed = std::system(command.c_str()) != 0;
         EXPECT_EQ(failed, !folder.Read("log").empty());

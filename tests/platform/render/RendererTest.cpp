@@ -1,7 +1,6 @@
-#include "platform/render/Renderer.h"
-
 #include "platform/desktop/OffscreenHost.h"
 #include "platform/desktop/Process.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteDrawing.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
@@ -41,12 +40,14 @@ protected:
 
     /// The middles of a grid of cells, top row first. A dot is black, and a question mark is any mixture.
     std::string Look(int columns, int rows = 1) {
-        const std::map<std::string, char> letters = {{"000000", '.'}, {"FF0000", 'r'}, {"00FF00", 'g'}, {"0000FF", 'b'}, {"FFFFFF", 'w'}};
+        const std::map<std::string, char> letters = {
+            {"000000", '.'}, {"FF0000", 'r'}, {"00FF00", 'g'}, {"0000FF", 'b'}, {"FFFFFF", 'w'}};
         const Bitmap shot = renderer.Capture(list);
         std::string seen;
         for (int row = rows - 1; row >= 0; --row) {
             for (int column = 0; column < columns; ++column) {
-                const auto letter = letters.find(shot.At((column * 64 + 32) / columns, (row * 64 + 32) / rows).ToHexRgb());
+                const auto letter =
+                    letters.find(shot.At((column * 64 + 32) / columns, (row * 64 + 32) / rows).ToHexRgb());
                 seen += letter == letters.end() ? '?' : letter->second;
             }
             seen += row > 0 ? " " : "";
@@ -110,7 +111,8 @@ TEST_F(RendererTest, AlphaGreyAndAdditiveMixAsTheyShould) {
 TEST_F(RendererTest, ASpriteIsStretchedSlicedOrTiled) {
     Sprite sprite = Framed(Blue);
     sprite.border = {8, 8, 8, 8};
-    const std::pair<SpriteFit, std::string> cases[] = {{SpriteFit::Stretched, "rrbbbbrr"}, {SpriteFit::Sliced, "rbbbbbbr"}, {SpriteFit::Tiled, "rbbrrbbr"}};
+    const std::pair<SpriteFit, std::string> cases[] = {
+        {SpriteFit::Stretched, "rrbbbbrr"}, {SpriteFit::Sliced, "rbbbbbbr"}, {SpriteFit::Tiled, "rbbrrbbr"}};
     for (const auto& [fit, expected] : cases) {
         DrawSprite(list, sprite, {0, 16, 64, 32}, Matrix4(), {.fit = fit});
         EXPECT_EQ(Look(8), expected);
@@ -119,7 +121,8 @@ TEST_F(RendererTest, ASpriteIsStretchedSlicedOrTiled) {
 
 TEST_F(RendererTest, ATrimmedSpriteKeepsItsPlaceWhenMirroredOrFilled) {
     const Sprite leftHalf{.content = {0, 0, 0.5f, 1}};
-    const std::pair<SpritePaint, std::string> cases[] = {{{}, "ww.."}, {{.flipX = true}, "..ww"}, {{.fill = SpriteFill::FromRight, .fillAmount = 0.75f}, ".w.."}};
+    const std::pair<SpritePaint, std::string> cases[] = {
+        {{}, "ww.."}, {{.flipX = true}, "..ww"}, {{.fill = SpriteFill::FromRight, .fillAmount = 0.75f}, ".w.."}};
     for (const auto& [paint, expected] : cases) {
         DrawSprite(list, leftHalf, Screen, Matrix4(), paint);
         EXPECT_EQ(Look(4), expected);
@@ -207,7 +210,8 @@ TEST_F(RendererTest, WhatASkippedFrameDrewIntoATextureIsThereWhenLookedAt) {
 
 TEST_F(RendererTest, ATextureThatCannotBeLoadedThrowsOnlyOnce) {
     Fill(Screen, {Green});
-    DrawSprite(list, Sprite::Of(Texture::FromLoader({4, 4}, [] { return ReadPng("/no/such.png"); })), Screen, Matrix4());
+    DrawSprite(list, Sprite::Of(Texture::FromLoader({4, 4}, [] { return ReadPng("/no/such.png"); })), Screen,
+               Matrix4());
     EXPECT_THROW(renderer.Capture(list), IOException);
     EXPECT_EQ(Look(1), "g");
 }

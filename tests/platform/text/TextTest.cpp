@@ -59,18 +59,21 @@ TEST(Utf8Test, WellFormedTextSurvivesAndEachBadByteIsReplaced) {
 
 TEST_F(TextTest, TagsNestAndBecomeFormats) {
     const RichText text = RichText::Parse(
-        R"(<b>a<color=#ff0000>b<#00ff00><size=150%>c</size></color>d</b><size=+4><sprite name="gem" tint=1><br>)", &sprites);
+        R"(<b>a<color=#ff0000>b<#00ff00><size=150%>c</size></color>d</b><size=+4><sprite name="gem" tint=1><br>)",
+        &sprites);
     ASSERT_EQ(text.characters, U"abcd\uFFFC\n");
     const Color red{1, 0, 0};
     EXPECT_EQ(text.formats[0], (TextFormat{.bold = true}));
     EXPECT_EQ(text.formats[2], (TextFormat{.color = Color{0, 1, 0}, .sizeFactor = 1.5f, .bold = true}));
     EXPECT_EQ(text.formats[3], (TextFormat{.color = red, .bold = true}));
-    EXPECT_EQ(text.formats[4], (TextFormat{.color = red, .sizeOffset = 4, .sprite = sprites.Find("gem"), .tintSprite = true}));
+    EXPECT_EQ(text.formats[4],
+              (TextFormat{.color = red, .sizeOffset = 4, .sprite = sprites.Find("gem"), .tintSprite = true}));
 }
 
 TEST_F(TextTest, MalformedTagsAreShownAsTheyStand) {
-    for (const std::string_view markup : {"1 < 2 > 0", "<>", "<b", "</b>", "<blink>", "<color=#12>", "<size=big>", "<size=nan>",
-                                          "<size=>", "<sprite name=dodo>", "<sprite name=\"gem>", "<sprite =>"}) {
+    for (const std::string_view markup :
+         {"1 < 2 > 0", "<>", "<b", "</b>", "<blink>", "<color=#12>", "<size=big>", "<size=nan>", "<size=>",
+          "<sprite name=dodo>", "<sprite name=\"gem>", "<sprite =>"}) {
         label.SetText(markup);
         EXPECT_EQ(label.PlainText(), markup);
     }
