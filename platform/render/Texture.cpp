@@ -1,6 +1,8 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <future>
+#include <utility>
 
 namespace Velmor {
 
@@ -19,6 +21,17 @@ TextureRef Texture::DistanceField(PixelSize size, float range, Loader loader) {
 
 TextureRef Texture::RenderTarget(PixelSize size) {
     return std::make_shared<const Texture>(Texture(size, 0, nullptr));
+}
+
+void Texture::Prefetch() const {
+    if (m_loader && !m_prefetched) {
+        auto pixels = std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, m_loader));
+        m_prefetched = [pixels] { return pixels->get(); };
+    }
+}
+
+Bitmap Texture::Load() const {
+    return m_prefetched ? std::exchange(m_prefetched, nullptr)() : m_loader();
 }
 
 } // namespace Velmor

@@ -24,7 +24,10 @@ public:
     bool IsRenderTarget() const { return !m_loader; }
     /// 0 unless this is a distance field.
     float DistanceRange() const { return m_distanceRange; }
-    Bitmap Load() const { return m_loader(); }
+    /// Starts decoding the pixels on another thread, to be ready when the texture is first drawn. They are kept until
+    /// then, so it is only for a texture that is sure to be drawn and has not been yet.
+    void Prefetch() const;
+    Bitmap Load() const;
 
 private:
     Texture(PixelSize size, float distanceRange, Loader loader);
@@ -32,6 +35,8 @@ private:
     PixelSize m_size;
     float m_distanceRange;
     Loader m_loader;
+    /// Waits for the decoding that Prefetch began.
+    mutable Loader m_prefetched;
 };
 
 using TextureRef = std::shared_ptr<const Texture>;

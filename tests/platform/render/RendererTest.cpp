@@ -208,6 +208,21 @@ TEST_F(RendererTest, WhatASkippedFrameDrewIntoATextureIsThereWhenLookedAt) {
     EXPECT_EQ(Look(2, 2), "bb rb");
 }
 
+TEST_F(RendererTest, ATextureIsDecodedOnceHoweverOftenItIsPrefetchedAndDrawn) {
+    int loads = 0;
+    const Sprite sprite = Sprite::Of(Texture::FromLoader({1, 1}, [&] {
+        ++loads;
+        return Bitmap{{1, 1}, 4, {0, 0, 255, 255}};
+    }));
+    sprite.texture->Prefetch();
+    sprite.texture->Prefetch();
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawSprite(list, sprite, Screen, Matrix4());
+        EXPECT_EQ(Look(1), "b");
+    }
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(RendererTest, ATextureThatCannotBeLoadedThrowsOnlyOnce) {
     Fill(Screen, {Green});
     DrawSprite(list, Sprite::Of(Texture::FromLoader({4, 4}, [] { return ReadPng("/no/such.png"); })), Screen,
