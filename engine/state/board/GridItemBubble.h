@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/StateEvent.h"
+#include "engine/data/board/grid/GridTile.h"
+#include "engine/state/base/EntityState.h"
+
+namespace Velmor {
+
+/// Holds rewarded or bought items above the board until there is room for them. It never expires.
+class GridItemBubble final : public EntityState<> {
+public:
+    /// Tells of the bubble, and whether it is new rather than loaded.
+    static inline StateEvent<Ref<GridItemBubble>, bool> GridItemBubbleCreatedEvent;
+
+    static void Describe(Type<GridItemBubble>& type);
+
+    /// One more than the largest id in the list, and 1 for the first.
+    static int NextBubbleId(const std::vector<Ref<GridItemBubble>>& bubbles);
+    static Ref<GridItemBubble> InstantiateNew(int bubbleId, GridItemDataList gridItems);
+    /// Announces a bubble of a loaded save, so that it gets its view.
+    static void InitializeExisting(Ref<GridItemBubble> existingBubble);
+
+    int BubbleId = 0;
+    /// Absent until the client has placed it.
+    std::optional<Point> position;
+    GridItemDataList itemsInBubble;
+};
+
+} // namespace Velmor
