@@ -13,11 +13,11 @@ struct Opening {
 };
 
 Opening OpenChestServer(Ref<Chest> chest, GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
-                        MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters,
+                        MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
                         DiscoveryBook& discoveryBook);
 void OpenChestClient(Ref<Chest> chest, const GridItemList& alreadySpawnedItems,
                      std::optional<GridItemDataList> randomedChestItems, GridTileItems& gridTileItems,
-                     MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters,
+                     MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
                      DiscoveryBook& discoveryBook);
 
 } // namespace Velmor::ChestLogic

@@ -18,6 +18,6 @@ void TryDiscoverItems(const GridItemDataList& gridItems, DiscoveryBook& discover
 /// Pays the reward, and gives what the inventory took of it. Throws, before paying, unless the entry is `Discovered`.
 ResourceAmount RedeemDiscoveredItem(Ptr<const GridItemData> gridItem, DiscoveryBook& discoveryBook,
                                     Inventory& inventory, MissionContainer& missions,
-                                    ClaimMissionRewardParameters& claimParameters);
+                                    const ClaimMissionRewardParameters& claimParameters);
 
 } // namespace Velmor::DiscoveryBookLogic

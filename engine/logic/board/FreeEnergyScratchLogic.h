@@ -25,7 +25,7 @@ inline constexpr TimeSpan RESET_TIME = TimeSpan::FromHours(8);
 /// exist.
 Ref<FreeEnergyScratchState> GetRandomEnergyState(Tickets& freeEnergyScratchStates, std::string_view resourceName,
                                                  WorkManager& workManager, int clientBoxId, MissionContainer& missions,
-                                                 ClaimMissionRewardParameters& claimParameters);
+                                                 const ClaimMissionRewardParameters& claimParameters);
 bool CanOpenFreeEnergyScratch(const Tickets& freeEnergyScratchStates);
 DateTime NextTime(const Tickets& freeEnergyScratchStates);
 bool IsNewDay(const Tickets& freeEnergyScratchStates);

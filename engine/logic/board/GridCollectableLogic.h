@@ -12,6 +12,6 @@ struct Collection {
 
 /// Moves as much into the inventory as the store holds. The rest stays on the board.
 Collection CollectItem(Ref<GridCollectable> collectable, Inventory& inventory, GridTileItems& gridTileItems,
-                       MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters);
+                       MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters);
 
 } // namespace Velmor::GridCollectableLogic

@@ -7,22 +7,23 @@ namespace Velmor::HarvestLogic {
 
 /// Gives the rolled yield.
 GridItemDataList StartHarvestServer(Ref<Harvestable> harvestable, WorkManager& workManager,
-                                    MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters);
+                                    MissionContainer& missionContainer,
+                                    const ClaimMissionRewardParameters& claimParameters);
 void StartHarvestClientPredict(Ref<Harvestable> harvestable, WorkManager& workManager,
-                               MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters);
+                               MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters);
 void StartHarvestClientSync(Ref<Harvestable> harvestable, WorkManager& workManager, DateTime serverHarvestCompleteTime,
                             std::optional<GridItemDataList> randomItemsToSpawn);
 /// Takes a worker until the completion time, and the energy.
 void StartHarvest(Ref<Harvestable> harvestable, WorkManager& workManager, MissionContainer& missionContainer,
-                  ClaimMissionRewardParameters& claimParameters);
+                  const ClaimMissionRewardParameters& claimParameters);
 
 /// Releases what finds room, and completes once all is out. What replaces a used-up harvestable is the last item.
 GridItemList CompleteHarvestServer(Ref<Harvestable> harvestable, GridTileItems& gridTileItems,
                                    const GridTileSet& lockedGridTiles, WorkManager& workManager,
-                                   MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters,
-                                   DiscoveryBook& discoveryBook);
+                                   MissionContainer& missionContainer,
+                                   const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook);
 void CompleteHarvestClient(Ref<Harvestable> harvestable, GridTileItems& gridTileItems, WorkManager& workManager,
-                           MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters,
+                           MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
                            DiscoveryBook& discoveryBook, GridItemList spawnedGridItems);
 /// Ends the timer.
 void CompleteHarvest(Ref<Harvestable> harvestable, GridTileItems& gridTileItems, WorkManager& workManager);

@@ -7,12 +7,12 @@ namespace Velmor::MansionLogic {
 
 /// Gives the rolled yield.
 GridItemDataList StartHarvestServer(Ref<Mansion> mansion, WorkManager& workManager, MissionContainer& missionContainer,
-                                    ClaimMissionRewardParameters& claimParameters);
+                                    const ClaimMissionRewardParameters& claimParameters);
 void StartHarvestClient(Ref<Mansion> mansion, WorkManager& workManager, DateTime serverHarvestCompleteTime,
-                        MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters,
+                        MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
                         std::optional<GridItemDataList> randomItemsToSpawn, DateTime serverStepResetTime);
 void StartHarvest(Ref<Mansion> mansion, WorkManager& workManager, MissionContainer& missionContainer,
-                  ClaimMissionRewardParameters& claimParameters);
+                  const ClaimMissionRewardParameters& claimParameters);
 
 void SpeedupHarvestMansion(Ref<Mansion> mansion, WorkManager& workManager);
 void SpeedupBuildMansion(Ref<Mansion> mansion, WorkManager& workManager);
@@ -23,12 +23,12 @@ void AdSpeedupRefreshMansion(Ref<Mansion> mansion, Ptr<const AdReward> adReward)
 
 MansionChanges GivePointsToMansionServer(Ref<GridItem> draggedItem, Ref<Mansion> mansion, GridTileItems& gridTileItems,
                                          MissionContainer& missionContainer,
-                                         ClaimMissionRewardParameters& claimParameters);
+                                         const ClaimMissionRewardParameters& claimParameters);
 /// The prediction. Gives the items that left the board.
 GridItemList GivePointsToMansionClient(Ref<GridItem> draggedItem, Ref<Mansion> mansion, GridTileItems& gridTileItems);
 MansionChanges CleanupGivePointsToMansionClient(Ref<Mansion> mansion, GridTileItems& gridTileItems,
                                                 MissionContainer& missionContainer,
-                                                ClaimMissionRewardParameters& claimParameters,
+                                                const ClaimMissionRewardParameters& claimParameters,
                                                 const GridItemList& spawnedGridItems);
 
 } // namespace Velmor::MansionLogic

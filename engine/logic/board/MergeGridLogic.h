@@ -62,11 +62,11 @@ Ptr<const GridItemData> GetGridItemDataNextRank(Ptr<const GridItem> gridItem, in
 std::optional<GridItemList> MergeGridItemsServer(Ref<GridItem> draggedGridItem, const GridItemList& gridItemsToMerge,
                                                  GridTileItems& gridTileItems, Ptr<const GridTile> centreOfMergeTile,
                                                  const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
-                                                 ClaimMissionRewardParameters& claimParameters,
+                                                 const ClaimMissionRewardParameters& claimParameters,
                                                  DiscoveryBook& discoveryBook);
 void MergeGridItemsClient(const GridItemList& gridItemsToMerge, GridTileItems& gridTileItems,
                           Ptr<const GridTile> centreOfMergeTile, MissionContainer& missionContainer,
-                          ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
+                          const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
                           const GridItemList& spawnedItems);
 /// Takes the chain off the board.
 void MergeGridItems(const GridItemList& gridItemsToMerge, GridTileItems& gridTileItems);
@@ -82,23 +82,25 @@ void SwapTileGridItems(Ref<GridItem> draggedGridItem, Ref<GridItem> targetGridIt
 GridItemList TargetItemUseDraggedItemClient(Ref<GridItem> draggedItem, Ref<GridItem> targetItem,
                                             GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
                                             MissionContainer& missionContainer,
-                                            ClaimMissionRewardParameters& claimParameters, WorkManager& workManager,
-                                            DiscoveryBook& discoveryBook, const ItemUseOutcome& outcome);
+                                            const ClaimMissionRewardParameters& claimParameters,
+                                            WorkManager& workManager, DiscoveryBook& discoveryBook,
+                                            const ItemUseOutcome& outcome);
 GridItemList DraggedItemUseTargetItemClient(Ref<GridItem> draggedItem, Ref<GridItem> targetItem,
                                             GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
                                             MissionContainer& missionContainer,
-                                            ClaimMissionRewardParameters& claimParameters, WorkManager& workManager,
-                                            DiscoveryBook& discoveryBook, const ItemUseOutcome& outcome);
+                                            const ClaimMissionRewardParameters& claimParameters,
+                                            WorkManager& workManager, DiscoveryBook& discoveryBook,
+                                            const ItemUseOutcome& outcome);
 ItemUseOutcome TargetItemUseDraggedItemServer(Ref<GridItem> draggedItem, Ref<GridItem> targetItem,
                                               GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
                                               MissionContainer& missionContainer,
-                                              ClaimMissionRewardParameters& claimParameters, WorkManager& workManager,
-                                              DiscoveryBook& discoveryBook);
+                                              const ClaimMissionRewardParameters& claimParameters,
+                                              WorkManager& workManager, DiscoveryBook& discoveryBook);
 ItemUseOutcome DraggedItemUseTargetItemServer(Ref<GridItem> draggedItem, Ref<GridItem> targetItem,
                                               GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
                                               MissionContainer& missionContainer,
-                                              ClaimMissionRewardParameters& claimParameters, WorkManager& workManager,
-                                              DiscoveryBook& discoveryBook);
+                                              const ClaimMissionRewardParameters& claimParameters,
+                                              WorkManager& workManager, DiscoveryBook& discoveryBook);
 
 bool IsGridFull(const GridTileSet& lockedTiles, const GridTileItems& gridTileItems,
                 const GridTileList& tilesThatWillBeFree = {});

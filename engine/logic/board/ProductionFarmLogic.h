@@ -13,13 +13,14 @@ struct Collection {
 
 Collection CollectHarvestProductionFarmServer(Ref<ProductionFarm> productionFarm, GridTileItems& gridTileItems,
                                               const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
-                                              ClaimMissionRewardParameters& claimParameters,
+                                              const ClaimMissionRewardParameters& claimParameters,
                                               DiscoveryBook& discoveryBook);
 void CollectHarvestProductionFarmClient(Ref<ProductionFarm> productionFarm, GridTileItems& gridTileItems,
                                         const GridItemList& spawnedGridItems,
                                         std::optional<GridItemDataList> nextRandomItemsToSpawn,
                                         DateTime serverHarvestCompleteTime, MissionContainer& missionContainer,
-                                        ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook);
+                                        const ClaimMissionRewardParameters& claimParameters,
+                                        DiscoveryBook& discoveryBook);
 
 void GemSpeedupHarvestProductionFarm(Ref<ProductionFarm> productionFarm);
 void FreeSpeedupHarvestProductionFarm(Ref<ProductionFarm> productionFarm);

@@ -27,46 +27,47 @@ GridItemDataList RandomizeItemsToSpawn(int amountOfItems, const std::vector<Spaw
 /// Makes an item, puts it on the tiles, and counts it for missions and, if one is given, the book.
 Ref<GridItem> SpawnGridItem(Ptr<const GridItemData> itemToSpawn, const GridTileList& itemTilePositions,
                             GridTileItems& gridTileItems, MissionContainer& missionContainer,
-                            ClaimMissionRewardParameters& claimParameters, Ptr<DiscoveryBook> discoveryBook,
+                            const ClaimMissionRewardParameters& claimParameters, Ptr<DiscoveryBook> discoveryBook,
                             Ptr<const GridTile> spawningTile);
 /// The counting alone, for an item that has just come onto the board.
 void CountCreatedItem(Ptr<const GridItemData> design, MissionContainer& missionContainer,
-                      ClaimMissionRewardParameters& claimParameters, Ptr<DiscoveryBook> discoveryBook);
+                      const ClaimMissionRewardParameters& claimParameters, Ptr<DiscoveryBook> discoveryBook);
 
 /// Repeats of a material come out as one pile, and first. The rest is placed from the last entry to the first.
 SpawnedItems SpawnItemsServer(Ptr<const GridTile> spawningTile, GridItemDataList itemsToSpawn,
                               GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
-                              MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters,
+                              MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
                               DiscoveryBook& discoveryBook);
 /// Gives what is left of the queue; absent when that is nothing.
 std::optional<GridItemDataList> SpawnItemsClient(Ptr<const GridTile> animationSpawnTile, GridItemDataList itemsToSpawn,
                                                  GridTileItems& gridTileItems, const GridItemList& alreadySpawnedItems,
                                                  MissionContainer& missionContainer,
-                                                 ClaimMissionRewardParameters& claimParameters,
+                                                 const ClaimMissionRewardParameters& claimParameters,
                                                  DiscoveryBook& discoveryBook);
 /// Leaves one entry of each material that the server placed as a pile.
 void RemoveDuplicateGridCollectableClient(GridItemDataList& leftoverItems, const GridItemList& alreadySpawnedItems);
 
 GridItemList ReleaseUnspawnedItemsServer(Ref<GridItem> spawningItem, GridTileItems& gridTileItems,
                                          const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
-                                         ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook);
+                                         const ClaimMissionRewardParameters& claimParameters,
+                                         DiscoveryBook& discoveryBook);
 void ReleaseUnspawnedItemsClient(Ref<GridItem> spawningItem, const GridItemList& alreadySpawnedItems,
                                  GridTileItems& gridTileItems, MissionContainer& missionContainer,
-                                 ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook);
+                                 const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook);
 
 // A bubble leaves the list with its last item.
 GridItemList BubbleSpawnItemsServer(Ref<GridItemBubble> bubble, std::vector<Ref<GridItemBubble>>& bubbles,
                                     Ptr<const GridTile> nearGridTile, GridTileItems& gridTileItems,
                                     const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
-                                    ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook);
+                                    const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook);
 void BubbleSpawnItemsClient(Ref<GridItemBubble> bubble, std::vector<Ref<GridItemBubble>>& bubbles, Point animatePoint,
                             const GridItemList& alreadySpawnedItems, GridTileItems& gridTileItems,
-                            MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters,
+                            MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
                             DiscoveryBook& discoveryBook);
 
 /// Gives the item that takes its place, or none.
 Ref<GridItem> DepleteItemServer(Ref<IDepleteable> depletedItem, GridTileItems& gridTileItems,
-                                MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters,
+                                MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
                                 DiscoveryBook& discoveryBook);
 void DepleteItemClient(Ref<IDepleteable> depletedItem, GridTileItems& gridTileItems);
 

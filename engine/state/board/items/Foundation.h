@@ -20,22 +20,23 @@ public:
     /// Gives the items that leave the board. A finished foundation keeps its tiles until the mansion arrives.
     GridItemList AddHouse_ClientPredict(Ref<GridItem> otherItem, GridTileItems& gridTileItems,
                                         MissionContainer& missionContainer,
-                                        ClaimMissionRewardParameters& claimParameters);
+                                        const ClaimMissionRewardParameters& claimParameters);
     void AddHouse_ClientSync(GridTileItems& gridTileItems, MissionContainer& missionContainer,
-                             ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
+                             const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
                              Ref<GridItem> spawnedGridItem);
     /// Both steps at once, with the mansion that the server made.
     GridItemList AddHouse_Server(Ref<GridItem> otherItem, GridTileItems& gridTileItems,
-                                 MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters,
-                                 DiscoveryBook& discoveryBook, Ref<GridItem> spawnedGridItem);
+                                 MissionContainer& missionContainer,
+                                 const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
+                                 Ref<GridItem> spawnedGridItem);
 
     GridItemList UseOtherItemClient(Ref<GridItem> otherItem, GridTileItems& gridTileItems, WorkManager& workManager,
                                     const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
-                                    ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
+                                    const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
                                     const ItemUseOutcome& outcome) override;
     ItemUseOutcome UseOtherItemServer(Ref<GridItem> otherItem, GridTileItems& gridTileItems, WorkManager& workManager,
                                       const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
-                                      ClaimMissionRewardParameters& claimParameters,
+                                      const ClaimMissionRewardParameters& claimParameters,
                                       DiscoveryBook& discoveryBook) override;
 
     int itemsPlaced = 0;
@@ -43,7 +44,7 @@ public:
 private:
     bool IsFinished() const;
     GridItemList TakeHouse(const Ref<GridItem>& house, GridTileItems& gridTileItems, MissionContainer& missionContainer,
-                           ClaimMissionRewardParameters& claimParameters);
+                           const ClaimMissionRewardParameters& claimParameters);
 };
 
 } // namespace Velmor

@@ -71,10 +71,12 @@ public:
     /// Brings an item that the server made onto the board, announces it, and counts it for missions and the book.
     static void InitializeExisting(Ref<GridItem> gridItem, GridTileItems& gridTileItems,
                                    Ptr<const GridTile> spawningTile, MissionContainer& missionContainer,
-                                   ClaimMissionRewardParameters& claimParameters, Ptr<DiscoveryBook> discoveryBook);
+                                   const ClaimMissionRewardParameters& claimParameters,
+                                   Ptr<DiscoveryBook> discoveryBook);
     static void InitializeExisting(const GridItemList& gridItems, GridTileItems& gridTileItems,
                                    Ptr<const GridTile> spawningTile, MissionContainer& missionContainer,
-                                   ClaimMissionRewardParameters& claimParameters, Ptr<DiscoveryBook> discoveryBook);
+                                   const ClaimMissionRewardParameters& claimParameters,
+                                   Ptr<DiscoveryBook> discoveryBook);
     /// Announces an item of a loaded save, so that it gets its view.
     static void CallEventInitializeExisting(Ref<GridItem> gridItem);
 
@@ -105,12 +107,12 @@ public:
     virtual GridItemList UseOtherItemClient(Ref<GridItem> otherItem, GridTileItems& gridTileItems,
                                             WorkManager& workManager, const GridTileSet& lockedGridTiles,
                                             MissionContainer& missionContainer,
-                                            ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
-                                            const ItemUseOutcome& outcome);
+                                            const ClaimMissionRewardParameters& claimParameters,
+                                            DiscoveryBook& discoveryBook, const ItemUseOutcome& outcome);
     virtual ItemUseOutcome UseOtherItemServer(Ref<GridItem> otherItem, GridTileItems& gridTileItems,
                                               WorkManager& workManager, const GridTileSet& lockedGridTiles,
                                               MissionContainer& missionContainer,
-                                              ClaimMissionRewardParameters& claimParameters,
+                                              const ClaimMissionRewardParameters& claimParameters,
                                               DiscoveryBook& discoveryBook);
 
     NeededTiles GetGridTilesNeededToPlaceAt(Ptr<const GridTile> targetGridTile) const;

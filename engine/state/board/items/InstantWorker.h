@@ -24,11 +24,11 @@ public:
     bool CanUseTarget(Ptr<const GridItem> other, const WorkManager& workManager) const override;
     GridItemList UseOtherItemClient(Ref<GridItem> otherItem, GridTileItems& gridTileItems, WorkManager& workManager,
                                     const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
-                                    ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
+                                    const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
                                     const ItemUseOutcome& outcome) override;
     ItemUseOutcome UseOtherItemServer(Ref<GridItem> otherItem, GridTileItems& gridTileItems, WorkManager& workManager,
                                       const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
-                                      ClaimMissionRewardParameters& claimParameters,
+                                      const ClaimMissionRewardParameters& claimParameters,
                                       DiscoveryBook& discoveryBook) override;
 
     float workTimeLeftSeconds = 0;

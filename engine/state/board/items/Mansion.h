@@ -58,15 +58,15 @@ public:
     MansionChanges CleanupGivePointsToMansion_ClientSync(GridTileItems& gridTileItems,
                                                          const GridItemList& spawnedGridItems,
                                                          MissionContainer& missionContainer,
-                                                         ClaimMissionRewardParameters& claimParameters);
+                                                         const ClaimMissionRewardParameters& claimParameters);
     MansionChanges GivePointsToMansionServer(Ref<GridItem> otherItem, GridTileItems& gridTileItems,
                                              MissionContainer& missionContainer,
-                                             ClaimMissionRewardParameters& claimParameters);
+                                             const ClaimMissionRewardParameters& claimParameters);
     MansionChanges CleanupMansionMaxLevelClient(const GridItemList& spawnedGridItems, GridTileItems& gridTileItems,
                                                 MissionContainer& missionContainer,
-                                                ClaimMissionRewardParameters& claimParameters);
+                                                const ClaimMissionRewardParameters& claimParameters);
     MansionChanges CleanupMansionMaxLevelServer(GridTileItems& gridTileItems, MissionContainer& missionContainer,
-                                                ClaimMissionRewardParameters& claimParameters);
+                                                const ClaimMissionRewardParameters& claimParameters);
 
     DateTime CompleteTime() const override;
     bool CanFreeSpeedup() const override;
@@ -84,7 +84,7 @@ private:
     bool IsPieceOfChain(Ptr<const GridItemData> design) const;
     GridItemList TakePiecesOff(GridTileItems& gridTileItems) const;
     GridItemList FinishChain(const GridTileItems& gridTileItems, MissionContainer& missionContainer,
-                             ClaimMissionRewardParameters& claimParameters) const;
+                             const ClaimMissionRewardParameters& claimParameters) const;
 };
 
 } // namespace Velmor
