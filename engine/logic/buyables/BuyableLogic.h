@@ -25,12 +25,12 @@ bool ConsumableContainerStateValid(Ptr<const Buyable> buyable, const BuyableCont
 
 /// At the buyable's own price, which the purchase may raise.
 bool PurchaseBuyable(Ptr<const Buyable> buyable, Inventory& inventory, BuyableContainer& container,
-                     MissionContainer& missions, ClaimMissionRewardParameters& claimParameters,
+                     MissionContainer& missions, const ClaimMissionRewardParameters& claimParameters,
                      Ptr<IAnalyticsHandler> analytics, const RedeemAction& redeem);
 /// At a price that the kind has worked out. It never counts towards a price step.
 bool PurchaseBuyableWithResourceCost(Ptr<const Buyable> buyable, Inventory& inventory, const ResourceAmount& cost,
                                      BuyableContainer& container, MissionContainer& missions,
-                                     ClaimMissionRewardParameters& claimParameters, Ptr<IAnalyticsHandler> analytics,
+                                     const ClaimMissionRewardParameters& claimParameters, Ptr<IAnalyticsHandler> analytics,
                                      const RedeemAction& redeem);
 
 /// Counts one purchase towards the next price step.

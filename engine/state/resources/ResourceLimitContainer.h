@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/shop/ShopEnums.h"
 #include "engine/state/base/EntityState.h"
 #include "engine/state/resources/ResourceAmount.h"
 
@@ -7,7 +8,6 @@ namespace Velmor {
 
 class Alliance;
 class ResourceRecord;
-enum class FurnitureType;
 
 /// How much the player can store. Crafted goods share one cap for each category, every material has the material cap
 /// to itself, silver is capped by the city's bank, and the other currencies have no limit.

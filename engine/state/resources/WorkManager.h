@@ -56,9 +56,9 @@ public:
     bool HasWorkerAssigned(Ptr<const GridItem> workerGridItem);
     // The caller has tested IdleWorkers. Both report to the missions and claim those that are complete.
     Ref<ActiveWorker> UseWorker(Ref<GridItem> workedGridItem, DateTime completionTime,
-                                MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters);
+                                MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters);
     Ref<ActiveWorker> UseWorker(InvestmentBuildingType buildingType, DateTime completionTime,
-                                MissionContainer& missionContainer, ClaimMissionRewardParameters& claimParameters);
+                                MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters);
     void UpdateWorkerGridItem(Ptr<const GridItem> workedGridItem, DateTime newExpireDate);
     void ReturnWorkerGridItem(Ptr<const GridItem> workedGridItem);
     void ReturnWorkerProduction(InvestmentBuildingType buildingType);
@@ -115,7 +115,7 @@ public:
 private:
     Ref<ActiveWorker> WorkerOn(Ptr<const GridItem> item) const;
     void Assign(const Ref<ActiveWorker>& worker, int missionTarget, MissionContainer& missionContainer,
-                ClaimMissionRewardParameters& claimParameters);
+                const ClaimMissionRewardParameters& claimParameters);
     void ReturnIfAny(Ref<ActiveWorker> worker);
     TimeSpan SinceLastCalculation(DateTime until) const;
 };

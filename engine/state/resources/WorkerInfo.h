@@ -2,13 +2,13 @@
 
 #include "core/OrderedMap.h"
 #include "core/time/DateTime.h"
+#include "engine/data/city/InvestmentBuildingType.h"
 #include "engine/state/base/EntityState.h"
 
 namespace Velmor {
 
 class GridItem;
 class GridTile;
-enum class InvestmentBuildingType;
 
 /// An entry in the list of workers, which ends at a fixed instant.
 class WorkerInfo : public EntityState<> {
@@ -34,7 +34,7 @@ public:
     int64_t workedGridItemId = 0;
     Ref<GridItem> workedGridItem;
     /// `None` for work on the board.
-    InvestmentBuildingType workedBuildingType{};
+    InvestmentBuildingType workedBuildingType = InvestmentBuildingType::None;
 };
 
 /// More or faster workers for a time.
