@@ -30,8 +30,8 @@ bool PurchaseBuyable(Ptr<const Buyable> buyable, Inventory& inventory, BuyableCo
 /// At a price that the kind has worked out. It never counts towards a price step.
 bool PurchaseBuyableWithResourceCost(Ptr<const Buyable> buyable, Inventory& inventory, const ResourceAmount& cost,
                                      BuyableContainer& container, MissionContainer& missions,
-                                     const ClaimMissionRewardParameters& claimParameters, Ptr<IAnalyticsHandler> analytics,
-                                     const RedeemAction& redeem);
+                                     const ClaimMissionRewardParameters& claimParameters,
+                                     Ptr<IAnalyticsHandler> analytics, const RedeemAction& redeem);
 
 /// Counts one purchase towards the next price step.
 void IncrementBuyable(Ptr<const Buyable> buyable, BuyableContainer& container);

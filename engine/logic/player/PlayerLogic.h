@@ -15,10 +15,10 @@ namespace PlayerLogic {
 /// Pays only the last level's reward when several are gained. Returns the ids of the missions that are now complete,
 /// for the caller to claim.
 MissionIds AddExperience(const ResourceAmount& experience, PlayerData& playerData, MissionContainer& missions,
-                               const LevelUpRewardParameters& parameters);
+                         const LevelUpRewardParameters& parameters);
 /// Returns the ids of the missions that the new recipes complete.
 MissionIds GiveLevelUpRewards(Ptr<const LevelUpReward> reward, MissionContainer& missions,
-                                    const LevelUpRewardParameters& parameters);
+                              const LevelUpRewardParameters& parameters);
 void GiveDefaultEnergyReward(const LevelUpRewardParameters& parameters);
 
 } // namespace PlayerLogic

@@ -56,9 +56,11 @@ public:
     bool HasWorkerAssigned(Ptr<const GridItem> workerGridItem);
     // The caller has tested IdleWorkers. Both report to the missions and claim those that are complete.
     Ref<ActiveWorker> UseWorker(Ref<GridItem> workedGridItem, DateTime completionTime,
-                                MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters);
+                                MissionContainer& missionContainer,
+                                const ClaimMissionRewardParameters& claimParameters);
     Ref<ActiveWorker> UseWorker(InvestmentBuildingType buildingType, DateTime completionTime,
-                                MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters);
+                                MissionContainer& missionContainer,
+                                const ClaimMissionRewardParameters& claimParameters);
     void UpdateWorkerGridItem(Ptr<const GridItem> workedGridItem, DateTime newExpireDate);
     void ReturnWorkerGridItem(Ptr<const GridItem> workedGridItem);
     void ReturnWorkerProduction(InvestmentBuildingType buildingType);
