@@ -17,6 +17,12 @@ public:
     /// One more than the largest id in the list, and 1 for the first.
     static int NextBubbleId(const std::vector<Ref<GridItemBubble>>& bubbles);
     static Ref<GridItemBubble> InstantiateNew(int bubbleId, GridItemDataList gridItems);
+    /// Appends a new bubble that holds the items, unless there are none.
+    static void AddTo(std::vector<Ref<GridItemBubble>>& bubbles, const GridItemDataList& gridItems) {
+        if (!gridItems.empty()) {
+            bubbles.push_back(InstantiateNew(NextBubbleId(bubbles), gridItems));
+        }
+    }
     /// Announces a bubble of a loaded save, so that it gets its view.
     static void InitializeExisting(Ref<GridItemBubble> existingBubble);
 

@@ -17,6 +17,7 @@ public:
 
     bool Completed() const { return completed; }
     /// Goods count in the asked quality or a better one.
+    bool CanAfford(const Inventory& inventory) const;
     bool CanComplete(const Inventory& inventory, int playerId) const;
     void MarkComplete(int playerId);
 

@@ -50,6 +50,8 @@ public:
     void OnAllianceUpdated(const Ref<Alliance>& alliance);
     /// Rebuilds the indexes by type after loading.
     void ResetTypeIndexedDict();
+    /// Enters a reward in `serverMissionRewards`, once.
+    void NoteReward(Ptr<const MissionReward> reward);
     /// Empties the four lists of changes.
     void ClearServerLists();
 
