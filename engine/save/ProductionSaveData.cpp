@@ -45,7 +45,8 @@ void Collect(const ResourceAmount& produce, PlayerSave& playerSave) {
 } // namespace
 
 void ProductionSaveData::Describe(Type<ProductionSaveData>& type) {
-    type.Field("ProducingFactories", &ProductionSaveData::ProducingFactories).Field("ProducingRefineries", &ProductionSaveData::ProducingRefineries);
+    type.Field("ProducingFactories", &ProductionSaveData::ProducingFactories)
+        .Field("ProducingRefineries", &ProductionSaveData::ProducingRefineries);
 }
 
 bool ProductionSaveData::IsFactoryDone(InvestmentBuildingType type) const {
@@ -84,7 +85,8 @@ bool ProductionSaveData::IsRefineryDone(InvestmentBuildingType type) const {
            RefineryEnd(type, GetRefineryStartTime(type), *GetProducedRecipe(type)) <= TimeWrapper::UtcNow();
 }
 
-void ProductionSaveData::StartRefinery(InvestmentBuildingType type, Ptr<const CraftRecipe> refineRecipe, PlayerSave& playerSave) {
+void ProductionSaveData::StartRefinery(InvestmentBuildingType type, Ptr<const CraftRecipe> refineRecipe,
+                                       PlayerSave& playerSave) {
     if (!CanRefineRecipe(type, refineRecipe) || RefineryIsProducing(type) || CurrentWorkers().IdleWorkers() <= 0 ||
         !CurrentInventory().CanRemoveResource(refineRecipe->craftRecipeCosts)) {
         return;

@@ -5,11 +5,16 @@
 namespace Velmor {
 
 void HairPreset::Describe(Type<HairPreset>& type) {
-    type.Field("bangs", &HairPreset::bangs).Field("extraHair", &HairPreset::extraHair).Field("mainHair", &HairPreset::mainHair);
+    type.Field("bangs", &HairPreset::bangs)
+        .Field("extraHair", &HairPreset::extraHair)
+        .Field("mainHair", &HairPreset::mainHair);
 }
 
 void AvatarHairStyle::Describe(Type<AvatarHairStyle>& type) {
-    type.Base<BaseData<>>().Field("humanHairPreset", &AvatarHairStyle::humanHairPreset).Field("animalHairPreset", &AvatarHairStyle::animalHairPreset).Field("startUnlocked", &AvatarHairStyle::startUnlocked);
+    type.Base<BaseData<>>()
+        .Field("humanHairPreset", &AvatarHairStyle::humanHairPreset)
+        .Field("animalHairPreset", &AvatarHairStyle::animalHairPreset)
+        .Field("startUnlocked", &AvatarHairStyle::startUnlocked);
 }
 
 void AvatarHairStyle::AddToBaseData(const FailCallback& failCallback) const {

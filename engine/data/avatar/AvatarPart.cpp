@@ -5,7 +5,12 @@
 namespace Velmor {
 
 void AvatarPart::Describe(Type<AvatarPart>& type) {
-    type.Base<BaseData<>>().Field("partType", &AvatarPart::partType).Field("bodyShape", &AvatarPart::bodyShape).Field("applicableAnimalPresets", &AvatarPart::applicableAnimalPresets).Field("unlockType", &AvatarPart::unlockType).Field("startUnlocked", &AvatarPart::startUnlocked);
+    type.Base<BaseData<>>()
+        .Field("partType", &AvatarPart::partType)
+        .Field("bodyShape", &AvatarPart::bodyShape)
+        .Field("applicableAnimalPresets", &AvatarPart::applicableAnimalPresets)
+        .Field("unlockType", &AvatarPart::unlockType)
+        .Field("startUnlocked", &AvatarPart::startUnlocked);
 }
 
 void AvatarPart::AddToBaseData(const FailCallback& failCallback) const {

@@ -22,45 +22,39 @@ constexpr std::pair<Swatch, AvatarPartType> ColouredPieces[] = {
 
 SwatchSubType GarmentOf(std::string_view materialName) {
     switch (materialName.size() > 2 ? materialName[2] : '\0') {
-    case 'F':
-        return SwatchSubType::ClothesFeet;
-    case 'H':
-        return SwatchSubType::ClothesHands;
-    case 'L':
-        return SwatchSubType::ClothesLegs;
-    case 'T':
-        return SwatchSubType::ClothesTorso;
-    default:
-        throw ArgumentException(Format("Material name {0} could not be parsed as material of type Torso.", materialName));
+        case 'F': return SwatchSubType::ClothesFeet;
+        case 'H': return SwatchSubType::ClothesHands;
+        case 'L': return SwatchSubType::ClothesLegs;
+        case 'T': return SwatchSubType::ClothesTorso;
+        default:
+            throw ArgumentException(
+                Format("Material name {0} could not be parsed as material of type Torso.", materialName));
     }
 }
 
 } // namespace
 
 void AvatarSwatch::Describe(Type<AvatarSwatch>& type) {
-    type.Base<BaseData<>>().Field("swatchType", &AvatarSwatch::swatchType).Field("swatchSubType", &AvatarSwatch::swatchSubType).Field("applicableAnimalPresets", &AvatarSwatch::applicableAnimalPresets).Field("startUnlocked", &AvatarSwatch::startUnlocked).Field("targetPart", &AvatarSwatch::targetPart);
+    type.Base<BaseData<>>()
+        .Field("swatchType", &AvatarSwatch::swatchType)
+        .Field("swatchSubType", &AvatarSwatch::swatchSubType)
+        .Field("applicableAnimalPresets", &AvatarSwatch::applicableAnimalPresets)
+        .Field("startUnlocked", &AvatarSwatch::startUnlocked)
+        .Field("targetPart", &AvatarSwatch::targetPart);
 }
 
 MaterialData AvatarSwatch::MaterialNameToData(std::string_view materialName) {
     switch (materialName.at(0)) {
-    case 'A':
-    case 'S':
-    case 'T':
-        return {SwatchType::Skin};
-    case 'B':
-        return {SwatchType::Eyebrow};
-    case 'C':
-        return {SwatchType::Clothes, GarmentOf(materialName)};
-    case 'E':
-        return {SwatchType::Eyes};
-    case 'H':
-        return {SwatchType::Hair};
-    case 'L':
-        return {SwatchType::Eyelashes};
-    case 'N':
-        return {SwatchType::Nose};
-    default:
-        return {};
+        case 'A':
+        case 'S':
+        case 'T': return {SwatchType::Skin};
+        case 'B': return {SwatchType::Eyebrow};
+        case 'C': return {SwatchType::Clothes, GarmentOf(materialName)};
+        case 'E': return {SwatchType::Eyes};
+        case 'H': return {SwatchType::Hair};
+        case 'L': return {SwatchType::Eyelashes};
+        case 'N': return {SwatchType::Nose};
+        default: return {};
     }
 }
 
@@ -70,24 +64,21 @@ bool AvatarSwatch::AnimalTypeApplicable(AnimalPreset preset) const {
 
 AvatarPartType AvatarSwatch::PartType() const {
     switch (swatchType) {
-    case SwatchType::Skin:
-        return AvatarPartType::Undefined;
-    case SwatchType::Eyes:
-    case SwatchType::Eyebrow:
-    case SwatchType::Eyelashes:
-    case SwatchType::Nose:
-        return AvatarPartType::Head;
-    case SwatchType::Hair:
-    case SwatchType::Clothes:
-        for (const auto& [kind, partType] : ColouredPieces) {
-            if (kind == Swatch{swatchType, swatchSubType}) {
-                return partType;
+        case SwatchType::Skin: return AvatarPartType::Undefined;
+        case SwatchType::Eyes:
+        case SwatchType::Eyebrow:
+        case SwatchType::Eyelashes:
+        case SwatchType::Nose: return AvatarPartType::Head;
+        case SwatchType::Hair:
+        case SwatchType::Clothes:
+            for (const auto& [kind, partType] : ColouredPieces) {
+                if (kind == Swatch{swatchType, swatchSubType}) {
+                    return partType;
+                }
             }
-        }
-        throw InvalidOperationException(
-            Format("Invalid swatchType: {0} and swatchSubType: {1} combo.", swatchType, swatchSubType));
-    default:
-        throw InvalidOperationException(Format("Can't map {0} of type {1}", "SwatchType", swatchType));
+            throw InvalidOperationException(
+                Format("Invalid swatchType: {0} and swatchSubType: {1} combo.", swatchType, swatchSubType));
+        default: throw InvalidOperationException(Format("Can't map {0} of type {1}", "SwatchType", swatchType));
     }
 }
 

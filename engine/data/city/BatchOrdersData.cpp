@@ -5,7 +5,12 @@
 namespace Velmor {
 
 void AllianceBigOrderDefiner::Describe(Type<AllianceBigOrderDefiner>& type) {
-    type.Base<BaseData<>>().Field("craftSubcategory", &AllianceBigOrderDefiner::craftSubcategory).Field("craftTier", &AllianceBigOrderDefiner::craftTier).Field("maxCraftTier", &AllianceBigOrderDefiner::maxCraftTier).Field("minAmount", &AllianceBigOrderDefiner::minAmount).Field("maxAmount", &AllianceBigOrderDefiner::maxAmount);
+    type.Base<BaseData<>>()
+        .Field("craftSubcategory", &AllianceBigOrderDefiner::craftSubcategory)
+        .Field("craftTier", &AllianceBigOrderDefiner::craftTier)
+        .Field("maxCraftTier", &AllianceBigOrderDefiner::maxCraftTier)
+        .Field("minAmount", &AllianceBigOrderDefiner::minAmount)
+        .Field("maxAmount", &AllianceBigOrderDefiner::maxAmount);
 }
 
 int AllianceBigOrderDefiner::CraftRecipeId() const {
@@ -13,7 +18,13 @@ int AllianceBigOrderDefiner::CraftRecipeId() const {
 }
 
 void BatchOrdersData::Describe(Type<BatchOrdersData>& type) {
-    type.Field("amountOrdersToCreate", &BatchOrdersData::amountOrdersToCreate).Field("tokensPerOrder", &BatchOrdersData::tokensPerOrder).Field("itemQuality", &BatchOrdersData::itemQuality).Field("cashOrders", &BatchOrdersData::cashOrders).Field("cashPerOrder", &BatchOrdersData::cashPerOrder).Field("persistOrders", &BatchOrdersData::persistOrders).Field("bigOrderDefiners", &BatchOrdersData::bigOrderDefiners);
+    type.Field("amountOrdersToCreate", &BatchOrdersData::amountOrdersToCreate)
+        .Field("tokensPerOrder", &BatchOrdersData::tokensPerOrder)
+        .Field("itemQuality", &BatchOrdersData::itemQuality)
+        .Field("cashOrders", &BatchOrdersData::cashOrders)
+        .Field("cashPerOrder", &BatchOrdersData::cashPerOrder)
+        .Field("persistOrders", &BatchOrdersData::persistOrders)
+        .Field("bigOrderDefiners", &BatchOrdersData::bigOrderDefiners);
 }
 
 } // namespace Velmor

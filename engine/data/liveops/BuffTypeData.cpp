@@ -6,29 +6,28 @@
 namespace Velmor {
 
 void BuffTypeData::Describe(Type<BuffTypeData>& type) {
-    type.Field("TrustCharBonus", &BuffTypeData::TrustCharBonus).Field("ExtraHaggleEnergyPerMinute", &BuffTypeData::ExtraHaggleEnergyPerMinute).Field("ExtraEnergyPerMinute", &BuffTypeData::ExtraEnergyPerMinute).Field("FastCrafting", &BuffTypeData::FastCrafting).Field("WorkerSpeed", &BuffTypeData::WorkerSpeed).Field("ExtraWorkers", &BuffTypeData::ExtraWorkers).Field("ExtraButterflyAmount", &BuffTypeData::ExtraButterflyAmount).Field("FastButterflyPercentageCooldown", &BuffTypeData::FastButterflyPercentageCooldown).Field("ExtraInvestmentTokens", &BuffTypeData::ExtraInvestmentTokens);
+    type.Field("TrustCharBonus", &BuffTypeData::TrustCharBonus)
+        .Field("ExtraHaggleEnergyPerMinute", &BuffTypeData::ExtraHaggleEnergyPerMinute)
+        .Field("ExtraEnergyPerMinute", &BuffTypeData::ExtraEnergyPerMinute)
+        .Field("FastCrafting", &BuffTypeData::FastCrafting)
+        .Field("WorkerSpeed", &BuffTypeData::WorkerSpeed)
+        .Field("ExtraWorkers", &BuffTypeData::ExtraWorkers)
+        .Field("ExtraButterflyAmount", &BuffTypeData::ExtraButterflyAmount)
+        .Field("FastButterflyPercentageCooldown", &BuffTypeData::FastButterflyPercentageCooldown)
+        .Field("ExtraInvestmentTokens", &BuffTypeData::ExtraInvestmentTokens);
 }
 
 float BuffTypeData::GetBuffAmount(BuffType type) const {
     switch (type) {
-case BuffType::TrustCharBonus:
-return static_cast<float>(TrustCharBonus);
-case BuffType::ExtraHaggleEnergyPerMinute:
-return ExtraHaggleEnergyPerMinute;
-case BuffType::ExtraEnergyPerMinute:
-return ExtraEnergyPerMinute;
-case BuffType::FastCrafting:
-return FastCrafting;
-case BuffType::WorkerSpeed:
-return WorkerSpeed;
-case BuffType::ExtraWorkers:
-return static_cast<float>(ExtraWorkers);
-case BuffType::ExtraButterflyAmount:
-return static_cast<float>(ExtraButterflyAmount);
-case BuffType::FastButterflyPercentageCooldown:
-return FastButterflyPercentageCooldown;
-case BuffType::ExtraInvestmentTokens:
-return static_cast<float>(ExtraInvestmentTokens);
+        case BuffType::TrustCharBonus: return static_cast<float>(TrustCharBonus);
+        case BuffType::ExtraHaggleEnergyPerMinute: return ExtraHaggleEnergyPerMinute;
+        case BuffType::ExtraEnergyPerMinute: return ExtraEnergyPerMinute;
+        case BuffType::FastCrafting: return FastCrafting;
+        case BuffType::WorkerSpeed: return WorkerSpeed;
+        case BuffType::ExtraWorkers: return static_cast<float>(ExtraWorkers);
+        case BuffType::ExtraButterflyAmount: return static_cast<float>(ExtraButterflyAmount);
+        case BuffType::FastButterflyPercentageCooldown: return FastButterflyPercentageCooldown;
+        case BuffType::ExtraInvestmentTokens: return static_cast<float>(ExtraInvestmentTokens);
     }
     throw NotImplementedException(Format("There is no buff type {0}", type));
 }

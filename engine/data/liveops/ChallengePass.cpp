@@ -8,7 +8,11 @@
 namespace Velmor {
 
 void ChallengePass::Describe(Type<ChallengePass>& type) {
-    type.Base<BaseData<>>().Field("Version", &ChallengePass::Version).Field("challengePassData", &ChallengePass::challengePassData).Field("startTime", &ChallengePass::startTime).Field("endTime", &ChallengePass::endTime);
+    type.Base<BaseData<>>()
+        .Field("Version", &ChallengePass::Version)
+        .Field("challengePassData", &ChallengePass::challengePassData)
+        .Field("startTime", &ChallengePass::startTime)
+        .Field("endTime", &ChallengePass::endTime);
 }
 
 std::vector<Ref<const ChallengePass>> ChallengePass::RecentChallengePasses() {

@@ -8,15 +8,21 @@
 namespace Velmor {
 
 void CustomChallengePassReward::Describe(Type<CustomChallengePassReward>& type) {
-    type.Field("customRewardType", &CustomChallengePassReward::customRewardType).Field("value", &CustomChallengePassReward::value);
+    type.Field("customRewardType", &CustomChallengePassReward::customRewardType)
+        .Field("value", &CustomChallengePassReward::value);
 }
 
 void ChallengePassReward::Describe(Type<ChallengePassReward>& type) {
-    type.Field("resourceRewards", &ChallengePassReward::resourceRewards).Field("gridItemRewards", &ChallengePassReward::gridItemRewards).Field("customChallengePassRewards", &ChallengePassReward::customChallengePassRewards);
+    type.Field("resourceRewards", &ChallengePassReward::resourceRewards)
+        .Field("gridItemRewards", &ChallengePassReward::gridItemRewards)
+        .Field("customChallengePassRewards", &ChallengePassReward::customChallengePassRewards);
 }
 
 void ChallengePassRewardRow::Describe(Type<ChallengePassRewardRow>& type) {
-    type.Field("pointsRequired", &ChallengePassRewardRow::pointsRequired).Field("energyGained", &ChallengePassRewardRow::energyGained).Field("freeRewards", &ChallengePassRewardRow::freeRewards).Field("premiumReward", &ChallengePassRewardRow::premiumReward);
+    type.Field("pointsRequired", &ChallengePassRewardRow::pointsRequired)
+        .Field("energyGained", &ChallengePassRewardRow::energyGained)
+        .Field("freeRewards", &ChallengePassRewardRow::freeRewards)
+        .Field("premiumReward", &ChallengePassRewardRow::premiumReward);
 }
 
 void ChallengePassRewardTable::Describe(Type<ChallengePassRewardTable>& type) {
@@ -24,7 +30,10 @@ void ChallengePassRewardTable::Describe(Type<ChallengePassRewardTable>& type) {
 }
 
 void ChallengePassData::Describe(Type<ChallengePassData>& type) {
-    type.Base<BaseData<>>().Field("premiumBuyable", &ChallengePassData::premiumBuyable).Field("rewardTable", &ChallengePassData::rewardTable).Field("challengeComponents", &ChallengePassData::challengeComponents);
+    type.Base<BaseData<>>()
+        .Field("premiumBuyable", &ChallengePassData::premiumBuyable)
+        .Field("rewardTable", &ChallengePassData::rewardTable)
+        .Field("challengeComponents", &ChallengePassData::challengeComponents);
 }
 
 } // namespace Velmor

@@ -30,7 +30,14 @@ void ChestChallengePoint::Describe(Type<ChestChallengePoint>& type) {
 }
 
 void ChestChallengePointTable::Describe(Type<ChestChallengePointTable>& type) {
-    type.Field("adChest", &ChestChallengePointTable::adChest).Field("dailyChest", &ChestChallengePointTable::dailyChest).Field("biomeChestSmall", &ChestChallengePointTable::biomeChestSmall).Field("biomeChestMedium", &ChestChallengePointTable::biomeChestMedium).Field("biomeChestLarge", &ChestChallengePointTable::biomeChestLarge).Field("worldChestSmall", &ChestChallengePointTable::worldChestSmall).Field("worldChestMedium", &ChestChallengePointTable::worldChestMedium).Field("worldChestLarge", &ChestChallengePointTable::worldChestLarge);
+    type.Field("adChest", &ChestChallengePointTable::adChest)
+        .Field("dailyChest", &ChestChallengePointTable::dailyChest)
+        .Field("biomeChestSmall", &ChestChallengePointTable::biomeChestSmall)
+        .Field("biomeChestMedium", &ChestChallengePointTable::biomeChestMedium)
+        .Field("biomeChestLarge", &ChestChallengePointTable::biomeChestLarge)
+        .Field("worldChestSmall", &ChestChallengePointTable::worldChestSmall)
+        .Field("worldChestMedium", &ChestChallengePointTable::worldChestMedium)
+        .Field("worldChestLarge", &ChestChallengePointTable::worldChestLarge);
 }
 
 void ChestChallenge::Describe(Type<ChestChallenge>& type) {

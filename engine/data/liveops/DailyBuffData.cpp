@@ -6,7 +6,12 @@
 namespace Velmor {
 
 void DailyBuffData::Describe(Type<DailyBuffData>& type) {
-    type.Base<BaseData<>>().Field("type", &DailyBuffData::type).Field("startActivationTime", &DailyBuffData::startActivationTime).Field("endActivationTime", &DailyBuffData::endActivationTime).Field("durationInMinutes", &DailyBuffData::durationInMinutes).Field("buffTypeData", &DailyBuffData::buffTypeData);
+    type.Base<BaseData<>>()
+        .Field("type", &DailyBuffData::type)
+        .Field("startActivationTime", &DailyBuffData::startActivationTime)
+        .Field("endActivationTime", &DailyBuffData::endActivationTime)
+        .Field("durationInMinutes", &DailyBuffData::durationInMinutes)
+        .Field("buffTypeData", &DailyBuffData::buffTypeData);
 }
 
 bool DailyBuffData::IsActivationTimePossible(DateTime time) const {

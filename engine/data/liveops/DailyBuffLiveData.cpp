@@ -18,7 +18,10 @@ TimeSpan TimeIntoRotation(DateTime now) {
 } // namespace
 
 void DailyBuffLiveData::Describe(Type<DailyBuffLiveData>& type) {
-    type.Base<BaseData<>>().Field("Version", &DailyBuffLiveData::Version).Field("daysFromStartDate", &DailyBuffLiveData::daysFromStartDate).Field("dailyBuffData", &DailyBuffLiveData::dailyBuffData);
+    type.Base<BaseData<>>()
+        .Field("Version", &DailyBuffLiveData::Version)
+        .Field("daysFromStartDate", &DailyBuffLiveData::daysFromStartDate)
+        .Field("dailyBuffData", &DailyBuffLiveData::dailyBuffData);
 }
 
 std::vector<Ref<const DailyBuffLiveData>> DailyBuffLiveData::AllBuffs() {

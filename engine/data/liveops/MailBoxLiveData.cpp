@@ -7,7 +7,12 @@
 namespace Velmor {
 
 void MailBoxLiveDataCrossSave::Describe(Type<MailBoxLiveDataCrossSave>& type) {
-    type.Field("liveDataId", &MailBoxLiveDataCrossSave::liveDataId).Field("title", &MailBoxLiveDataCrossSave::title).Field("message", &MailBoxLiveDataCrossSave::message).Field("toPlayerId", &MailBoxLiveDataCrossSave::toPlayerId).Field("redeemCodeAmountData", &MailBoxLiveDataCrossSave::redeemCodeAmountData).Field("ImageId", &MailBoxLiveDataCrossSave::ImageId);
+    type.Field("liveDataId", &MailBoxLiveDataCrossSave::liveDataId)
+        .Field("title", &MailBoxLiveDataCrossSave::title)
+        .Field("message", &MailBoxLiveDataCrossSave::message)
+        .Field("toPlayerId", &MailBoxLiveDataCrossSave::toPlayerId)
+        .Field("redeemCodeAmountData", &MailBoxLiveDataCrossSave::redeemCodeAmountData)
+        .Field("ImageId", &MailBoxLiveDataCrossSave::ImageId);
 }
 
 std::string MailBoxLiveDataCrossSave::ToString() const {
@@ -15,7 +20,10 @@ std::string MailBoxLiveDataCrossSave::ToString() const {
 }
 
 void MailBoxLiveData::Describe(Type<MailBoxLiveData>& type) {
-    type.Base<BaseData<>>().Field("Version", &MailBoxLiveData::Version).Field("mailBoxLiveDataCrossSave", &MailBoxLiveData::mailBoxLiveDataCrossSave).Field("archived", &MailBoxLiveData::archived);
+    type.Base<BaseData<>>()
+        .Field("Version", &MailBoxLiveData::Version)
+        .Field("mailBoxLiveDataCrossSave", &MailBoxLiveData::mailBoxLiveDataCrossSave)
+        .Field("archived", &MailBoxLiveData::archived);
 }
 
 std::vector<Ref<const MailBoxLiveData>> MailBoxLiveData::AllMail() {

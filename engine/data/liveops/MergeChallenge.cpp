@@ -61,7 +61,16 @@ Ptr<const Row> RowOf(const MergeChallengePointTable& table, const GridItem& item
 } // namespace
 
 void MergeChallengePointTable::Describe(Type<MergeChallengePointTable>& type) {
-    type.Field("materialComponents", &MergeChallengePointTable::materialComponents).Field("houseComponents", &MergeChallengePointTable::houseComponents).Field("goldComponents", &MergeChallengePointTable::goldComponents).Field("trustCharacterComponents", &MergeChallengePointTable::trustCharacterComponents).Field("chestComponentents", &MergeChallengePointTable::chestComponentents).Field("magicCrystalComponents", &MergeChallengePointTable::magicCrystalComponents).Field("instantWorkerComponents", &MergeChallengePointTable::instantWorkerComponents).Field("scrapyardSeedComponents", &MergeChallengePointTable::scrapyardSeedComponents).Field("expansionOrbComponents", &MergeChallengePointTable::expansionOrbComponents).Field("gemComponents", &MergeChallengePointTable::gemComponents);
+    type.Field("materialComponents", &MergeChallengePointTable::materialComponents)
+        .Field("houseComponents", &MergeChallengePointTable::houseComponents)
+        .Field("goldComponents", &MergeChallengePointTable::goldComponents)
+        .Field("trustCharacterComponents", &MergeChallengePointTable::trustCharacterComponents)
+        .Field("chestComponentents", &MergeChallengePointTable::chestComponentents)
+        .Field("magicCrystalComponents", &MergeChallengePointTable::magicCrystalComponents)
+        .Field("instantWorkerComponents", &MergeChallengePointTable::instantWorkerComponents)
+        .Field("scrapyardSeedComponents", &MergeChallengePointTable::scrapyardSeedComponents)
+        .Field("expansionOrbComponents", &MergeChallengePointTable::expansionOrbComponents)
+        .Field("gemComponents", &MergeChallengePointTable::gemComponents);
 }
 
 void MergeChallenge::Describe(Type<MergeChallenge>& type) {
@@ -77,7 +86,9 @@ std::optional<int> MergeChallenge::TryCompleteChallenge(const ChallengePassChall
     const Ptr<const Row> row = RowOf(mergeChallengePointTable, item);
     if (!row || row->empty() || item.Rank() < 1) {
         // The merge has happened by now, and a gap in the table must not break it.
-        LogEngine::DebugLogWarning(Format("MergeChallenge has not defined points for merge {0} should a generic merge point be added for gridItems?", item.ClassName()));
+        LogEngine::DebugLogWarning(Format(
+            "MergeChallenge has not defined points for merge {0} should a generic merge point be added for gridItems?",
+            item.ClassName()));
         return std::nullopt;
     }
     const int basePoints = (*row)[std::min(item.Rank(), CountOf(*row)) - 1];

@@ -14,12 +14,14 @@ void TokenAmount::Describe(Type<TokenAmount>& type) {
 }
 
 void RedeemCodeAmountData::Describe(Type<RedeemCodeAmountData>& type) {
-    type.Field("gridItemAmounts", &RedeemCodeAmountData::gridItemAmounts).Field("resourceAmounts", &RedeemCodeAmountData::resourceAmounts).Field("tokenAmounts", &RedeemCodeAmountData::tokenAmounts);
+    type.Field("gridItemAmounts", &RedeemCodeAmountData::gridItemAmounts)
+        .Field("resourceAmounts", &RedeemCodeAmountData::resourceAmounts)
+        .Field("tokenAmounts", &RedeemCodeAmountData::tokenAmounts);
 }
 
-RedeemCodeAmountData RedeemCodeAmountData::ConvertToRedeemCodeAmountData(const std::vector<int>& gridItemIds, const std::vector<int>& gridItemCounts,
-                                  const std::vector<int>& resourceIds, const std::vector<int>& resourceCounts,
-                                  const std::vector<int>& trustCharIds, const std::vector<int>& tokenCounts) {
+RedeemCodeAmountData RedeemCodeAmountData::ConvertToRedeemCodeAmountData(
+    const std::vector<int>& gridItemIds, const std::vector<int>& gridItemCounts, const std::vector<int>& resourceIds,
+    const std::vector<int>& resourceCounts, const std::vector<int>& trustCharIds, const std::vector<int>& tokenCounts) {
     RedeemCodeAmountData gift;
     for (size_t i = 0; i < gridItemIds.size(); ++i) {
         gift.gridItemAmounts.push_back({GridItemData::GetInstance(gridItemIds[i]), gridItemCounts.at(i)});

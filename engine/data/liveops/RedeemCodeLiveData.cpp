@@ -6,7 +6,12 @@
 namespace Velmor {
 
 void RedeemCodeLiveData::Describe(Type<RedeemCodeLiveData>& type) {
-    type.Base<BaseData<>>().Field("Version", &RedeemCodeLiveData::Version).Field("redeemCodeAmountData", &RedeemCodeLiveData::redeemCodeAmountData).Field("redeemCode", &RedeemCodeLiveData::redeemCode).Field("redeemedBy", &RedeemCodeLiveData::redeemedBy).Field("redeemTime", &RedeemCodeLiveData::redeemTime);
+    type.Base<BaseData<>>()
+        .Field("Version", &RedeemCodeLiveData::Version)
+        .Field("redeemCodeAmountData", &RedeemCodeLiveData::redeemCodeAmountData)
+        .Field("redeemCode", &RedeemCodeLiveData::redeemCode)
+        .Field("redeemedBy", &RedeemCodeLiveData::redeemedBy)
+        .Field("redeemTime", &RedeemCodeLiveData::redeemTime);
 }
 
 std::vector<Ref<const RedeemCodeLiveData>> RedeemCodeLiveData::AllRedeemCodes() {

@@ -6,11 +6,17 @@
 namespace Velmor {
 
 void DailyMissionStreakReward::Describe(Type<DailyMissionStreakReward>& type) {
-    type.Field("resourceRewards", &DailyMissionStreakReward::resourceRewards).Field("gridItemRewards", &DailyMissionStreakReward::gridItemRewards);
+    type.Field("resourceRewards", &DailyMissionStreakReward::resourceRewards)
+        .Field("gridItemRewards", &DailyMissionStreakReward::gridItemRewards);
 }
 
 void DailyMissionStreakData::Describe(Type<DailyMissionStreakData>& type) {
-    type.Base<BaseData<>>().Field("MissionStreakChain", &DailyMissionStreakData::MissionStreakChain).Field("DailyMissionDurationMinutes", &DailyMissionStreakData::DailyMissionDurationMinutes).Field("DailyMergeMapMissionCount", &DailyMissionStreakData::DailyMergeMapMissionCount).Field("DailyWorkshopMissionCount", &DailyMissionStreakData::DailyWorkshopMissionCount).Field("DailyCurrencyMissionCount", &DailyMissionStreakData::DailyCurrencyMissionCount);
+    type.Base<BaseData<>>()
+        .Field("MissionStreakChain", &DailyMissionStreakData::MissionStreakChain)
+        .Field("DailyMissionDurationMinutes", &DailyMissionStreakData::DailyMissionDurationMinutes)
+        .Field("DailyMergeMapMissionCount", &DailyMissionStreakData::DailyMergeMapMissionCount)
+        .Field("DailyWorkshopMissionCount", &DailyMissionStreakData::DailyWorkshopMissionCount)
+        .Field("DailyCurrencyMissionCount", &DailyMissionStreakData::DailyCurrencyMissionCount);
 }
 
 } // namespace Velmor

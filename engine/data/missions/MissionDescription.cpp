@@ -9,11 +9,24 @@
 namespace Velmor {
 
 void MissionReward::Describe(Type<MissionReward>& type) {
-    type.Field("MissionId", &MissionReward::MissionId).Field("ResourceRewards", &MissionReward::ResourceRewards).Field("GridItemRewards", &MissionReward::GridItemRewards).Field("UnlockedRecipes", &MissionReward::UnlockedRecipes).Field("ExtraEnergy", &MissionReward::ExtraEnergy);
+    type.Field("MissionId", &MissionReward::MissionId)
+        .Field("ResourceRewards", &MissionReward::ResourceRewards)
+        .Field("GridItemRewards", &MissionReward::GridItemRewards)
+        .Field("UnlockedRecipes", &MissionReward::UnlockedRecipes)
+        .Field("ExtraEnergy", &MissionReward::ExtraEnergy);
 }
 
 void MissionDescription::Describe(Type<MissionDescription>& type) {
-    type.Base<BaseData<>>().Field("MissionUnlockRequirementIds", &MissionDescription::MissionUnlockRequirementIds).Field("MissionAutoSkipIds", &MissionDescription::MissionAutoSkipIds).Field("MissionType", &MissionDescription::MissionType).Field("TargetSpecifier", &MissionDescription::TargetSpecifier).Field("TargetValue", &MissionDescription::TargetValue).Field("MissionReward", &MissionDescription::MissionReward).Field("Hidden", &MissionDescription::Hidden).Field("DailyMission", &MissionDescription::DailyMission).Field("Retroactive", &MissionDescription::Retroactive);
+    type.Base<BaseData<>>()
+        .Field("MissionUnlockRequirementIds", &MissionDescription::MissionUnlockRequirementIds)
+        .Field("MissionAutoSkipIds", &MissionDescription::MissionAutoSkipIds)
+        .Field("MissionType", &MissionDescription::MissionType)
+        .Field("TargetSpecifier", &MissionDescription::TargetSpecifier)
+        .Field("TargetValue", &MissionDescription::TargetValue)
+        .Field("MissionReward", &MissionDescription::MissionReward)
+        .Field("Hidden", &MissionDescription::Hidden)
+        .Field("DailyMission", &MissionDescription::DailyMission)
+        .Field("Retroactive", &MissionDescription::Retroactive);
 }
 
 bool MissionDescription::UnlockRequirementsFulfilled(const std::vector<int>& completedMissions) const {
@@ -28,28 +41,26 @@ bool MissionDescription::AutoSkipMissionFullfilled(const MissionContainer& missi
 bool MissionDescription::CanSetRetroactiveProgress() const {
     using enum Velmor::MissionType;
     switch (MissionType) {
-    case MergeCreateItem:
-        // The discovery book knows that an item has been made, but not how often.
-        return TargetValue == 1;
-    case MergeLiftClouds:
-    case MergeUnlockArea:
-    case MergeMansionMaxLevel:
-    case PurchaseCraftSlot:
-    case UnlockAnyRecipeThatContainsMaterial:
-    case TrustOrderComplete:
-    case TrustLevelReached:
-    case TrustCharacterUnlock:
-    case PlayerLevelReached:
-    case TrustStartStoryOrder:
-    case ShopPurchaseFurniture:
-    case ShopUpgradeContainer:
-    case ShopUpgradeWorkbench:
-    case CityReachInvestmentLevel:
-    case EarnInvestTokens:
-    case FoundationAddedHouses:
-        return true;
-    default:
-        return false;
+        case MergeCreateItem:
+            // The discovery book knows that an item has been made, but not how often.
+            return TargetValue == 1;
+        case MergeLiftClouds:
+        case MergeUnlockArea:
+        case MergeMansionMaxLevel:
+        case PurchaseCraftSlot:
+        case UnlockAnyRecipeThatContainsMaterial:
+        case TrustOrderComplete:
+        case TrustLevelReached:
+        case TrustCharacterUnlock:
+        case PlayerLevelReached:
+        case TrustStartStoryOrder:
+        case ShopPurchaseFurniture:
+        case ShopUpgradeContainer:
+        case ShopUpgradeWorkbench:
+        case CityReachInvestmentLevel:
+        case EarnInvestTokens:
+        case FoundationAddedHouses: return true;
+        default: return false;
     }
 }
 

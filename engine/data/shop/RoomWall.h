@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/serial/Codec.h"
-#include "engine/data/board/Point.h"
+#include "engine/data/board/grid/Point.h"
 #include "engine/data/shop/ShopEnums.h"
 
 namespace Velmor {

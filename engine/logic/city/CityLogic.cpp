@@ -41,8 +41,9 @@ bool CanAffordCompleteBigOrder(const AllianceBigOrder& bigOrder, const Inventory
 }
 
 int GetCurrentDailyLiveOpsExtraTokens(const DailyLiveOpsSaveData& dailyLiveOps) {
-    return Sum(dailyLiveOps.dailyLiveOpsState->ActiveBuffs(),
-               [](const Ref<DailyBuffState>& buff) { return buff->DailyBuffData()->buffTypeData.ExtraInvestmentTokens; });
+    return Sum(dailyLiveOps.dailyLiveOpsState->ActiveBuffs(), [](const Ref<DailyBuffState>& buff) {
+        return buff->DailyBuffData()->buffTypeData.ExtraInvestmentTokens;
+    });
 }
 
 void CompleteBigOrder(Alliance& alliance, AllianceBatchOrder& batchOrder, AllianceBigOrder& bigOrder,

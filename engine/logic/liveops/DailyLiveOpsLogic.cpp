@@ -12,7 +12,8 @@ namespace {
 /// A deleted state is of an earlier day, and does not keep its buff from coming round again.
 bool Holds(const DailyLiveOpsState& state, const DailyBuffLiveData& liveBuff) {
     return Any(state.dailyBuffStates, [&](const Ref<DailyBuffState>& buff) {
-        return buff->isDirty != TrackingStatus::DELETED && buff->dailyBuffLiveData && buff->dailyBuffLiveData->Id == liveBuff.Id;
+        return buff->isDirty != TrackingStatus::DELETED && buff->dailyBuffLiveData &&
+               buff->dailyBuffLiveData->Id == liveBuff.Id;
     });
 }
 

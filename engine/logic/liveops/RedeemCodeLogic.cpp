@@ -7,7 +7,8 @@ namespace Velmor::RedeemCodeLogic {
 ClaimResult ClaimRedeemCodeServer(Inventory& inventory, const Ref<const RedeemCodeLiveData>& code,
                                   std::vector<Ref<GridItemBubble>>& bubbles,
                                   const std::vector<Ref<UnlockedTrustCharacter>>& trustCharacters) {
-    if (code && !code->redeemedBy && ClaimRedeemCodeClient(inventory, bubbles, trustCharacters, code->redeemCodeAmountData)) {
+    if (code && !code->redeemedBy &&
+        ClaimRedeemCodeClient(inventory, bubbles, trustCharacters, code->redeemCodeAmountData)) {
         return {true, code};
     }
     return {false, MakeRef<RedeemCodeLiveData>()};

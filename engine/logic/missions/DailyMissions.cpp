@@ -19,7 +19,8 @@ Descriptions Draw(DailyMissionType category, int count) {
         return mission->DailyMission && mission->DailyMissionType() == category;
     });
     if (CountOf(pool) < count) {
-        throw ArgumentOutOfRangeException(Format("There are fewer than {0} daily missions of category {1}", count, category));
+        throw ArgumentOutOfRangeException(
+            Format("There are fewer than {0} daily missions of category {1}", count, category));
     }
     Descriptions drawn;
     while (CountOf(drawn) < count) {
@@ -57,7 +58,8 @@ void GenerateDailyMissionsClient(MissionContainer& container, const Descriptions
     streak.currentStreakMissions = Select(dailyMissions, &MissionDescription::Id);
 }
 
-void ClaimDailyMissionRewards(MissionContainer& container, int dailyMissionId, const ClaimMissionRewardParameters& parameters) {
+void ClaimDailyMissionRewards(MissionContainer& container, int dailyMissionId,
+                              const ClaimMissionRewardParameters& parameters) {
     const Ptr<const MissionReward> reward = ConsumeMission(container, dailyMissionId, TimeWrapper::UtcNow(), false);
     const MissionIds completed = InternalPlaceMissionReward(*reward, container, parameters);
     container.NoteReward(reward);
@@ -67,7 +69,8 @@ void ClaimDailyMissionRewards(MissionContainer& container, int dailyMissionId, c
 
 bool CanClaimStreakRewards(const MissionContainer& container) {
     const DailyMissionStreak& streak = *container.dailyMissionStreak;
-    return !streak.streakRewardClaimed && streak.dailyMissionCounter >= DailyMissionStreakData::instance->TotalDailyMissions();
+    return !streak.streakRewardClaimed &&
+           streak.dailyMissionCounter >= DailyMissionStreakData::instance->TotalDailyMissions();
 }
 
 MissionIds ClaimStreakRewards(MissionContainer& container, const ClaimMissionRewardParameters& parameters) {
@@ -75,7 +78,8 @@ MissionIds ClaimStreakRewards(MissionContainer& container, const ClaimMissionRew
         throw InvalidOperationException("Can't claim streak rewards if there are daily missions remaining");
     }
     DailyMissionStreak& streak = *container.dailyMissionStreak;
-    const DailyMissionStreakReward& reward = DailyMissionStreakData::instance->MissionStreakChain.at(streak.GetStreakChainIndex());
+    const DailyMissionStreakReward& reward =
+        DailyMissionStreakData::instance->MissionStreakChain.at(streak.GetStreakChainIndex());
 
     GridItemBubble::AddTo(*parameters.gridItemBubbles, reward.gridItemRewards);
     MissionReport report(container);

@@ -21,15 +21,9 @@ using Rewards = std::vector<Ptr<const MissionReward>>;
 
 void Apply(ActiveMission& mission, MissionValueOperator valueOperator, int value) {
     switch (valueOperator) {
-    case MissionValueOperator::Add:
-        mission.AddValue(value);
-        break;
-    case MissionValueOperator::Set:
-        mission.SetValue(value);
-        break;
-    case MissionValueOperator::Complete:
-        mission.SetMissionComplete(false);
-        break;
+        case MissionValueOperator::Add: mission.AddValue(value); break;
+        case MissionValueOperator::Set: mission.SetValue(value); break;
+        case MissionValueOperator::Complete: mission.SetMissionComplete(false); break;
     }
 }
 
@@ -47,8 +41,11 @@ Rewards ConsumeRegular(MissionContainer& container, const MissionIds& completed,
 /// Completes, without reward, the active and the just unlocked missions that have become pointless. Tells whether there
 /// were any.
 bool SkipPointless(MissionContainer& container, const Descriptions& unlocked, DateTime now) {
-    const auto pointless = [&](Ptr<const MissionDescription> mission) { return mission->AutoSkipMissionFullfilled(container); };
-    MissionContainer::Missions skipped = Where(container.activeRegularMissions(),
+    const auto pointless = [&](Ptr<const MissionDescription> mission) {
+        return mission->AutoSkipMissionFullfilled(container);
+    };
+    MissionContainer::Missions skipped =
+        Where(container.activeRegularMissions(),
               [&](const Ref<ActiveMission>& mission) { return pointless(mission->Description()); });
     Append(skipped, container.AddMissions(Where(unlocked, pointless), now, true));
 
@@ -107,7 +104,8 @@ MissionIds InternalUpdateMissions(MissionContainer& container, int value, Missio
     return completed;
 }
 
-Rewards ClaimMissionRewards(MissionContainer& container, const MissionIds& completed, const ClaimMissionRewardParameters& parameters) {
+Rewards ClaimMissionRewards(MissionContainer& container, const MissionIds& completed,
+                            const ClaimMissionRewardParameters& parameters) {
     const DateTime now = TimeWrapper::UtcNow();
     Rewards rewards = ConsumeRegular(container, completed, now);
 
@@ -131,11 +129,13 @@ void ClaimMissionRewards_SkipRewards(MissionContainer& container, const MissionI
     container.AddMissions(GetUnlockedMissions(container), now, false);
 }
 
-Ptr<const MissionReward> ConsumeMission(MissionContainer& container, int id, DateTime completionTime, bool missionSkipped) {
+Ptr<const MissionReward> ConsumeMission(MissionContainer& container, int id, DateTime completionTime,
+                                        bool missionSkipped) {
     const Ref<ActiveMission> mission = container[id];
     const Ptr<const MissionDescription> description = mission->Description();
     if (!mission->MissionComplete()) {
-        throw ArgumentException(Format("Tried to get rewards for uncompleted active mission. MissionDescriptionId = {0}", id));
+        throw ArgumentException(
+            Format("Tried to get rewards for uncompleted active mission. MissionDescriptionId = {0}", id));
     }
     if (mission->IsExpired(TimeWrapper::UtcNow())) {
         throw InvalidOperationException("Mission " + description->Name + " has expired and cannot be consumed.");
@@ -150,7 +150,8 @@ Ptr<const MissionReward> ConsumeMission(MissionContainer& container, int id, Dat
     return &description->MissionReward;
 }
 
-Ptr<const MissionReward> ConsumeMission_AllianceMultiplayerJoin(MissionContainer& container, int id, DateTime completionTime) {
+Ptr<const MissionReward> ConsumeMission_AllianceMultiplayerJoin(MissionContainer& container, int id,
+                                                                DateTime completionTime) {
     return ConsumeMission(container, id, completionTime, false);
 }
 
@@ -172,20 +173,22 @@ MissionIds InternalPlaceMissionReward(const MissionReward& reward, MissionContai
     }
     for (const Ptr<const CraftRecipe> recipe : reward.UnlockedRecipes) {
         if (!parameters.recipeInventory->GetRecord(recipe)) {
-            report.Include(CraftLogic::UnlockRecipe(recipe, *parameters.recipeInventory, container).completedMissionIds);
+            report.Include(
+                CraftLogic::UnlockRecipe(recipe, *parameters.recipeInventory, container).completedMissionIds);
         }
     }
     return report.Completed();
 }
 
-Descriptions GetUnlockedMissions(const MissionContainer& container, Ptr<const ActiveMission> includeMissionAsCompleted) {
+Descriptions GetUnlockedMissions(const MissionContainer& container,
+                                 Ptr<const ActiveMission> includeMissionAsCompleted) {
     const auto completed = [&](int id) {
         return container.completedMissions.contains(id) ||
                (includeMissionAsCompleted && includeMissionAsCompleted->MissionDescriptionId == id);
     };
     return Where(MissionDescription::instances, [&](Ptr<const MissionDescription> mission) {
-        return !mission->DailyMission && !completed(mission->Id) && All(mission->MissionUnlockRequirementIds, completed) &&
-               !container.ContainsKey(mission->Id);
+        return !mission->DailyMission && !completed(mission->Id) &&
+               All(mission->MissionUnlockRequirementIds, completed) && !container.ContainsKey(mission->Id);
     });
 }
 

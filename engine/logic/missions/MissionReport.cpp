@@ -60,8 +60,9 @@ MissionReport& MissionReport::Spend(Inventory& inventory, const std::vector<Reso
 }
 
 std::vector<Ptr<const MissionReward>> MissionReport::Claim(const ClaimMissionRewardParameters& parameters) {
-    const MissionIds due = Where(std::exchange(m_completed, {}),
-                                 [&](int id) { return m_container.ContainsKey(id) && m_container[id]->MissionComplete(); });
+    const MissionIds due = Where(std::exchange(m_completed, {}), [&](int id) {
+        return m_container.ContainsKey(id) && m_container[id]->MissionComplete();
+    });
     return MissionLogic::ClaimMissionRewards(m_container, due, parameters);
 }
 

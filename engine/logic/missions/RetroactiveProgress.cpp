@@ -52,22 +52,19 @@ Progress HousesOnFoundation(const MissionDescription& mission, const GridSaveDat
 Progress OnTheBoard(const MissionDescription& mission, const GridSaveData& board) {
     const int target = mission.TargetSpecifier;
     switch (mission.MissionType) {
-    case MissionType::MergeCreateItem: {
-        const Ptr<const GridItemData> design = GridItemData::GetInstanceOrDefault(target);
-        return CompleteIf(design && board.discoveryBook->IsDiscoveredOrRedeemed(design), mission);
-    }
-    case MissionType::MergeLiftClouds:
-        return CompleteIf(IsOpened(board.cloudAreas, target), mission);
-    case MissionType::MergeUnlockArea:
-        return CompleteIf(IsOpened(board.lockedAreas, target), mission);
-    case MissionType::MergeMansionMaxLevel: {
-        const auto finished = [&](const Mansion& mansion) {
-            return mansion.ComponentDataId() == target && mansion.currentLevel == mansion.MaxLevels();
-        };
-        return CompleteIf(HasMansion(board, finished), mission);
-    }
-    default:
-        return HousesOnFoundation(mission, board);
+        case MissionType::MergeCreateItem: {
+            const Ptr<const GridItemData> design = GridItemData::GetInstanceOrDefault(target);
+            return CompleteIf(design && board.discoveryBook->IsDiscoveredOrRedeemed(design), mission);
+        }
+        case MissionType::MergeLiftClouds: return CompleteIf(IsOpened(board.cloudAreas, target), mission);
+        case MissionType::MergeUnlockArea: return CompleteIf(IsOpened(board.lockedAreas, target), mission);
+        case MissionType::MergeMansionMaxLevel: {
+            const auto finished = [&](const Mansion& mansion) {
+                return mansion.ComponentDataId() == target && mansion.currentLevel == mansion.MaxLevels();
+            };
+            return CompleteIf(HasMansion(board, finished), mission);
+        }
+        default: return HousesOnFoundation(mission, board);
     }
 }
 
@@ -83,21 +80,20 @@ Progress InTrust(const MissionDescription& mission, const UnlockedTrustCharacter
         return std::nullopt;
     }
     switch (mission.MissionType) {
-    case MissionType::TrustOrderComplete:
-        return CompleteIf(character->trustLevel > 1, mission);
-    case MissionType::TrustLevelReached:
-        return character->trustLevel;
-    case MissionType::TrustStartStoryOrder:
-        return character->storyChainInProgress ? character->trustLevel : character->trustLevel - 1;
-    default:
-        return mission.TargetValue;
+        case MissionType::TrustOrderComplete: return CompleteIf(character->trustLevel > 1, mission);
+        case MissionType::TrustLevelReached: return character->trustLevel;
+        case MissionType::TrustStartStoryOrder:
+            return character->storyChainInProgress ? character->trustLevel : character->trustLevel - 1;
+        default: return mission.TargetValue;
     }
 }
 
 FurnitureInventory::Containers ContainersOfDesign(const FurnitureInventory& furniture, int designId) {
     FurnitureInventory::Containers owned;
-    for (const auto* containers : {&furniture.potionRacks, &furniture.displayCases, &furniture.bookshelves, &furniture.materialContainers}) {
-        Append(owned, Where(*containers, [&](const auto& container) { return container->mainFloorShopObject->Id == designId; }));
+    for (const auto* containers :
+         {&furniture.potionRacks, &furniture.displayCases, &furniture.bookshelves, &furniture.materialContainers}) {
+        Append(owned, Where(*containers,
+                            [&](const auto& container) { return container->mainFloorShopObject->Id == designId; }));
     }
     return owned;
 }
@@ -143,34 +139,29 @@ Progress InTheCity(const MissionDescription& mission, const Ref<Alliance>& allia
 Progress ShownBy(const PlayerSave& save, const MissionDescription& mission) {
     const int target = mission.TargetSpecifier;
     switch (mission.MissionType) {
-    case MissionType::MergeCreateItem:
-    case MissionType::MergeLiftClouds:
-    case MissionType::MergeUnlockArea:
-    case MissionType::MergeMansionMaxLevel:
-    case MissionType::FoundationAddedHouses:
-        return OnTheBoard(mission, *save.gridSaveData);
-    case MissionType::PurchaseCraftSlot:
-        return CountOf(save.craftSaveData->craftSlots) - 1;
-    case MissionType::UnlockAnyRecipeThatContainsMaterial:
-        return CompleteIf(KnowsRecipeWith(*save.craftSaveData->recipeInventory, target), mission);
-    case MissionType::TrustOrderComplete:
-    case MissionType::TrustLevelReached:
-    case MissionType::TrustCharacterUnlock:
-    case MissionType::TrustStartStoryOrder:
-        return InTrust(mission, save.trustCharacterSaveData->unlockedTrustCharacters);
-    case MissionType::PlayerLevelReached:
-        return save.playerData->playerLevel;
-    case MissionType::ShopPurchaseFurniture:
-        return FurnitureBought(*save.shopGridSaveData->furnitureInventory, target);
-    case MissionType::ShopUpgradeContainer:
-        return ContainerLevel(*save.shopGridSaveData->furnitureInventory, target);
-    case MissionType::ShopUpgradeWorkbench:
-        return WorkbenchLevel(*save.shopGridSaveData->furnitureInventory, target);
-    case MissionType::CityReachInvestmentLevel:
-    case MissionType::EarnInvestTokens:
-        return InTheCity(mission, save.allianceData->alliance);
-    default:
-        return std::nullopt;
+        case MissionType::MergeCreateItem:
+        case MissionType::MergeLiftClouds:
+        case MissionType::MergeUnlockArea:
+        case MissionType::MergeMansionMaxLevel:
+        case MissionType::FoundationAddedHouses: return OnTheBoard(mission, *save.gridSaveData);
+        case MissionType::PurchaseCraftSlot: return CountOf(save.craftSaveData->craftSlots) - 1;
+        case MissionType::UnlockAnyRecipeThatContainsMaterial:
+            return CompleteIf(KnowsRecipeWith(*save.craftSaveData->recipeInventory, target), mission);
+        case MissionType::TrustOrderComplete:
+        case MissionType::TrustLevelReached:
+        case MissionType::TrustCharacterUnlock:
+        case MissionType::TrustStartStoryOrder:
+            return InTrust(mission, save.trustCharacterSaveData->unlockedTrustCharacters);
+        case MissionType::PlayerLevelReached: return save.playerData->playerLevel;
+        case MissionType::ShopPurchaseFurniture:
+            return FurnitureBought(*save.shopGridSaveData->furnitureInventory, target);
+        case MissionType::ShopUpgradeContainer:
+            return ContainerLevel(*save.shopGridSaveData->furnitureInventory, target);
+        case MissionType::ShopUpgradeWorkbench:
+            return WorkbenchLevel(*save.shopGridSaveData->furnitureInventory, target);
+        case MissionType::CityReachInvestmentLevel:
+        case MissionType::EarnInvestTokens: return InTheCity(mission, save.allianceData->alliance);
+        default: return std::nullopt;
     }
 }
 
@@ -179,7 +170,8 @@ Progress ShownBy(const PlayerSave& save, const MissionDescription& mission) {
 void SetRetroactiveMissionProgress(const std::vector<Ref<ActiveMission>>& missions, const PlayerSave& save) {
     for (const Ref<ActiveMission>& mission : missions) {
         const MissionDescription& description = *mission->Description();
-        if (!description.Retroactive || !description.CanSetRetroactiveProgress() || mission->IsExpired(TimeWrapper::UtcNow())) {
+        if (!description.Retroactive || !description.CanSetRetroactiveProgress() ||
+            mission->IsExpired(TimeWrapper::UtcNow())) {
             continue;
         }
         if (const Progress progress = ShownBy(save, description)) {

@@ -23,7 +23,16 @@ void CatchUpUnlockedLevels(const AllianceMember& member) {
 } // namespace
 
 void Alliance::Describe(Type<Alliance>& type) {
-    type.Base<EntityState<int>>().Field("Name", &Alliance::Name).Field("maxMembers", &Alliance::maxMembers).Field("currentMembers", &Alliance::currentMembers).Field("members", &Alliance::members).Field("autojoin", &Alliance::autojoin).Field("createTime", &Alliance::createTime).Field("updateTime", &Alliance::updateTime).Field("investments", &Alliance::investments).Field("batchOrders", &Alliance::batchOrders);
+    type.Base<EntityState<int>>()
+        .Field("Name", &Alliance::Name)
+        .Field("maxMembers", &Alliance::maxMembers)
+        .Field("currentMembers", &Alliance::currentMembers)
+        .Field("members", &Alliance::members)
+        .Field("autojoin", &Alliance::autojoin)
+        .Field("createTime", &Alliance::createTime)
+        .Field("updateTime", &Alliance::updateTime)
+        .Field("investments", &Alliance::investments)
+        .Field("batchOrders", &Alliance::batchOrders);
 }
 
 Ref<Alliance> Alliance::CreateNewAlliance() {
@@ -54,7 +63,8 @@ Ref<InvestmentBuildingState> Alliance::GetInvestmentState(InvestmentBuildingType
 }
 
 Ref<AllianceBatchOrder> Alliance::GetBatchOrder(InvestmentBuildingType buildingType) const {
-    return FirstOrDefault(batchOrders, [&](const Ref<AllianceBatchOrder>& batch) { return batch->buildingType == buildingType; });
+    return FirstOrDefault(batchOrders,
+                          [&](const Ref<AllianceBatchOrder>& batch) { return batch->buildingType == buildingType; });
 }
 
 const CityUpgrade& Alliance::CurrentUpgrade(InvestmentBuildingType buildingType) const {
@@ -62,12 +72,15 @@ const CityUpgrade& Alliance::CurrentUpgrade(InvestmentBuildingType buildingType)
 }
 
 Ref<AllianceMember> Alliance::GetMember(int playerId) const {
-    return FirstOrDefault(members, [&](const Ref<AllianceMember>& member) { return member->playerId == playerId && !member->IsDeleted(); });
+    return FirstOrDefault(members, [&](const Ref<AllianceMember>& member) {
+        return member->playerId == playerId && !member->IsDeleted();
+    });
 }
 
 Ref<AllianceMember> Alliance::AddNewMember(int playerId, std::string visiblePlayerName, PlayerSave& playerSave,
                                            const std::vector<Ref<InvestmentBuildingState>>& previousInvestmentStates) {
-    Ref<AllianceMember> member = AllianceMember::CreateNewMember(playerId, std::move(visiblePlayerName), previousInvestmentStates);
+    Ref<AllianceMember> member =
+        AllianceMember::CreateNewMember(playerId, std::move(visiblePlayerName), previousInvestmentStates);
     playerSave.playerData->allianceId = Id;
     playerSave.playerData->isDirty = true;
     members.push_back(member);

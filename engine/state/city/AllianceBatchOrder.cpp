@@ -11,7 +11,11 @@
 namespace Velmor {
 
 void AllianceBatchOrder::Describe(Type<AllianceBatchOrder>& type) {
-    type.Base<EntityState<>>().Field("IsDirty", &AllianceBatchOrder::IsDirty).Field("buildingType", &AllianceBatchOrder::buildingType).Field("refreshTime", &AllianceBatchOrder::refreshTime).Field("bigOrders", &AllianceBatchOrder::bigOrders);
+    type.Base<EntityState<>>()
+        .Field("IsDirty", &AllianceBatchOrder::IsDirty)
+        .Field("buildingType", &AllianceBatchOrder::buildingType)
+        .Field("refreshTime", &AllianceBatchOrder::refreshTime)
+        .Field("bigOrders", &AllianceBatchOrder::bigOrders);
 }
 
 std::vector<Ref<AllianceBatchOrder>> AllianceBatchOrder::CreateInitiailBatchOrders() {
@@ -28,7 +32,8 @@ std::vector<Ref<AllianceBigOrder>> AllianceBatchOrder::LiveOrders() const {
 }
 
 Ref<AllianceBigOrder> AllianceBatchOrder::GetBigOrder(int inGameId) const {
-    return FirstOrDefault(LiveOrders(), [&](const Ref<AllianceBigOrder>& order) { return order->InGameId == inGameId; });
+    return FirstOrDefault(LiveOrders(),
+                          [&](const Ref<AllianceBigOrder>& order) { return order->InGameId == inGameId; });
 }
 
 bool AllianceBatchOrder::BatchOrderComplete() const {
@@ -71,8 +76,9 @@ void AllianceBatchOrder::ImmediateUpdate(DateTime updateTime, InvestmentBuilding
     }
 }
 
-std::vector<Ref<AllianceBigOrder>> AllianceBatchOrder::CreateTokenBatchOrders(const InvestmentLevel& level, bool createPersistent,
-                                                          int lastInGameId) const {
+std::vector<Ref<AllianceBigOrder>> AllianceBatchOrder::CreateTokenBatchOrders(const InvestmentLevel& level,
+                                                                              bool createPersistent,
+                                                                              int lastInGameId) const {
     std::vector<Ref<AllianceBigOrder>> orders;
     for (const BatchOrdersData& group : level.BatchOrderSubGroups) {
         if (group.persistOrders && !createPersistent) {
@@ -84,7 +90,8 @@ std::vector<Ref<AllianceBigOrder>> AllianceBatchOrder::CreateTokenBatchOrders(co
                 throw ArgumentOutOfRangeException(
                     Format("no recipies found to create random batchOrders {0} level: {1}", buildingType, level.Level));
             }
-            const Ref<AllianceBigOrder> order = MakeRef<AllianceBigOrder>(SaturatingAdd(lastInGameId, CountOf(orders) + 1));
+            const Ref<AllianceBigOrder> order =
+                MakeRef<AllianceBigOrder>(SaturatingAdd(lastInGameId, CountOf(orders) + 1));
             order->IsDirty = TrackingStatus::ADDED;
             order->cost = *cost;
             order->buildingTokensReward = group.tokensPerOrder;

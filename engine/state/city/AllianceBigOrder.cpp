@@ -6,7 +6,15 @@
 namespace Velmor {
 
 void AllianceBigOrder::Describe(Type<AllianceBigOrder>& type) {
-    type.Base<EntityState<>>().Field("IsDirty", &AllianceBigOrder::IsDirty).Field("InGameId", &AllianceBigOrder::InGameId).Field("completed", &AllianceBigOrder::completed).Field("claimedByPlayer", &AllianceBigOrder::claimedByPlayer).Field("cost", &AllianceBigOrder::cost).Field("buildingTokensReward", &AllianceBigOrder::buildingTokensReward).Field("persistentOrder", &AllianceBigOrder::persistentOrder).Field("server_investmentBuildingType", &AllianceBigOrder::server_investmentBuildingType);
+    type.Base<EntityState<>>()
+        .Field("IsDirty", &AllianceBigOrder::IsDirty)
+        .Field("InGameId", &AllianceBigOrder::InGameId)
+        .Field("completed", &AllianceBigOrder::completed)
+        .Field("claimedByPlayer", &AllianceBigOrder::claimedByPlayer)
+        .Field("cost", &AllianceBigOrder::cost)
+        .Field("buildingTokensReward", &AllianceBigOrder::buildingTokensReward)
+        .Field("persistentOrder", &AllianceBigOrder::persistentOrder)
+        .Field("server_investmentBuildingType", &AllianceBigOrder::server_investmentBuildingType);
 }
 
 bool AllianceBigOrder::CanAfford(const Inventory& inventory) const {

@@ -7,7 +7,9 @@
 namespace Velmor {
 
 void AllianceInvestment::Describe(Type<AllianceInvestment>& type) {
-    type.Base<EntityState<>>().Field("IsDirty", &AllianceInvestment::IsDirty).Field("investmentState", &AllianceInvestment::investmentState);
+    type.Base<EntityState<>>()
+        .Field("IsDirty", &AllianceInvestment::IsDirty)
+        .Field("investmentState", &AllianceInvestment::investmentState);
 }
 
 std::vector<Ref<AllianceInvestment>> AllianceInvestment::CreateInitiailInvestmentStates() {

@@ -8,7 +8,10 @@
 namespace Velmor {
 
 void PlayerInvestment::Describe(Type<PlayerInvestment>& type) {
-    type.Base<EntityState<>>().Field("IsDirty", &PlayerInvestment::IsDirty).Field("playerId", &PlayerInvestment::playerId).Field("investmentState", &PlayerInvestment::investmentState);
+    type.Base<EntityState<>>()
+        .Field("IsDirty", &PlayerInvestment::IsDirty)
+        .Field("playerId", &PlayerInvestment::playerId)
+        .Field("investmentState", &PlayerInvestment::investmentState);
 }
 
 std::vector<Ref<PlayerInvestment>> PlayerInvestment::CreateInitiailInvestmentStates(
@@ -35,11 +38,17 @@ Ref<PlayerInvestment> PlayerInvestment::DeepClone() const {
 }
 
 void AllianceMember::Describe(Type<AllianceMember>& type) {
-    type.Base<EntityState<>>().Field("IsDirty", &AllianceMember::IsDirty).Field("playerId", &AllianceMember::playerId).Field("playerName", &AllianceMember::playerName).Field("accessControll", &AllianceMember::accessControll).Field("joinTime", &AllianceMember::joinTime).Field("playerInvestments", &AllianceMember::playerInvestments);
+    type.Base<EntityState<>>()
+        .Field("IsDirty", &AllianceMember::IsDirty)
+        .Field("playerId", &AllianceMember::playerId)
+        .Field("playerName", &AllianceMember::playerName)
+        .Field("accessControll", &AllianceMember::accessControll)
+        .Field("joinTime", &AllianceMember::joinTime)
+        .Field("playerInvestments", &AllianceMember::playerInvestments);
 }
 
-Ref<AllianceMember> AllianceMember::CreateNewMember(int playerId, std::string playerName,
-                                const std::vector<Ref<InvestmentBuildingState>>& previousInvestmentStates) {
+Ref<AllianceMember> AllianceMember::CreateNewMember(
+    int playerId, std::string playerName, const std::vector<Ref<InvestmentBuildingState>>& previousInvestmentStates) {
     Ref<AllianceMember> member = MakeRef<AllianceMember>();
     member->IsDirty = TrackingStatus::ADDED;
     member->playerId = playerId;

@@ -45,7 +45,8 @@ TierDraw DrawTier(const AllianceBigOrderDefiner& definer) {
     float point = 0;
     for (int draw = 0; draw < MaxTierDraws; ++draw) {
         point = EngineMath::RandomSamplingPoint();
-        const int tier = EngineMath::LerpRounded(static_cast<float>(definer.craftTier), static_cast<float>(topTier), point);
+        const int tier =
+            EngineMath::LerpRounded(static_cast<float>(definer.craftTier), static_cast<float>(topTier), point);
         Recipes ofTier = Where(fitting, [&](Ptr<const CraftRecipe> recipe) { return recipe->recipeTier == tier; });
         if (!ofTier.empty()) {
             return {std::move(ofTier), point};
@@ -67,7 +68,8 @@ std::optional<ResourceAmount> DrawBigOrderCost(const BatchOrdersData& group) {
     }
     const AllianceBigOrderDefiner& definer = *GetByIndexedSample(definers, EngineMath::RandomSamplingPoint());
     const TierDraw tier = DrawTier(definer);
-    const int amount = EngineMath::LerpRounded(static_cast<float>(definer.minAmount), static_cast<float>(definer.maxAmount), 1 - tier.point);
+    const int amount = EngineMath::LerpRounded(static_cast<float>(definer.minAmount),
+                                               static_cast<float>(definer.maxAmount), 1 - tier.point);
     const Ptr<const CraftRecipe> recipe = GetByIndexedSample(tier.recipes, EngineMath::RandomSamplingPoint());
     return CraftedItemAmount(recipe->craftedResource, amount, group.itemQuality);
 }

@@ -7,7 +7,11 @@
 namespace Velmor {
 
 void InvestmentBuildingState::Describe(Type<InvestmentBuildingState>& type) {
-    type.Base<EntityState<>>().Field("_BuildingType", &InvestmentBuildingState::_BuildingType).Field("_TotalBuildingTokens", &InvestmentBuildingState::_TotalBuildingTokens).Field("_UnlockedLevel", &InvestmentBuildingState::_UnlockedLevel).Getter("BuildingType", &InvestmentBuildingState::BuildingType);
+    type.Base<EntityState<>>()
+        .Field("_BuildingType", &InvestmentBuildingState::_BuildingType)
+        .Field("_TotalBuildingTokens", &InvestmentBuildingState::_TotalBuildingTokens)
+        .Field("_UnlockedLevel", &InvestmentBuildingState::_UnlockedLevel)
+        .Getter("BuildingType", &InvestmentBuildingState::BuildingType);
 }
 
 Ref<InvestmentBuildingState> InvestmentBuildingState::CreateNew(InvestmentBuildingType buildingType) {
@@ -32,7 +36,8 @@ int InvestmentBuildingState::CalculateTokenLevel() const {
 }
 
 int InvestmentBuildingState::TownHallLevelCap() const {
-    return TownHallState == this ? GetInvestmentLevels()->MaxLevel() : TownHallState->CurrentLevelData()->Reward.InvestmentLevelCap;
+    return TownHallState == this ? GetInvestmentLevels()->MaxLevel()
+                                 : TownHallState->CurrentLevelData()->Reward.InvestmentLevelCap;
 }
 
 int InvestmentBuildingState::CurrentLevel() const {

@@ -7,7 +7,11 @@
 namespace Velmor {
 
 void ChallengePassPoint::Describe(Type<ChallengePassPoint>& type) {
-    type.Field("points", &ChallengePassPoint::points).Field("x", &ChallengePassPoint::x).Field("y", &ChallengePassPoint::y).Field("awaitWorkerId", &ChallengePassPoint::awaitWorkerId).Getter("Redeemable", &ChallengePassPoint::Redeemable);
+    type.Field("points", &ChallengePassPoint::points)
+        .Field("x", &ChallengePassPoint::x)
+        .Field("y", &ChallengePassPoint::y)
+        .Field("awaitWorkerId", &ChallengePassPoint::awaitWorkerId)
+        .Getter("Redeemable", &ChallengePassPoint::Redeemable);
 }
 
 Ref<ChallengePassPoint> ChallengePassPoint::InstantiateNew(int pointsGained, float positionX, float positionY) {
@@ -21,8 +25,8 @@ bool ChallengePassPoint::Redeemable() const {
 }
 
 void ChallengePassPoint::MapWorkerGridItem(const WorkManager& workManager) {
-    awaitCompletionWorker = FirstOrDefault(workManager.ActiveWorkers(),
-                                           [&](const Ref<ActiveWorker>& worker) { return worker->Id == awaitWorkerId; });
+    awaitCompletionWorker = FirstOrDefault(
+        workManager.ActiveWorkers(), [&](const Ref<ActiveWorker>& worker) { return worker->Id == awaitWorkerId; });
 }
 
 } // namespace Velmor

@@ -11,7 +11,17 @@
 namespace Velmor {
 
 void ChallengePassProgress::Describe(Type<ChallengePassProgress>& type) {
-    type.Base<EntityState<>>().Field("challengePass", &ChallengePassProgress::challengePass).Field("challengePassId", &ChallengePassProgress::challengePassId).Field("currentPoints", &ChallengePassProgress::currentPoints).Field("currentLevel", &ChallengePassProgress::currentLevel).Field("totalPointsGained", &ChallengePassProgress::totalPointsGained).Field("collectablePoints", &ChallengePassProgress::collectablePoints).Field("canRedeemPremium", &ChallengePassProgress::canRedeemPremium).Field("redeemedFreemium", &ChallengePassProgress::redeemedFreemium).Field("redeemedPremium", &ChallengePassProgress::redeemedPremium).Field("archived", &ChallengePassProgress::archived);
+    type.Base<EntityState<>>()
+        .Field("challengePass", &ChallengePassProgress::challengePass)
+        .Field("challengePassId", &ChallengePassProgress::challengePassId)
+        .Field("currentPoints", &ChallengePassProgress::currentPoints)
+        .Field("currentLevel", &ChallengePassProgress::currentLevel)
+        .Field("totalPointsGained", &ChallengePassProgress::totalPointsGained)
+        .Field("collectablePoints", &ChallengePassProgress::collectablePoints)
+        .Field("canRedeemPremium", &ChallengePassProgress::canRedeemPremium)
+        .Field("redeemedFreemium", &ChallengePassProgress::redeemedFreemium)
+        .Field("redeemedPremium", &ChallengePassProgress::redeemedPremium)
+        .Field("archived", &ChallengePassProgress::archived);
 }
 
 ChallengePassProgress::ChallengePassProgress(Ref<const ChallengePass> pass)
@@ -45,8 +55,8 @@ float ChallengePassProgress::CurrentProgression() const {
     return next ? static_cast<float>(currentPoints) / static_cast<float>(next->pointsRequired) : 1;
 }
 
-std::optional<ChallengePassProgress::ChallengePassRewardStatus>
-ChallengePassProgress::GetChallengePassRewardStatus(Ptr<const ChallengePassReward> reward) const {
+std::optional<ChallengePassProgress::ChallengePassRewardStatus> ChallengePassProgress::GetChallengePassRewardStatus(
+    Ptr<const ChallengePassReward> reward) const {
     const std::vector<ChallengePassRewardRow>& rows = RewardTable()->rewardRows;
     for (int i = 0; i < CountOf(rows); ++i) {
         const bool reached = i < currentLevel;
@@ -60,8 +70,9 @@ ChallengePassProgress::GetChallengePassRewardStatus(Ptr<const ChallengePassRewar
     return std::nullopt;
 }
 
-ChallengePassProgress::ChallengePassRewardStatus ChallengePassProgress::CalculateRewardStatus(int i, bool unlocked, bool premium,
-                                             const std::vector<bool>& redeemedRows, const ChallengePassRewardRow& rewardRow) {
+ChallengePassProgress::ChallengePassRewardStatus ChallengePassProgress::CalculateRewardStatus(
+    int i, bool unlocked, bool premium, const std::vector<bool>& redeemedRows,
+    const ChallengePassRewardRow& rewardRow) {
     RewardStatus status = RewardStatus::Locked;
     if (unlocked) {
         status = redeemedRows.at(i) ? RewardStatus::Redeemed : RewardStatus::Unlocked;

@@ -8,7 +8,11 @@
 namespace Velmor {
 
 void DailyBuffState::Describe(Type<DailyBuffState>& type) {
-    type.Base<EntityState<>>().Field("dailyBuffLiveData", &DailyBuffState::dailyBuffLiveData).Field("activationTime", &DailyBuffState::activationTime).Field("archived", &DailyBuffState::archived).Field("isDirty", &DailyBuffState::isDirty);
+    type.Base<EntityState<>>()
+        .Field("dailyBuffLiveData", &DailyBuffState::dailyBuffLiveData)
+        .Field("activationTime", &DailyBuffState::activationTime)
+        .Field("archived", &DailyBuffState::archived)
+        .Field("isDirty", &DailyBuffState::isDirty);
 }
 
 Ptr<const DailyBuffData> DailyBuffState::DailyBuffData() const {
@@ -40,7 +44,9 @@ std::vector<Ref<DailyBuffState>> DailyLiveOpsState::ActiveBuffs() const {
 }
 
 float DailyLiveOpsState::ActiveAmount(BuffType type) const {
-    return Sum(ActiveBuffs(), [type](const Ref<DailyBuffState>& buff) { return buff->DailyBuffData()->buffTypeData.GetBuffAmount(type); });
+    return Sum(ActiveBuffs(), [type](const Ref<DailyBuffState>& buff) {
+        return buff->DailyBuffData()->buffTypeData.GetBuffAmount(type);
+    });
 }
 
 } // namespace Velmor

@@ -5,7 +5,12 @@
 namespace Velmor {
 
 void MailBoxSaveState::Describe(Type<MailBoxSaveState>& type) {
-    type.Base<EntityState<>>().Field("mailBoxLiveCrossSave", &MailBoxSaveState::mailBoxLiveCrossSave).Field("read", &MailBoxSaveState::read).Field("rewardsClaimed", &MailBoxSaveState::rewardsClaimed).Field("deleted", &MailBoxSaveState::deleted).Field("isDirty", &MailBoxSaveState::isDirty);
+    type.Base<EntityState<>>()
+        .Field("mailBoxLiveCrossSave", &MailBoxSaveState::mailBoxLiveCrossSave)
+        .Field("read", &MailBoxSaveState::read)
+        .Field("rewardsClaimed", &MailBoxSaveState::rewardsClaimed)
+        .Field("deleted", &MailBoxSaveState::deleted)
+        .Field("isDirty", &MailBoxSaveState::isDirty);
 }
 
 void MailBoxState::Describe(Type<MailBoxState>& type) {

@@ -7,7 +7,11 @@
 namespace Velmor {
 
 void ActiveMission::Describe(Type<ActiveMission>& type) {
-    type.Base<EntityState<>>().Field("CurrentValue", &ActiveMission::CurrentValue).Field("StartTime", &ActiveMission::StartTime).Field("ExpirationTime", &ActiveMission::ExpirationTime).Field("MissionDescriptionId", &ActiveMission::MissionDescriptionId);
+    type.Base<EntityState<>>()
+        .Field("CurrentValue", &ActiveMission::CurrentValue)
+        .Field("StartTime", &ActiveMission::StartTime)
+        .Field("ExpirationTime", &ActiveMission::ExpirationTime)
+        .Field("MissionDescriptionId", &ActiveMission::MissionDescriptionId);
 }
 
 Ptr<const MissionDescription> ActiveMission::Description() const {

@@ -5,7 +5,10 @@
 namespace Velmor {
 
 ClaimMissionRewardParameters::ClaimMissionRewardParameters(PlayerSave& save)
-    : inventory(save.resourceSaveData->inventory), recipeInventory(save.craftSaveData->recipeInventory),
-      gridItemBubbles(&save.gridSaveData->bubbles), workManager(save.resourceSaveData->workManager), playerSave(&save) {}
+    : inventory(save.resourceSaveData->inventory),
+      recipeInventory(save.craftSaveData->recipeInventory),
+      gridItemBubbles(&save.gridSaveData->bubbles),
+      workManager(save.resourceSaveData->workManager),
+      playerSave(&save) {}
 
 } // namespace Velmor

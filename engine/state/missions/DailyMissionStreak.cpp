@@ -7,7 +7,11 @@
 namespace Velmor {
 
 void DailyMissionStreak::Describe(Type<DailyMissionStreak>& type) {
-    type.Field("nextDailyMissions", &DailyMissionStreak::nextDailyMissions).Field("dailyMissionCounter", &DailyMissionStreak::dailyMissionCounter).Field("currentStreak", &DailyMissionStreak::currentStreak).Field("streakRewardClaimed", &DailyMissionStreak::streakRewardClaimed).Field("currentStreakMissions", &DailyMissionStreak::currentStreakMissions);
+    type.Field("nextDailyMissions", &DailyMissionStreak::nextDailyMissions)
+        .Field("dailyMissionCounter", &DailyMissionStreak::dailyMissionCounter)
+        .Field("currentStreak", &DailyMissionStreak::currentStreak)
+        .Field("streakRewardClaimed", &DailyMissionStreak::streakRewardClaimed)
+        .Field("currentStreakMissions", &DailyMissionStreak::currentStreakMissions);
 }
 
 int DailyMissionStreak::GetStreakChainIndex() const {

@@ -33,7 +33,10 @@ Ref<ActiveMission> Take(OrderedMap<int, Ref<ActiveMission>>& byId, TypeIndex& by
 } // namespace
 
 void MissionContainer::Describe(Type<MissionContainer>& type) {
-    type.Field("IdIndexedMissionDict", &MissionContainer::IdIndexedMissionDict).Field("IdIndexedDailyMissionDict", &MissionContainer::IdIndexedDailyMissionDict).Field("completedMissions", &MissionContainer::completedMissions).Field("dailyMissionStreak", &MissionContainer::dailyMissionStreak);
+    type.Field("IdIndexedMissionDict", &MissionContainer::IdIndexedMissionDict)
+        .Field("IdIndexedDailyMissionDict", &MissionContainer::IdIndexedDailyMissionDict)
+        .Field("completedMissions", &MissionContainer::completedMissions)
+        .Field("dailyMissionStreak", &MissionContainer::dailyMissionStreak);
 }
 
 MissionContainer::MissionContainer(const Missions& activeMissions, const Descriptions& completed,

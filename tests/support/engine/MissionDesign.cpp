@@ -9,7 +9,11 @@ namespace {
 
 /// Gives the building's upgrades, by level.
 std::array<Ptr<CityUpgrade>, 3> AddBuilding(InvestmentBuildingType type) {
-    const BatchOrdersData orders{.amountOrdersToCreate = 2, .tokensPerOrder = 40, .cashOrders = true, .cashPerOrder = 50, .bigOrderDefiners = {}};
+    const BatchOrdersData orders{.amountOrdersToCreate = 2,
+                                 .tokensPerOrder = 40,
+                                 .cashOrders = true,
+                                 .cashPerOrder = 50,
+                                 .bigOrderDefiners = {}};
     InvestmentLevels& building = AddDesign<InvestmentLevels>(static_cast<int>(type), EnumName(type));
     building.BuildingType = type;
     building.Levels = {{0, {}, {orders}, 0}, {100, {}, {orders}, 1}, {300, {}, {}, 2}};

@@ -18,7 +18,8 @@ void AddBoardDesign();
 /// No missions, and a city from `TownHall` to `Bank`. Each building reaches level 1 at 100 tokens and level 2 at 300,
 /// through batches of two orders of 50 silver for 40 tokens. At level n the town hall allows level n + 1 and 1 + 4n
 /// members, the barracks add n workers, the power plant 10n energy, and the bank holds 100,000(n + 1) silver. The
-/// lighthouse sends 1 or 2 butterflies every 10 to 20 minutes. A day has 2 + 1 + 1 missions; streaks pay 1, then 5 gems.
+/// lighthouse sends 1 or 2 butterflies every 10 to 20 minutes. A day has 2 + 1 + 1 missions; streaks pay 1, then 5
+/// gems.
 void AddMissionDesign();
 void AddShopDesign();
 void AddCustomerDesign();
