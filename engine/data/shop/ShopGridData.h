@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/data/board/Point.h"
+#include "engine/data/board/grid/Point.h"
 #include "engine/data/shop/ShopSkinData.h"
 
 namespace Velmor {

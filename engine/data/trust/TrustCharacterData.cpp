@@ -38,7 +38,8 @@ Ptr<const TrustCharacterData> TrustCharacterData::GetNextUnlockableTrustCharacte
     const MissionContainer& missionContainer) {
     return FirstOrDefault(instances, [&](Ptr<const TrustCharacterData> character) {
         const Ptr<const MissionDescription> mission = character->unlockWithMission;
-        return mission && MISSION_ACTIVE(missionContainer, mission->Id) && !MISSION_DONE(missionContainer, mission->Id);
+        return mission && missionContainer.ServerGetIdIndexedDict().contains(mission->Id) &&
+               !missionContainer.IsMissionCompleted(mission);
     });
 }
 

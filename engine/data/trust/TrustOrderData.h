@@ -15,7 +15,7 @@ struct TrustSubOrderDescription {
 
     static void Describe(Type<TrustSubOrderDescription>& type);
 
-    Resource::ResourceSubType craftSubcategory = Resource::ResourceSubType::None;
+    ResourceSubType craftSubcategory = ResourceSubType::None;
     RecipeDifficulty recipeDifficulty = RecipeDifficulty::Basic;
     int craftTier = 0;
     int minAmount = 0;

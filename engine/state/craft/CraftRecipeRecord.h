@@ -23,8 +23,9 @@ public:
     Ptr<const Resource> CraftedResource() const { return craftRecipe->craftedResource; }
 
     std::vector<CraftBoost> CurrentCraftBoosts() const;
+    std::vector<CraftBoost> CurrentCraftBoosts(CraftBoostType boostType) const;
     /// The sum over the current boosts of that type.
-    float GetCurrentBoostValue(CraftBoost::CraftBoostType boostType) const;
+    float GetCurrentBoostValue(CraftBoostType boostType) const;
     /// The ingredients, less what the boosts take off.
     std::vector<ResourceAmount> GetCurrentResourceCost() const;
 
@@ -37,8 +38,8 @@ public:
     TimeSpan GetTimeToComplete(RecipeBuffManager& buffs) const;
     DateTime GetCompletionTime(RecipeBuffManager& buffs) const;
     float GetRecipeValue(RecipeBuffManager& buffs) const;
-    float GetGoldValue(Resource::ItemQuality quality, RecipeBuffManager& buffs) const;
-    float GetExperienceValue(Resource::ItemQuality quality, RecipeBuffManager& buffs) const;
+    float GetGoldValue(ItemQuality quality, RecipeBuffManager& buffs) const;
+    float GetExperienceValue(ItemQuality quality, RecipeBuffManager& buffs) const;
 
     Ptr<const CraftRecipe> craftRecipe;
     int craftLevel = 1;
@@ -48,7 +49,7 @@ public:
 
 private:
     /// The sum over the current boosts of that type, each read as a percentage.
-    float BoostShare(CraftBoost::CraftBoostType boostType) const;
+    float BoostShare(CraftBoostType boostType) const;
 };
 
 } // namespace Velmor

@@ -5,7 +5,7 @@
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/resources/Resource.h"
 #include "engine/state/base/EntityState.h"
-#include "engine/state/board/IGemSpeedUp.h"
+#include "engine/state/board/SpeedUp.h"
 
 namespace Velmor {
 
@@ -27,7 +27,7 @@ public:
 
     Ptr<const Resource> craftedResource;
     int amount = 0;
-    Resource::ItemQuality itemQuality = Resource::ItemQuality::None;
+    ItemQuality itemQuality = ItemQuality::None;
     /// `TimeWrapper::MaxValue` while a craft that was started waits for the server's time.
     DateTime completionTime = TimeWrapper::MinValue;
 };

@@ -13,7 +13,7 @@ class CraftTimeBuff final : public Buff {
 public:
     static void Describe(Type<CraftTimeBuff>& type);
 
-    float CraftTimeReduction() const { return craftTimeReductionPercent * 0.01f; }
+    float CraftTimeReduction() const { return craftTimeReductionPercent * 0.01F; }
 
     float craftTimeReductionPercent = 0;
 };
@@ -23,7 +23,7 @@ class RecipeValueBuff final : public Buff {
 public:
     static void Describe(Type<RecipeValueBuff>& type);
 
-    float BonusRecipeValue() const { return bonusRecipeValuePercent * 0.01f; }
+    float BonusRecipeValue() const { return bonusRecipeValuePercent * 0.01F; }
 
     float bonusRecipeValuePercent = 0;
 };

@@ -24,7 +24,7 @@ public:
 
     /// When the last customers were let in.
     DateTime timeSinceLastCustomer = TimeWrapper::MinValue;
-    float minutesBetweenCustomers = 0.13f;
+    float minutesBetweenCustomers = 0.13F;
     std::vector<Ref<BaseCustomer>> activeCustomers;
 
     Ref<ActiveTrustOrder> currentTrustOrder;

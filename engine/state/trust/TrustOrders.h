@@ -23,6 +23,10 @@ class ActiveTrustOrder final : public EntityState<> {
 public:
     static void Describe(Type<ActiveTrustOrder>& type);
 
+    /// Throws for an index that is no sub-order's.
+    Ref<ActiveSubTrustOrder> SubOrder(int index) const;
+    bool AllServed() const;
+
     Ptr<const TrustOrderData> trustOrderData;
     /// When the character leaves; `TimeWrapper::MinValue` for never.
     DateTime orderFinish = TimeWrapper::MinValue;
@@ -42,6 +46,10 @@ public:
 class ActiveStoryChain final : public EntityState<> {
 public:
     static void Describe(Type<ActiveStoryChain>& type);
+
+    /// Throws for an index that is no sub-order's.
+    Ref<ActiveSubStoryOrder> SubOrder(int index) const;
+    bool AllServed() const;
 
     Ptr<const StoryChainData> storyChain;
     std::vector<Ref<ActiveSubStoryOrder>> subOrders;

@@ -1,0 +1,229 @@
+#include "engine/logic/craft/CraftLogic.h"
+
+#include <ranges>
+
+#include "core/Format.h"
+#include "engine/base/EngineMath.h"
+#include "engine/data/city/InvestmentLevels.h"
+#include "engine/data/resources/CraftData.h"
+#include "engine/logic/missions/MissionReport.h"
+#include "engine/state/city/Alliance.h"
+#include "engine/state/craft/CraftSlot.h"
+#include "engine/state/craft/RecipeInventory.h"
+#include "engine/state/missions/MissionContainer.h"
+#include "engine/state/resources/Inventory.h"
+#include "engine/state/shop/FurnitureInventory.h"
+
+namespace Velmor::CraftLogic {
+
+namespace {
+
+int WorkbenchTier(const CraftRecipeRecord& record, const FurnitureInventory& furnitureInventory) {
+    return furnitureInventory.GetWorkbenchTier(FurnitureInventory::GetResourceWorkbenchType(record.CraftedResource()));
+}
+
+void RequireWorkbench(const CraftRecipeRecord& record, const FurnitureInventory& furnitureInventory) {
+    const int tier = WorkbenchTier(record, furnitureInventory);
+    if (tier < record.craftRecipe->recipeTier) {
+        throw InvalidOperationException(
+            Format("Could not craft recipe {0}, workbench tier is {1} but recipe requires tier {2}.",
+                   record.craftRecipe->Name, tier, record.craftRecipe->recipeTier));
+    }
+}
+
+ItemQuality RollQuality(const CraftRecipeRecord& record, const MissionContainer& missions,
+                        Ptr<const Alliance> alliance) {
+    const Ptr<const MissionDescription> blockingMission = CraftData::instance->qualityChanceBlockingMission;
+    if (blockingMission && !missions.IsMissionCompleted(blockingMission)) {
+        return ItemQuality::Common;
+    }
+    const CraftRecipe& recipe = *record.craftRecipe;
+    const CityUpgrade& academy = alliance->CurrentUpgrade(InvestmentBuildingType::Academy);
+    const auto boost = [&](CraftBoostType ofQuality) {
+        return record.GetCurrentBoostValue(CraftBoostType::IncreaseQualityChance) +
+               record.GetCurrentBoostValue(ofQuality);
+    };
+    return EngineMath::RandomTieredRoll(std::vector<std::pair<ItemQuality, float>>{
+        {ItemQuality::Common, 1},
+        {ItemQuality::Uncommon,
+         recipe.UncommonCraftChance + academy.BonusUncommonCraftChance + boost(CraftBoostType::IncreaseUncommon)},
+        {ItemQuality::Rare,
+         recipe.RareCraftChance + academy.BonusRareCraftChance + boost(CraftBoostType::IncreaseRare)},
+        {ItemQuality::Epic,
+         recipe.EpicCraftChance + academy.BonusEpicCraftChance + boost(CraftBoostType::IncreaseEpic)},
+    });
+}
+
+bool RollBoost(const CraftRecipeRecord& record, CraftBoostType percentChance) {
+    return EngineMath::RandomRoll(record.GetCurrentBoostValue(percentChance) / 100);
+}
+
+/// Puts the good in the slot, and counts the craft. A free craft counts as spending too.
+MissionIds BeginCraft(CraftRecipeRecord& record, const std::vector<ResourceAmount>& costs, CraftSlot& craftSlot,
+                      Inventory& inventory, RecipeInventory& recipeInventory, MissionContainer& missions) {
+    MissionReport report(missions);
+    for (const ResourceAmount& cost : costs) {
+        report.Spent(cost).Add(cost.amount, MissionType::CraftUsingMaterial, cost.resource->Id);
+    }
+    craftSlot.craftedResource = record.CraftedResource();
+    return report.Include(IncreaseCraftRecipeXP(record, inventory, recipeInventory, missions)).Completed();
+}
+
+bool ShouldLevelUp(const CraftRecipeRecord& record) {
+    const CraftRecipe& recipe = *record.craftRecipe;
+    if (record.craftLevel >= recipe.MaxLevel()) {
+        return false;
+    }
+    const auto steps = recipe.craftsNeededToLevelups | std::views::take(std::max(record.craftLevel, 0));
+    return record.timesCrafted >= Sum(steps, [](int crafts) { return int64_t{crafts}; });
+}
+
+void UnlockUnknownRecipes(const std::vector<CraftBoost>& unlockBoosts, RecipeInventory& recipeInventory,
+                          MissionContainer& missions, MissionReport& report) {
+    for (const CraftBoost& boost : unlockBoosts) {
+        if (!recipeInventory.GetRecord(boost.boostIdentifier)) {
+            const Ptr<const CraftRecipe> recipe = CraftRecipe::GetInstance(boost.boostIdentifier);
+            report.Include(UnlockRecipe(recipe, recipeInventory, missions).completedMissionIds);
+        }
+    }
+}
+
+} // namespace
+
+bool CanStartCraftItem(const CraftRecipeRecord& record, Ptr<const CraftSlot> craftSlot, const Inventory& inventory,
+                       const FurnitureInventory& furnitureInventory) {
+    return craftSlot && WorkbenchTier(record, furnitureInventory) >= record.craftRecipe->recipeTier &&
+           HasIngredientsForRecipe(record, inventory);
+}
+
+bool HasIngredientsForRecipe(const CraftRecipeRecord& record, const Inventory& inventory) {
+    return inventory.CanRemoveResource(record.GetCurrentResourceCost());
+}
+
+std::vector<ResourceAmount> StartCraftItemClient_Predict(CraftRecipeRecord& record, CraftSlot& craftSlot,
+                                                         const FurnitureInventory& furnitureInventory,
+                                                         MissionContainer& missions,
+                                                         const ClaimMissionRewardParameters& claimParameters) {
+    RequireWorkbench(record, furnitureInventory);
+    const PredictedCraft predicted = _startCraftItem_ClientPredict(record, craftSlot, *claimParameters.inventory,
+                                                                   *claimParameters.recipeInventory, missions);
+    craftSlot.completionTime = TimeWrapper::MaxValue;
+    record.previouslyCrafted = TimeWrapper::UtcNow();
+    MissionReport(missions).Include(predicted.completedMissionIds).Claim(claimParameters);
+    return predicted.resourceCosts;
+}
+
+PredictedCraft _startCraftItem_ClientPredict(CraftRecipeRecord& record, CraftSlot& craftSlot, Inventory& inventory,
+                                             RecipeInventory& recipeInventory, MissionContainer& missions) {
+    const std::vector<ResourceAmount> costs = record.GetCurrentResourceCost();
+    craftSlot.amount = 1;
+    craftSlot.itemQuality = ItemQuality::Common;
+    return {costs, BeginCraft(record, costs, craftSlot, inventory, recipeInventory, missions)};
+}
+
+void StartCraftItemClient(CraftRecipeRecord& record, CraftSlot& craftSlot, DateTime completionTime,
+                          DateTime previouslyCrafted, ItemQuality randomedQuality, int amount, bool refundCost,
+                          const FurnitureInventory& furnitureInventory, Inventory& inventory,
+                          const std::vector<ResourceAmount>& resourceCosts) {
+    RequireWorkbench(record, furnitureInventory);
+    _startCraftItem_ClientSync(resourceCosts, refundCost, craftSlot, inventory, randomedQuality, amount);
+    craftSlot.completionTime = completionTime;
+    record.previouslyCrafted = previouslyCrafted;
+}
+
+void _startCraftItem_ClientSync(const std::vector<ResourceAmount>& resourceCosts, bool refundCost, CraftSlot& craftSlot,
+                                Inventory& inventory, ItemQuality randomedQuality, int amount) {
+    for (const ResourceAmount& cost : resourceCosts) {
+        if (refundCost) {
+            inventory.InvokeRefundResource(cost);
+        } else {
+            inventory.RemoveResource(cost);
+        }
+    }
+    craftSlot.amount = amount;
+    craftSlot.itemQuality = randomedQuality;
+}
+
+bool StartCraftServer(CraftRecipeRecord& record, CraftSlot& craftSlot, RecipeBuffManager& recipeBuffManager,
+                      const FurnitureInventory& furnitureInventory, MissionContainer& missions,
+                      const ClaimMissionRewardParameters& claimParameters, Ptr<const Alliance> alliance) {
+    RequireWorkbench(record, furnitureInventory);
+    const ItemQuality quality = RollQuality(record, missions, alliance);
+    const bool refundCost = RollBoost(record, CraftBoostType::FreeCraftChance);
+    const int amount = RollBoost(record, CraftBoostType::DoubleCraftChance) ? 2 : 1;
+
+    const MissionIds completed = _startCraftItem_Server(record, refundCost, craftSlot, *claimParameters.inventory,
+                                                        *claimParameters.recipeInventory, quality, amount, missions);
+    craftSlot.completionTime = record.GetCompletionTime(recipeBuffManager);
+    record.previouslyCrafted = TimeWrapper::UtcNow();
+    MissionReport(missions).Include(completed).Claim(claimParameters);
+    return refundCost;
+}
+
+std::vector<int> _startCraftItem_Server(CraftRecipeRecord& record, bool refundCost, CraftSlot& craftSlot,
+                                        Inventory& inventory, RecipeInventory& recipeInventory,
+                                        ItemQuality randomedQuality, int amount, MissionContainer& missions) {
+    const std::vector<ResourceAmount> costs = record.GetCurrentResourceCost();
+    _startCraftItem_ClientSync(costs, refundCost, craftSlot, inventory, randomedQuality, amount);
+    return BeginCraft(record, costs, craftSlot, inventory, recipeInventory, missions);
+}
+
+std::vector<int> IncreaseCraftRecipeXP(CraftRecipeRecord& record, Inventory& inventory,
+                                       RecipeInventory& recipeInventory, MissionContainer& missions) {
+    record.timesCrafted = SaturatingAdd(record.timesCrafted, 1);
+    if (!ShouldLevelUp(record)) {
+        return {};
+    }
+    MissionReport report(missions);
+    report.Earn(inventory, ResourceAmount(Resource::instances[ResourceNames::Blueprint], 1));
+
+    const std::vector<CraftBoost> earlier = record.CurrentCraftBoosts(CraftBoostType::UnlockRecipe);
+    ++record.craftLevel;
+    const std::vector<CraftBoost> gained = Where(record.CurrentCraftBoosts(CraftBoostType::UnlockRecipe),
+                                                 [&](const CraftBoost& boost) { return !Contains(earlier, boost); });
+    UnlockUnknownRecipes(gained, recipeInventory, missions, report);
+    return report.Completed();
+}
+
+void CompleteCraftItem(CraftSlot& craftSlot, Inventory& inventory, MissionContainer& missions,
+                       const ClaimMissionRewardParameters& claimParameters) {
+    const CraftedItemAmount goods(craftSlot.craftedResource, craftSlot.amount, craftSlot.itemQuality);
+    MissionReport report(missions);
+    report.Earn(inventory, goods);
+    craftSlot.ClearCraftSlot();
+    report.Add(goods.amount, MissionType::CraftItem, goods.resource->Id)
+        .Add(goods.amount, MissionType::CraftCategory, static_cast<int>(goods.resource->CraftingCategory()))
+        .Claim(claimParameters);
+}
+
+void SpeedUpCraft(CraftSlot& craftSlot) {
+    craftSlot.completionTime = TimeWrapper::UtcNow();
+}
+
+UnlockedRecipe UnlockRecipe(Ptr<const CraftRecipe> recipe, RecipeInventory& recipeInventory,
+                            MissionContainer& missions) {
+    if (recipeInventory.GetRecordByCraftedResource(recipe->craftedResource)) {
+        throw InvalidOperationException(Format("Recipe {0} already unlocked.", recipe->Name));
+    }
+    const auto record = MakeRef<CraftRecipeRecord>(recipe);
+    recipeInventory.AddCraftRecipeRecord(record);
+
+    MissionReport report(missions);
+    for (const Ptr<const Resource> material : recipe->AllUniqueCosts()) {
+        report.Complete(MissionType::UnlockAnyRecipeThatContainsMaterial, material->Id);
+    }
+    return {record, report.Completed()};
+}
+
+void RetroActiveUnlockCraftRecipes(RecipeInventory& recipeInventory, MissionContainer& missions,
+                                   const ClaimMissionRewardParameters& claimParameters) {
+    MissionReport report(missions);
+    const std::vector<Ref<CraftRecipeRecord>> knownAtStart = recipeInventory.playerCraftRecipes;
+    for (const Ref<CraftRecipeRecord>& record : knownAtStart) {
+        UnlockUnknownRecipes(record->CurrentCraftBoosts(CraftBoostType::UnlockRecipe), recipeInventory, missions,
+                             report);
+    }
+    report.Claim(claimParameters);
+}
+
+} // namespace Velmor::CraftLogic

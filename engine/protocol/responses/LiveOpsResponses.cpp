@@ -1,0 +1,31 @@
+#include "engine/protocol/responses/LiveOpsResponses.h"
+
+#include "core/Type.h"
+#include "engine/data/liveops/ChallengePass.h"
+#include "engine/data/liveops/DailyBuffLiveData.h"
+#include "engine/data/liveops/RedeemCodeLiveData.h"
+#include "engine/state/liveops/MailBoxState.h"
+
+namespace Velmor {
+
+void ChallengePassResponse::Describe(Type<ChallengePassResponse>& type) {
+    type.Base<BaseResponse>().Field("challengePasses", &ChallengePassResponse::challengePasses);
+}
+
+void DailyBuffLiveDataResponse::Describe(Type<DailyBuffLiveDataResponse>& type) {
+    type.Base<BaseResponse>().Field("dailyBuffLiveDatas", &DailyBuffLiveDataResponse::dailyBuffLiveDatas);
+}
+
+void MailBoxResponse::Describe(Type<MailBoxResponse>& type) {
+    type.Base<BaseResponse>().Field("mailBoxState", &MailBoxResponse::mailBoxState);
+}
+
+void RedeemCodeResponse::Describe(Type<RedeemCodeResponse>& type) {
+    type.Base<BaseResponse>().Field("redeemCodeAmountData", &RedeemCodeResponse::redeemCodeAmountData);
+}
+
+void DebugRedeemCodeResponse::Describe(Type<DebugRedeemCodeResponse>& type) {
+    type.Base<BaseResponse>().Field("redeemCodeLiveDatas", &DebugRedeemCodeResponse::redeemCodeLiveDatas);
+}
+
+} // namespace Velmor
