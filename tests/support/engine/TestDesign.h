@@ -22,6 +22,10 @@ void AddBoardDesign();
 /// gems.
 void AddMissionDesign();
 void AddShopDesign();
+/// No trust characters. Up to 50 floor tiles hold 3 customers, and more hold 5. Haggle energy grows by 0.5 a minute up
+/// to 100; serving earns 3 and a chat wins or loses 8. A discount halves the rewards and earns a third of the good's
+/// value, a surcharge doubles them and costs two thirds, and a proposal costs a sixth. Three trust orders come in a
+/// day, one in each 8 hours and 30 minutes apart, stay for an hour, and earn 0, 10, 25 or 50 trust.
 void AddCustomerDesign();
 
 namespace TestResource {
