@@ -18,6 +18,9 @@ namespace ShopGridLogic {
 /// The currency that rooms are paid in.
 Ptr<const Resource> FloorTileResource();
 int FloorTilesHeld(const Inventory& inventory);
+/// Sets the cap of the type to what its placed containers hold.
+void UpdateStorageCap(FurnitureType containerType, const FurnitureInventory& furnitureInventory,
+                      ResourceLimitContainer& resourceLimits);
 
 Ref<UpgradableShopObject> AddContainer(Ptr<const MainFloorShopObject> container,
                                        FurnitureInventory& furnitureInventory);

@@ -75,6 +75,8 @@ public:
     int GetWorkbenchTier(FurnitureType furnitureType) const;
     Ref<UpgradableShopObject> AddWorkbench(Ptr<const MainFloorShopObject> workbench);
 
+    /// The containers of that very design, or the workbench of its type.
+    Containers GetOwnedCopies(const ShopObjectData& shopObject) const;
     int BoughtCount(Ptr<const ShopObjectData> shopObject) const;
     int PlacedCount(Ptr<const ShopObjectData> shopObject) const;
     /// Owned, and not on the plan.
@@ -96,10 +98,6 @@ public:
     Ref<UpgradableShopObject> mageDesk;
     Ref<UpgradableShopObject> tinkererTable;
     OrderedMap<int, Ref<ShopObjectRecord>> furnitureCountDict;
-
-private:
-    /// The containers of that very design, or the workbench of its type.
-    Containers GetOwnedCopies(const ShopObjectData& shopObject) const;
 };
 
 } // namespace Velmor

@@ -41,6 +41,8 @@ public:
     RemovedModule RemoveModule(Ref<PlacedModule> moduleToRemove);
 
     Ref<PlacedShopObject> GetPlaceableOnTile(Point tile, PlaceableType placeableType) const;
+    /// The same, but an empty tile throws.
+    Ref<PlacedShopObject> RequirePlaceableOnTile(Point tile, PlaceableType placeableType) const;
     /// Never true of wall decorations and outdoor objects.
     bool IsExistingPlaceable(const Ref<PlacedShopObject>& shopPlaceable) const;
 

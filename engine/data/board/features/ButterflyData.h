@@ -11,6 +11,8 @@ class MissionDescription;
 struct ButterflySpawnList {
     static void Describe(Type<ButterflySpawnList>& type);
 
+    bool operator==(const ButterflySpawnList&) const = default;
+
     /// The list is open once this is completed, and always if there is none.
     Ptr<const MissionDescription> cloudAreaMission;
     Ptr<const DynamicSpawnList> spawnList;

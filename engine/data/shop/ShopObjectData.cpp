@@ -1,0 +1,53 @@
+#include "engine/data/shop/ShopObjectData.h"
+
+#include "core/Lists.h"
+#include "core/Type.h"
+#include "engine/data/buyables/ShopBuyables.h"
+#include "engine/state/shop/FurnitureInventory.h"
+
+namespace Velmor {
+
+void ShopObjectData::Describe(Type<ShopObjectData>& type) {
+    type.Base<BaseData<>>()
+        .Field("startState", &ShopObjectData::startState)
+        .Field("prestige", &ShopObjectData::prestige)
+        .Field("shopObjectLimit", &ShopObjectData::shopObjectLimit)
+        .Field("canRemove", &ShopObjectData::canRemove)
+        .Field("playerLevelRequirement", &ShopObjectData::playerLevelRequirement)
+        .Field("investmentBuildingLevelRequirement", &ShopObjectData::investmentBuildingLevelRequirement);
+}
+
+int ShopObjectData::CurrentPlayerLevelRequirement(int boughtCount) const {
+    return HasIndex(playerLevelRequirement, boughtCount) ? playerLevelRequirement[boughtCount] : 0;
+}
+
+int ShopObjectData::CurrentPlayerLevelRequirement(const FurnitureInventory& furnitureInventory) const {
+    return CurrentPlayerLevelRequirement(furnitureInventory.BoughtCount(this));
+}
+
+void MainFloorShopObject::Describe(Type<MainFloorShopObject>& type) {
+    type.Base<ShopObjectData>()
+        .Field("LocalOccupiedGridTiles", &MainFloorShopObject::LocalOccupiedGridTiles)
+        .Field("FurnitureType", &MainFloorShopObject::FurnitureType)
+        .Field("startLevel", &MainFloorShopObject::startLevel)
+        .OptionalField("upgradeBuyableGold", &MainFloorShopObject::upgradeBuyableGold)
+        .OptionalField("upgradeBuyableGem", &MainFloorShopObject::upgradeBuyableGem);
+}
+
+void CarpetShopObject::Describe(Type<CarpetShopObject>& type) {
+    type.Base<ShopObjectData>().Field("LocalOccupiedGridTiles", &CarpetShopObject::LocalOccupiedGridTiles);
+}
+
+void WallShopObject::Describe(Type<WallShopObject>& type) {
+    type.Base<ShopObjectData>().Field("LocalWallPlacements", &WallShopObject::LocalWallPlacements);
+}
+
+void OutdoorShopObject::Describe(Type<OutdoorShopObject>& type) {
+    type.Base<ShopObjectData>().Field("LocalOccupiedGridTiles", &OutdoorShopObject::LocalOccupiedGridTiles);
+}
+
+void RoomModule::Describe(Type<RoomModule>& type) {
+    type.Base<BaseData<>>().Field("LocalOccupiedGridTiles", &RoomModule::LocalOccupiedGridTiles);
+}
+
+} // namespace Velmor

@@ -1,0 +1,24 @@
+#include "engine/data/shop/ShopSkinData.h"
+
+#include "core/Type.h"
+#include "engine/data/buyables/ShopBuyables.h"
+
+namespace Velmor {
+
+void ShopSkinData::Describe(Type<ShopSkinData>& type) {
+    type.Base<BaseData<>>()
+        .Field("rewardedPrestige", &ShopSkinData::rewardedPrestige)
+        .Field("buyable", &ShopSkinData::buyable)
+        .Field("levelRequirementType", &ShopSkinData::levelRequirementType)
+        .Field("levelRequirement", &ShopSkinData::levelRequirement);
+}
+
+void FloorSkinData::Describe(Type<FloorSkinData>& type) {
+    type.Base<ShopSkinData>();
+}
+
+void WallpaperData::Describe(Type<WallpaperData>& type) {
+    type.Base<ShopSkinData>();
+}
+
+} // namespace Velmor
