@@ -41,7 +41,7 @@ public:
     /// For any sequence of resources or amounts, in its order, leaving out those without a record.
     template <class T = ResourceRecord, class Sequence>
     std::vector<Ref<T>> GetRecords(const Sequence& resources) const {
-        auto records = Select(resources, [this](const auto& resource) { return Cast<T>(GetRecord(resource)); });
+        auto records = Select(resources, [this](const auto& resource) { return Cast<T>(this->GetRecord(resource)); });
         std::erase(records, nullptr);
         return records;
     }

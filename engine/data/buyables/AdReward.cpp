@@ -1,0 +1,21 @@
+#include "engine/data/buyables/AdReward.h"
+
+#include "core/Type.h"
+#include "engine/data/buyables/RelicPackData.h"
+
+namespace Velmor {
+
+void AdReward::Describe(Type<AdReward>& type) {
+    type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Ads")
+        .Field("redeemType", &AdReward::redeemType)
+        .Field("rewardValue", &AdReward::rewardValue)
+        .Field("adCooldownHours", &AdReward::adCooldownHours)
+        .Field("placementName", &AdReward::placementName);
+}
+
+void RelicPackAdReward::Describe(Type<RelicPackAdReward>& type) {
+    type.Base<AdReward>().Field("relicPackData", &RelicPackAdReward::relicPackData);
+}
+
+} // namespace Velmor
