@@ -1,0 +1,105 @@
+#include "engine/data/board/items/GridItemData.h"
+#include "engine/logic/liveops/MailBoxLogic.h"
+#include "engine/logic/liveops/RedeemCodeLogic.h"
+#include "engine/state/board/GridItemBubble.h"
+#include "engine/state/trust/UnlockedTrustCharacter.h"
+#include "tests/support/engine/SaveTest.h"
+
+namespace Velmor {
+namespace {
+
+using namespace TestResource;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Gift : public SaveTest {
+protected:
+    static Ref<MailBoxLiveData> Mail(int id, std::optional<int> toPlayerId = std::nullopt) {
+        const auto mail = MakeRef<MailBoxLiveData>();
+        mail->mailBoxLiveDataCrossSave = {id, "Hi", "Gift", toPlayerId, {}, "box"};
+        return mail;
+    }
+
+    MailBoxState& box() const { return *save->mailBoxSaveData->mailBoxLiveState; }
+    bool ClaimMail(int id) const { return MailBoxLogic::ClaimMail(box(), id, grid().bubbles, inventory(), {miller}); }
+    bool Redeem() const { return RedeemCodeLogic::ClaimRedeemCodeClient(inventory(), grid().bubbles, {miller}, gift); }
+
+    const Ptr<const GridItemData> acorn = &AddDesign<GridItemData>(7001, "gift_acorn");
+    const Ptr<const GridItemData> cone = &AddDesign<GridItemData>(7002, "gift_cone");
+    const Ref<UnlockedTrustCharacter> miller =
+        MakeRef<UnlockedTrustCharacter>(&AddDesign<TrustCharacterData>(7001, "miller"));
+    /// Character 7002 is not unlocked.
+    RedeemCodeAmountData gift =
+        RedeemCodeAmountData::ConvertToRedeemCodeAmountData({7001, 7002}, {2, 1}, {Gem}, {100}, {7002, 7001}, {9, 4});
+};
+
+TEST_F(Gift, AMailIsDeliveredOnceToThoseItIsMeantFor) {
+    const auto archived = Mail(4);
+    archived->archived = true;
+    const std::vector<Ref<const MailBoxLiveData>> live{Mail(1), Mail(2, 7), Mail(3, 8), archived};
+    MailBoxLogic::AddNewMailsOnServer(box(), live, 7);
+    EXPECT_TRUE(MailBoxLogic::DeleteMail(box(), 1));
+    MailBoxLogic::AddNewMailsOnServer(box(), live, 7);
+    MailBoxLogic::GetMailsOnClient(box(), {Mail(2)->mailBoxLiveDataCrossSave, Mail(5)->mailBoxLiveDataCrossSave});
+    EXPECT_TRUE(MailBoxLogic::ReadMail(box(), 5));
+    EXPECT_FALSE(MailBoxLogic::ReadMail(box(), 3));
+
+    const auto& entries = box().mailBoxSaveStates;
+    EXPECT_THAT(Select(entries, [](const auto& entry) { return entry->mailBoxLiveCrossSave.ToString(); }),
+                ElementsAre("MailBoxLiveDataCrossSave 1 Hi Gift  box", "MailBoxLiveDataCrossSave 2 Hi Gift 7 box",
+                            "MailBoxLiveDataCrossSave 5 Hi Gift  box"));
+    EXPECT_THAT(Select(entries, &MailBoxSaveState::Id), ElementsAre(0, 0, 2));
+    EXPECT_THAT(Select(entries, &MailBoxSaveState::read), ElementsAre(false, false, true));
+    EXPECT_THAT(Select(entries, &MailBoxSaveState::isDirty),
+                ElementsAre(TrackingStatus::MODIFIED, TrackingStatus::ADDED, TrackingStatus::MODIFIED));
+}
+
+TEST_F(Gift, AMailPaysAllThatItHoldsOnceAndAdvancesNoMission) {
+    const int earned = Watch(MissionType::EarnResource)->MissionDescriptionId;
+    MailBoxLogic::GetMailsOnClient(box(), {{1, "", "", {}, gift, ""}, {2, "", "", {}, gift, ""}});
+    MailBoxLogic::DeleteMail(box(), 2);
+    Reload();
+
+    EXPECT_TRUE(ClaimMail(1));
+    EXPECT_FALSE(ClaimMail(1));
+    EXPECT_FALSE(ClaimMail(2));
+
+    ASSERT_EQ(grid().bubbles.size(), 1);
+    EXPECT_THAT(grid().bubbles[0]->itemsInBubble, ElementsAre(acorn, acorn, cone));
+    EXPECT_EQ(Held(Gem), 100);
+    EXPECT_EQ(miller->trustProgress, 4);
+    EXPECT_EQ(missions()[earned]->CurrentValue, 0);
+}
+
+TEST_F(Gift, ACodePaysOnlyTheFirstKindOfContentThatItHas) {
+    const auto paid = [&] { return std::tuple(CountOf(grid().bubbles), Held(Gem), miller->trustProgress); };
+    EXPECT_TRUE(Redeem());
+    EXPECT_EQ(paid(), std::tuple(1, 0, 0));
+    gift.gridItemAmounts.clear();
+    EXPECT_TRUE(Redeem());
+    EXPECT_EQ(paid(), std::tuple(1, 100, 0));
+    gift.resourceAmounts.clear();
+    EXPECT_TRUE(Redeem());
+    EXPECT_EQ(paid(), std::tuple(1, 100, 4));
+    gift.tokenAmounts.clear();
+    EXPECT_FALSE(Redeem());
+}
+
+TEST_F(Gift, TheServerRefusesAMissingOrRedeemedCode) {
+    const auto redeem = [&](const Ref<const RedeemCodeLiveData>& code) {
+        return RedeemCodeLogic::ClaimRedeemCodeServer(inventory(), code, grid().bubbles, {});
+    };
+    const auto code = MakeRef<RedeemCodeLiveData>();
+    code->redeemCodeAmountData = gift;
+    code->redeemedBy = 8;
+    EXPECT_FALSE(redeem(nullptr).paid);
+    EXPECT_FALSE(redeem(code).paid);
+    EXPECT_THAT(grid().bubbles, IsEmpty());
+
+    code->redeemedBy.reset();
+    EXPECT_EQ(redeem(code).claimedCode, code);
+    EXPECT_EQ(grid().bubbles.size(), 1);
+}
+
+} // namespace
+} // namespace Velmor
