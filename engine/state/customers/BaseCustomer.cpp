@@ -1,6 +1,7 @@
 #include "engine/state/customers/BaseCustomer.h"
 
 #include "core/Lists.h"
+#include "core/Numbers.h"
 #include "core/Type.h"
 
 namespace Velmor {

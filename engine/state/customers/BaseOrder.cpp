@@ -1,6 +1,7 @@
 #include "engine/state/customers/BaseOrder.h"
 
 #include "core/Lists.h"
+#include "core/Numbers.h"
 #include "core/Type.h"
 #include "engine/data/customers/HaggleData.h"
 
