@@ -49,6 +49,9 @@ private:
     friend class MotionSystem;
     struct State;
 
+    template <class Change>
+    const Motion& IfAlive(Change change) const;
+
     std::weak_ptr<State> m_state;
 };
 

@@ -13,6 +13,9 @@ struct Sprite;
 
 enum class AssetKind { Any, Sprite, Sound, Template, Text };
 
+/// For messages.
+std::string_view NounFor(AssetKind kind);
+
 template <class T>
 constexpr AssetKind KindOfAsset = std::same_as<T, Sprite>      ? AssetKind::Sprite
                                   : std::same_as<T, AudioClip> ? AssetKind::Sound

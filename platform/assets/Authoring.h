@@ -8,7 +8,7 @@ namespace Velmor {
 
 namespace Detail {
 
-/// The node's text. During a content check, throws unless an asset of that kind has it as its key.
+/// The node's text. A content check is told of it.
 std::string ReadAssetKey(Reader& reader, Node node, AssetKind kind);
 
 /// An asset by its key; an empty key is none.

@@ -27,12 +27,15 @@ Handle<T> Instantiate(std::string_view key, Ptr<Transform> parent = nullptr,
 }
 
 /// A deep copy of an object, with the present values of its described fields. References into the original lead into
-/// the copy; the others stay. The original may be in the scene, or be the template that a field names.
+/// the copy; the others stay. The original may be in the scene, or be the template that a field names: a copy
+/// of that is made from the template itself, and takes only the original's active flag.
 Handle<SceneObject> Clone(Ptr<SceneObject> original, Ptr<Transform> parent = nullptr,
                           const std::optional<Placement>& placement = std::nullopt);
 
 namespace Detail {
 
+/// Puts an object that has just been made in its place, and only then activates it.
+Handle<SceneObject> Settle(Handle<SceneObject> object, Ptr<Transform> parent, const std::optional<Placement>& placement, bool active);
 Ptr<Component> CloneWithObject(Component& original, Ptr<Transform> parent, const std::optional<Placement>& placement);
 
 } // namespace Detail

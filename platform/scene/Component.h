@@ -95,7 +95,10 @@ private:
 
     void Wake();
     void RefreshRunning();
-    void End();
+    void RunStart();
+    void JoinFrames();
+    void Halt();
+    void RunDestroy();
 
     Handle<SceneObject> m_owner;
     Handle<Transform> m_transform;

@@ -31,10 +31,17 @@ public:
     bool IsActiveInHierarchy() const { return m_activeInHierarchy; }
     /// The hooks run inside this call.
     void SetActive(bool active);
+    /// Activates objects without a parent as one, so that all of them wake before any is enabled.
+    static void ActivateTogether(const std::vector<Handle<SceneObject>>& roots);
 
     /// Spares this object, which must have no parent, when another scene is activated.
     void KeepAcrossScenes() { m_keptAcrossScenes = true; }
     bool IsKeptAcrossScenes() const { return m_keptAcrossScenes; }
+
+    /// For the original of a template: it is never active in the hierarchy, whatever its own flag says, lasts for the
+    /// whole run, and is passed over by the World's searches.
+    void MakeDormant();
+    bool IsDormant() const { return m_dormant; }
 
     /// Destroys it and its children late in the frame, once `delay` seconds have passed. Until then it works as before.
     void Destroy(float delay = 0);
@@ -114,9 +121,10 @@ private:
 
     void CollectComponents(Inactive inactive, std::vector<Ref<Component>>& components) const;
     void RefreshActivity();
+    static void RunActivityHooks(const std::vector<Ref<Component>>& changed);
     void SpreadActivity(std::vector<Ref<Component>>& changed);
     void Notify(void (Component::*hook)());
-    void MarkEnding();
+    void NotifyTree(void (Component::*hook)());
     void Dismantle();
     void Remove(Component& component);
 
@@ -127,6 +135,7 @@ private:
     bool m_activeSelf = false;
     bool m_activeInHierarchy = false;
     bool m_keptAcrossScenes = false;
+    bool m_dormant = false;
     bool m_ending = false;
 };
 

@@ -79,6 +79,7 @@ private:
     friend class SceneObject;
 
     std::vector<Handle<Transform>>& Siblings() const;
+    void Attach(Ptr<Transform> parent);
     void Detach();
     void AnnounceChildrenChanged() const;
     void RefreshMatrix() const;

@@ -17,8 +17,6 @@ class FileStore;
 enum class FramePhase {
     /// After the host's events have been handed out.
     Input,
-    /// Loads complete here.
-    Loading,
     Update,
     /// Routines, then the continuations of tasks.
     Routines,
@@ -113,6 +111,8 @@ private:
         float time;
     };
 
+    void AddDescribedSystems();
+    Ptr<WorldSystem> FindSystem(const std::type_info& type) const;
     WorldSystem& FindOrAddSystem(const std::type_info& type, Ref<WorldSystem> (*create)());
     std::vector<Ref<Component>> AllComponents(Inactive inactive) const;
     void HandOutHostEvents();
@@ -121,6 +121,7 @@ private:
     void RunSystems(FramePhase phase);
     void StartNewComponents();
     void DestroyWhatIsDue();
+    void End();
 
     WorldSetup m_setup;
     std::vector<Ref<WorldSystem>> m_systems;

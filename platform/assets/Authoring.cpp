@@ -1,0 +1,89 @@
+#include "platform/assets/Authoring.h"
+
+#include "core/Format.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/Catalogue.h"
+#include "platform/assets/ContentCheck.h"
+
+namespace Velmor {
+namespace {
+
+Ptr<CheckingBuild> CheckOf(const Reader& reader) {
+    return As<CheckingBuild>(reader.Settings().context);
+}
+
+const std::string& KeyOf(const Sprite& sprite) {
+    return sprite.key;
+}
+
+const std::string& KeyOf(const auto& asset) {
+    return asset.Key();
+}
+
+} // namespace
+
+namespace Detail {
+
+void WriteReference(Writer& writer, Component& component) {
+    writer.Integer(Cast<ReferenceTable>(writer.Settings().context)->NumberOf(component));
+}
+
+Component& ReadReference(Reader& reader, Node node) {
+    if (node.IsString()) {
+        return *Assets::Get<Template>(node.AsString())->Original()->GetTransform();
+    }
+    return Cast<ReferenceTable>(reader.Settings().context)->At(reader.Read<int>(node));
+}
+
+Component& ReadReference(Reader& reader, Node node, bool (*test)(Component&), const std::type_info& wanted) {
+    Component* meant = &ReadReference(reader, node);
+    if (!test(*meant)) {
+        const SceneObject& object = *meant->Owner();
+        const auto match = std::ranges::find_if(object.Components(), [&](const auto& other) { return test(*other); });
+        if (match == object.Components().end()) {
+            node.Fail(Format("The object \"{0}\" has no {1} for \"{2}\"", object.Name(), SimpleName(wanted), node.Key()));
+        }
+        meant = match->Get();
+    }
+    if (const Ptr<ReferenceTable> table = As<ReferenceTable>(reader.Settings().context)) {
+        table->NoteUse(*meant);
+    }
+    return *meant;
+}
+
+std::string ReadAssetKey(Reader& reader, Node node, AssetKind kind) {
+    if (const Ptr<CheckingBuild> check = CheckOf(reader); check && !node.AsString().empty()) {
+        check->CheckAssetKey(node, kind);
+    }
+    return std::string(node.AsString());
+}
+
+template <class T>
+void AssetCodec<T>::Write(Writer& writer, const Ptr<const T>& value) {
+    writer.String(KeyOf(*value));
+}
+
+template <class T>
+void AssetCodec<T>::Read(Reader& reader, Node node, Ptr<const T>& value) {
+    if (CheckOf(reader) || node.AsString().empty()) {
+        value = Assets::Find<T>(ReadAssetKey(reader, node, KindOfAsset<T>));
+    } else {
+        value = Assets::Get<T>(node.AsString());
+    }
+}
+
+template struct AssetCodec<Sprite>;
+template struct AssetCodec<AudioClip>;
+template struct AssetCodec<Template>;
+template struct AssetCodec<TextAsset>;
+
+} // namespace Detail
+
+void Codec<TextKey>::Read(Reader& reader, Node node, TextKey& value) {
+    value = std::string(node.AsString());
+    if (const Ptr<CheckingBuild> check = CheckOf(reader); check && !value.empty()) {
+        check->CheckTextKey(node);
+    }
+}
+
+} // namespace Velmor

@@ -1,0 +1,45 @@
+#include "platform/scene/Log.h"
+
+#include <cstdio>
+
+#include "core/Format.h"
+
+namespace Velmor {
+namespace {
+
+std::string_view PrefixOf(LogLevel level) {
+    return level == LogLevel::Warning ? "warning" : level == LogLevel::Error ? "error" : "exception";
+}
+
+} // namespace
+
+void Log::Caught(const std::exception_ptr& error, const Object* source) {
+    const std::string message = MessageOf(error);
+    Write(LogLevel::Exception, source ? Format("{0} (in {1})", message, source->ClassName()) : message);
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    if (OnMessage().HasHandlers()) {
+        OnMessage().Raise(level, message);
+    } else if (level != LogLevel::Info) {
+        std::fputs(Format("{0}: {1}\n", PrefixOf(level), message).c_str(), stderr);
+    }
+}
+
+Event<LogLevel, std::string_view>& Log::OnMessage() {
+    static Event<LogLevel, std::string_view> event;
+    return event;
+}
+
+std::string MessageOf(const std::exception_ptr& error) {
+    if (!error) {
+        return {};
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    }
+}
+
+} // namespace Velmor
