@@ -70,16 +70,16 @@ void AnimationTrack::Describe(Type<AnimationTrack>& type) {
 TrackBinding AnimationTrack::BindTo(const Handle<Transform>& object) const {
     Transform* transform = &*object;
     switch (property) {
-    case AnimatedProperty::X: return BindPosition(transform, 0);
-    case AnimatedProperty::Y: return BindPosition(transform, 1);
-    case AnimatedProperty::Z: return BindPosition(transform, 2);
-    case AnimatedProperty::Rotation: return BindRotation(transform);
-    case AnimatedProperty::Scale: return BindScale(transform, {true, true, true});
-    case AnimatedProperty::ScaleX: return BindScale(transform, {true, false, false});
-    case AnimatedProperty::ScaleY: return BindScale(transform, {false, true, false});
-    case AnimatedProperty::Active: return BindActivity(transform);
-    case AnimatedProperty::Alpha: return BindNumber(*object->Owner(), "alpha");
-    case AnimatedProperty::Field: break;
+        case AnimatedProperty::X: return BindPosition(transform, 0);
+        case AnimatedProperty::Y: return BindPosition(transform, 1);
+        case AnimatedProperty::Z: return BindPosition(transform, 2);
+        case AnimatedProperty::Rotation: return BindRotation(transform);
+        case AnimatedProperty::Scale: return BindScale(transform, {true, true, true});
+        case AnimatedProperty::ScaleX: return BindScale(transform, {true, false, false});
+        case AnimatedProperty::ScaleY: return BindScale(transform, {false, true, false});
+        case AnimatedProperty::Active: return BindActivity(transform);
+        case AnimatedProperty::Alpha: return BindNumber(*object->Owner(), "alpha");
+        case AnimatedProperty::Field: break;
     }
     return BindNumber(*object->Owner(), field);
 }

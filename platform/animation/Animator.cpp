@@ -45,8 +45,9 @@ void Animator::Play(std::string_view state) {
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-    const int index = FindIndex(
-        m_states, [&](const AnimationState& state) { return (state.trigger.empty() ? state.name : state.trigger) == trigger; });
+    const int index = FindIndex(m_states, [&](const AnimationState& state) {
+        return (state.trigger.empty() ? state.name : state.trigger) == trigger;
+    });
     if (index >= 0) {
         Enter(index);
     }

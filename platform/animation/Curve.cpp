@@ -19,7 +19,9 @@ float Overshooting(float t) {
 /// A fall and three ever smaller hops, each a parabola of the same steepness.
 float Bouncing(float t) {
     const float x = t * 2.75f;
-    const auto hop = [x](float middle, float halfWidth) { return 1 - halfWidth * halfWidth + (x - middle) * (x - middle); };
+    const auto hop = [x](float middle, float halfWidth) {
+        return 1 - halfWidth * halfWidth + (x - middle) * (x - middle);
+    };
     return x < 1 ? x * x : x < 2 ? hop(1.5f, 0.5f) : x < 2.5f ? hop(2.25f, 0.25f) : hop(2.625f, 0.125f);
 }
 
@@ -53,20 +55,20 @@ float Eased(Ease ease, float t) {
         return t;
     }
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - Eased(Ease::InQuad, 1 - t);
-    case Ease::InOutQuad: return BothWays(Ease::InQuad, t);
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - Eased(Ease::InCubic, 1 - t);
-    case Ease::InOutCubic: return BothWays(Ease::InCubic, t);
-    case Ease::InSine: return 1 - std::cos(t * Pi / 2);
-    case Ease::OutSine: return std::sin(t * Pi / 2);
-    case Ease::InOutSine: return BothWays(Ease::InSine, t);
-    case Ease::InBack: return Overshooting(t);
-    case Ease::OutBack: return 1 - Overshooting(1 - t);
-    case Ease::OutBounce: return Bouncing(t);
-    case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 6.5f * Pi);
+        case Ease::Linear: return t;
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return 1 - Eased(Ease::InQuad, 1 - t);
+        case Ease::InOutQuad: return BothWays(Ease::InQuad, t);
+        case Ease::InCubic: return t * t * t;
+        case Ease::OutCubic: return 1 - Eased(Ease::InCubic, 1 - t);
+        case Ease::InOutCubic: return BothWays(Ease::InCubic, t);
+        case Ease::InSine: return 1 - std::cos(t * Pi / 2);
+        case Ease::OutSine: return std::sin(t * Pi / 2);
+        case Ease::InOutSine: return BothWays(Ease::InSine, t);
+        case Ease::InBack: return Overshooting(t);
+        case Ease::OutBack: return 1 - Overshooting(1 - t);
+        case Ease::OutBounce: return Bouncing(t);
+        case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 6.5f * Pi);
     }
     return t;
 }

@@ -6,11 +6,11 @@ namespace Velmor {
 
 std::string_view NounFor(AssetKind kind) {
     switch (kind) {
-    case AssetKind::Sprite: return "sprite";
-    case AssetKind::Sound: return "sound";
-    case AssetKind::Template: return "template";
-    case AssetKind::Text: return "text file";
-    case AssetKind::Any: break;
+        case AssetKind::Sprite: return "sprite";
+        case AssetKind::Sound: return "sound";
+        case AssetKind::Template: return "template";
+        case AssetKind::Text: return "text file";
+        case AssetKind::Any: break;
     }
     return "asset";
 }

@@ -41,7 +41,8 @@ Component& ReadReference(Reader& reader, Node node, bool (*test)(Component&), co
         const SceneObject& object = *meant->Owner();
         const auto match = std::ranges::find_if(object.Components(), [&](const auto& other) { return test(*other); });
         if (match == object.Components().end()) {
-            node.Fail(Format("The object \"{0}\" has no {1} for \"{2}\"", object.Name(), SimpleName(wanted), node.Key()));
+            node.Fail(Velmor::Format("The object \"{0}\" has no {1} for \"{2}\"", object.Name(), SimpleName(wanted),
+                                     node.Key()));
         }
         meant = match->Get();
     }

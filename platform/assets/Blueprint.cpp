@@ -70,7 +70,8 @@ int Blueprint::ComponentCount() const {
 
 void Blueprint::CaptureTree(const SceneObject& object, int parent, Build& build) {
     const int index = CountOf(m_objects);
-    const auto classes = Select(object.Components(), [](const Ref<Component>& component) { return &component->GetType(); });
+    const auto classes =
+        Select(object.Components(), [](const Ref<Component>& component) { return &component->GetType(); });
     m_objects.push_back({object.Name(), object.IsActiveSelf(), parent, CountOf(build.components), classes});
     Append(build.components, object.Components());
     for (const Handle<Transform>& child : object.GetTransform()->Children()) {

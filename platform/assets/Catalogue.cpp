@@ -48,7 +48,8 @@ Catalogue::Catalogue() {
         });
     }
     for (const std::string_view folder : {"text", "design", "data"}) {
-        Index(folder, m_texts, [](const fs::path& file, const std::string&) { return std::make_unique<TextAsset>(file); });
+        Index(folder, m_texts,
+              [](const fs::path& file, const std::string&) { return std::make_unique<TextAsset>(file); });
     }
 }
 

@@ -45,7 +45,8 @@ ContentProblems CheckingBuild::Run() {
 
 void CheckingBuild::CheckAssetKey(Node key, AssetKind kind) {
     if (!Assets::Has(key.AsString(), kind)) {
-        m_problems.push_back({m_blueprint.PlaceOf(key.Line()), Format("There is no {0} \"{1}\"", NounFor(kind), key.AsString())});
+        m_problems.push_back(
+            {m_blueprint.PlaceOf(key.Line()), Format("There is no {0} \"{1}\"", NounFor(kind), key.AsString())});
     }
 }
 
@@ -82,11 +83,12 @@ void CheckingBuild::CheckRecord(const TypeInfo& type, Node record, int number) {
         const bool isReference = held == &TypeOf<Component>() || held == &TypeOf<AssetReference>();
         const bool isUnbound = isReference && !value;
         // Code can add its own handler to a button that it holds.
-        const bool isDead = field.shape->type == typeid(Calls) && value && value->Size() == 0 &&
-                            !Contains(m_referredTo, &At(number));
+        const bool isDead =
+            field.shape->type == typeid(Calls) && value && value->Size() == 0 && !Contains(m_referredTo, &At(number));
         if ((isUnbound || isDead) && !field.optional && !field.get) {
             const std::string_view fault = isUnbound ? "is not bound" : "does nothing";
-            m_problems.push_back({m_blueprint.PlaceOfComponent(number), Format("\"{0}\" of {1} {2}", field.name, type.Name(), fault)});
+            m_problems.push_back(
+                {m_blueprint.PlaceOfComponent(number), Format("\"{0}\" of {1} {2}", field.name, type.Name(), fault)});
         } else if (held && !isReference && value) {
             CheckHeld(*held, *value, number);
         }

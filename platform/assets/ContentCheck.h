@@ -24,7 +24,8 @@ ContentProblems CheckTemplate(const Template& source, const ContentCheckHooks& h
 /// The build of a check, which the codecs of keys report to.
 class CheckingBuild final : public Build {
 public:
-    CheckingBuild(const Blueprint& blueprint, const ContentCheckHooks& hooks) : m_blueprint(blueprint), m_hooks(hooks) {}
+    CheckingBuild(const Blueprint& blueprint, const ContentCheckHooks& hooks)
+        : m_blueprint(blueprint), m_hooks(hooks) {}
 
     ContentProblems Run();
 

@@ -11,7 +11,8 @@ namespace {
 /// The copy is inactive and has no parent.
 Handle<SceneObject> Copy(SceneObject& original) {
     Build build;
-    if (const Ptr<const Template> source = original.IsDormant() ? Catalogue::Current().TemplateOf(&original) : nullptr) {
+    if (const Ptr<const Template> source =
+            original.IsDormant() ? Catalogue::Current().TemplateOf(&original) : nullptr) {
         source->GetBlueprint().Make(build);
     } else {
         Blueprint::Capture(original, build)->Make(build);
@@ -21,7 +22,8 @@ Handle<SceneObject> Copy(SceneObject& original) {
 
 } // namespace
 
-Handle<SceneObject> Instantiate(std::string_view key, Ptr<Transform> parent, const std::optional<Placement>& placement) {
+Handle<SceneObject> Instantiate(std::string_view key, Ptr<Transform> parent,
+                                const std::optional<Placement>& placement) {
     return Assets::Get<Template>(key)->Instantiate(parent, placement);
 }
 

@@ -35,7 +35,8 @@ Handle<SceneObject> Clone(Ptr<SceneObject> original, Ptr<Transform> parent = nul
 namespace Detail {
 
 /// Puts an object that has just been made in its place, and only then activates it.
-Handle<SceneObject> Settle(Handle<SceneObject> object, Ptr<Transform> parent, const std::optional<Placement>& placement, bool active);
+Handle<SceneObject> Settle(Handle<SceneObject> object, Ptr<Transform> parent, const std::optional<Placement>& placement,
+                           bool active);
 Ptr<Component> CloneWithObject(Component& original, Ptr<Transform> parent, const std::optional<Placement>& placement);
 
 } // namespace Detail

@@ -11,7 +11,9 @@ namespace {
 PerRun<std::string> activeName;
 
 void DestroyOpenScene() {
-    const auto belongsToScene = [](const Handle<Transform>& root) { return root && !root->Owner()->IsKeptAcrossScenes(); };
+    const auto belongsToScene = [](const Handle<Transform>& root) {
+        return root && !root->Owner()->IsKeptAcrossScenes();
+    };
     for (const Handle<Transform>& root : std::vector(World::Roots())) {
         if (belongsToScene(root)) {
             root->Owner()->DestroyNow();

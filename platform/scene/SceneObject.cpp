@@ -9,7 +9,8 @@
 namespace Velmor {
 
 Handle<SceneObject> SceneObject::Create(std::string name, Ptr<Transform> parent) {
-    const Handle<SceneObject> object = CreateInactive(std::move(name), parent ? parent->GetType() : TypeOf<Transform>());
+    const Handle<SceneObject> object =
+        CreateInactive(std::move(name), parent ? parent->GetType() : TypeOf<Transform>());
     object->m_transform->SetParent(parent, Keeping::LocalPlacement);
     object->SetActive(true);
     return object;

@@ -25,7 +25,8 @@ const TypeInfo& ComponentClass(std::string_view name, const SourcePlace& place) 
         throw ContentException(place, Format("There is no component or template \"{0}\"", name));
     }
     if (!type->CanCreate()) {
-        throw ContentException(place, Format("A {0} cannot be created: it is abstract, or has no public constructor", name));
+        throw ContentException(place,
+                               Format("A {0} cannot be created: it is abstract, or has no public constructor", name));
     }
     return *type;
 }
@@ -146,7 +147,8 @@ void Expander::Fill(OutlineObject& object, const MarkupElement& element, Outline
     AddChildren(element, scope, object);
 }
 
-void Expander::Include(OutlineObject& object, const MarkupElement& use, OutlineScope& scope, const MarkupElement& file) {
+void Expander::Include(OutlineObject& object, const MarkupElement& use, OutlineScope& scope,
+                       const MarkupElement& file) {
     OutlineScope& inner = m_outline.scopes.emplace_back(OutlineScope{use.name, &scope});
     std::vector<Ptr<const MarkupElement>> forRoot;
     for (const MarkupElement& child : use.children) {
@@ -183,14 +185,17 @@ const MarkupElement& Expander::TakeParameters(const MarkupElement& file, Outline
             throw ContentException(use, Format("{0} needs \"{1}\"", inner.key, parameter.name));
         }
         const OutlineSetting empty{{parameter.name, "", parameter.place}, &inner};
-        inner.parameters[parameter.name] = strongest != given.rend() ? *strongest : Resolve(parameter, inner).value_or(empty);
+        inner.parameters[parameter.name] =
+            strongest != given.rend() ? *strongest : Resolve(parameter, inner).value_or(empty);
         std::erase_if(given, [&](const OutlineSetting& setting) { return setting.name == parameter.name; });
     }
     return file.children.front();
 }
 
 void Expander::FillSlot(const MarkupElement& slot, OutlineScope& scope, OutlineObject& parent) {
-    const auto belongsHere = [&](Ptr<const MarkupElement> guest) { return guest->ValueOf("slot") == slot.ValueOf("name"); };
+    const auto belongsHere = [&](Ptr<const MarkupElement> guest) {
+        return guest->ValueOf("slot") == slot.ValueOf("name");
+    };
     const std::vector<Ptr<const MarkupElement>> guests = Where(scope.guests, belongsHere);
     std::erase_if(scope.guests, belongsHere);
     for (const Ptr<const MarkupElement> guest : guests) {
@@ -261,7 +266,8 @@ Expander::Settings Expander::SettingsOf(const MarkupElement& element, std::strin
 
     Settings settings;
     for (const MarkupAttribute& attribute : attributes) {
-        if (std::optional<OutlineSetting> setting = IsDirective(attribute.name) ? std::nullopt : Resolve(attribute, scope)) {
+        if (std::optional<OutlineSetting> setting =
+                IsDirective(attribute.name) ? std::nullopt : Resolve(attribute, scope)) {
             settings.push_back(std::move(*setting));
         }
     }

@@ -124,7 +124,8 @@ void Linker::Assign(const OutlineSetting& setting, std::span<Part> candidates) {
     }
     if (!best) {
         const auto classes = Select(candidates, [](const Part& part) { return part.type.Name(); });
-        throw ContentException(setting.place, Format("There is no field \"{0}\" in {1}", setting.name, Join(classes, ", ")));
+        throw ContentException(setting.place,
+                               Format("There is no field \"{0}\" in {1}", setting.name, Join(classes, ", ")));
     }
     best->values[name.FindIn(best->type)->name] = {&setting};
 }
@@ -166,7 +167,8 @@ void Linker::Bind(const OutlineSetting& bind, std::string_view text, Part& bound
     if (value.setting && !(isList && !value.bound.empty())) {
         // Of two files that fill one field, the including one has its way.
         if (value.setting->scope == bind.scope) {
-            throw ContentException(bind.place, Format("\"{0}\" of {1} is set already", field.name, holder->type.Name()));
+            throw ContentException(bind.place,
+                                   Format("\"{0}\" of {1} is set already", field.name, holder->type.Name()));
         }
         if (isOffer || !bind.scope->Encloses(*value.setting->scope)) {
             return;
@@ -201,7 +203,8 @@ int Linker::FindNamed(std::string_view path, Site site, const SourcePlace& place
         const auto isMeant = [&](const Part& part) {
             return &part.outline == &part.object.transform
                        ? Contains(part.object.names, std::pair(scope, std::string(steps.front())))
-                       : part.outline.scope == scope && !part.outline.name.empty() && part.outline.name == steps.front();
+                       : part.outline.scope == scope && !part.outline.name.empty() &&
+                             part.outline.name == steps.front();
         };
         if (CountIf(m_parts, isMeant) > 1) {
             throw ContentException(place, Format("More than one object is named \"{0}\"", steps.front()));
@@ -275,8 +278,9 @@ void Linker::WriteText(std::string_view text, Ptr<const Shape> shape, Site site,
 }
 
 void Linker::WriteElement(const MarkupElement& element, Ptr<const Shape> shape, Site site) {
-    const bool isCollection = element.children.empty() ? element.IsField() && element.attributes.empty() && element.text.empty()
-                                                       : !element.children.front().IsField();
+    const bool isCollection = element.children.empty()
+                                  ? element.IsField() && element.attributes.empty() && element.text.empty()
+                                  : !element.children.front().IsField();
     if (!element.text.empty()) {
         return WriteText(element.text, shape, site, element.place);
     }

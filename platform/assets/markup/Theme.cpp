@@ -24,7 +24,8 @@ Ptr<const MarkupAttribute> Theme::FindValue(std::string_view name) const {
     return match != m_values.end() ? &match->second : nullptr;
 }
 
-std::vector<MarkupAttribute> Theme::StyleFor(std::string_view element, Ptr<const MarkupAttribute> styles, bool withDefault) const {
+std::vector<MarkupAttribute> Theme::StyleFor(std::string_view element, Ptr<const MarkupAttribute> styles,
+                                             bool withDefault) const {
     std::vector<MarkupAttribute> attributes;
     if (const auto standard = m_styles.find(element); withDefault && standard != m_styles.end()) {
         Gather(element, standard->second, attributes, 0);

@@ -14,11 +14,13 @@ public:
 
     Ptr<const MarkupAttribute> FindValue(std::string_view name) const;
     /// The attributes of an element's default style and then of the styles that it names, weakest first.
-    std::vector<MarkupAttribute> StyleFor(std::string_view element, Ptr<const MarkupAttribute> styles, bool withDefault) const;
+    std::vector<MarkupAttribute> StyleFor(std::string_view element, Ptr<const MarkupAttribute> styles,
+                                          bool withDefault) const;
 
 private:
     void AddEntry(const MarkupElement& entry);
-    void Gather(std::string_view element, const MarkupElement& style, std::vector<MarkupAttribute>& into, int depth) const;
+    void Gather(std::string_view element, const MarkupElement& style, std::vector<MarkupAttribute>& into,
+                int depth) const;
     void GatherNamed(std::string_view element, const MarkupAttribute& names, Ptr<const MarkupElement> asker,
                      std::vector<MarkupAttribute>& into, int depth) const;
 
