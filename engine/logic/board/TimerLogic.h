@@ -5,6 +5,8 @@
 
 namespace Velmor {
 class AdReward;
+class GridItem;
+class WorkManager;
 } // namespace Velmor
 
 /// What builds, harvests and crafts ask of their timers.
@@ -23,5 +25,7 @@ bool IsFreeTimeServer(DateTime time);
 bool IsFreeTimeAllowed(float totalTimeMinutes, DateTime completeTime);
 /// The time, earlier by the reward's minutes.
 DateTime ShortenedByAd(DateTime time, Ptr<const AdReward> adReward);
+/// The same for the build or harvest of an item, whose worker is freed that much earlier.
+void ShortenWorkByAd(Ptr<const GridItem> item, DateTime& completionTime, Ptr<const AdReward> adReward, WorkManager& workManager);
 
 } // namespace Velmor::TimerLogic

@@ -34,6 +34,8 @@ public:
     static Ptr<const GridTile> GetTile(Point position);
     static Ptr<const GridTile> GetTile(int x, int y) { return GetTile({x, y}); }
     static Ptr<const GridTile> GetLandOrWaterTile(Point position);
+    /// A tile that is no part of the board, for items to be shown flying from. It lives as long as the others.
+    static Ptr<const GridTile> Unregistered(Point position);
     static GridTileList GetAdjacentTiles(Point position);
     static GridTileList GetAdjacentTilesIncludingWaterTiles(Point position);
     /// The nearest land tile that is not locked, whether or not an item stands on it.
@@ -59,6 +61,7 @@ public:
 
 private:
     static inline OrderedMap<Point, Ptr<const GridTile>> positionedGridTiles;
+    static inline OrderedMap<Point, Ref<GridTile>> s_unregisteredTiles;
 };
 
 /// A tile is stored as its position. One without land reads as none, and is an error in authored content.

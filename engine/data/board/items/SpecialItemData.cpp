@@ -1,0 +1,63 @@
+#include "engine/data/board/items/SpecialItemData.h"
+
+#include "core/Type.h"
+#include "engine/state/board/items/GridCollectable.h"
+#include "engine/state/board/items/InstantWorker.h"
+#include "engine/state/board/items/WildcardItems.h"
+
+namespace Velmor {
+
+void GridCollectableData::Describe(Type<GridCollectableData>& type) {
+    type.Base<GridItemData>().Field("collectReward", &GridCollectableData::collectReward);
+}
+
+Ref<GridItem> GridCollectableData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+    const Ref<GridCollectable> collectable = MakeItem<GridCollectable>(gridTiles);
+    collectable->collectableResources = {collectReward.resource, collectReward.amount};
+    collectable->originalAmount = collectReward.amount;
+    return Announced(collectable, spawningTile);
+}
+
+void GridCollectableData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
+    GridCollectableCreatedEvent.Raise(As<GridCollectable>(gridItem), spawningTile, isNew);
+}
+
+void InstantWorkerData::Describe(Type<InstantWorkerData>& type) {
+    type.Base<GridItemData>().Field("workTimeMinutes", &InstantWorkerData::workTimeMinutes).OptionalField("onDepleteSpawn", &InstantWorkerData::onDepleteSpawn);
+}
+
+Ref<GridItem> InstantWorkerData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+    const Ref<InstantWorker> worker = MakeItem<InstantWorker>(gridTiles);
+    worker->workTimeLeftSeconds = workTimeMinutes * 60;
+    return Announced(worker, spawningTile);
+}
+
+void InstantWorkerData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
+    InstantWorkerCreatedEvent.Raise(As<InstantWorker>(gridItem), spawningTile, isNew);
+}
+
+void InfoGridItemData::Describe(Type<InfoGridItemData>& type) {
+    type.Base<GridItemData>();
+}
+
+Ref<GridItem> InfoGridItemData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+    return Announced(MakeItem<InfoGridItem>(gridTiles), spawningTile);
+}
+
+void InfoGridItemData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
+    InfoGridItemCreatedEvent.Raise(As<InfoGridItem>(gridItem), spawningTile, isNew);
+}
+
+void MagicCrystalData::Describe(Type<MagicCrystalData>& type) {
+    type.Base<GridItemData>();
+}
+
+Ref<GridItem> MagicCrystalData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+    return Announced(MakeItem<MagicCrystal>(gridTiles), spawningTile);
+}
+
+void MagicCrystalData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
+    MagicCrystalCreatedEvent.Raise(As<MagicCrystal>(gridItem), spawningTile, isNew);
+}
+
+} // namespace Velmor
