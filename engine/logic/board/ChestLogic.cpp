@@ -1,8 +1,8 @@
 #include "engine/logic/board/ChestLogic.h"
 
 #include "core/Lists.h"
-#include "engine/logic/missions/MissionReport.h"
 #include "engine/logic/board/SpawnLogic.h"
+#include "engine/logic/missions/MissionReport.h"
 
 namespace Velmor::ChestLogic {
 namespace {
@@ -29,10 +29,14 @@ void CountOpened(const Chest& chest, MissionContainer& missions, const ClaimMiss
 
 } // namespace
 
-Opening OpenChestServer(Ref<Chest> chest, GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook) {
+Opening OpenChestServer(Ref<Chest> chest, GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
+                        MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
+                        DiscoveryBook& discoveryBook) {
     Opening opening;
     const auto release = [&] {
-        Append(opening.spawnedItems, SpawnLogic::ReleaseUnspawnedItemsServer(chest, gridTileItems, lockedGridTiles, missionContainer, claimParameters, discoveryBook));
+        Append(opening.spawnedItems,
+               SpawnLogic::ReleaseUnspawnedItemsServer(chest, gridTileItems, lockedGridTiles, missionContainer,
+                                                       claimParameters, discoveryBook));
     };
     if (!chest->unspawnedItems) {
         Roll(chest, missionContainer);
@@ -60,11 +64,15 @@ Opening OpenChestServer(Ref<Chest> chest, GridTileItems& gridTileItems, const Gr
     return opening;
 }
 
-void OpenChestClient(Ref<Chest> chest, const GridItemList& alreadySpawnedItems, std::optional<GridItemDataList> randomedChestItems, GridTileItems& gridTileItems, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook) {
+void OpenChestClient(Ref<Chest> chest, const GridItemList& alreadySpawnedItems,
+                     std::optional<GridItemDataList> randomedChestItems, GridTileItems& gridTileItems,
+                     MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
+                     DiscoveryBook& discoveryBook) {
     if (!chest->unspawnedItems) {
         chest->unspawnedItems = std::move(randomedChestItems);
     }
-    SpawnLogic::ReleaseUnspawnedItemsClient(chest, alreadySpawnedItems, gridTileItems, missionContainer, claimParameters, discoveryBook);
+    SpawnLogic::ReleaseUnspawnedItemsClient(chest, alreadySpawnedItems, gridTileItems, missionContainer,
+                                            claimParameters, discoveryBook);
     if (!chest->HasUnspawnedItems()) {
         chest->TakeOff(gridTileItems);
         CountOpened(*chest, missionContainer, claimParameters);

@@ -1,14 +1,15 @@
 #include "engine/logic/board/DiscoveryBookLogic.h"
 
-#include "engine/logic/missions/MissionReport.h"
 #include "engine/data/board/features/DiscoveryBookData.h"
 #include "engine/data/board/items/BuildingData.h"
+#include "engine/logic/missions/MissionReport.h"
 #include "engine/state/resources/Inventory.h"
 
 namespace Velmor::DiscoveryBookLogic {
 
 bool TryDiscoverItem(Ptr<const GridItemData> gridItem, DiscoveryBook& discoveryBook, bool discoverBuildables) {
-    if (discoveryBook.IsDiscoveredOrRedeemed(gridItem) || (!discoverBuildables && Is<IBuildableData>(gridItem)) || DiscoveryBookData::instance->IsFiltered(gridItem)) {
+    if (discoveryBook.IsDiscoveredOrRedeemed(gridItem) || (!discoverBuildables && Is<IBuildableData>(gridItem)) ||
+        DiscoveryBookData::instance->IsFiltered(gridItem)) {
         return false;
     }
     discoveryBook.SetDiscovered(gridItem);
@@ -21,12 +22,17 @@ void TryDiscoverItems(const GridItemDataList& gridItems, DiscoveryBook& discover
     }
 }
 
-ResourceAmount RedeemDiscoveredItem(Ptr<const GridItemData> gridItem, DiscoveryBook& discoveryBook, Inventory& inventory, MissionContainer& missions, const ClaimMissionRewardParameters& claimParameters) {
+ResourceAmount RedeemDiscoveredItem(Ptr<const GridItemData> gridItem, DiscoveryBook& discoveryBook,
+                                    Inventory& inventory, MissionContainer& missions,
+                                    const ClaimMissionRewardParameters& claimParameters) {
     discoveryBook.RequireRedeemable(gridItem);
 
     const ResourceAmount& reward = DiscoveryBookData::instance->discoverReward;
     const ResourceAmount added = inventory.AddResource(reward);
-    MissionReport(missions).Add(reward.amount, MissionType::RedeemDiscoveredItem, gridItem->Id).Earned(reward).Claim(claimParameters);
+    MissionReport(missions)
+        .Add(reward.amount, MissionType::RedeemDiscoveredItem, gridItem->Id)
+        .Earned(reward)
+        .Claim(claimParameters);
     discoveryBook.SetRedeemed(gridItem);
     return added;
 }

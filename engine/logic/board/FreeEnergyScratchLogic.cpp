@@ -1,11 +1,11 @@
 #include "engine/logic/board/FreeEnergyScratchLogic.h"
 
 #include "engine/base/Sequences.h"
+#include "engine/data/board/features/FreeEnergyScratchData.h"
+#include "engine/data/board/features/WorkManagerData.h"
 #include "engine/logic/missions/MissionReport.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/WorkManager.h"
-#include "engine/data/board/features/FreeEnergyScratchData.h"
-#include "engine/data/board/features/WorkManagerData.h"
 
 namespace Velmor::FreeEnergyScratchLogic {
 namespace {
@@ -22,7 +22,9 @@ Ptr<const FreeEnergyScratchData> PrizeFor(std::string_view name, const MissionCo
 
 } // namespace
 
-Ref<FreeEnergyScratchState> GetRandomEnergyState(Tickets& freeEnergyScratchStates, std::string_view resourceName, WorkManager& workManager, int clientBoxId, MissionContainer& missions, const ClaimMissionRewardParameters& claimParameters) {
+Ref<FreeEnergyScratchState> GetRandomEnergyState(Tickets& freeEnergyScratchStates, std::string_view resourceName,
+                                                 WorkManager& workManager, int clientBoxId, MissionContainer& missions,
+                                                 const ClaimMissionRewardParameters& claimParameters) {
     if (clientBoxId < 0 || clientBoxId >= BoxCount || !CanOpenFreeEnergyScratch(freeEnergyScratchStates)) {
         return nullptr;
     }
@@ -53,8 +55,8 @@ DateTime NextTime(const Tickets& freeEnergyScratchStates) {
 bool IsNewDay(const Tickets& freeEnergyScratchStates) {
     const DateTime dayStart = (TimeWrapper::UtcNow() - RESET_TIME).Date() + RESET_TIME;
     return freeEnergyScratchStates.empty() || Any(freeEnergyScratchStates, [&](const auto& ticket) {
-        return ticket->activationTime <= dayStart || ticket->activationTime >= dayStart.AddDays(1);
-    });
+               return ticket->activationTime <= dayStart || ticket->activationTime >= dayStart.AddDays(1);
+           });
 }
 
 void RefreshStates(Tickets& freeEnergyScratchStates) {

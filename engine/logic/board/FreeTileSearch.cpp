@@ -30,7 +30,8 @@ Ptr<const GridTile> Spread(Ptr<const GridTile> start, MayEnter mayEnter, IsGoal 
 /// The board as the searches see it.
 class Room {
 public:
-    Room(const GridTileSet& lockedTiles, const GridTileItems& gridTileItems) : m_locked(lockedTiles), m_items(gridTileItems) {}
+    Room(const GridTileSet& lockedTiles, const GridTileItems& gridTileItems)
+        : m_locked(lockedTiles), m_items(gridTileItems) {}
 
     bool IsFree(Ptr<const GridTile> tile) const {
         return tile && !tile->waterTile && !m_items.contains(tile) && !m_locked.contains(tile);
@@ -42,12 +43,15 @@ public:
 
     template <class IsGoal>
     Ptr<const GridTile> Closest(Ptr<const GridTile> start, bool stopSearchIfBlocked, IsGoal isGoal) const {
-        const auto mayEnter = [&](Ptr<const GridTile> tile) { return !stopSearchIfBlocked || !m_locked.contains(tile); };
+        const auto mayEnter = [&](Ptr<const GridTile> tile) {
+            return !stopSearchIfBlocked || !m_locked.contains(tile);
+        };
         return mayEnter(start) ? Spread(start, mayEnter, isGoal) : nullptr;
     }
 
     /// The closest room for the footprint, if its first tile lies within that distance.
-    std::optional<GridTileList> Near(Ptr<const GridTile> tile, int distance, const std::vector<Point>& footprint, bool stopSearchIfBlocked) const {
+    std::optional<GridTileList> Near(Ptr<const GridTile> tile, int distance, const std::vector<Point>& footprint,
+                                     bool stopSearchIfBlocked) const {
         // On a crowded board most tiles have no room near them, and a search from each would cross the whole board.
         if (!FitsWithin(tile->position - footprint.at(0), distance, footprint)) {
             return std::nullopt;
@@ -59,7 +63,9 @@ public:
     /// Offers the tiles that hold an item of the chain, nearest first, until one is taken.
     template <class Take>
     void VisitChain(const GridItemData& member, Ptr<const GridTile> centre, int searchArea, Take take) const {
-        const auto mayEnter = [&](Ptr<const GridTile> tile) { return tile->GetTileDistance(centre) < searchArea && !m_locked.contains(tile); };
+        const auto mayEnter = [&](Ptr<const GridTile> tile) {
+            return tile->GetTileDistance(centre) < searchArea && !m_locked.contains(tile);
+        };
         Spread(centre, mayEnter, [&](Ptr<const GridTile> tile) {
             const Ptr<const Ref<GridItem>> item = tile == centre ? nullptr : m_items.Find(tile);
             return item && IsOfChain(*(*item)->componentData, member) && take(tile, **item);
@@ -96,7 +102,9 @@ Ptr<const GridItemData> ChainDesignOf(Ptr<const GridItemData> design, const Miss
 
 } // namespace
 
-std::optional<GridTileList> GetClosestEmptyTiles(Ptr<const GridTile> gridTile, const GridTileSet& lockedTiles, const GridTileItems& gridTileItems, const std::vector<Point>& multiTileOffsets, bool stopSearchIfBlocked) {
+std::optional<GridTileList> GetClosestEmptyTiles(Ptr<const GridTile> gridTile, const GridTileSet& lockedTiles,
+                                                 const GridTileItems& gridTileItems,
+                                                 const std::vector<Point>& multiTileOffsets, bool stopSearchIfBlocked) {
     if (multiTileOffsets.size() > 1) {
         return GetClosestEmptyMultiTiles(gridTile, lockedTiles, gridTileItems, multiTileOffsets, stopSearchIfBlocked);
     }
@@ -106,19 +114,25 @@ std::optional<GridTileList> GetClosestEmptyTiles(Ptr<const GridTile> gridTile, c
     return std::nullopt;
 }
 
-Ptr<const GridTile> GetClosestEmptySingleTile(Ptr<const GridTile> gridTile, const GridTileSet& lockedTiles, const GridTileItems& gridTileItems, bool stopSearchIfBlocked) {
+Ptr<const GridTile> GetClosestEmptySingleTile(Ptr<const GridTile> gridTile, const GridTileSet& lockedTiles,
+                                              const GridTileItems& gridTileItems, bool stopSearchIfBlocked) {
     const Room room(lockedTiles, gridTileItems);
     return room.Closest(gridTile, stopSearchIfBlocked, [&](Ptr<const GridTile> tile) { return room.IsFree(tile); });
 }
 
-std::optional<GridTileList> GetClosestEmptyMultiTiles(Ptr<const GridTile> gridTile, const GridTileSet& lockedTiles, const GridTileItems& gridTileItems, const std::vector<Point>& multiTileOffsets, bool stopSearchIfBlocked) {
+std::optional<GridTileList> GetClosestEmptyMultiTiles(Ptr<const GridTile> gridTile, const GridTileSet& lockedTiles,
+                                                      const GridTileItems& gridTileItems,
+                                                      const std::vector<Point>& multiTileOffsets,
+                                                      bool stopSearchIfBlocked) {
     const Room room(lockedTiles, gridTileItems);
     const auto fitsAt = [&](Ptr<const GridTile> tile) { return room.Fits(tile->position, multiTileOffsets); };
     const Ptr<const GridTile> anchor = room.Closest(gridTile, stopSearchIfBlocked, fitsAt);
     return anchor ? anchor->TryGetMultiTilesByOffset(multiTileOffsets) : std::nullopt;
 }
 
-GridTileList GetGridTilesWithMergeChainType(Ptr<const GridItemData> targetGridItemData, Ptr<const GridTile> centreTile, const GridTileItems& gridTileItems, const GridTileSet& lockedTiles, int searchArea) {
+GridTileList GetGridTilesWithMergeChainType(Ptr<const GridItemData> targetGridItemData, Ptr<const GridTile> centreTile,
+                                            const GridTileItems& gridTileItems, const GridTileSet& lockedTiles,
+                                            int searchArea) {
     GridTileList tiles;
     const Room room(lockedTiles, gridTileItems);
     room.VisitChain(*targetGridItemData, centreTile, searchArea, [&](Ptr<const GridTile> tile, const GridItem&) {
@@ -128,7 +142,11 @@ GridTileList GetGridTilesWithMergeChainType(Ptr<const GridItemData> targetGridIt
     return tiles;
 }
 
-std::optional<GridTileList> GetClosestEmptyTilesBiased(Ptr<const GridItemData> targetGridItemData, Ptr<const GridTile> gridTile, const GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles, int searchArea, int maxDistanceEmptyTileToBiasTile, const MissionContainer& missionContainer) {
+std::optional<GridTileList> GetClosestEmptyTilesBiased(Ptr<const GridItemData> targetGridItemData,
+                                                       Ptr<const GridTile> gridTile, const GridTileItems& gridTileItems,
+                                                       const GridTileSet& lockedGridTiles, int searchArea,
+                                                       int maxDistanceEmptyTileToBiasTile,
+                                                       const MissionContainer& missionContainer) {
     const Room room(lockedGridTiles, gridTileItems);
     const std::vector<Point> footprint = targetGridItemData->GetDefaultPositionOffset();
 

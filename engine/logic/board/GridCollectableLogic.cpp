@@ -5,7 +5,8 @@
 
 namespace Velmor::GridCollectableLogic {
 
-Collection CollectItem(Ref<GridCollectable> collectable, Inventory& inventory, GridTileItems& gridTileItems, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+Collection CollectItem(Ref<GridCollectable> collectable, Inventory& inventory, GridTileItems& gridTileItems,
+                       MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
     const ResourceAmount offered = collectable->collectableResources;
     const ResourceAmount added = inventory.AddResource(offered);
     collectable->collectableResources = {offered.resource, offered.amount - added.amount};
@@ -14,7 +15,10 @@ Collection CollectItem(Ref<GridCollectable> collectable, Inventory& inventory, G
     if (usedUp) {
         collectable->TakeOff(gridTileItems);
     }
-    MissionReport(missionContainer).Add(added.amount, MissionType::EarnResource, offered.resource->Id).Add(added.amount, MissionType::MergeCollectMaterial, offered.resource->Id).Claim(claimParameters);
+    MissionReport(missionContainer)
+        .Add(added.amount, MissionType::EarnResource, offered.resource->Id)
+        .Add(added.amount, MissionType::MergeCollectMaterial, offered.resource->Id)
+        .Claim(claimParameters);
     GridItem::InvokeOnGridMaterialCollected(collectable->GridCollectableData());
     return {usedUp, added};
 }

@@ -1,8 +1,8 @@
 #include "engine/logic/board/HarvestLogic.h"
 
-#include "engine/logic/missions/MissionReport.h"
 #include "engine/logic/board/SpawnLogic.h"
 #include "engine/logic/board/TimerLogic.h"
+#include "engine/logic/missions/MissionReport.h"
 #include "engine/state/resources/WorkManager.h"
 
 namespace Velmor::HarvestLogic {
@@ -10,7 +10,8 @@ namespace {
 
 /// The end of a harvest whose yield is all out. `deplete` takes a used-up harvestable off the board.
 template <class Deplete>
-void Conclude(const Ref<Harvestable>& harvestable, GridTileItems& gridTileItems, WorkManager& workManager, MissionContainer& missions, const ClaimMissionRewardParameters& claimParameters, Deplete deplete) {
+void Conclude(const Ref<Harvestable>& harvestable, GridTileItems& gridTileItems, WorkManager& workManager,
+              MissionContainer& missions, const ClaimMissionRewardParameters& claimParameters, Deplete deplete) {
     CompleteHarvest(harvestable, gridTileItems, workManager);
     harvestable->NextHarvestStep();
 
@@ -25,41 +26,54 @@ void Conclude(const Ref<Harvestable>& harvestable, GridTileItems& gridTileItems,
 
 /// Takes from the server's items the one that stands in the harvestable's place, if there is one.
 Ref<GridItem> TakeSuccessor(const Harvestable& harvestable, GridItemList& spawned) {
-    const Ref<GridItem> successor = FirstOrDefault(spawned, [&](const auto& item) { return item->MainGridTile() == harvestable.MainGridTile(); });
+    const Ref<GridItem> successor =
+        FirstOrDefault(spawned, [&](const auto& item) { return item->MainGridTile() == harvestable.MainGridTile(); });
     RemoveFirst(spawned, successor);
     return successor;
 }
 
 } // namespace
 
-GridItemDataList StartHarvestServer(Ref<Harvestable> harvestable, WorkManager& workManager, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+GridItemDataList StartHarvestServer(Ref<Harvestable> harvestable, WorkManager& workManager,
+                                    MissionContainer& missionContainer,
+                                    const ClaimMissionRewardParameters& claimParameters) {
     harvestable->harvestCompleteTime = harvestable->GetNewHarvestCompletionTime(workManager);
-    GridItemDataList yield = SpawnLogic::SetSpawnRandomItems(harvestable->ActiveSpawnGroups(missionContainer), harvestable);
+    GridItemDataList yield =
+        SpawnLogic::SetSpawnRandomItems(harvestable->ActiveSpawnGroups(missionContainer), harvestable);
     StartHarvest(harvestable, workManager, missionContainer, claimParameters);
     return yield;
 }
 
-void StartHarvestClientPredict(Ref<Harvestable> harvestable, WorkManager& workManager, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+void StartHarvestClientPredict(Ref<Harvestable> harvestable, WorkManager& workManager,
+                               MissionContainer& missionContainer,
+                               const ClaimMissionRewardParameters& claimParameters) {
     harvestable->harvestCompleteTime = harvestable->GetNewHarvestCompletionTime(workManager);
     StartHarvest(harvestable, workManager, missionContainer, claimParameters);
 }
 
-void StartHarvestClientSync(Ref<Harvestable> harvestable, WorkManager& workManager, DateTime serverHarvestCompleteTime, std::optional<GridItemDataList> randomItemsToSpawn) {
+void StartHarvestClientSync(Ref<Harvestable> harvestable, WorkManager& workManager, DateTime serverHarvestCompleteTime,
+                            std::optional<GridItemDataList> randomItemsToSpawn) {
     harvestable->harvestCompleteTime = serverHarvestCompleteTime;
     harvestable->unspawnedItems = std::move(randomItemsToSpawn);
     workManager.UpdateWorkerGridItem(harvestable, serverHarvestCompleteTime);
 }
 
-void StartHarvest(Ref<Harvestable> harvestable, WorkManager& workManager, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+void StartHarvest(Ref<Harvestable> harvestable, WorkManager& workManager, MissionContainer& missionContainer,
+                  const ClaimMissionRewardParameters& claimParameters) {
     workManager.UseWorker(harvestable, harvestable->harvestCompleteTime, missionContainer, claimParameters);
     workManager.UseEnergy(static_cast<float>(harvestable->HarvestData().energyCost));
 }
 
-GridItemList CompleteHarvestServer(Ref<Harvestable> harvestable, GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles, WorkManager& workManager, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook) {
-    GridItemList spawned = SpawnLogic::ReleaseUnspawnedItemsServer(harvestable, gridTileItems, lockedGridTiles, missionContainer, claimParameters, discoveryBook);
+GridItemList CompleteHarvestServer(Ref<Harvestable> harvestable, GridTileItems& gridTileItems,
+                                   const GridTileSet& lockedGridTiles, WorkManager& workManager,
+                                   MissionContainer& missionContainer,
+                                   const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook) {
+    GridItemList spawned = SpawnLogic::ReleaseUnspawnedItemsServer(harvestable, gridTileItems, lockedGridTiles,
+                                                                   missionContainer, claimParameters, discoveryBook);
     if (!harvestable->HasUnspawnedItems()) {
         Conclude(harvestable, gridTileItems, workManager, missionContainer, claimParameters, [&] {
-            if (const Ref<GridItem> successor = SpawnLogic::DepleteItemServer(harvestable, gridTileItems, missionContainer, claimParameters, discoveryBook)) {
+            if (const Ref<GridItem> successor = SpawnLogic::DepleteItemServer(
+                    harvestable, gridTileItems, missionContainer, claimParameters, discoveryBook)) {
                 spawned.push_back(successor);
             }
         });
@@ -67,15 +81,19 @@ GridItemList CompleteHarvestServer(Ref<Harvestable> harvestable, GridTileItems& 
     return spawned;
 }
 
-void CompleteHarvestClient(Ref<Harvestable> harvestable, GridTileItems& gridTileItems, WorkManager& workManager, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook, GridItemList spawnedGridItems) {
+void CompleteHarvestClient(Ref<Harvestable> harvestable, GridTileItems& gridTileItems, WorkManager& workManager,
+                           MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
+                           DiscoveryBook& discoveryBook, GridItemList spawnedGridItems) {
     // It is counted at the step at which the server made it, so that both unlock the same missions in the same order.
     const Ref<GridItem> successor = TakeSuccessor(*harvestable, spawnedGridItems);
-    SpawnLogic::ReleaseUnspawnedItemsClient(harvestable, spawnedGridItems, gridTileItems, missionContainer, claimParameters, discoveryBook);
+    SpawnLogic::ReleaseUnspawnedItemsClient(harvestable, spawnedGridItems, gridTileItems, missionContainer,
+                                            claimParameters, discoveryBook);
     if (!harvestable->HasUnspawnedItems()) {
         Conclude(harvestable, gridTileItems, workManager, missionContainer, claimParameters, [&] {
             SpawnLogic::DepleteItemClient(harvestable, gridTileItems);
             if (successor) {
-                GridItem::InitializeExisting(successor, gridTileItems, harvestable->MainGridTile(), missionContainer, claimParameters, &discoveryBook);
+                GridItem::InitializeExisting(successor, gridTileItems, harvestable->MainGridTile(), missionContainer,
+                                             claimParameters, &discoveryBook);
             }
         });
     }

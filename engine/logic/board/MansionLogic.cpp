@@ -7,19 +7,23 @@
 
 namespace Velmor::MansionLogic {
 
-GridItemDataList StartHarvestServer(Ref<Mansion> mansion, WorkManager& workManager, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+GridItemDataList StartHarvestServer(Ref<Mansion> mansion, WorkManager& workManager, MissionContainer& missionContainer,
+                                    const ClaimMissionRewardParameters& claimParameters) {
     mansion->OpenRefreshWindow();
     return HarvestLogic::StartHarvestServer(mansion, workManager, missionContainer, claimParameters);
 }
 
-void StartHarvestClient(Ref<Mansion> mansion, WorkManager& workManager, DateTime serverHarvestCompleteTime, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, std::optional<GridItemDataList> randomItemsToSpawn, DateTime serverStepResetTime) {
+void StartHarvestClient(Ref<Mansion> mansion, WorkManager& workManager, DateTime serverHarvestCompleteTime,
+                        MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters,
+                        std::optional<GridItemDataList> randomItemsToSpawn, DateTime serverStepResetTime) {
     mansion->OpenRefreshWindow(serverStepResetTime);
     mansion->harvestCompleteTime = serverHarvestCompleteTime;
     mansion->unspawnedItems = std::move(randomItemsToSpawn);
     StartHarvest(mansion, workManager, missionContainer, claimParameters);
 }
 
-void StartHarvest(Ref<Mansion> mansion, WorkManager& workManager, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+void StartHarvest(Ref<Mansion> mansion, WorkManager& workManager, MissionContainer& missionContainer,
+                  const ClaimMissionRewardParameters& claimParameters) {
     HarvestLogic::StartHarvest(mansion, workManager, missionContainer, claimParameters);
 }
 
@@ -52,7 +56,9 @@ void AdSpeedupRefreshMansion(Ref<Mansion> mansion, Ptr<const AdReward> adReward)
     }
 }
 
-MansionChanges GivePointsToMansionServer(Ref<GridItem> draggedItem, Ref<Mansion> mansion, GridTileItems& gridTileItems, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+MansionChanges GivePointsToMansionServer(Ref<GridItem> draggedItem, Ref<Mansion> mansion, GridTileItems& gridTileItems,
+                                         MissionContainer& missionContainer,
+                                         const ClaimMissionRewardParameters& claimParameters) {
     return mansion->GivePointsToMansionServer(draggedItem, gridTileItems, missionContainer, claimParameters);
 }
 
@@ -60,8 +66,12 @@ GridItemList GivePointsToMansionClient(Ref<GridItem> draggedItem, Ref<Mansion> m
     return mansion->GivePointsToMansion_ClientPredict(draggedItem, gridTileItems);
 }
 
-MansionChanges CleanupGivePointsToMansionClient(Ref<Mansion> mansion, GridTileItems& gridTileItems, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, const GridItemList& spawnedGridItems) {
-    return mansion->CleanupGivePointsToMansion_ClientSync(gridTileItems, spawnedGridItems, missionContainer, claimParameters);
+MansionChanges CleanupGivePointsToMansionClient(Ref<Mansion> mansion, GridTileItems& gridTileItems,
+                                                MissionContainer& missionContainer,
+                                                const ClaimMissionRewardParameters& claimParameters,
+                                                const GridItemList& spawnedGridItems) {
+    return mansion->CleanupGivePointsToMansion_ClientSync(gridTileItems, spawnedGridItems, missionContainer,
+                                                          claimParameters);
 }
 
 } // namespace Velmor::MansionLogic

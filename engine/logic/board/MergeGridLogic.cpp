@@ -2,10 +2,10 @@
 
 #include "core/Format.h"
 #include "core/Lists.h"
-#include "engine/logic/missions/MissionReport.h"
 #include "engine/logic/areas/LockedTileLogic.h"
 #include "engine/logic/board/FreeTileSearch.h"
 #include "engine/logic/board/SpawnLogic.h"
+#include "engine/logic/missions/MissionReport.h"
 #include "engine/state/board/items/Chest.h"
 #include "engine/state/board/items/Foundation.h"
 #include "engine/state/board/items/GridCollectable.h"
@@ -23,7 +23,9 @@ constexpr int BonusChainSize = 5;
 constexpr int NextRankCheckThreshold = 5;
 
 /// Where each of the designs would stand, in turn, once the chain is gone. None if one of them finds no room.
-std::optional<std::vector<GridTileList>> PlanPlaces(const GridItemDataList& designs, const GridItemList& chain, GridTileItems board, Ptr<const GridTile> centre, const GridTileSet& lockedTiles) {
+std::optional<std::vector<GridTileList>> PlanPlaces(const GridItemDataList& designs, const GridItemList& chain,
+                                                    GridTileItems board, Ptr<const GridTile> centre,
+                                                    const GridTileSet& lockedTiles) {
     MergeGridItems(chain, board);
     std::vector<GridTileList> places;
     for (const Ptr<const GridItemData> design : designs) {
@@ -46,7 +48,8 @@ GridItemList KeptOf(const GridItemList& chain, int leftover) {
     return kept;
 }
 
-void CountMerge(const GridItem& first, int chainSize, MissionContainer& missions, const ClaimMissionRewardParameters& claimParameters) {
+void CountMerge(const GridItem& first, int chainSize, MissionContainer& missions,
+                const ClaimMissionRewardParameters& claimParameters) {
     MissionReport report(missions);
     report.Add(1, MissionType::MergeItem, first.ComponentDataId());
     if (chainSize >= BonusChainSize) {
@@ -62,7 +65,8 @@ bool GivesWay(const GridItem& item) {
     return item.Moveable() && item.CanBeDisplacedByOtherTiles();
 }
 
-std::vector<DisplacedItem> InTheWayOf(Ptr<const GridItem> moving, const GridTileList& tiles, const GridTileItems& gridTileItems) {
+std::vector<DisplacedItem> InTheWayOf(Ptr<const GridItem> moving, const GridTileList& tiles,
+                                      const GridTileItems& gridTileItems) {
     std::vector<DisplacedItem> displaced;
     for (const Ptr<const GridTile> tile : tiles) {
         if (const Ref<GridItem> item = gridTileItems.GetOr(tile); item && item != moving) {
@@ -79,7 +83,9 @@ bool IsAnyOf(Ptr<const GridItem> item) {
 
 } // namespace
 
-DraggedGridAction GetDraggedGridAction(Ref<GridItem> draggedGridItem, Ptr<const GridTile> targetTile, const GridTileItems& gridTileItems, const GridTileSet& lockedTiles, const WorkManager& workManager) {
+DraggedGridAction GetDraggedGridAction(Ref<GridItem> draggedGridItem, Ptr<const GridTile> targetTile,
+                                       const GridTileItems& gridTileItems, const GridTileSet& lockedTiles,
+                                       const WorkManager& workManager) {
     if (draggedGridItem->MainGridTile() == targetTile || !draggedGridItem->Moveable()) {
         return {};
     }
@@ -97,7 +103,8 @@ DraggedGridAction GetDraggedGridAction(Ref<GridItem> draggedGridItem, Ptr<const 
     return {GivesWay(*target) ? GridAction::Move : GridAction::None, target};
 }
 
-GridItemList GetMergeGridItemChain(Ref<GridItem> draggedGridItem, Ref<GridItem> targetGridItem, const GridTileItems& gridTileItems, const GridTileSet& lockedTiles) {
+GridItemList GetMergeGridItemChain(Ref<GridItem> draggedGridItem, Ref<GridItem> targetGridItem,
+                                   const GridTileItems& gridTileItems, const GridTileSet& lockedTiles) {
     GridItemList chain{draggedGridItem};
     GridTileSet reached{targetGridItem->MainGridTile()};
     for (size_t next = 0; next < reached.size() && CountOf(chain) < MaxMergeChainSize; ++next) {
@@ -135,10 +142,15 @@ Ptr<const GridItemData> GetGridItemDataNextRank(Ptr<const GridItem> gridItem, in
             return next;
         }
     }
-    throw ArgumentNullException(Format("{0} - does not have a next rank - tried to find: {1} ranks: {2}-{3}", gridItem, gridItem->MergeType(), rank + 1, rank + nextRankCheckTreshold - 1));
+    throw ArgumentNullException(Format("{0} - does not have a next rank - tried to find: {1} ranks: {2}-{3}", gridItem,
+                                       gridItem->MergeType(), rank + 1, rank + nextRankCheckTreshold - 1));
 }
 
-std::optional<GridItemList> MergeGridItemsServer(Ref<GridItem>, const GridItemList& gridItemsToMerge, GridTileItems& gridTileItems, Ptr<const GridTile> centreOfMergeTile, const GridTileSet& lockedGridTiles, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook) {
+std::optional<GridItemList> MergeGridItemsServer(Ref<GridItem>, const GridItemList& gridItemsToMerge,
+                                                 GridTileItems& gridTileItems, Ptr<const GridTile> centreOfMergeTile,
+                                                 const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
+                                                 const ClaimMissionRewardParameters& claimParameters,
+                                                 DiscoveryBook& discoveryBook) {
     const Ref<GridItem> target = gridTileItems.At(centreOfMergeTile);
     const Ref<GridItem> first = gridItemsToMerge.at(0);
     const auto [leftover, newItems] = GetSpawnAmount(CountOf(gridItemsToMerge));
@@ -155,7 +167,8 @@ std::optional<GridItemList> MergeGridItemsServer(Ref<GridItem>, const GridItemLi
     GridItemList spawnedItems;
     auto place = places->begin();
     for (int made = 0; made < newItems; ++made) {
-        spawnedItems.push_back(SpawnLogic::SpawnGridItem(designs[made], *place++, gridTileItems, missionContainer, claimParameters, &discoveryBook, centreOfMergeTile));
+        spawnedItems.push_back(SpawnLogic::SpawnGridItem(designs[made], *place++, gridTileItems, missionContainer,
+                                                         claimParameters, &discoveryBook, centreOfMergeTile));
     }
     for (const Ref<GridItem>& item : kept) {
         item->gridTiles = *place++;
@@ -166,17 +179,22 @@ std::optional<GridItemList> MergeGridItemsServer(Ref<GridItem>, const GridItemLi
     return spawnedItems;
 }
 
-void MergeGridItemsClient(const GridItemList& gridItemsToMerge, GridTileItems& gridTileItems, Ptr<const GridTile> centreOfMergeTile, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook, const GridItemList& spawnedItems) {
+void MergeGridItemsClient(const GridItemList& gridItemsToMerge, GridTileItems& gridTileItems,
+                          Ptr<const GridTile> centreOfMergeTile, MissionContainer& missionContainer,
+                          const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
+                          const GridItemList& spawnedItems) {
     const Ref<GridItem> first = gridItemsToMerge.at(0);
     MergeGridItems(gridItemsToMerge, gridTileItems);
 
     for (const Ref<GridItem>& item : spawnedItems) {
-        const bool kept = Any(gridItemsToMerge, [&](const auto& merged) { return merged->ComponentDataId() == item->ComponentDataId(); });
+        const bool kept = Any(gridItemsToMerge,
+                              [&](const auto& merged) { return merged->ComponentDataId() == item->ComponentDataId(); });
         if (kept) {
             item->PutOn(gridTileItems);
             item->componentData->InitializeExisting(item, centreOfMergeTile, true);
         } else {
-            GridItem::InitializeExisting(item, gridTileItems, centreOfMergeTile, missionContainer, claimParameters, &discoveryBook);
+            GridItem::InitializeExisting(item, gridTileItems, centreOfMergeTile, missionContainer, claimParameters,
+                                         &discoveryBook);
         }
     }
     GridItem::InvokeGridItemsMerged(spawnedItems, centreOfMergeTile);
@@ -189,7 +207,8 @@ void MergeGridItems(const GridItemList& gridItemsToMerge, GridTileItems& gridTil
     }
 }
 
-MoveResult CanMoveGridItemToTile(Ptr<const GridItem> gridItem, Ptr<const GridTile> gridTile, const GridTileItems& gridTileItems, const GridTileSet& lockedTiles) {
+MoveResult CanMoveGridItemToTile(Ptr<const GridItem> gridItem, Ptr<const GridTile> gridTile,
+                                 const GridTileItems& gridTileItems, const GridTileSet& lockedTiles) {
     if (!gridItem->Moveable()) {
         return {MoveBlockedReason::MovedItemNotMoveable};
     }
@@ -210,8 +229,10 @@ MoveResult CanMoveGridItemToTile(Ptr<const GridItem> gridItem, Ptr<const GridTil
     return result;
 }
 
-MoveResult MoveGridItemToTile(Ref<GridItem> draggedGridItem, Ptr<const GridTile> targetGridTile, GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles) {
-    const auto [needed, fits] = targetGridTile ? draggedGridItem->GetGridTilesNeededToPlaceAt(targetGridTile) : GridItem::NeededTiles();
+MoveResult MoveGridItemToTile(Ref<GridItem> draggedGridItem, Ptr<const GridTile> targetGridTile,
+                              GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles) {
+    const auto [needed, fits] =
+        targetGridTile ? draggedGridItem->GetGridTilesNeededToPlaceAt(targetGridTile) : GridItem::NeededTiles();
     if (!fits) {
         return {MoveBlockedReason::OutOfBounds};
     }
@@ -222,7 +243,8 @@ MoveResult MoveGridItemToTile(Ref<GridItem> draggedGridItem, Ptr<const GridTile>
     draggedGridItem->PutOn(gridTileItems);
 
     for (const auto& [item, tile] : result.displacedItems) {
-        Ptr<const GridTile> refuge = GetClosestEmptySingleTile(item->MainGridTile(), lockedGridTiles, gridTileItems, false);
+        Ptr<const GridTile> refuge =
+            GetClosestEmptySingleTile(item->MainGridTile(), lockedGridTiles, gridTileItems, false);
         if (!refuge) {
             // The move came from beyond the search's reach.
             refuge = First(vacated, [&](Ptr<const GridTile> left) { return !gridTileItems.contains(left); });
@@ -241,34 +263,62 @@ void SwapTileGridItems(Ref<GridItem> draggedGridItem, Ref<GridItem> targetGridIt
     GridItem::InvokeOnOnGridItemsSwapped(draggedGridItem, targetGridItem);
 }
 
-GridItemList TargetItemUseDraggedItemClient(Ref<GridItem> draggedItem, Ref<GridItem> targetItem, GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, WorkManager& workManager, DiscoveryBook& discoveryBook, const ItemUseOutcome& outcome) {
-    return targetItem->UseOtherItemClient(draggedItem, gridTileItems, workManager, lockedGridTiles, missionContainer, claimParameters, discoveryBook, outcome);
+GridItemList TargetItemUseDraggedItemClient(Ref<GridItem> draggedItem, Ref<GridItem> targetItem,
+                                            GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
+                                            MissionContainer& missionContainer,
+                                            const ClaimMissionRewardParameters& claimParameters,
+                                            WorkManager& workManager, DiscoveryBook& discoveryBook,
+                                            const ItemUseOutcome& outcome) {
+    return targetItem->UseOtherItemClient(draggedItem, gridTileItems, workManager, lockedGridTiles, missionContainer,
+                                          claimParameters, discoveryBook, outcome);
 }
 
-GridItemList DraggedItemUseTargetItemClient(Ref<GridItem> draggedItem, Ref<GridItem> targetItem, GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, WorkManager& workManager, DiscoveryBook& discoveryBook, const ItemUseOutcome& outcome) {
-    return draggedItem->UseOtherItemClient(targetItem, gridTileItems, workManager, lockedGridTiles, missionContainer, claimParameters, discoveryBook, outcome);
+GridItemList DraggedItemUseTargetItemClient(Ref<GridItem> draggedItem, Ref<GridItem> targetItem,
+                                            GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
+                                            MissionContainer& missionContainer,
+                                            const ClaimMissionRewardParameters& claimParameters,
+                                            WorkManager& workManager, DiscoveryBook& discoveryBook,
+                                            const ItemUseOutcome& outcome) {
+    return draggedItem->UseOtherItemClient(targetItem, gridTileItems, workManager, lockedGridTiles, missionContainer,
+                                           claimParameters, discoveryBook, outcome);
 }
 
-ItemUseOutcome TargetItemUseDraggedItemServer(Ref<GridItem> draggedItem, Ref<GridItem> targetItem, GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, WorkManager& workManager, DiscoveryBook& discoveryBook) {
-    return targetItem->UseOtherItemServer(draggedItem, gridTileItems, workManager, lockedGridTiles, missionContainer, claimParameters, discoveryBook);
+ItemUseOutcome TargetItemUseDraggedItemServer(Ref<GridItem> draggedItem, Ref<GridItem> targetItem,
+                                              GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
+                                              MissionContainer& missionContainer,
+                                              const ClaimMissionRewardParameters& claimParameters,
+                                              WorkManager& workManager, DiscoveryBook& discoveryBook) {
+    return targetItem->UseOtherItemServer(draggedItem, gridTileItems, workManager, lockedGridTiles, missionContainer,
+                                          claimParameters, discoveryBook);
 }
 
-ItemUseOutcome DraggedItemUseTargetItemServer(Ref<GridItem> draggedItem, Ref<GridItem> targetItem, GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, WorkManager& workManager, DiscoveryBook& discoveryBook) {
-    return draggedItem->UseOtherItemServer(targetItem, gridTileItems, workManager, lockedGridTiles, missionContainer, claimParameters, discoveryBook);
+ItemUseOutcome DraggedItemUseTargetItemServer(Ref<GridItem> draggedItem, Ref<GridItem> targetItem,
+                                              GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles,
+                                              MissionContainer& missionContainer,
+                                              const ClaimMissionRewardParameters& claimParameters,
+                                              WorkManager& workManager, DiscoveryBook& discoveryBook) {
+    return draggedItem->UseOtherItemServer(targetItem, gridTileItems, workManager, lockedGridTiles, missionContainer,
+                                           claimParameters, discoveryBook);
 }
 
-bool IsGridFull(const GridTileSet& lockedTiles, const GridTileItems& gridTileItems, const GridTileList& tilesThatWillBeFree) {
+bool IsGridFull(const GridTileSet& lockedTiles, const GridTileItems& gridTileItems,
+                const GridTileList& tilesThatWillBeFree) {
     return !Any(GridTile::instances, [&](Ptr<const GridTile> tile) {
         return !lockedTiles.contains(tile) && (!gridTileItems.contains(tile) || Contains(tilesThatWillBeFree, tile));
     });
 }
 
 bool CanRemoveWithShovel(Ptr<const GridItem> gridItem) {
-    return gridItem->Moveable() && !gridItem->Tutorial() && !IsAnyOf<Mansion, Scrapyard, Foundation, TrustCharacterComponent, FinalTrustCharacterComponent, GridCollectable, House, HouseComponent, Chest>(gridItem);
+    return gridItem->Moveable() && !gridItem->Tutorial() &&
+           !IsAnyOf<Mansion, Scrapyard, Foundation, TrustCharacterComponent, FinalTrustCharacterComponent,
+                    GridCollectable, House, HouseComponent, Chest>(gridItem);
 }
 
-bool RemoveItemWithShovel(Ref<GridItem> gridItem, GridTileItems& gridTileItems, const GridTileSet& blockedTileRecord, const std::vector<Ref<LockedAreaRecord>>& lockedAreaRecord, const std::vector<Ref<CloudAreaRecord>>& cloudAreaRecord) {
-    return !LockedTileLogic::IsLocked(gridItem->MainGridTile(), blockedTileRecord, lockedAreaRecord, cloudAreaRecord) && gridItem->TakeOff(gridTileItems);
+bool RemoveItemWithShovel(Ref<GridItem> gridItem, GridTileItems& gridTileItems, const GridTileSet& blockedTileRecord,
+                          const std::vector<Ref<LockedAreaRecord>>& lockedAreaRecord,
+                          const std::vector<Ref<CloudAreaRecord>>& cloudAreaRecord) {
+    return !LockedTileLogic::IsLocked(gridItem->MainGridTile(), blockedTileRecord, lockedAreaRecord, cloudAreaRecord) &&
+           gridItem->TakeOff(gridTileItems);
 }
 
 } // namespace Velmor::MergeGridLogic

@@ -1,14 +1,14 @@
 #include "engine/logic/board/MergeMarketLogic.h"
 
-#include "engine/base/Sequences.h"
 #include "engine/base/EngineMath.h"
+#include "engine/base/Sequences.h"
 #include "engine/base/TimeWrapper.h"
+#include "engine/data/board/features/MergeMarketData.h"
 #include "engine/data/buyables/BoardBuyables.h"
 #include "engine/data/missions/MissionDescription.h"
-#include "engine/state/missions/MissionContainer.h"
-#include "engine/data/board/features/MergeMarketData.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/board/GridItemBubble.h"
+#include "engine/state/missions/MissionContainer.h"
 
 namespace Velmor::MergeMarketLogic {
 namespace {
@@ -24,19 +24,24 @@ bool IsEligible(const Offer& offer, const MissionContainer& missions) {
 
 void UpdateCurrentBuyableContainerOnServer(PlayerSave& playerSave) {
     const MissionContainer& missions = *playerSave.missionSaveData->MissionContainer;
-    const auto stage = MergeMarketContainer::GetHighestBuyableContainer(MergeMarketData::instance->containers, missions);
-    UpdateCurrentBuyableContainerOnClient(*playerSave.mergeMarketSaveData->MergeMarketState, GetExpireTime(), GenerateBuyablesOnServer(stage, missions));
+    const auto stage =
+        MergeMarketContainer::GetHighestBuyableContainer(MergeMarketData::instance->containers, missions);
+    UpdateCurrentBuyableContainerOnClient(*playerSave.mergeMarketSaveData->MergeMarketState, GetExpireTime(),
+                                          GenerateBuyablesOnServer(stage, missions));
 }
 
-void UpdateCurrentBuyableContainerOnClient(MergeMarketState& state, DateTime expireTime, std::vector<Ref<MergeMarketRecord>> responseRecords) {
+void UpdateCurrentBuyableContainerOnClient(MergeMarketState& state, DateTime expireTime,
+                                           std::vector<Ref<MergeMarketRecord>> responseRecords) {
     state.mergeMarketRecords = std::move(responseRecords);
     state.expireTime = expireTime;
 }
 
-std::vector<Ref<MergeMarketRecord>> GenerateBuyablesOnServer(Ptr<const MergeMarketContainer> container, const MissionContainer& missionsSaveData) {
+std::vector<Ref<MergeMarketRecord>> GenerateBuyablesOnServer(Ptr<const MergeMarketContainer> container,
+                                                             const MissionContainer& missionsSaveData) {
     std::vector<Ref<MergeMarketRecord>> records;
     for (const auto& subContainer : container->subContainers) {
-        const std::vector<Offer> eligible = Where(subContainer->mergeMarketBuyables, [&](const Offer& offer) { return IsEligible(offer, missionsSaveData); });
+        const std::vector<Offer> eligible = Where(
+            subContainer->mergeMarketBuyables, [&](const Offer& offer) { return IsEligible(offer, missionsSaveData); });
         if (eligible.empty()) {
             continue;
         }
@@ -63,7 +68,8 @@ bool CanUpdateExpireTime(DateTime now, DateTime expireTime) {
     return now > expireTime;
 }
 
-Ref<GridItemBubble> RedeemReward(Ptr<const MergeMarketBuyable> mergeMarketBuyable, std::vector<Ref<GridItemBubble>>& bubbles, Ref<GridItemBubble> bubble) {
+Ref<GridItemBubble> RedeemReward(Ptr<const MergeMarketBuyable> mergeMarketBuyable,
+                                 std::vector<Ref<GridItemBubble>>& bubbles, Ref<GridItemBubble> bubble) {
     if (!bubble) {
         bubble = GridItemBubble::InstantiateNew(GridItemBubble::NextBubbleId(bubbles), {});
     }

@@ -5,9 +5,13 @@
 
 namespace Velmor::ProductionFarmLogic {
 
-Collection CollectHarvestProductionFarmServer(Ref<ProductionFarm> productionFarm, GridTileItems& gridTileItems, const GridTileSet& lockedGridTiles, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook) {
+Collection CollectHarvestProductionFarmServer(Ref<ProductionFarm> productionFarm, GridTileItems& gridTileItems,
+                                              const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
+                                              const ClaimMissionRewardParameters& claimParameters,
+                                              DiscoveryBook& discoveryBook) {
     Collection collection;
-    collection.spawnedGridItems = SpawnLogic::ReleaseUnspawnedItemsServer(productionFarm, gridTileItems, lockedGridTiles, missionContainer, claimParameters, discoveryBook);
+    collection.spawnedGridItems = SpawnLogic::ReleaseUnspawnedItemsServer(
+        productionFarm, gridTileItems, lockedGridTiles, missionContainer, claimParameters, discoveryBook);
     if (productionFarm->HasUnspawnedItems()) {
         return collection;
     }
@@ -15,15 +19,23 @@ Collection CollectHarvestProductionFarmServer(Ref<ProductionFarm> productionFarm
     ++productionFarm->harvestStep;
     productionFarm->harvestCompleteTime = TimeWrapper::UtcNow().AddMinutes(productionFarm->HarvestMinutes());
     if (!productionFarm->ChargesDepleted()) {
-        collection.nextRandomItemsToSpawn = SpawnLogic::SetSpawnRandomItems(productionFarm->ActiveSpawnGroups(missionContainer), productionFarm);
-    } else if (const Ref<GridItem> successor = SpawnLogic::DepleteItemServer(productionFarm, gridTileItems, missionContainer, claimParameters, discoveryBook)) {
+        collection.nextRandomItemsToSpawn =
+            SpawnLogic::SetSpawnRandomItems(productionFarm->ActiveSpawnGroups(missionContainer), productionFarm);
+    } else if (const Ref<GridItem> successor = SpawnLogic::DepleteItemServer(
+                   productionFarm, gridTileItems, missionContainer, claimParameters, discoveryBook)) {
         collection.spawnedGridItems.push_back(successor);
     }
     return collection;
 }
 
-void CollectHarvestProductionFarmClient(Ref<ProductionFarm> productionFarm, GridTileItems& gridTileItems, const GridItemList& spawnedGridItems, std::optional<GridItemDataList> nextRandomItemsToSpawn, DateTime serverHarvestCompleteTime, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook) {
-    SpawnLogic::ReleaseUnspawnedItemsClient(productionFarm, spawnedGridItems, gridTileItems, missionContainer, claimParameters, discoveryBook);
+void CollectHarvestProductionFarmClient(Ref<ProductionFarm> productionFarm, GridTileItems& gridTileItems,
+                                        const GridItemList& spawnedGridItems,
+                                        std::optional<GridItemDataList> nextRandomItemsToSpawn,
+                                        DateTime serverHarvestCompleteTime, MissionContainer& missionContainer,
+                                        const ClaimMissionRewardParameters& claimParameters,
+                                        DiscoveryBook& discoveryBook) {
+    SpawnLogic::ReleaseUnspawnedItemsClient(productionFarm, spawnedGridItems, gridTileItems, missionContainer,
+                                            claimParameters, discoveryBook);
     if (!productionFarm->HasUnspawnedItems()) {
         ++productionFarm->harvestStep;
         productionFarm->harvestCompleteTime = serverHarvestCompleteTime;

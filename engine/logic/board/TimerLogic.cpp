@@ -1,8 +1,8 @@
 #include "engine/logic/board/TimerLogic.h"
 
 #include "engine/base/TimeWrapper.h"
-#include "engine/state/resources/WorkManager.h"
 #include "engine/data/buyables/AdReward.h"
+#include "engine/state/resources/WorkManager.h"
 
 namespace Velmor::TimerLogic {
 
@@ -27,7 +27,8 @@ DateTime ShortenedByAd(DateTime time, Ptr<const AdReward> adReward) {
     return time == TimeWrapper::MinValue ? time : time.AddMinutes(-std::max(adReward->rewardValue, 0));
 }
 
-void ShortenWorkByAd(Ptr<const GridItem> item, DateTime& completionTime, Ptr<const AdReward> adReward, WorkManager& workManager) {
+void ShortenWorkByAd(Ptr<const GridItem> item, DateTime& completionTime, Ptr<const AdReward> adReward,
+                     WorkManager& workManager) {
     completionTime = ShortenedByAd(completionTime, adReward);
     if (completionTime <= TimeWrapper::UtcNow()) {
         workManager.ReturnWorkerGridItem(item);

@@ -26,6 +26,7 @@ bool IsFreeTimeAllowed(float totalTimeMinutes, DateTime completeTime);
 /// The time, earlier by the reward's minutes.
 DateTime ShortenedByAd(DateTime time, Ptr<const AdReward> adReward);
 /// The same for the build or harvest of an item, whose worker is freed that much earlier.
-void ShortenWorkByAd(Ptr<const GridItem> item, DateTime& completionTime, Ptr<const AdReward> adReward, WorkManager& workManager);
+void ShortenWorkByAd(Ptr<const GridItem> item, DateTime& completionTime, Ptr<const AdReward> adReward,
+                     WorkManager& workManager);
 
 } // namespace Velmor::TimerLogic

@@ -8,7 +8,9 @@
 namespace Velmor {
 
 void CloudAreaRecord::Describe(Type<CloudAreaRecord>& type) {
-    type.Base<EntityState>().Field("isAccessible", &CloudAreaRecord::isAccessible).Field("area", &CloudAreaRecord::area);
+    type.Base<EntityState>()
+        .Field("isAccessible", &CloudAreaRecord::isAccessible)
+        .Field("area", &CloudAreaRecord::area);
 }
 
 Ref<CloudAreaRecord> CloudAreaRecord::GetCurrentCloudRecord(const std::vector<Ref<CloudAreaRecord>>& clouds) {
@@ -20,19 +22,26 @@ Ref<CloudAreaRecord> CloudAreaRecord::GetCurrentCloudRecord(const std::vector<Re
 
 bool CloudAreaRecord::CanUnlock(const UnlockedTrustCharacters& unlockedTrustCharacters, int playerLevel) const {
     const auto character = UnlockedTrustCharacter::Find(unlockedTrustCharacters, area->trustCharacterId);
-    return isAccessible && playerLevel >= area->playerLevel && character && character->trustLevel >= area->trustCharacterLevel;
+    return isAccessible && playerLevel >= area->playerLevel && character &&
+           character->trustLevel >= area->trustCharacterLevel;
 }
 
 void LockedAreaRecord::Describe(Type<LockedAreaRecord>& type) {
-    type.Base<EntityState>().Field("isAccessible", &LockedAreaRecord::isAccessible).Field("area", &LockedAreaRecord::area);
+    type.Base<EntityState>()
+        .Field("isAccessible", &LockedAreaRecord::isAccessible)
+        .Field("area", &LockedAreaRecord::area);
 }
 
-bool LockedAreaRecord::CanUnlockWithBuyable(const Inventory& inventory, Ptr<const LockedAreaBuyable> buyable, const BuyableContainer& buyableContainer) const {
-    return isAccessible && area->buyable && area->buyable->Id == buyable->Id && inventory.CanRemoveResource(buyable->Cost(buyableContainer));
+bool LockedAreaRecord::CanUnlockWithBuyable(const Inventory& inventory, Ptr<const LockedAreaBuyable> buyable,
+                                            const BuyableContainer& buyableContainer) const {
+    return isAccessible && area->buyable && area->buyable->Id == buyable->Id &&
+           inventory.CanRemoveResource(buyable->Cost(buyableContainer));
 }
 
 void GridAreaLockState::Describe(Type<GridAreaLockState>& type) {
-    type.Base<EntityState>().Field("tiles", &GridAreaLockState::tiles).Field("lockState", &GridAreaLockState::lockState);
+    type.Base<EntityState>()
+        .Field("tiles", &GridAreaLockState::tiles)
+        .Field("lockState", &GridAreaLockState::lockState);
 }
 
 } // namespace Velmor

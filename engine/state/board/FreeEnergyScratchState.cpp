@@ -7,7 +7,12 @@
 namespace Velmor {
 
 void FreeEnergyScratchState::Describe(Type<FreeEnergyScratchState>& type) {
-    type.Base<EntityState>().Field("freeEnergyScratchData", &FreeEnergyScratchState::freeEnergyScratchData).Field("activationTime", &FreeEnergyScratchState::activationTime).Field("archived", &FreeEnergyScratchState::archived).Field("boxId", &FreeEnergyScratchState::boxId).Field("isDirty", &FreeEnergyScratchState::isDirty);
+    type.Base<EntityState>()
+        .Field("freeEnergyScratchData", &FreeEnergyScratchState::freeEnergyScratchData)
+        .Field("activationTime", &FreeEnergyScratchState::activationTime)
+        .Field("archived", &FreeEnergyScratchState::archived)
+        .Field("boxId", &FreeEnergyScratchState::boxId)
+        .Field("isDirty", &FreeEnergyScratchState::isDirty);
 }
 
 bool FreeEnergyScratchState::IsFromCurrentDay() const {

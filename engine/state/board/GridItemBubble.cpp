@@ -7,7 +7,10 @@
 namespace Velmor {
 
 void GridItemBubble::Describe(Type<GridItemBubble>& type) {
-    type.Base<EntityState>().Field("BubbleId", &GridItemBubble::BubbleId).Field("position", &GridItemBubble::position).Field("itemsInBubble", &GridItemBubble::itemsInBubble);
+    type.Base<EntityState>()
+        .Field("BubbleId", &GridItemBubble::BubbleId)
+        .Field("position", &GridItemBubble::position)
+        .Field("itemsInBubble", &GridItemBubble::itemsInBubble);
 }
 
 int GridItemBubble::NextBubbleId(const std::vector<Ref<GridItemBubble>>& bubbles) {

@@ -6,11 +6,14 @@
 namespace Velmor {
 
 void MergeMarketRecord::Describe(Type<MergeMarketRecord>& type) {
-    type.Base<EntityState>().Field("buyable", &MergeMarketRecord::buyable).Field("amountLeft", &MergeMarketRecord::amountLeft);
+    type.Base<EntityState>()
+        .Field("buyable", &MergeMarketRecord::buyable)
+        .Field("amountLeft", &MergeMarketRecord::amountLeft);
 }
 
 void MergeMarketState::Describe(Type<MergeMarketState>& type) {
-    type.Field("expireTime", &MergeMarketState::expireTime).Field("mergeMarketRecords", &MergeMarketState::mergeMarketRecords);
+    type.Field("expireTime", &MergeMarketState::expireTime)
+        .Field("mergeMarketRecords", &MergeMarketState::mergeMarketRecords);
 }
 
 } // namespace Velmor

@@ -59,7 +59,8 @@ void AddHouseChain() {
 }
 
 void AddProducers() {
-    AddItem<ChestData>(Box, "box", "box", 1, 0).spawnList = &AddSpawnList({{Always(Seed), Always(Pebble), Always(Coin)}});
+    AddItem<ChestData>(Box, "box", "box", 1, 0).spawnList =
+        &AddSpawnList({{Always(Seed), Always(Pebble), Always(Coin)}});
 
     ScrapyardData& quarry = AddItem<ScrapyardData>(Quarry, "quarry", "quarry");
     quarry.harvestDatas = {{10, 2}, {15, 4}};

@@ -4,8 +4,8 @@
 #include "engine/data/board/spawn/DynamicSpawnList.h"
 
 // The board of the shared design set: 10 by 10 land tiles from 0,0, with no areas and nothing on it. A player has 2
-// workers of speed 1, and 100 energy that grows by 0.5 a minute. A discovery pays 10 silver. The market is renewed every
-// 6 hours from 08:00, and has no stages. Butterflies stay 10 minutes, and have no spawn lists.
+// workers of speed 1, and 100 energy that grows by 0.5 a minute. A discovery pays 10 silver. The market is renewed
+// every 6 hours from 08:00, and has no stages. Butterflies stay 10 minutes, and have no spawn lists.
 namespace Velmor {
 
 namespace TestItem {
@@ -28,8 +28,8 @@ inline constexpr int Hut = 132;
 inline constexpr int Cottage = 133;
 /// Takes 2 cottages.
 inline constexpr int CottageFoundation = 134;
-/// Built in 60 minutes. Its 3 levels lie 10 and 20 points apart. Each has 2 harvests in 4 hours: a seed for 5 energy and
-/// 10 minutes, and a pebble for 8 and 20.
+/// Built in 60 minutes. Its 3 levels lie 10 and 20 points apart. Each has 2 harvests in 4 hours: a seed for 5 energy
+/// and 10 minutes, and a pebble for 8 and 20.
 inline constexpr int Manor = 135;
 
 /// Holds a seed, a pebble and a coin, rolled in that order.

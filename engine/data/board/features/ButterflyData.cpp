@@ -1,15 +1,16 @@
 #include "engine/data/board/features/ButterflyData.h"
 
-#include "core/Type.h"
 #include "core/Lists.h"
+#include "core/Type.h"
 #include "engine/data/board/spawn/DynamicSpawnList.h"
-#include "engine/state/missions/MissionContainer.h"
 #include "engine/data/missions/MissionDescription.h"
+#include "engine/state/missions/MissionContainer.h"
 
 namespace Velmor {
 namespace {
 
-std::vector<ButterflySpawnList> OpenAmong(const std::vector<ButterflySpawnList>& lists, const MissionContainer& missions) {
+std::vector<ButterflySpawnList> OpenAmong(const std::vector<ButterflySpawnList>& lists,
+                                          const MissionContainer& missions) {
     return Where(lists, [&](const ButterflySpawnList& list) {
         return !list.cloudAreaMission || missions.IsMissionCompleted(list.cloudAreaMission);
     });
@@ -18,11 +19,17 @@ std::vector<ButterflySpawnList> OpenAmong(const std::vector<ButterflySpawnList>&
 } // namespace
 
 void ButterflySpawnList::Describe(Type<ButterflySpawnList>& type) {
-    type.OptionalField("cloudAreaMission", &ButterflySpawnList::cloudAreaMission).Field("spawnList", &ButterflySpawnList::spawnList);
+    type.OptionalField("cloudAreaMission", &ButterflySpawnList::cloudAreaMission)
+        .Field("spawnList", &ButterflySpawnList::spawnList);
 }
 
 void ButterflyData::Describe(Type<ButterflyData>& type) {
-    type.Base<BaseData<>>().Field("butterflySpawnLists", &ButterflyData::butterflySpawnLists).Field("adButterflySpawnLists", &ButterflyData::adButterflySpawnLists).Field("butterflyExpirationMinutes", &ButterflyData::butterflyExpirationMinutes).Field("adButterflyCooldownHours", &ButterflyData::adButterflyCooldownHours).Field("adButterflyRewardAmount", &ButterflyData::adButterflyRewardAmount);
+    type.Base<BaseData<>>()
+        .Field("butterflySpawnLists", &ButterflyData::butterflySpawnLists)
+        .Field("adButterflySpawnLists", &ButterflyData::adButterflySpawnLists)
+        .Field("butterflyExpirationMinutes", &ButterflyData::butterflyExpirationMinutes)
+        .Field("adButterflyCooldownHours", &ButterflyData::adButterflyCooldownHours)
+        .Field("adButterflyRewardAmount", &ButterflyData::adButterflyRewardAmount);
 }
 
 std::vector<ButterflySpawnList> ButterflyData::GetCurrentSpawnLists(const MissionContainer& missions) const {

@@ -1,14 +1,17 @@
 #include "engine/data/board/features/DiscoveryBookData.h"
 
-#include "core/Type.h"
 #include "core/Lists.h"
+#include "core/Type.h"
 #include "engine/data/board/items/BuildingData.h"
 #include "engine/data/board/items/ProducerData.h"
 
 namespace Velmor {
 
 void DiscoveryBookData::Describe(Type<DiscoveryBookData>& type) {
-    type.Base<BaseData<>>().Field("mergeTypeBlacklist", &DiscoveryBookData::mergeTypeBlacklist).Field("gridItemBlacklist", &DiscoveryBookData::gridItemBlacklist).Field("discoverReward", &DiscoveryBookData::discoverReward);
+    type.Base<BaseData<>>()
+        .Field("mergeTypeBlacklist", &DiscoveryBookData::mergeTypeBlacklist)
+        .Field("gridItemBlacklist", &DiscoveryBookData::gridItemBlacklist)
+        .Field("discoverReward", &DiscoveryBookData::discoverReward);
 }
 
 bool DiscoveryBookData::IsFiltered(Ptr<const GridItemData> gridItem) const {

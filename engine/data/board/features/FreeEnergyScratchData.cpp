@@ -1,7 +1,7 @@
 #include "engine/data/board/features/FreeEnergyScratchData.h"
 
-#include "core/Type.h"
 #include "core/Lists.h"
+#include "core/Type.h"
 #include "engine/base/TimeWrapper.h"
 
 namespace Velmor {
@@ -24,7 +24,9 @@ bool FreeEnergyScratchScheduleData::TimeInterval::MatchesNow(DateTime time) cons
 }
 
 void FreeEnergyScratchScheduleData::Describe(Type<FreeEnergyScratchScheduleData>& type) {
-    type.Base<BaseData<>>().Field("timeIntervals", &FreeEnergyScratchScheduleData::timeIntervals).Field("daysFromStart", &FreeEnergyScratchScheduleData::daysFromStart);
+    type.Base<BaseData<>>()
+        .Field("timeIntervals", &FreeEnergyScratchScheduleData::timeIntervals)
+        .Field("daysFromStart", &FreeEnergyScratchScheduleData::daysFromStart);
 }
 
 bool FreeEnergyScratchScheduleData::IsActivationPossibleForInterval(DateTime time, const TimeInterval& interval) {
@@ -32,7 +34,8 @@ bool FreeEnergyScratchScheduleData::IsActivationPossibleForInterval(DateTime tim
 }
 
 bool FreeEnergyScratchScheduleData::IsActivationPossibleForData(DateTime time) const {
-    return Any(timeIntervals, [&](const TimeInterval& interval) { return IsActivationPossibleForInterval(time, interval); });
+    return Any(timeIntervals,
+               [&](const TimeInterval& interval) { return IsActivationPossibleForInterval(time, interval); });
 }
 
 const FreeEnergyScratchScheduleData::TimeInterval& FreeEnergyScratchScheduleData::GetLastTimeInterval() const {

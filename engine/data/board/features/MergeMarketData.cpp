@@ -2,13 +2,15 @@
 
 #include "core/Type.h"
 #include "engine/data/buyables/BoardBuyables.h"
-#include "engine/state/missions/MissionContainer.h"
 #include "engine/data/missions/MissionDescription.h"
+#include "engine/state/missions/MissionContainer.h"
 
 namespace Velmor {
 
 void MergeMarketContainer::MergeMarketSubContainer::BuyableWrapper::Describe(Type<BuyableWrapper>& type) {
-    type.Field("buyable", &BuyableWrapper::buyable).OptionalField("missionRequirement", &BuyableWrapper::missionRequirement).Field("tickets", &BuyableWrapper::tickets);
+    type.Field("buyable", &BuyableWrapper::buyable)
+        .OptionalField("missionRequirement", &BuyableWrapper::missionRequirement)
+        .Field("tickets", &BuyableWrapper::tickets);
 }
 
 void MergeMarketContainer::MergeMarketSubContainer::Describe(Type<MergeMarketSubContainer>& type) {
@@ -16,10 +18,13 @@ void MergeMarketContainer::MergeMarketSubContainer::Describe(Type<MergeMarketSub
 }
 
 void MergeMarketContainer::Describe(Type<MergeMarketContainer>& type) {
-    type.Base<BaseData<>>().OptionalField("requiredMission", &MergeMarketContainer::requiredMission).Field("subContainers", &MergeMarketContainer::subContainers);
+    type.Base<BaseData<>>()
+        .OptionalField("requiredMission", &MergeMarketContainer::requiredMission)
+        .Field("subContainers", &MergeMarketContainer::subContainers);
 }
 
-Ptr<const MergeMarketContainer> MergeMarketContainer::GetHighestBuyableContainer(const std::vector<Ptr<const MergeMarketContainer>>& containers, const MissionContainer& missions) {
+Ptr<const MergeMarketContainer> MergeMarketContainer::GetHighestBuyableContainer(
+    const std::vector<Ptr<const MergeMarketContainer>>& containers, const MissionContainer& missions) {
     Ptr<const MergeMarketContainer> highest = containers.at(0);
     for (const Ptr<const MergeMarketContainer> container : containers) {
         if (missions.IsMissionCompleted(container->requiredMission)) {
@@ -30,7 +35,10 @@ Ptr<const MergeMarketContainer> MergeMarketContainer::GetHighestBuyableContainer
 }
 
 void MergeMarketData::Describe(Type<MergeMarketData>& type) {
-    type.Base<BaseData<>>().Field("refreshTimeInHours", &MergeMarketData::refreshTimeInHours).Field("startTimeInHoursAfterMidnight", &MergeMarketData::startTimeInHoursAfterMidnight).Field("containers", &MergeMarketData::containers);
+    type.Base<BaseData<>>()
+        .Field("refreshTimeInHours", &MergeMarketData::refreshTimeInHours)
+        .Field("startTimeInHoursAfterMidnight", &MergeMarketData::startTimeInHoursAfterMidnight)
+        .Field("containers", &MergeMarketData::containers);
 }
 
 } // namespace Velmor

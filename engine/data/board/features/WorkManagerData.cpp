@@ -1,13 +1,19 @@
 #include "engine/data/board/features/WorkManagerData.h"
 
 #include "core/Type.h"
-#include "engine/data/missions/MissionDescription.h"
 #include "engine/data/board/features/FreeEnergyScratchData.h"
+#include "engine/data/missions/MissionDescription.h"
 
 namespace Velmor {
 
 void WorkManagerData::Describe(Type<WorkManagerData>& type) {
-    type.Base<BaseData<>>().Field("BaseMaxWorkers", &WorkManagerData::BaseMaxWorkers).Field("BaseWorkerSpeed", &WorkManagerData::BaseWorkerSpeed).Field("BaseMaxEnergy", &WorkManagerData::BaseMaxEnergy).Field("BaseEnergyPerMinute", &WorkManagerData::BaseEnergyPerMinute).Field("firstFreeEnergyMissionRequirement", &WorkManagerData::firstFreeEnergyMissionRequirement).Field("firstFreeEnergyData", &WorkManagerData::firstFreeEnergyData);
+    type.Base<BaseData<>>()
+        .Field("BaseMaxWorkers", &WorkManagerData::BaseMaxWorkers)
+        .Field("BaseWorkerSpeed", &WorkManagerData::BaseWorkerSpeed)
+        .Field("BaseMaxEnergy", &WorkManagerData::BaseMaxEnergy)
+        .Field("BaseEnergyPerMinute", &WorkManagerData::BaseEnergyPerMinute)
+        .Field("firstFreeEnergyMissionRequirement", &WorkManagerData::firstFreeEnergyMissionRequirement)
+        .Field("firstFreeEnergyData", &WorkManagerData::firstFreeEnergyData);
 }
 
 } // namespace Velmor

@@ -6,11 +6,22 @@
 namespace Velmor {
 
 void CloudArea::Describe(Type<CloudArea>& type) {
-    type.Base<BaseData<>>().Field("playerLevel", &CloudArea::playerLevel).Field("trustCharacterId", &CloudArea::trustCharacterId).Field("trustCharacterLevel", &CloudArea::trustCharacterLevel).Field("startAccessible", &CloudArea::startAccessible).Field("gridTiles", &CloudArea::gridTiles).Field("m_cloudAreaIdToUnlock", &CloudArea::m_cloudAreaIdToUnlock).Field("m_lockedAreaIdsToUnlock", &CloudArea::m_lockedAreaIdsToUnlock);
+    type.Base<BaseData<>>()
+        .Field("playerLevel", &CloudArea::playerLevel)
+        .Field("trustCharacterId", &CloudArea::trustCharacterId)
+        .Field("trustCharacterLevel", &CloudArea::trustCharacterLevel)
+        .Field("startAccessible", &CloudArea::startAccessible)
+        .Field("gridTiles", &CloudArea::gridTiles)
+        .Field("m_cloudAreaIdToUnlock", &CloudArea::m_cloudAreaIdToUnlock)
+        .Field("m_lockedAreaIdsToUnlock", &CloudArea::m_lockedAreaIdsToUnlock);
 }
 
 void LockedArea::Describe(Type<LockedArea>& type) {
-    type.Base<BaseData<>>().Field("gridTiles", &LockedArea::gridTiles).Field("buyable", &LockedArea::buyable).Field("m_areaIdsToUnlock", &LockedArea::m_areaIdsToUnlock).Field("unlockedByCloud", &LockedArea::unlockedByCloud);
+    type.Base<BaseData<>>()
+        .Field("gridTiles", &LockedArea::gridTiles)
+        .Field("buyable", &LockedArea::buyable)
+        .Field("m_areaIdsToUnlock", &LockedArea::m_areaIdsToUnlock)
+        .Field("unlockedByCloud", &LockedArea::unlockedByCloud);
 }
 
 } // namespace Velmor

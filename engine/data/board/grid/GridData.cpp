@@ -9,7 +9,9 @@ void GridData::StarterGridItem::Describe(Type<StarterGridItem>& type) {
 }
 
 void GridData::Describe(Type<GridData>& type) {
-    type.Base<BaseData<>>().Field("starterGridItems", &GridData::starterGridItems).Field("starterBlockedTiles", &GridData::starterBlockedTiles);
+    type.Base<BaseData<>>()
+        .Field("starterGridItems", &GridData::starterGridItems)
+        .Field("starterBlockedTiles", &GridData::starterBlockedTiles);
 }
 
 } // namespace Velmor

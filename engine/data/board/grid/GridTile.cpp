@@ -1,8 +1,8 @@
 #include "engine/data/board/grid/GridTile.h"
 
-#include "core/Type.h"
 #include "core/Format.h"
 #include "core/Lists.h"
+#include "core/Type.h"
 
 namespace Velmor {
 namespace {
@@ -60,7 +60,8 @@ GridTileList GridTile::GetAdjacentTilesIncludingWaterTiles(Point position) {
     return Neighbours(position, GetLandOrWaterTile);
 }
 
-Ptr<const GridTile> GridTile::TryFindCloseTile(Point centerPoint, int maxSearchArea, Ptr<const GridTileSet> lockedTiles) {
+Ptr<const GridTile> GridTile::TryFindCloseTile(Point centerPoint, int maxSearchArea,
+                                               Ptr<const GridTileSet> lockedTiles) {
     const auto usableAt = [&](Point point) {
         const Ptr<const GridTile> tile = GetTile(point);
         return lockedTiles && lockedTiles->contains(tile) ? nullptr : tile;
@@ -147,7 +148,8 @@ void GridTileListJsonConverter::Write(Writer& writer, const GridTileList& tiles)
 }
 
 void GridTileListJsonConverter::Read(Reader& reader, Node node, GridTileList& tiles) {
-    tiles = Select(reader.Read<std::vector<Point>>(node), [&](Point position) { return ReadTileAt(reader, node, position); });
+    tiles = Select(reader.Read<std::vector<Point>>(node),
+                   [&](Point position) { return ReadTileAt(reader, node, position); });
 }
 
 } // namespace Velmor

@@ -20,19 +20,24 @@ void HouseComponentData::Describe(Type<HouseComponentData>& type) {
     type.Base<GridItemData>().Field("xpValue", &HouseComponentData::xpValue);
 }
 
-Ref<GridItem> HouseComponentData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> HouseComponentData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                                 const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<HouseComponent>(gridTiles), spawningTile);
 }
 
-void HouseComponentData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
+void HouseComponentData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,
+                                            bool isNew) const {
     HouseComponentCreatedEvent.Raise(As<HouseComponent>(gridItem), spawningTile, isNew);
 }
 
 void HouseData::Describe(Type<HouseData>& type) {
-    type.Base<GridItemData>().Field("xpValue", &HouseData::xpValue).Field("completionTimeMinutes", &HouseData::completionTimeMinutes);
+    type.Base<GridItemData>()
+        .Field("xpValue", &HouseData::xpValue)
+        .Field("completionTimeMinutes", &HouseData::completionTimeMinutes);
 }
 
-Ref<GridItem> HouseData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> HouseData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&,
+                                        Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<House>(gridTiles), spawningTile);
 }
 
@@ -41,10 +46,18 @@ void HouseData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> s
 }
 
 void MansionData::Describe(Type<MansionData>& type) {
-    type.Base<GridItemData>().Field("progressionUnlockOrder", &MansionData::progressionUnlockOrder).Field("buildCompletionTimeMinutes", &MansionData::buildCompletionTimeMinutes).Field("xpNeededToLevelups", &MansionData::xpNeededToLevelups).Field("refreshTimes", &MansionData::refreshTimes).Field("stepHarvestDatas", &MansionData::stepHarvestDatas).Field("dynamicSpawnLists", &MansionData::dynamicSpawnLists).OptionalField("unlockDynamicSpawning", &MansionData::unlockDynamicSpawning);
+    type.Base<GridItemData>()
+        .Field("progressionUnlockOrder", &MansionData::progressionUnlockOrder)
+        .Field("buildCompletionTimeMinutes", &MansionData::buildCompletionTimeMinutes)
+        .Field("xpNeededToLevelups", &MansionData::xpNeededToLevelups)
+        .Field("refreshTimes", &MansionData::refreshTimes)
+        .Field("stepHarvestDatas", &MansionData::stepHarvestDatas)
+        .Field("dynamicSpawnLists", &MansionData::dynamicSpawnLists)
+        .OptionalField("unlockDynamicSpawning", &MansionData::unlockDynamicSpawning);
 }
 
-Ref<GridItem> MansionData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer& missions, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> MansionData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                          const MissionContainer& missions, Ptr<const GridTile> spawningTile) const {
     const Ref<Mansion> mansion = MakeItem<Mansion>(gridTiles);
     Announced(mansion, spawningTile);
     SpawnLogic::SetSpawnRandomItems(mansion->ActiveSpawnGroups(missions), mansion);
@@ -60,10 +73,13 @@ std::vector<Point> MansionData::GetDefaultPositionOffset() const {
 }
 
 void FoundationData::Describe(Type<FoundationData>& type) {
-    type.Base<GridItemData>().Field("amountOfItemsNeeded", &FoundationData::amountOfItemsNeeded).Field("builtMansion", &FoundationData::builtMansion);
+    type.Base<GridItemData>()
+        .Field("amountOfItemsNeeded", &FoundationData::amountOfItemsNeeded)
+        .Field("builtMansion", &FoundationData::builtMansion);
 }
 
-Ref<GridItem> FoundationData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> FoundationData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                             const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<Foundation>(gridTiles), spawningTile);
 }
 

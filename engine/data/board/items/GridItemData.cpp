@@ -7,11 +7,20 @@
 namespace Velmor {
 
 void GridItemData::Describe(Type<GridItemData>& type) {
-    type.Base<BaseData<>>().Field("mergeType", &GridItemData::mergeType).Field("moveable", &GridItemData::moveable).Field("mergable", &GridItemData::mergable).Field("rank", &GridItemData::rank).Field("mergeMaxRank", &GridItemData::mergeMaxRank).Field("obstacle", &GridItemData::obstacle).Field("tutorial", &GridItemData::tutorial).Field("discoveryBookBaseItem", &GridItemData::discoveryBookBaseItem);
+    type.Base<BaseData<>>()
+        .Field("mergeType", &GridItemData::mergeType)
+        .Field("moveable", &GridItemData::moveable)
+        .Field("mergable", &GridItemData::mergable)
+        .Field("rank", &GridItemData::rank)
+        .Field("mergeMaxRank", &GridItemData::mergeMaxRank)
+        .Field("obstacle", &GridItemData::obstacle)
+        .Field("tutorial", &GridItemData::tutorial)
+        .Field("discoveryBookBaseItem", &GridItemData::discoveryBookBaseItem);
 }
 
 Ptr<const GridItemData> GridItemData::GetGridItemData(int rank, std::string_view mergeType) {
-    return FirstOrDefault(instances, [&](const auto& item) { return item->rank == rank && item->mergeType == mergeType; });
+    return FirstOrDefault(instances,
+                          [&](const auto& item) { return item->rank == rank && item->mergeType == mergeType; });
 }
 
 Ptr<const GridItemData> GridItemData::GetGridItemDataMaxRank(std::string_view mergeType) {
@@ -42,11 +51,14 @@ void GridItemData::ClearInstances() const {
     mergeTypeGroupedGridItemData.clear();
 }
 
-Ref<GridItem> GridItemData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> GridItemData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&,
+                                           Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<GridItem>(gridTiles), spawningTile);
 }
 
-Ref<GridItem> GridItemData::CustomInstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles, const MissionContainer& missions, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> GridItemData::CustomInstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
+                                                 const MissionContainer& missions,
+                                                 Ptr<const GridTile> spawningTile) const {
     return InstantiateNew(gridTileItems, gridTiles, missions, spawningTile);
 }
 

@@ -13,7 +13,8 @@ void ChestData::Describe(Type<ChestData>& type) {
     type.Base<GridItemData>().Field("spawnList", &ChestData::spawnList);
 }
 
-Ref<GridItem> ChestData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> ChestData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&,
+                                        Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<Chest>(gridTiles), spawningTile);
 }
 
@@ -22,10 +23,14 @@ void ChestData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> s
 }
 
 void ScrapyardData::Describe(Type<ScrapyardData>& type) {
-    type.Base<GridItemData>().Field("harvestDatas", &ScrapyardData::harvestDatas).Field("spawnList", &ScrapyardData::spawnList).OptionalField("onDepleteSpawn", &ScrapyardData::onDepleteSpawn);
+    type.Base<GridItemData>()
+        .Field("harvestDatas", &ScrapyardData::harvestDatas)
+        .Field("spawnList", &ScrapyardData::spawnList)
+        .OptionalField("onDepleteSpawn", &ScrapyardData::onDepleteSpawn);
 }
 
-Ref<GridItem> ScrapyardData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> ScrapyardData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                            const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<Scrapyard>(gridTiles), spawningTile);
 }
 
@@ -34,28 +39,38 @@ void ScrapyardData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTil
 }
 
 void ProductionFarmData::Describe(Type<ProductionFarmData>& type) {
-    type.Base<GridItemData>().Field("harvestTime", &ProductionFarmData::harvestTime).Field("spawnList", &ProductionFarmData::spawnList).OptionalField("onDepleteSpawn", &ProductionFarmData::onDepleteSpawn);
+    type.Base<GridItemData>()
+        .Field("harvestTime", &ProductionFarmData::harvestTime)
+        .Field("spawnList", &ProductionFarmData::spawnList)
+        .OptionalField("onDepleteSpawn", &ProductionFarmData::onDepleteSpawn);
 }
 
-Ref<GridItem> ProductionFarmData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer& missions, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> ProductionFarmData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                                 const MissionContainer& missions,
+                                                 Ptr<const GridTile> spawningTile) const {
     const Ref<ProductionFarm> farm = MakeItem<ProductionFarm>(gridTiles);
     SpawnLogic::SetSpawnRandomItems(farm->ActiveSpawnGroups(missions), farm);
     return Announced(farm, spawningTile);
 }
 
-void ProductionFarmData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
+void ProductionFarmData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,
+                                            bool isNew) const {
     ProductionFarmCreatedEvent.Raise(As<ProductionFarm>(gridItem), spawningTile, isNew);
 }
 
 void ConsumableFarmData::Describe(Type<ConsumableFarmData>& type) {
-    type.Base<GridItemData>().Field("harvestData", &ConsumableFarmData::harvestData).Field("spawnList", &ConsumableFarmData::spawnList);
+    type.Base<GridItemData>()
+        .Field("harvestData", &ConsumableFarmData::harvestData)
+        .Field("spawnList", &ConsumableFarmData::spawnList);
 }
 
-Ref<GridItem> ConsumableFarmData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> ConsumableFarmData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                                 const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<ConsumableFarm>(gridTiles), spawningTile);
 }
 
-void ConsumableFarmData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
+void ConsumableFarmData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,
+                                            bool isNew) const {
     ConsumableFarmCreatedEvent.Raise(As<ConsumableFarm>(gridItem), spawningTile, isNew);
 }
 

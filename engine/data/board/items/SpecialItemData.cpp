@@ -11,22 +11,27 @@ void GridCollectableData::Describe(Type<GridCollectableData>& type) {
     type.Base<GridItemData>().Field("collectReward", &GridCollectableData::collectReward);
 }
 
-Ref<GridItem> GridCollectableData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> GridCollectableData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                                  const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     const Ref<GridCollectable> collectable = MakeItem<GridCollectable>(gridTiles);
     collectable->collectableResources = {collectReward.resource, collectReward.amount};
     collectable->originalAmount = collectReward.amount;
     return Announced(collectable, spawningTile);
 }
 
-void GridCollectableData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
+void GridCollectableData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,
+                                             bool isNew) const {
     GridCollectableCreatedEvent.Raise(As<GridCollectable>(gridItem), spawningTile, isNew);
 }
 
 void InstantWorkerData::Describe(Type<InstantWorkerData>& type) {
-    type.Base<GridItemData>().Field("workTimeMinutes", &InstantWorkerData::workTimeMinutes).OptionalField("onDepleteSpawn", &InstantWorkerData::onDepleteSpawn);
+    type.Base<GridItemData>()
+        .Field("workTimeMinutes", &InstantWorkerData::workTimeMinutes)
+        .OptionalField("onDepleteSpawn", &InstantWorkerData::onDepleteSpawn);
 }
 
-Ref<GridItem> InstantWorkerData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> InstantWorkerData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                                const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     const Ref<InstantWorker> worker = MakeItem<InstantWorker>(gridTiles);
     worker->workTimeLeftSeconds = workTimeMinutes * 60;
     return Announced(worker, spawningTile);
@@ -40,7 +45,8 @@ void InfoGridItemData::Describe(Type<InfoGridItemData>& type) {
     type.Base<GridItemData>();
 }
 
-Ref<GridItem> InfoGridItemData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> InfoGridItemData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                               const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<InfoGridItem>(gridTiles), spawningTile);
 }
 
@@ -52,7 +58,8 @@ void MagicCrystalData::Describe(Type<MagicCrystalData>& type) {
     type.Base<GridItemData>();
 }
 
-Ref<GridItem> MagicCrystalData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> MagicCrystalData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                               const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<MagicCrystal>(gridTiles), spawningTile);
 }
 

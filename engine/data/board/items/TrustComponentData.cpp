@@ -1,8 +1,8 @@
 #include "engine/data/board/items/TrustComponentData.h"
 
 #include "core/Type.h"
-#include "engine/state/board/items/TrustCharacterComponent.h"
 #include "engine/data/trust/TrustCharacterData.h"
+#include "engine/state/board/items/TrustCharacterComponent.h"
 
 namespace Velmor {
 
@@ -10,44 +10,50 @@ void TrustCharacterComponentData::Describe(Type<TrustCharacterComponentData>& ty
     type.Base<GridItemData>().Field("trustCharacter", &TrustCharacterComponentData::trustCharacter);
 }
 
-Ref<GridItem> TrustCharacterComponentDataData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
-    return Announced(MakeItem<TrustCharacterComponentData>(gridTiles), spawningTile);
+Ref<GridItem> TrustCharacterComponentData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                                          const MissionContainer&,
+                                                          Ptr<const GridTile> spawningTile) const {
+    return Announced(MakeItem<TrustCharacterComponent>(gridTiles), spawningTile);
 }
 
-void TrustCharacterComponentDataData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
-    TrustCharacterComponentDataCreatedEvent.Raise(As<TrustCharacterComponentData>(gridItem), spawningTile, isNew);
+void TrustCharacterComponentData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,
+                                                     bool isNew) const {
+    TrustCharacterComponentCreatedEvent.Raise(As<TrustCharacterComponent>(gridItem), spawningTile, isNew);
 }
 
-void TrustCharacterComponentDataData::AddToBaseData(const FailCallback& failCallback) const {
+void TrustCharacterComponentData::AddToBaseData(const FailCallback& failCallback) const {
     GridItemData::AddToBaseData(failCallback);
-    TrustCharacterComponentDataInstances[rank].push_back(this);
+    TrustCharacterComponentInstances[rank].push_back(this);
 }
 
-void TrustCharacterComponentDataData::ClearInstances() const {
+void TrustCharacterComponentData::ClearInstances() const {
     GridItemData::ClearInstances();
-    TrustCharacterComponentDataInstances.clear();
+    TrustCharacterComponentInstances.clear();
 }
 
 void FinalTrustCharacterComponentData::Describe(Type<FinalTrustCharacterComponentData>& type) {
     type.Base<GridItemData>().Field("trustCharacter", &FinalTrustCharacterComponentData::trustCharacter);
 }
 
-Ref<GridItem> FinalTrustCharacterComponentDataData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&, Ptr<const GridTile> spawningTile) const {
-    return Announced(MakeItem<FinalTrustCharacterComponentData>(gridTiles), spawningTile);
+Ref<GridItem> FinalTrustCharacterComponentData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
+                                                               const MissionContainer&,
+                                                               Ptr<const GridTile> spawningTile) const {
+    return Announced(MakeItem<FinalTrustCharacterComponent>(gridTiles), spawningTile);
 }
 
-void FinalTrustCharacterComponentDataData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
-    FinalTrustCharacterComponentDataCreatedEvent.Raise(As<FinalTrustCharacterComponentData>(gridItem), spawningTile, isNew);
+void FinalTrustCharacterComponentData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,
+                                                          bool isNew) const {
+    FinalTrustCharacterComponentCreatedEvent.Raise(As<FinalTrustCharacterComponent>(gridItem), spawningTile, isNew);
 }
 
-void FinalTrustCharacterComponentDataData::AddToBaseData(const FailCallback& failCallback) const {
+void FinalTrustCharacterComponentData::AddToBaseData(const FailCallback& failCallback) const {
     GridItemData::AddToBaseData(failCallback);
-    FinalTrustCharacterComponentDataInstances[rank].push_back(this);
+    FinalTrustCharacterComponentInstances[rank].push_back(this);
 }
 
-void FinalTrustCharacterComponentDataData::ClearInstances() const {
+void FinalTrustCharacterComponentData::ClearInstances() const {
     GridItemData::ClearInstances();
-    FinalTrustCharacterComponentDataInstances.clear();
+    FinalTrustCharacterComponentInstances.clear();
 }
 
 } // namespace Velmor

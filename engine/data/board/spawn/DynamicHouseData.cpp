@@ -1,11 +1,11 @@
 #include "engine/data/board/spawn/DynamicHouseData.h"
 
 #include "core/Type.h"
-#include "engine/base/Sequences.h"
 #include "engine/base/EngineMath.h"
-#include "engine/state/missions/MissionContainer.h"
+#include "engine/base/Sequences.h"
 #include "engine/state/board/items/Foundation.h"
 #include "engine/state/board/items/Mansion.h"
+#include "engine/state/missions/MissionContainer.h"
 
 namespace Velmor {
 namespace {
@@ -40,25 +40,36 @@ bool HasTickets(const std::vector<Candidate>& candidates) {
 } // namespace
 
 void DynamicHouseData::Describe(Type<DynamicHouseData>& type) {
-    type.Base<GridItemData>().Field("starterTickets", &DynamicHouseData::starterTickets).Field("discoveredTickets", &DynamicHouseData::discoveredTickets).Field("nextInProgressionTickets", &DynamicHouseData::nextInProgressionTickets).Field("completedTickets", &DynamicHouseData::completedTickets).Field("ticketsPerLevelup", &DynamicHouseData::ticketsPerLevelup);
+    type.Base<GridItemData>()
+        .Field("starterTickets", &DynamicHouseData::starterTickets)
+        .Field("discoveredTickets", &DynamicHouseData::discoveredTickets)
+        .Field("nextInProgressionTickets", &DynamicHouseData::nextInProgressionTickets)
+        .Field("completedTickets", &DynamicHouseData::completedTickets)
+        .Field("ticketsPerLevelup", &DynamicHouseData::ticketsPerLevelup);
 }
 
-Ref<GridItem> DynamicHouseData::InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles, const MissionContainer& missions, Ptr<const GridTile> spawningTile) const {
+Ref<GridItem> DynamicHouseData::InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
+                                               const MissionContainer& missions,
+                                               Ptr<const GridTile> spawningTile) const {
     const std::vector<Candidate> candidates = CalculateSpawnList(missions, gridTileItems);
-    const Ptr<const GridItemData> drawn = HasTickets(candidates)
-        ? GetByWeightedSample(candidates, EngineMath::RandomSamplingPoint(), &Candidate::tickets).piece
-        : GetGridItemData(rank, GoldMergeType);
+    const Ptr<const GridItemData> drawn =
+        HasTickets(candidates)
+            ? GetByWeightedSample(candidates, EngineMath::RandomSamplingPoint(), &Candidate::tickets).piece
+            : GetGridItemData(rank, GoldMergeType);
     if (!drawn) {
-        throw InvalidOperationException(Format("{0} has neither a house piece nor gold of rank {1} to spawn", *this, rank));
+        throw InvalidOperationException(
+            Format("{0} has neither a house piece nor gold of rank {1} to spawn", *this, rank));
     }
     return drawn->InstantiateNew(gridTileItems, gridTiles, missions, spawningTile);
 }
 
 void DynamicHouseData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile>, bool) const {
-    throw ArgumentException(Format("{0} should not be spawned as a {1} but instead a normal {2} or {3}", gridItem, "DynamicHouseData", "House", "HouseComponent"));
+    throw ArgumentException(Format("{0} should not be spawned as a {1} but instead a normal {2} or {3}", gridItem,
+                                   "DynamicHouseData", "House", "HouseComponent"));
 }
 
-std::vector<Candidate> DynamicHouseData::CalculateSpawnList(const MissionContainer& missionContainer, const GridTileItems& gridTileItems) const {
+std::vector<Candidate> DynamicHouseData::CalculateSpawnList(const MissionContainer& missionContainer,
+                                                            const GridTileItems& gridTileItems) const {
     std::vector<Candidate> candidates;
     for (const Ptr<const GridItemData> design : instances) {
         if (const auto piece = design->rank == rank ? As<IDynamicHouseSpawnable>(design) : nullptr) {
@@ -68,7 +79,8 @@ std::vector<Candidate> DynamicHouseData::CalculateSpawnList(const MissionContain
     return candidates;
 }
 
-int DynamicHouseData::CalculateSpawnWeight(const MissionContainer& missionContainer, const GridTileItems& gridTileItems, const IDynamicHouseSpawnable& piece) const {
+int DynamicHouseData::CalculateSpawnWeight(const MissionContainer& missionContainer, const GridTileItems& gridTileItems,
+                                           const IDynamicHouseSpawnable& piece) const {
     const auto mansions = OfType<MansionData>(mergeTypeGroupedGridItemData.GetOr(piece.MergeType()));
     if (mansions.empty() || !missionContainer.IsMissionCompleted(mansions.front()->unlockDynamicSpawning)) {
         return 0;
@@ -88,7 +100,8 @@ int DynamicHouseData::CalculateSpawnWeight(const MissionContainer& missionContai
     return std::max(ToInt(tickets), 0);
 }
 
-Ptr<const GridItemData> DynamicHouseData::GetCurrentHouseComponentSpawned(const MissionContainer& missionContainer, const GridTileItems& gridTileItems) const {
+Ptr<const GridItemData> DynamicHouseData::GetCurrentHouseComponentSpawned(const MissionContainer& missionContainer,
+                                                                          const GridTileItems& gridTileItems) const {
     const std::vector<Candidate> candidates = CalculateSpawnList(missionContainer, gridTileItems);
     return HasTickets(candidates) ? MaxBy(candidates, &Candidate::tickets).piece : GetGridItemData(rank, GoldMergeType);
 }

@@ -1,11 +1,11 @@
 #include "engine/data/board/spawn/DynamicSpawnList.h"
 
 #include "core/Type.h"
-#include "engine/base/Sequences.h"
 #include "engine/base/EngineMath.h"
-#include "engine/state/missions/MissionContainer.h"
-#include "engine/data/missions/MissionDescription.h"
+#include "engine/base/Sequences.h"
 #include "engine/data/board/items/GridItemData.h"
+#include "engine/data/missions/MissionDescription.h"
+#include "engine/state/missions/MissionContainer.h"
 
 namespace Velmor {
 
@@ -14,7 +14,8 @@ SpawnItemAmount SpawnItemAmount::Parse(std::string_view text) {
     if (parts.size() < 2) {
         throw FormatException("An amount of items needs a minimum and a maximum.");
     }
-    return {Velmor::Parse<int>(parts[0]), Velmor::Parse<int>(parts[1]), parts.size() == 3 ? Velmor::Parse<float>(parts[2]) : 0};
+    return {Velmor::Parse<int>(parts[0]), Velmor::Parse<int>(parts[1]),
+            parts.size() == 3 ? Velmor::Parse<float>(parts[2]) : 0};
 }
 
 std::string SpawnItemAmount::ToString() const {
@@ -33,7 +34,9 @@ void SpawnItemChance::Describe(Type<SpawnItemChance>& type) {
 }
 
 void SpawnGroup::Describe(Type<SpawnGroup>& type) {
-    type.Field("itemAmount", &SpawnGroup::itemAmount).Field("spawnList", &SpawnGroup::spawnList).OptionalField("disablingMission", &SpawnGroup::disablingMission);
+    type.Field("itemAmount", &SpawnGroup::itemAmount)
+        .Field("spawnList", &SpawnGroup::spawnList)
+        .OptionalField("disablingMission", &SpawnGroup::disablingMission);
 }
 
 bool SpawnGroup::IsActive(const MissionContainer& missions) const {
@@ -49,7 +52,8 @@ std::vector<SpawnGroup> SpawnCharge::GetActiveGroups(const MissionContainer& mis
 }
 
 void DynamicSpawnTier::Describe(Type<DynamicSpawnTier>& type) {
-    type.OptionalField("requiredMission", &DynamicSpawnTier::requiredMission).Field("spawnCharges", &DynamicSpawnTier::spawnCharges);
+    type.OptionalField("requiredMission", &DynamicSpawnTier::requiredMission)
+        .Field("spawnCharges", &DynamicSpawnTier::spawnCharges);
 }
 
 void DynamicSpawnList::Describe(Type<DynamicSpawnList>& type) {

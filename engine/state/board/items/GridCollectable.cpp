@@ -6,7 +6,11 @@
 namespace Velmor {
 
 void GridCollectable::Describe(Type<GridCollectable>& type) {
-    type.Base<GridItem>().Namespace(StateNamespace).Field("originalAmount", &GridCollectable::originalAmount).Field("collectableResources", &GridCollectable::collectableResources).AfterRead(&GridCollectable::GridCollectableData);
+    type.Base<GridItem>()
+        .Namespace(StateNamespace)
+        .Field("originalAmount", &GridCollectable::originalAmount)
+        .Field("collectableResources", &GridCollectable::collectableResources)
+        .AfterRead(&GridCollectable::GridCollectableData);
 }
 
 bool GridCollectable::Mergable() const {
@@ -17,7 +21,8 @@ bool GridCollectable::CanCollect(const Inventory& inventory) const {
     switch (RewardResource()->type) {
         case ResourceType::Material: return inventory.CanAddResource(collectableResources);
         case ResourceType::Currency: return true;
-        case ResourceType::CraftedItem: throw InvalidOperationException("CraftedItem not supported/implemented as GridCollectable rewards.");
+        case ResourceType::CraftedItem:
+            throw InvalidOperationException("CraftedItem not supported/implemented as GridCollectable rewards.");
         default: throw InvalidOperationException("GridCollectable Unknown resource type as reward.");
     }
 }

@@ -1,8 +1,8 @@
 #include "engine/state/board/items/GridItem.h"
 
-#include "core/Type.h"
 #include "core/Format.h"
 #include "core/Lists.h"
+#include "core/Type.h"
 #include "engine/logic/board/SpawnLogic.h"
 
 namespace Velmor {
@@ -30,7 +30,8 @@ void GridItem::InvokeOnGridMaterialCollected(Ptr<const GridCollectableData> grid
     OnGridMaterialCollected.Raise(gridCollectableData);
 }
 
-void GridItem::InvokeOnGridTrustCharacterUnlock(Ptr<const FinalTrustCharacterComponentData> trustCharacterComponentData) {
+void GridItem::InvokeOnGridTrustCharacterUnlock(
+    Ptr<const FinalTrustCharacterComponentData> trustCharacterComponentData) {
     OnGridTrustCharacterUnlock.Raise(trustCharacterComponentData);
 }
 
@@ -59,7 +60,12 @@ void GridItem::InvokeProductionFarmClaimed(Ref<ProductionFarm> productionFarm) {
 }
 
 void GridItem::Describe(Type<GridItem>& type) {
-    type.Base<EntityState>().Namespace(StateNamespace).Field("gridTiles", &GridItem::gridTiles).Field("componentData", &GridItem::componentData).Field("unspawnedItems", &GridItem::unspawnedItems).AfterRead(&GridItem::CheckAfterRead);
+    type.Base<EntityState>()
+        .Namespace(StateNamespace)
+        .Field("gridTiles", &GridItem::gridTiles)
+        .Field("componentData", &GridItem::componentData)
+        .Field("unspawnedItems", &GridItem::unspawnedItems)
+        .AfterRead(&GridItem::CheckAfterRead);
 }
 
 // Each kind then asks for its typed design, so that one of another kind fails the read and not a later rule.
@@ -72,13 +78,19 @@ void GridItem::CheckAfterRead() const {
     }
 }
 
-void GridItem::InitializeExisting(Ref<GridItem> gridItem, GridTileItems& gridTileItems, Ptr<const GridTile> spawningTile, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, Ptr<DiscoveryBook> discoveryBook) {
+void GridItem::InitializeExisting(Ref<GridItem> gridItem, GridTileItems& gridTileItems,
+                                  Ptr<const GridTile> spawningTile, MissionContainer& missionContainer,
+                                  const ClaimMissionRewardParameters& claimParameters,
+                                  Ptr<DiscoveryBook> discoveryBook) {
     gridItem->PutOn(gridTileItems);
     gridItem->componentData->InitializeExisting(gridItem, spawningTile, true);
     SpawnLogic::CountCreatedItem(gridItem->componentData, missionContainer, claimParameters, discoveryBook);
 }
 
-void GridItem::InitializeExisting(const GridItemList& gridItems, GridTileItems& gridTileItems, Ptr<const GridTile> spawningTile, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, Ptr<DiscoveryBook> discoveryBook) {
+void GridItem::InitializeExisting(const GridItemList& gridItems, GridTileItems& gridTileItems,
+                                  Ptr<const GridTile> spawningTile, MissionContainer& missionContainer,
+                                  const ClaimMissionRewardParameters& claimParameters,
+                                  Ptr<DiscoveryBook> discoveryBook) {
     for (const Ref<GridItem>& gridItem : gridItems) {
         InitializeExisting(gridItem, gridTileItems, spawningTile, missionContainer, claimParameters, discoveryBook);
     }
@@ -113,19 +125,24 @@ bool GridItem::CanMerge(Ptr<const GridItem> other) const {
     return !atTop && ComponentDataId() == other->ComponentDataId() && Mergable() && other->Mergable();
 }
 
-GridItemList GridItem::UseOtherItemClient(Ref<GridItem>, GridTileItems&, WorkManager&, const GridTileSet&, MissionContainer&, const ClaimMissionRewardParameters&, DiscoveryBook&, const ItemUseOutcome&) {
+GridItemList GridItem::UseOtherItemClient(Ref<GridItem>, GridTileItems&, WorkManager&, const GridTileSet&,
+                                          MissionContainer&, const ClaimMissionRewardParameters&, DiscoveryBook&,
+                                          const ItemUseOutcome&) {
     ThrowNoUse(*this);
 }
 
-ItemUseOutcome GridItem::UseOtherItemServer(Ref<GridItem>, GridTileItems&, WorkManager&, const GridTileSet&, MissionContainer&, const ClaimMissionRewardParameters&, DiscoveryBook&) {
+ItemUseOutcome GridItem::UseOtherItemServer(Ref<GridItem>, GridTileItems&, WorkManager&, const GridTileSet&,
+                                            MissionContainer&, const ClaimMissionRewardParameters&, DiscoveryBook&) {
     ThrowNoUse(*this);
 }
 
 GridItem::NeededTiles GridItem::GetGridTilesNeededToPlaceAt(Ptr<const GridTile> targetGridTile) const {
     const Ptr<const GridTile> main = MainGridTile();
-    const std::vector<Point> offsets = main ? Select(gridTiles, [&](Ptr<const GridTile> tile) { return tile->position - main->position; })
-                                            : componentData->GetDefaultPositionOffset();
-    const GridTileList needed = Select(offsets, [&](Point offset) { return GridTile::GetTile(targetGridTile->position + offset); });
+    const std::vector<Point> offsets =
+        main ? Select(gridTiles, [&](Ptr<const GridTile> tile) { return tile->position - main->position; })
+             : componentData->GetDefaultPositionOffset();
+    const GridTileList needed =
+        Select(offsets, [&](Point offset) { return GridTile::GetTile(targetGridTile->position + offset); });
     return {needed, !Contains(needed, nullptr)};
 }
 

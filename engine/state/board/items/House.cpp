@@ -10,7 +10,12 @@ void HouseComponent::Describe(Type<HouseComponent>& type) {
 }
 
 void House::Describe(Type<House>& type) {
-    type.Base<GridItem>().Namespace(StateNamespace).Field("hasStartedBuild", &House::hasStartedBuild).Field("hasSentBuildComplete", &House::hasSentBuildComplete).Field("buildCompletionTime", &House::buildCompletionTime).AfterRead(&House::HouseData);
+    type.Base<GridItem>()
+        .Namespace(StateNamespace)
+        .Field("hasStartedBuild", &House::hasStartedBuild)
+        .Field("hasSentBuildComplete", &House::hasSentBuildComplete)
+        .Field("buildCompletionTime", &House::buildCompletionTime)
+        .AfterRead(&House::HouseData);
 }
 
 bool House::CanUse(const WorkManager& workManager) const {

@@ -38,7 +38,10 @@ struct InstantWorker::Use {
 };
 
 void InstantWorker::Describe(Type<InstantWorker>& type) {
-    type.Base<GridItem>().Namespace(StateNamespace).Field("workTimeLeftSeconds", &InstantWorker::workTimeLeftSeconds).AfterRead(&InstantWorker::InstantWorkerData);
+    type.Base<GridItem>()
+        .Namespace(StateNamespace)
+        .Field("workTimeLeftSeconds", &InstantWorker::workTimeLeftSeconds)
+        .AfterRead(&InstantWorker::InstantWorkerData);
 }
 
 bool InstantWorker::CanUseTarget(Ptr<const GridItem> other, const WorkManager&) const {
@@ -49,9 +52,14 @@ bool InstantWorker::CanUseTarget(Ptr<const GridItem> other, const WorkManager&) 
     return harvestable && (harvestable->IsHarvesting() || harvestable->CanStartHarvest());
 }
 
-GridItemList InstantWorker::UseOtherItemClient(Ref<GridItem> otherItem, GridTileItems& gridTileItems, WorkManager& workManager, const GridTileSet& lockedGridTiles, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook, const ItemUseOutcome& outcome) {
+GridItemList InstantWorker::UseOtherItemClient(Ref<GridItem> otherItem, GridTileItems& gridTileItems,
+                                               WorkManager& workManager, const GridTileSet& lockedGridTiles,
+                                               MissionContainer& missionContainer,
+                                               const ClaimMissionRewardParameters& claimParameters,
+                                               DiscoveryBook& discoveryBook, const ItemUseOutcome& outcome) {
     const Ref<InstantWorker> self = Keep(this);
-    const Use use{otherItem, gridTileItems, workManager, lockedGridTiles, missionContainer, claimParameters, discoveryBook};
+    const Use use{otherItem,        gridTileItems,   workManager,  lockedGridTiles,
+                  missionContainer, claimParameters, discoveryBook};
     GridItemList removed;
     if (const Ptr<IBuildable> buildable = AsUnbuilt(otherItem)) {
         removed = UseBuildableClient(use, *buildable, outcome);
@@ -64,8 +72,13 @@ GridItemList InstantWorker::UseOtherItemClient(Ref<GridItem> otherItem, GridTile
     return removed;
 }
 
-ItemUseOutcome InstantWorker::UseOtherItemServer(Ref<GridItem> otherItem, GridTileItems& gridTileItems, WorkManager& workManager, const GridTileSet& lockedGridTiles, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook) {
-    const Use use{otherItem, gridTileItems, workManager, lockedGridTiles, missionContainer, claimParameters, discoveryBook};
+ItemUseOutcome InstantWorker::UseOtherItemServer(Ref<GridItem> otherItem, GridTileItems& gridTileItems,
+                                                 WorkManager& workManager, const GridTileSet& lockedGridTiles,
+                                                 MissionContainer& missionContainer,
+                                                 const ClaimMissionRewardParameters& claimParameters,
+                                                 DiscoveryBook& discoveryBook) {
+    const Use use{otherItem,        gridTileItems,   workManager,  lockedGridTiles,
+                  missionContainer, claimParameters, discoveryBook};
     if (const Ptr<IBuildable> buildable = AsUnbuilt(otherItem)) {
         return UseBuildableServer(use, *buildable);
     }
@@ -99,7 +112,8 @@ GridItemList InstantWorker::UseBuildableClient(const Use& use, IBuildable& build
     return ApplySpentTime(use, outcome);
 }
 
-GridItemList InstantWorker::UseHarvestableClient(const Use& use, Harvestable& harvestable, const ItemUseOutcome& outcome) {
+GridItemList InstantWorker::UseHarvestableClient(const Use& use, Harvestable& harvestable,
+                                                 const ItemUseOutcome& outcome) {
     if (!harvestable.IsHarvesting()) {
         harvestable.unspawnedItems = outcome.targetUnspawnedItems;
         PayForHarvest(harvestable, use.workManager);
@@ -111,7 +125,8 @@ GridItemList InstantWorker::UseHarvestableClient(const Use& use, Harvestable& ha
 void InstantWorker::StepToTarget(const Use& use) {
     const Ref<GridItem> self = Keep(this);
     TakeOff(use.gridTileItems);
-    const Ptr<const GridTile> tile = MergeGridLogic::GetClosestEmptySingleTile(use.target->MainGridTile(), use.lockedGridTiles, use.gridTileItems, false);
+    const Ptr<const GridTile> tile = MergeGridLogic::GetClosestEmptySingleTile(
+        use.target->MainGridTile(), use.lockedGridTiles, use.gridTileItems, false);
     MergeGridLogic::MoveGridItemToTile(self, tile ? tile : MainGridTile(), use.gridTileItems, use.lockedGridTiles);
 }
 
@@ -129,7 +144,8 @@ ItemUseOutcome InstantWorker::SpendTime(const Use& use, DateTime& completionTime
         completionTime = completionTime.AddSeconds(-std::trunc(workTimeLeftSeconds));
         workTimeLeftSeconds = 0;
         outcome.removedGridItems = {self};
-        outcome.spawnedGridItem = SpawnLogic::DepleteItemServer(self, use.gridTileItems, use.missions, use.claimParameters, use.discoveryBook);
+        outcome.spawnedGridItem = SpawnLogic::DepleteItemServer(self, use.gridTileItems, use.missions,
+                                                                use.claimParameters, use.discoveryBook);
         use.workManager.UpdateWorkerGridItem(use.target, completionTime);
     }
     outcome.completionTime = completionTime;
@@ -149,7 +165,8 @@ GridItemList InstantWorker::ApplySpentTime(const Use& use, const ItemUseOutcome&
     workTimeLeftSeconds = 0;
     SpawnLogic::DepleteItemClient(self, use.gridTileItems);
     if (outcome.spawnedGridItem) {
-        InitializeExisting(outcome.spawnedGridItem, use.gridTileItems, use.target->MainGridTile(), use.missions, use.claimParameters, &use.discoveryBook);
+        InitializeExisting(outcome.spawnedGridItem, use.gridTileItems, use.target->MainGridTile(), use.missions,
+                           use.claimParameters, &use.discoveryBook);
     }
     use.workManager.UpdateWorkerGridItem(use.target, outcome.completionTime);
     return {self};

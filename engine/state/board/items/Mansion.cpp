@@ -3,10 +3,10 @@
 #include "core/Type.h"
 #include "engine/base/Sequences.h"
 #include "engine/data/buyables/BoardBuyables.h"
-#include "engine/logic/missions/MissionReport.h"
 #include "engine/logic/board/MansionLogic.h"
 #include "engine/logic/board/SpawnLogic.h"
 #include "engine/logic/board/TimerLogic.h"
+#include "engine/logic/missions/MissionReport.h"
 
 namespace Velmor {
 namespace {
@@ -18,7 +18,9 @@ constexpr std::string_view RefreshSpeedUpName = "speed_up_mansion_buyable";
 Ptr<const GridItemData> GoldFor(int rank) {
     GridItemDataList gold = GridItemData::GetGridItemsOfMergeType(GridItemData::GoldMergeType);
     if (gold.empty()) {
-        throw InvalidOperationException(Format("Tried to replace {0} with a gridItem with mergeType {1} and rank {2} but no such gridItem was found", "HouseComponent", GridItemData::GoldMergeType, rank));
+        throw InvalidOperationException(Format(
+            "Tried to replace {0} with a gridItem with mergeType {1} and rank {2} but no such gridItem was found",
+            "HouseComponent", GridItemData::GoldMergeType, rank));
     }
     SortBy(gold, &GridItemData::rank);
     const auto sameRank = FirstOrDefault(gold, [&](const auto& item) { return item->rank == rank; });
@@ -28,7 +30,16 @@ Ptr<const GridItemData> GoldFor(int rank) {
 } // namespace
 
 void Mansion::Describe(Type<Mansion>& type) {
-    type.Base<Harvestable>().Namespace(StateNamespace).Field("currentLevel", &Mansion::currentLevel).Field("currentPoints", &Mansion::currentPoints).Field("harvestStep", &Mansion::harvestStep).Field("currentRefreshStepTime", &Mansion::currentRefreshStepTime).Field("hasStartedBuild", &Mansion::hasStartedBuild).Field("hasSentBuildComplete", &Mansion::hasSentBuildComplete).Field("buildCompletionTime", &Mansion::buildCompletionTime).AfterRead(&Mansion::MansionData);
+    type.Base<Harvestable>()
+        .Namespace(StateNamespace)
+        .Field("currentLevel", &Mansion::currentLevel)
+        .Field("currentPoints", &Mansion::currentPoints)
+        .Field("harvestStep", &Mansion::harvestStep)
+        .Field("currentRefreshStepTime", &Mansion::currentRefreshStepTime)
+        .Field("hasStartedBuild", &Mansion::hasStartedBuild)
+        .Field("hasSentBuildComplete", &Mansion::hasSentBuildComplete)
+        .Field("buildCompletionTime", &Mansion::buildCompletionTime)
+        .AfterRead(&Mansion::MansionData);
 }
 
 Ptr<const FoundationData> Mansion::ConnectedFoundationData() const {
@@ -92,7 +103,8 @@ bool Mansion::CanBeUsedByInstantWorker(const WorkManager& workManager, DateTime 
 
 bool Mansion::CanUseDragged(Ptr<const GridItem> other) const {
     const Ptr<const IBuildable> building = As<IBuildable>(other);
-    return Built() && currentLevel < MaxLevels() && IsPieceOfChain(other->componentData) && Is<IXpGivingItem>(other) && (!building || building->Built());
+    return Built() && currentLevel < MaxLevels() && IsPieceOfChain(other->componentData) && Is<IXpGivingItem>(other) &&
+           (!building || building->Built());
 }
 
 GridItemList Mansion::GivePointsToMansion_ClientPredict(Ref<GridItem> otherItem, GridTileItems& gridTileItems) {
@@ -109,14 +121,19 @@ GridItemList Mansion::GivePointsToMansion_ClientPredict(Ref<GridItem> otherItem,
     return {otherItem};
 }
 
-MansionChanges Mansion::CleanupGivePointsToMansion_ClientSync(GridTileItems& gridTileItems, const GridItemList& spawnedGridItems, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+MansionChanges Mansion::CleanupGivePointsToMansion_ClientSync(GridTileItems& gridTileItems,
+                                                              const GridItemList& spawnedGridItems,
+                                                              MissionContainer& missionContainer,
+                                                              const ClaimMissionRewardParameters& claimParameters) {
     if (currentLevel < MaxLevels()) {
         return {};
     }
     return CleanupMansionMaxLevelClient(spawnedGridItems, gridTileItems, missionContainer, claimParameters);
 }
 
-MansionChanges Mansion::GivePointsToMansionServer(Ref<GridItem> otherItem, GridTileItems& gridTileItems, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+MansionChanges Mansion::GivePointsToMansionServer(Ref<GridItem> otherItem, GridTileItems& gridTileItems,
+                                                  MissionContainer& missionContainer,
+                                                  const ClaimMissionRewardParameters& claimParameters) {
     GridItemList removed = GivePointsToMansion_ClientPredict(otherItem, gridTileItems);
     MansionChanges changes;
     if (currentLevel >= MaxLevels()) {
@@ -127,7 +144,9 @@ MansionChanges Mansion::GivePointsToMansionServer(Ref<GridItem> otherItem, GridT
     return changes;
 }
 
-MansionChanges Mansion::CleanupMansionMaxLevelClient(const GridItemList& spawnedGridItems, GridTileItems& gridTileItems, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+MansionChanges Mansion::CleanupMansionMaxLevelClient(const GridItemList& spawnedGridItems, GridTileItems& gridTileItems,
+                                                     MissionContainer& missionContainer,
+                                                     const ClaimMissionRewardParameters& claimParameters) {
     MansionChanges changes;
     changes.spawnedGridItems = spawnedGridItems;
     changes.removedGridItems = TakePiecesOff(gridTileItems);
@@ -136,11 +155,14 @@ MansionChanges Mansion::CleanupMansionMaxLevelClient(const GridItemList& spawned
     return changes;
 }
 
-MansionChanges Mansion::CleanupMansionMaxLevelServer(GridTileItems& gridTileItems, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) {
+MansionChanges Mansion::CleanupMansionMaxLevelServer(GridTileItems& gridTileItems, MissionContainer& missionContainer,
+                                                     const ClaimMissionRewardParameters& claimParameters) {
     MansionChanges changes;
     changes.removedGridItems = TakePiecesOff(gridTileItems);
     for (const Ref<GridItem>& piece : changes.removedGridItems) {
-        changes.spawnedGridItems.push_back(SpawnLogic::SpawnGridItem(GoldFor(piece->Rank()), piece->gridTiles, gridTileItems, missionContainer, claimParameters, nullptr, nullptr));
+        changes.spawnedGridItems.push_back(SpawnLogic::SpawnGridItem(GoldFor(piece->Rank()), piece->gridTiles,
+                                                                     gridTileItems, missionContainer, claimParameters,
+                                                                     nullptr, nullptr));
     }
     changes.changedGridItems = FinishChain(gridTileItems, missionContainer, claimParameters);
     return changes;
@@ -182,16 +204,21 @@ bool Mansion::IsPieceOfChain(Ptr<const GridItemData> design) const {
 }
 
 GridItemList Mansion::TakePiecesOff(GridTileItems& gridTileItems) const {
-    const GridItemList pieces = Where(ItemsOn(gridTileItems), [this](const auto& item) { return IsPieceOfChain(item->componentData); });
+    const GridItemList pieces =
+        Where(ItemsOn(gridTileItems), [this](const auto& item) { return IsPieceOfChain(item->componentData); });
     for (const Ref<GridItem>& piece : pieces) {
         piece->TakeOff(gridTileItems);
     }
     return pieces;
 }
 
-/// Completes the mansion's mission and strikes the chain's pieces from every queue. Gives the items whose queue changed.
-GridItemList Mansion::FinishChain(const GridTileItems& gridTileItems, MissionContainer& missionContainer, const ClaimMissionRewardParameters& claimParameters) const {
-    MissionReport(missionContainer).Complete(MissionType::MergeMansionMaxLevel, ComponentDataId()).Claim(claimParameters);
+/// Completes the mansion's mission and strikes the chain's pieces from every queue. Gives the items whose queue
+/// changed.
+GridItemList Mansion::FinishChain(const GridTileItems& gridTileItems, MissionContainer& missionContainer,
+                                  const ClaimMissionRewardParameters& claimParameters) const {
+    MissionReport(missionContainer)
+        .Complete(MissionType::MergeMansionMaxLevel, ComponentDataId())
+        .Claim(claimParameters);
 
     GridItemList changed;
     const auto isPiece = [this](Ptr<const GridItemData> design) { return IsPieceOfChain(design); };

@@ -8,7 +8,10 @@ namespace Velmor {
 
 // Saves name this class without a namespace.
 void ProductionFarm::Describe(Type<ProductionFarm>& type) {
-    type.Base<GridItem>().Field("harvestStep", &ProductionFarm::harvestStep).Field("harvestCompleteTime", &ProductionFarm::harvestCompleteTime).AfterRead(&ProductionFarm::ProductionFarmData);
+    type.Base<GridItem>()
+        .Field("harvestStep", &ProductionFarm::harvestStep)
+        .Field("harvestCompleteTime", &ProductionFarm::harvestCompleteTime)
+        .AfterRead(&ProductionFarm::ProductionFarmData);
 }
 
 std::vector<SpawnGroup> ProductionFarm::ActiveSpawnGroups(const MissionContainer& missions) const {

@@ -1,12 +1,15 @@
 #include "engine/state/board/items/Scrapyard.h"
 
-#include "core/Type.h"
 #include "core/Lists.h"
+#include "core/Type.h"
 
 namespace Velmor {
 
 void Scrapyard::Describe(Type<Scrapyard>& type) {
-    type.Base<Harvestable>().Namespace(StateNamespace).Field("harvestStep", &Scrapyard::harvestStep).AfterRead(&Scrapyard::ScrapyardData);
+    type.Base<Harvestable>()
+        .Namespace(StateNamespace)
+        .Field("harvestStep", &Scrapyard::harvestStep)
+        .AfterRead(&Scrapyard::ScrapyardData);
 }
 
 HarvestData Scrapyard::HarvestData() const {

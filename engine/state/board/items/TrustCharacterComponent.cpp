@@ -9,7 +9,9 @@ void TrustCharacterComponent::Describe(Type<TrustCharacterComponent>& type) {
 }
 
 void FinalTrustCharacterComponent::Describe(Type<FinalTrustCharacterComponent>& type) {
-    type.Base<GridItem>().Namespace(StateNamespace).AfterRead(&FinalTrustCharacterComponent::FinalTrustCharacterComponentData);
+    type.Base<GridItem>()
+        .Namespace(StateNamespace)
+        .AfterRead(&FinalTrustCharacterComponent::FinalTrustCharacterComponentData);
 }
 
 } // namespace Velmor
