@@ -156,11 +156,9 @@ std::optional<GridItemDataList> ClaimButterflyItemClient(int butterflyId, Butter
                                                          const ClaimMissionRewardParameters& claimParameters,
                                                          DiscoveryBook& discoveryBook) {
     const Ref<Butterfly> butterfly = FindButterfly(butterflies, butterflyId);
-    GridTile animationStart;
-    animationStart.position = animatePoint;
     std::optional<GridItemDataList> unspawnedItems =
-        SpawnLogic::SpawnItemsClient(&animationStart, ItemsOf(butterfly->gridItems), gridTileItems, alreadySpawnedItems,
-                                     missionContainer, claimParameters, discoveryBook);
+        SpawnLogic::SpawnItemsClient(GridTile::Unregistered(animatePoint), ItemsOf(butterfly->gridItems), gridTileItems,
+                                     alreadySpawnedItems, missionContainer, claimParameters, discoveryBook);
     if (!unspawnedItems) {
         RemoveFirst(butterflies.butterflies, butterfly);
     }
