@@ -13,8 +13,10 @@ struct ClaimMissionRewardParameters;
 // Story chains: the goods that a character with full trust asks for before rising a level. One is told at a time.
 namespace CustomerLogic {
 
+using TrustCharLevelUp = Event<Ref<UnlockedTrustCharacter>>;
+
 /// Raised even while state events are off, so also for a character of a copy of the save.
-inline Event<Ref<UnlockedTrustCharacter>> OnTrustCharLevelUp;
+inline TrustCharLevelUp OnTrustCharLevelUp;
 
 bool CanStartStoryChain(const UnlockedTrustCharacter& character, const UnlockedTrustCharacters& characters);
 /// Drops the chain that another character is telling, and the goods that it has taken.

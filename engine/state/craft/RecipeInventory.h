@@ -11,7 +11,9 @@ namespace Velmor {
 /// The recipes that the player knows.
 class RecipeInventory final : public SingletonState {
 public:
-    static inline StateEvent<Ref<CraftRecipeRecord>> OnRecipeAdded;
+    using RecipeAddedDelegate = StateEvent<Ref<CraftRecipeRecord>>;
+
+    static inline RecipeAddedDelegate OnRecipeAdded;
 
     static void Describe(Type<RecipeInventory>& type);
 

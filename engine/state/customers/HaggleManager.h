@@ -19,7 +19,9 @@ using HaggleEnergyBuffs = std::vector<Ref<HaggleEnergyBuff>>;
 class HaggleManager final : public SingletonState {
 public:
     /// The energy afterwards, and the amount that was asked to be added or used.
-    static inline StateEvent<int, int> HaggleEnergyChangedEvent;
+    using HaggleEnergyChangeHandler = StateEvent<int, int>;
+
+    static inline HaggleEnergyChangeHandler HaggleEnergyChangedEvent;
 
     static void Describe(Type<HaggleManager>& type);
 
