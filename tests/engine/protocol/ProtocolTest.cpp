@@ -82,17 +82,20 @@ const Samples Requests{
     {"TutorialValidationData", ""},
 };
 
+const std::string BoxOnBoard = R"({"$type":"Chest, KettlewickEngine","Id":5,"gridTiles":"1,2","componentData":141})";
+
 const Samples Answers{
     {"BaseResponse", ""},
-    {"SpawnedItemsResponse", R"("spawned":[{"Id":5}])"},
-    {"OpenChestResponse", R"("spawned":[{"Id":5}],"randomed":[1,2])"},
+    {"SpawnedItemsResponse", R"("spawned":[)" + BoxOnBoard + "]"},
+    {"OpenChestResponse", R"("spawned":[)" + BoxOnBoard + R"(],"randomed":[1,2])"},
     {"RandomedItemsResponse", R"("randomedGridItems":[1,2])"},
     {"CompletionTimeResponse", R"("completionTime":@)"},
     {"UseOtherItemResponse",
-     R"("amountLeft":1.5,"completionTime":@,"spawnedGridItem":{"Id":5},"targetUnspawnedItems":[1])"},
+     R"("amountLeft":1.5,"completionTime":@,"spawnedGridItem":)" + BoxOnBoard + R"(,"targetUnspawnedItems":[1])"},
     {"StartHarvestResponse", R"("completionTime":@,"randomedGridItems":[1])"},
     {"StartHarvestMansionResponse", R"("completionTime":@,"stepResetTime":@,"randomedGridItems":[1])"},
-    {"CollectHarvestResponse", R"("completionTime":@,"spawnedGridItems":[{"Id":5}],"nextRandomItemsToSpawn":[1])"},
+    {"CollectHarvestResponse",
+     R"("completionTime":@,"spawnedGridItems":[)" + BoxOnBoard + R"(],"nextRandomItemsToSpawn":[1])"},
     {"SpawnedButterfliesResponse",
      R"("butterflies":[{"ButterflyId":1}],"adButterfly":{"ButterflyId":-1},"nextSpawn":@,"lastAdButterflySpawn":@)"},
     {"MergeMarketResponse", R"("records":[{"Id":1}],"expireTime":@)"},
