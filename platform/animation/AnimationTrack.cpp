@@ -40,8 +40,8 @@ std::optional<TrackBinding> BindField(const SceneObject& object, std::string_vie
     for (const Ref<Component>& component : object.Components()) {
         const Ptr<const FieldInfo> field = component->GetType().FindField(name);
         if (field && !field->get && field->shape->type == typeid(V)) {
-            float* place = &number(*static_cast<V*>(field->In(dynamic_cast<void*>(component.Get()))));
-            return TrackBinding{component, [place](float value) { *place = value; }, *place};
+            V* place = static_cast<V*>(field->In(dynamic_cast<void*>(component.Get())));
+            return TrackBinding{component, [place, number](float value) { number(*place) = value; }, number(*place)};
         }
     }
     return std::nullopt;
@@ -51,6 +51,11 @@ TrackBinding BindNumber(const SceneObject& object, std::string_view name) {
     auto binding = BindField<float>(object, name, [](float& value) -> float& { return value; });
     if (!binding && name == "alpha") {
         binding = BindField<Color>(object, "color", [](Color& color) -> float& { return color.a; });
+    }
+    if (!binding && name == "alpha") {
+        binding = BindField<std::optional<Color>>(object, "color", [](std::optional<Color>& color) -> float& {
+            return (color ? *color : color.emplace()).a;
+        });
     }
     if (!binding) {
         throw InvalidOperationException(Format("The object {0} has no \"{1}\" to animate", object.Name(), name));

@@ -1,0 +1,88 @@
+#include "tools/drive/Monkey.h"
+
+#include "core/Format.h"
+#include "core/Lists.h"
+#include "tools/drive/Sight.h"
+
+namespace Velmor {
+
+using Kind = HostEvent::Kind;
+
+Monkey::Monkey(Driver& driver) : m_driver(driver) {
+    std::seed_seq seed{int64_t{driver.Options().seed}, driver.GetClock().UtcNow().Ticks()};
+    m_random.seed(seed);
+}
+
+void Monkey::Play(int actions) {
+    for (int action = 1; action <= actions; ++action) {
+        try {
+            Act();
+            if (!m_driver.IsRunning()) {
+                m_driver.Restart();
+            }
+        } catch (const PlayFailure& failure) {
+            throw PlayFailure(Format("At the monkey's action {0}: {1}", action, failure.what()));
+        }
+    }
+}
+
+void Monkey::Act() {
+    const int roll = Below(100);
+    if (roll < 55) {
+        m_driver.Tap(SomePoint());
+    } else if (roll < 77) {
+        const Vector2 from = SomePoint();
+        m_driver.Drag(from, SomePoint());
+    } else if (roll < 80) {
+        Pinch();
+    } else if (roll < 85) {
+        m_driver.PressKey(HostKey::Back);
+    } else if (roll < 87) {
+        TypeSomething();
+    } else if (roll < 90) {
+        m_driver.GetClock().Advance(TimeSpan::FromSeconds(1 << Below(17)));
+        m_driver.RunFrames();
+    } else if (roll < 91) {
+        LeaveAndReturn();
+    } else {
+        m_driver.RunFrames(1 + Below(Driver::FramesPerSecond));
+    }
+}
+
+void Monkey::Pinch() {
+    for (const Kind kind : {Kind::PointerDown, Kind::PointerMove, Below(4) == 0 ? Kind::PointerCancel : Kind::PointerUp}) {
+        for (const int finger : {0, 1}) {
+            m_driver.Touch(kind, SomePoint(), finger);
+            m_driver.RunFrames(Below(3));
+        }
+    }
+    m_driver.RunFrames(2);
+}
+
+void Monkey::LeaveAndReturn() {
+    for (const Kind kind : {Kind::FocusLost, Kind::FocusGained}) {
+        m_driver.GetHost().Push({.kind = kind});
+        m_driver.RunFrames();
+    }
+}
+
+void Monkey::TypeSomething() {
+    constexpr std::array Texts = {"a", "Kettle 12", "<b>", "{0}", "é€😀", "  "};
+    if (m_driver.GetHost().IsTextInputOn()) {
+        m_driver.GetHost().Push({.kind = Kind::Text, .text = Texts.at(Below(CountOf(Texts)))});
+    }
+    m_driver.PressKey(Below(2) == 0 ? HostKey::Enter : HostKey::Backspace);
+}
+
+Vector2 Monkey::SomePoint() {
+    if (Below(4) != 0) {
+        if (const std::vector<Vector2> points = TouchablePoints(); !points.empty()) {
+            return points[Below(CountOf(points))];
+        }
+    }
+    const PixelSize size = World::Screen().size;
+    const int x = Below(size.width);
+    return {x, Below(size.height)};
+}
+
+} // namespace Velmor
