@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <sstream>
+
+#include <gmock/gmock.h>
 
 #include "platform/assets/Authoring.h"
 #include "platform/assets/Catalogue.h"
@@ -85,9 +85,7 @@ DriveGame TeaGame() {
         const Handle<TeaCounter> counter = World::Find<TeaCounter>();
         counter->StartRoutine(counter->Spill());
     };
-    game.places["ground"] = [](PlayLine& line) {
-        return [point = line.Pair()] { return AimAtWorld({point, 0}); };
-    };
+    game.places["ground"] = [](PlayLine& line) { return [point = line.Pair()] { return AimAtWorld({point, 0}); }; };
     return game;
 }
 
@@ -167,7 +165,8 @@ TEST_F(Driving, TheProgramKeepsItsDataFolderAndTellsByItsStatus) {
     out.Write("tea.play", "tap \"Pour\"\nexpect text \"Cups: 1\"");
     const std::string script = out / "tea.play";
     const std::string data = out / "data";
-    const char* arguments[] = {"drive", script.c_str(), "--data", data.c_str(), "--out", out.Path().c_str(), "--size", "600x900"};
+    const char* arguments[] = {"drive", script.c_str(),     "--data", data.c_str(),
+                               "--out", out.Path().c_str(), "--size", "600x900"};
     EXPECT_EQ(RunDriveProgram(std::size(arguments), arguments, TeaGame()), 0);
     EXPECT_EQ(RunDriveProgram(std::size(arguments), arguments, TeaGame()), 1);
     EXPECT_EQ(ReadPng(out / "failure.png").size, (PixelSize{600, 900}));

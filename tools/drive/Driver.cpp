@@ -22,7 +22,11 @@ constexpr int RestFrames = 10;
 } // namespace
 
 Driver::Driver(DriveGame game, DriveOptions options, FileStore& files, std::ostream& output)
-    : m_game(std::move(game)), m_options(std::move(options)), m_files(files), m_output(output), m_clock(m_options.start) {
+    : m_game(std::move(game)),
+      m_options(std::move(options)),
+      m_files(files),
+      m_output(output),
+      m_clock(m_options.start) {
     m_game.verbs.merge(BuiltInVerbs());
     Log::OnMessage().Add(this, &Driver::OnLogged);
 }
@@ -145,7 +149,8 @@ std::filesystem::path Driver::Shot(const std::string& name) {
 
 void Driver::Start() {
     const PixelSize size = m_host ? m_host->Screen().size : m_options.size;
-    m_world.emplace(WorldSetup{m_host.emplace(size), m_files, m_audio.emplace(FrameTime::Monotonic), FindContentFolder()});
+    m_world.emplace(
+        WorldSetup{m_host.emplace(size), m_files, m_audio.emplace(FrameTime::Monotonic), FindContentFolder()});
     m_services = m_game.start(*this);
     RunFrames();
 }

@@ -50,7 +50,8 @@ void Monkey::Act() {
 }
 
 void Monkey::Pinch() {
-    for (const Kind kind : {Kind::PointerDown, Kind::PointerMove, Below(4) == 0 ? Kind::PointerCancel : Kind::PointerUp}) {
+    for (const Kind kind :
+         {Kind::PointerDown, Kind::PointerMove, Below(4) == 0 ? Kind::PointerCancel : Kind::PointerUp}) {
         for (const int finger : {0, 1}) {
             m_driver.Touch(kind, SomePoint(), finger);
             m_driver.RunFrames(Below(3));

@@ -6,7 +6,8 @@
 
 namespace Velmor {
 
-/// Does random things to a game, without waiting for it. The same seed and the same play before it give the same things.
+/// Does random things to a game, without waiting for it. The same seed and the same play before it give the same
+/// things.
 class Monkey {
 public:
     explicit Monkey(Driver& driver);

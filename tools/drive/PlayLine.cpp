@@ -66,10 +66,12 @@ std::optional<int> PlayLine::TryNumber() {
 }
 
 TimeSpan PlayLine::Duration() {
-    constexpr std::pair<std::string_view, double> Units[] = {{"ms", 0.001}, {"s", 1}, {"m", 60}, {"h", 3600}, {"d", 86400}};
+    constexpr std::pair<std::string_view, double> Units[] = {
+        {"ms", 0.001}, {"s", 1}, {"m", 60}, {"h", 3600}, {"d", 86400}};
     const std::string word = Word();
     for (const auto& [unit, seconds] : Units) {
-        const auto count = word.ends_with(unit) ? TryParse<double>(word.substr(0, word.size() - unit.size())) : std::nullopt;
+        const auto count =
+            word.ends_with(unit) ? TryParse<double>(word.substr(0, word.size() - unit.size())) : std::nullopt;
         if (count) {
             return TimeSpan::FromSeconds(*count * seconds);
         }

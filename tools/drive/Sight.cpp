@@ -27,7 +27,8 @@ std::optional<Rect> ShownAt(const SceneObject& object) {
     }
     const Handle<Collider> collider = object.Find<Collider>();
     if (collider && collider->IsActiveAndEnabled() && Camera::Main()) {
-        const Vector2 point = Camera::Main()->WorldToScreen(object.GetTransform()->PointToWorld(collider->Bounds().center));
+        const Vector2 point =
+            Camera::Main()->WorldToScreen(object.GetTransform()->PointToWorld(collider->Bounds().center));
         if (ScreenBounds().Contains(point)) {
             return Rect::FromCorners(point, point);
         }
@@ -46,7 +47,8 @@ Handle<SceneObject> FirstShown(const SceneObject& object) {
 }
 
 std::vector<Handle<Label>> ShownLabels() {
-    return Where(World::FindAll<Label>(), [](const Handle<Label>& label) { return label->IsEnabled() && label->IsShown(); });
+    return Where(World::FindAll<Label>(),
+                 [](const Handle<Label>& label) { return label->IsEnabled() && label->IsShown(); });
 }
 
 std::vector<Handle<SceneObject>> ShownObjectsNamed(std::string_view name) {
@@ -81,13 +83,15 @@ Handle<SceneObject> CoverOf(const SceneObject& object, Vector2 point) {
 
 std::string LineFor(const SceneObject& object, const Rect& rect) {
     const Vector2 middle = FlipOnScreen(rect.Center());
-    const auto classes = Select(std::span(object.Components()).subspan(1), [](const auto& part) { return part->ClassName(); });
+    const auto classes =
+        Select(std::span(object.Components()).subspan(1), [](const auto& part) { return part->ClassName(); });
     std::string line = Format("{0} [{1}] at {2:.0f},{3:.0f}", object.Name(), Join(classes, " "), middle.x, middle.y);
     if (!rect.IsEmpty()) {
         line += Format(" size {0:.0f}x{1:.0f}", rect.width, rect.height);
     }
     if (const Handle<Label> label = object.Find<Label>()) {
-        line += Format(" \"{0}\"{1}", ReplaceAll(label->PlainText(), "\n", "\\n"), label->IsClipped() ? " (clipped)" : "");
+        line +=
+            Format(" \"{0}\"{1}", ReplaceAll(label->PlainText(), "\n", "\\n"), label->IsClipped() ? " (clipped)" : "");
     }
     if (const Handle<Control> control = object.Find<Control>(); control && !control->IsInteractable()) {
         line += " (not interactable)";

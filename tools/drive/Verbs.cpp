@@ -84,7 +84,8 @@ void Drag(Driver& driver, PlayLine& line) {
 
 void Wheel(Driver& driver, PlayLine& line) {
     const Vector2 middle = World::Screen().size.ToVector() / 2.0f;
-    driver.GetHost().Push({.kind = HostEvent::Kind::Wheel, .position = middle, .wheel = static_cast<float>(line.Number())});
+    driver.GetHost().Push(
+        {.kind = HostEvent::Kind::Wheel, .position = middle, .wheel = static_cast<float>(line.Number())});
     driver.RunFrames(2);
 }
 
@@ -117,7 +118,8 @@ void ExpectScene(Driver& driver, PlayLine& line) {
 DriveGame::Verb Expecting(bool (*isShown)(std::string_view), bool wanted) {
     return [=](Driver& driver, PlayLine& line) {
         driver.Await([=, what = line.Word()] {
-            return isShown(what) == wanted ? "" : Format("\"{0}\" is {1} on the screen", what, wanted ? "not" : "still");
+            return isShown(what) == wanted ? ""
+                                           : Format("\"{0}\" is {1} on the screen", what, wanted ? "not" : "still");
         });
     };
 }
@@ -133,7 +135,8 @@ std::map<std::string, DriveGame::Verb> BuiltInVerbs() {
         {"wait", [](Driver& driver, PlayLine& line) { driver.RunFor(line.Duration()); }},
         {"skip", Skip},
         {"patience", [](Driver& driver, PlayLine& line) { driver.SetPatience(line.Duration()); }},
-        {"restart", [](Driver& driver, PlayLine& line) { driver.Restart(line.Accept("after") ? line.Duration() : TimeSpan()); }},
+        {"restart",
+         [](Driver& driver, PlayLine& line) { driver.Restart(line.Accept("after") ? line.Duration() : TimeSpan()); }},
         {"resize", Resize},
         {"tap", Tap},
         {"hold", Hold},

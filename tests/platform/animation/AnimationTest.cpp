@@ -32,7 +32,8 @@ TEST(Curves, NoEaseJumps) {
 class Motions : public WorldTest {
 protected:
     Motion Slide() {
-        return Animate(transform, &Transform::SetLocalPosition, Vector3(2, 0, 0), Vector3(12, 0, 0), 1).OnComplete([this] { ++completions; });
+        return Animate(transform, &Transform::SetLocalPosition, Vector3(2, 0, 0), Vector3(12, 0, 0), 1)
+            .OnComplete([this] { ++completions; });
     }
     float X() const { return transform->LocalPosition().x; }
 
@@ -94,7 +95,8 @@ TEST_F(Animators, FollowTriggersAndFlagsAndPutBackWhatTheyMoved) {
           <Item name="Swell" flag="ripe" loop="true">
             <tracks><Item property="Scale" curve="linear 0:1 1:3"/></tracks>
           </Item>
-        </states></Animator>)xml")->Require<Animator>();
+        </states></Animator>)xml")
+                                          ->Require<Animator>();
     const Transform& transform = *animator->GetTransform();
     RunFrames();
     std::vector<std::string> ended;
@@ -119,7 +121,8 @@ TEST_F(Animators, CuesCallOperationsAtTheirTime) {
     const Handle<AudioSource> source = Make(R"(
         <AudioSource clip="level_up"><With component="Animator"><states>
           <Item name="Cheer" length="1"><cues><Item time="0.5" call="Play"/></cues></Item>
-        </states></With></AudioSource>)")->Require<AudioSource>();
+        </states></With></AudioSource>)")
+                                           ->Require<AudioSource>();
     RunSeconds(0.45);
     EXPECT_FALSE(source->IsPlaying());
     RunSeconds(0.1);
@@ -129,7 +132,8 @@ TEST_F(Animators, CuesCallOperationsAtTheirTime) {
 using AudioSources = WorldTest;
 
 TEST_F(AudioSources, PlayForTheLengthOfTheClipOrUntilSwitchedOff) {
-    const Handle<AudioSource> source = Make(R"(<AudioSource clip="level_up" playOnEnable="true"/>)")->Require<AudioSource>();
+    const Handle<AudioSource> source =
+        Make(R"(<AudioSource clip="level_up" playOnEnable="true"/>)")->Require<AudioSource>();
     RunSeconds(source->Clip()->LengthSeconds() - 0.1);
     EXPECT_TRUE(source->IsPlaying());
     RunSeconds(0.2);

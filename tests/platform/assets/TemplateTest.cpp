@@ -172,7 +172,8 @@ TEST_F(Templates, PartsTakeParametersSlotsStylesAndEdits) {
           <Cup name="a" bind="m_cups" style="teaGreen" slot="foot"/>
           <Cup name="b" bind="m_cups m_saucer" text="own"/>
           <Edit name="bell" bind="m_bell"/>
-        </TeaSet>)")->Require<Tray>();
+        </TeaSet>)")
+                                  ->Require<Tray>();
 
     EXPECT_EQ(tray->cup->text, "green!");
     EXPECT_EQ(tray->GetTransform()->Position(), Vector3(4, 5, 0));
@@ -188,7 +189,8 @@ TEST_F(Templates, PartsTakeParametersSlotsStylesAndEdits) {
 
 TEST_F(Templates, AnIncludedTemplateKeepsItsNamesAndFieldsToItself) {
     AddTemplate("Cup", R"(<Cup text="wrapped" m_saucer="@inner"><Object name="inner"/></Cup>)");
-    const Handle<Tray> tray = Make(R"(<Tray><Cup bind="m_cups m_saucer"/><Cup bind="m_cups" component="Mug"/></Tray>)")->Require<Tray>();
+    const Handle<Tray> tray =
+        Make(R"(<Tray><Cup bind="m_cups m_saucer"/><Cup bind="m_cups" component="Mug"/></Tray>)")->Require<Tray>();
     EXPECT_EQ(tray->saucer, tray->cups.at(0)->Owner());
     for (const Handle<Cup>& cup : tray->cups) {
         EXPECT_EQ(cup->saucer->GetTransform()->Parent(), cup->GetTransform());

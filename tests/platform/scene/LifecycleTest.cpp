@@ -122,7 +122,8 @@ TEST_F(Lifecycle, HooksMayThrowSwitchOffAndDestroyWhatIsBeingWalked) {
     diarists[0]->on["update"] = [&] { diarists[1]->Owner()->DestroyNow(); };
     diarists[1]->on["disable"] = [&] { root->DestroyNow(); };
     RunFrames(2);
-    EXPECT_THAT(Heard(), ElementsAre("a start", "b start", "a update", "b disable", "a disable", "a destroy", "b destroy"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("a start", "b start", "a update", "b disable", "a disable", "a destroy", "b destroy"));
     EXPECT_THAT(World::Roots(), IsEmpty());
 }
 
@@ -169,7 +170,8 @@ using Transforms = WorldTest;
 
 TEST_F(Transforms, ChildrenFollowTheirParentAndCanLeaveItWithoutMoving) {
     const Handle<Transform> parent =
-        Make(R"(<Object position="10,0" rotation="0,90,0" scale="2"><Object position="0,0,1"/></Object>)")->GetTransform();
+        Make(R"(<Object position="10,0" rotation="0,90,0" scale="2"><Object position="0,0,1"/></Object>)")
+            ->GetTransform();
     const Handle<Transform> child = parent->Child(0);
     EXPECT_THAT(child->Position(), IsAt(12, 0, 0));
     parent->SetLocalPosition({0, 5, 0});
