@@ -11,6 +11,14 @@ constexpr float Parallel = 1e-9f;
 
 } // namespace
 
+std::optional<Vector3> Ray::OnPlane(const Matrix4& transform) const {
+    const glm::mat3 axes(Vector3(transform[0]), Vector3(transform[1]), -direction);
+    if (!(std::abs(glm::determinant(axes)) > 1e-6f * glm::length(axes[0]) * glm::length(axes[1]))) {
+        return std::nullopt;
+    }
+    return glm::inverse(axes) * (origin - Vector3(transform[3]));
+}
+
 std::optional<float> Plane::Raycast(const Ray& ray) const {
     const std::optional<float> distance = Linecast(ray);
     return distance && *distance >= 0 ? distance : std::nullopt;

@@ -16,6 +16,9 @@ struct Ray {
     Ray Transformed(const Matrix4& matrix) const {
         return {matrix * Vector4(origin, 1), matrix * Vector4(direction, 0)};
     }
+    /// Where its line meets the x,y plane that `transform` carries into the world: x and y on that plane, and the
+    /// distance along the ray as z. None if the plane is seen edge on, or has no extent.
+    std::optional<Vector3> OnPlane(const Matrix4& transform) const;
 };
 
 struct Plane {

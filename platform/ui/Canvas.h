@@ -28,6 +28,8 @@ public:
     bool IsSurface() const override { return true; }
     bool LetsPointersIn() const override { return m_catchesPointers; }
 
+    /// The ray that a pointer there casts into the space of what is on the canvas. None if there is no camera for it.
+    std::optional<Ray> RayAt(Vector2 screenPoint) const;
     /// The topmost object on this canvas that stops a pointer there.
     Handle<SceneObject> HitAt(Vector2 screenPoint) const;
     void Paint(DrawList& list) const;

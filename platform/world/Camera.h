@@ -46,9 +46,8 @@ public:
     std::optional<Vector2> ScreenToPlane(Vector2 point, const Matrix4& transform) const;
     Matrix4 ViewProjection() const;
 
-    /// Draws what it sees into a Texture::RenderTarget, once, before the next frame is drawn, even if it is off by
-    /// then.
-    void RenderTo(TextureRef target);
+    /// Draws what it sees now into a Texture::RenderTarget, whether it is switched on or not.
+    void RenderTo(const TextureRef& target) const;
 
 protected:
     void OnEnable() override;

@@ -31,13 +31,8 @@ private:
     friend class Camera;
     friend class Canvas;
 
-    struct Snapshot {
-        Handle<Camera> camera;
-        TextureRef target;
-    };
-
     Renderer& GetRenderer();
-    void RenderSnapshots();
+    void RenderSnapshot(const Camera& camera, const TextureRef& target);
     void RecordCamera(const Camera& camera, const TextureRef& target);
     void RecordCanvases(Ptr<const Camera> camera, const TextureRef& target);
 
@@ -46,7 +41,6 @@ private:
     std::vector<Handle<Camera>> m_cameras;
     Handle<Camera> m_mainCamera;
     std::vector<Handle<Canvas>> m_canvases;
-    std::vector<Snapshot> m_snapshots;
 };
 
 } // namespace Velmor

@@ -34,8 +34,9 @@ public:
     void SetOrder(int order) { m_order = order; }
     void SetMasking(Masking masking) { m_masking = masking; }
 
-    /// The layer and order at which an object appears in the world: those of the outermost group around it, or of the
-    /// first thing that it or its children draw.
+    /// The layer and order at which it appears in the world: those of the outermost group around it, or its own.
+    std::pair<SortingLayer, int> Rank();
+    /// That of the first thing that the object or its children draw.
     static std::pair<SortingLayer, int> RankOf(const SceneObject& object);
 
 protected:
@@ -52,10 +53,11 @@ protected:
     virtual std::optional<Rect> LocalBounds() const = 0;
     virtual void DrawInWorld(DrawList& list) = 0;
 
+    void SetPlacement(Transform& transform) { m_placement = &transform; }
     void EnterWorld(Transform& transform);
     void LeaveWorld();
     void ForgetGroup() { m_groupKnown = false; }
-    /// Only between EnterWorld and LeaveWorld.
+    /// Only while it is enabled.
     const Matrix4& ToWorld() const { return m_placement->LocalToWorld(); }
     /// Counts the drawables that were made before it in this run.
     std::uint32_t Serial() const { return m_serial; }

@@ -49,12 +49,14 @@ private:
         Color color;
     };
 
+    static bool IsPlayingWithin(const Transform& transform);
+
     void Update() override;
 
     void Begin();
     void EmitFor(float seconds);
     void Emit(int count);
-    float Draw(Vector2 range);
+    float Roll(Vector2 range);
 
     Ptr<const Sprite> m_sprite;
     MaterialSlot m_material;

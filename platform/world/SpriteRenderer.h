@@ -56,9 +56,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    friend class WorldPainter;
 };
 
 } // namespace Velmor

@@ -20,7 +20,7 @@ public:
     void PaintInOrder(DrawList& list, std::vector<SortEntry>& entries);
 
 private:
-    bool IsInView(const Drawable& drawable) const;
+    static bool IsInView(const DrawList& list, const Drawable& drawable);
     SortEntry EntryFor(Drawable& drawable) const;
     void Enter(Drawable& drawable);
     void PaintMasks(DrawList& list);
@@ -31,9 +31,7 @@ private:
     std::uint32_t m_serial = 0;
 
     std::uint64_t m_pass = 0;
-    Matrix4 m_viewProjection;
     Vector3 m_forward;
-    bool m_orthographic = true;
     MaskMode m_maskMode = MaskMode::Ignore;
     std::vector<SortEntry> m_ungrouped;
 };

@@ -1,0 +1,103 @@
+#include "platform/world/MaterialSlot.h"
+
+#include "platform/math/MathCodecs.h"
+#include "platform/scene/PerRun.h"
+
+namespace Velmor {
+namespace {
+
+struct SharedMaterial {
+    Ref<Material> material;
+    bool authored = false;
+};
+
+SharedMaterial& SharedNamed(std::string_view name) {
+    static const PerRun<std::map<std::string, SharedMaterial, std::less<>>> all;
+    SharedMaterial& shared = (*all)[std::string(name)];
+    if (!shared.material) {
+        shared.material = MakeRef<Material>(std::string(name));
+    }
+    return shared;
+}
+
+void SetProperty(Material& material, std::string_view assignment) {
+    const std::vector<std::string_view> sides = Split(assignment, '=');
+    const int id = Material::PropertyToId(Trim(sides.front()));
+    if (sides.size() != 2 || id >= Material::BuiltInCount) {
+        throw FormatException("\"" + std::string(assignment) + "\" sets no property of a material");
+    }
+    if (const std::optional<Color> color = Color::Parse(Trim(sides[1]))) {
+        material.SetColor(id, *color);
+        return;
+    }
+    Vector4 value;
+    const std::vector<std::string_view> numbers = Split(sides[1], ',');
+    for (int index = 0; index < std::min<int>(4, std::ssize(numbers)); ++index) {
+        value[index] = Parse<float>(numbers[index]);
+    }
+    material.SetVector(id, value);
+}
+
+Ref<Material> ParseMaterial(std::string_view text) {
+    Ref<Material> material = MakeRef<Material>();
+    if (const size_t colon = text.find(':'); colon != text.npos) {
+        SharedMaterial& shared = SharedNamed(Trim(text.substr(0, colon)));
+        text = Trim(text.substr(colon + 1));
+        if (text.empty() || std::exchange(shared.authored, true)) {
+            return shared.material;
+        }
+        material = shared.material;
+    }
+    for (const std::string_view assignment : Split(text, ';')) {
+        if (!Trim(assignment).empty()) {
+            SetProperty(*material, assignment);
+        }
+    }
+    return material;
+}
+
+using Values = std::array<Vector4, Material::BuiltInCount>;
+
+} // namespace
+
+Ref<Material> NamedMaterial(std::string_view name) {
+    return SharedNamed(name).material;
+}
+
+void MaterialSlot::Share(Ref<Material> material) {
+    m_material = std::move(material);
+    m_owned = false;
+}
+
+Material& MaterialSlot::Own() {
+    if (!std::exchange(m_owned, true)) {
+        m_material = MakeRef<Material>(Get());
+    }
+    return *m_material;
+}
+
+void Codec<Ref<Material>>::Write(Writer& writer, const Ref<Material>& value) {
+    if (!value->Name().empty() && NamedMaterial(value->Name()) == value) {
+        writer.String(value->Name() + ":");
+        return;
+    }
+    Values values;
+    for (int id = 0; id < Material::BuiltInCount; ++id) {
+        values[id] = value->GetVector(id);
+    }
+    writer.Write(values);
+}
+
+void Codec<Ref<Material>>::Read(Reader& reader, Node node, Ref<Material>& value) {
+    if (node.IsString()) {
+        value = ParseMaterial(node.AsString());
+        return;
+    }
+    const auto values = reader.Read<Values>(node);
+    value = MakeRef<Material>();
+    for (int id = 0; id < Material::BuiltInCount; ++id) {
+        value->SetVector(id, values[id]);
+    }
+}
+
+} // namespace Velmor
