@@ -13,6 +13,8 @@ struct Insets {
     float right = 0;
     float bottom = 0;
 
+    /// What they take of a width and of a height.
+    Vector2 Total() const { return {left + right, top + bottom}; }
     bool operator==(const Insets&) const = default;
 };
 

@@ -8,10 +8,6 @@
 namespace Velmor {
 namespace {
 
-Vector2 Total(const Insets& insets) {
-    return {insets.left + insets.right, insets.top + insets.bottom};
-}
-
 /// A child that is stretched along the line grows as well.
 float ShareOf(const UiRect& child, int axis) {
     return child.Grow() > 0 ? child.Grow() : child.IsStretched(axis) ? 1 : 0;
@@ -21,7 +17,7 @@ float ShareOf(const UiRect& child, int axis) {
 float LeastLength(const UiRect& child, int axis, float preferred) {
     const bool yields =
         child.MinSize()[axis] > 0 || ShareOf(child, axis) > 0 || (axis == 0 && !child.HasGivenSize(axis));
-    return yields ? std::min(preferred, child.MinSize()[axis] + Total(child.Margin())[axis]) : preferred;
+    return yields ? std::min(preferred, child.MinSize()[axis] + child.Margin().Total()[axis]) : preferred;
 }
 
 int DivideRoundingUp(int count, int by) {
@@ -58,20 +54,20 @@ std::optional<float> LineLayout::ContentWidth() const {
     float widest = 0;
     const std::vector<UiRect*>& members = Members();
     for (const UiRect* child : members) {
-        const float width = child->PreferredWidth() + Total(child->Margin()).x;
+        const float width = child->PreferredWidth() + child->Margin().Total().x;
         sum += width + (child == members.front() ? 0 : m_spacing);
         widest = std::max(widest, width);
     }
-    return (m_axis == 0 ? sum : widest) + Total(Padding()).x;
+    return (m_axis == 0 ? sum : widest) + Padding().Total().x;
 }
 
 std::optional<float> LineLayout::ContentHeight(float width) const {
-    MeasureCells(width - Total(Padding()).x);
+    MeasureCells(width - Padding().Total().x);
     float tallest = 0;
     for (const Cell& cell : m_cells) {
         tallest = std::max(tallest, cell.size.y);
     }
-    return (m_axis == 1 ? Length() : tallest) + Total(Padding()).y;
+    return (m_axis == 1 ? Length() : tallest) + Padding().Total().y;
 }
 
 void LineLayout::Arrange(Vector2 size) {
@@ -98,7 +94,7 @@ void LineLayout::Arrange(Vector2 size) {
 void LineLayout::MeasureCells(float width) const {
     m_cells.clear();
     for (UiRect* child : Members()) {
-        float wanted = child->PreferredWidth() + Total(child->Margin()).x;
+        float wanted = child->PreferredWidth() + child->Margin().Total().x;
         if (m_axis == 1 && (child->Fills(0) || (!child->HasGivenSize(0) && wanted > width))) {
             wanted = width;
         }
@@ -108,7 +104,7 @@ void LineLayout::MeasureCells(float width) const {
         ShareOut(width);
     }
     for (Cell& cell : m_cells) {
-        const Vector2 margins = Total(cell.child->Margin());
+        const Vector2 margins = cell.child->Margin().Total();
         cell.size.y = cell.child->PreferredHeight(cell.size.x - margins.x) + margins.y;
     }
 }
@@ -171,11 +167,11 @@ GridLayout::GridLayout() {
 }
 
 std::optional<float> GridLayout::ContentWidth() const {
-    return Extent(Counts(std::numeric_limits<float>::max())).x + Total(Padding()).x;
+    return Extent(Counts(std::numeric_limits<float>::max())).x + Padding().Total().x;
 }
 
 std::optional<float> GridLayout::ContentHeight(float width) const {
-    return Extent(Counts(width)).y + Total(Padding()).y;
+    return Extent(Counts(width)).y + Padding().Total().y;
 }
 
 void GridLayout::Arrange(Vector2 size) {
@@ -199,7 +195,7 @@ glm::ivec2 GridLayout::Counts(float width) const {
     if (cells == 0) {
         return {0, 0};
     }
-    const int fitting = FloorToInt((width - Total(Padding()).x + m_spacing.x + 0.01f) / (m_cellSize.x + m_spacing.x));
+    const int fitting = FloorToInt((width - Padding().Total().x + m_spacing.x + 0.01f) / (m_cellSize.x + m_spacing.x));
     const int fixed = std::clamp(m_constraint == GridConstraint::Flexible ? fitting : m_constraintCount, 1, cells);
     const int other = DivideRoundingUp(cells, fixed);
     return m_constraint == GridConstraint::FixedRowCount ? glm::ivec2(other, fixed) : glm::ivec2(fixed, other);

@@ -9,10 +9,6 @@
 namespace Velmor {
 namespace {
 
-Vector2 Total(const Insets& insets) {
-    return {insets.left + insets.right, insets.top + insets.bottom};
-}
-
 glm::bvec2 ParseAxes(const std::string& name) {
     if (name != "x" && name != "y" && name != "both" && name != "none") {
         throw FormatException("\"" + name + "\" is none of x, y, both and none");
@@ -262,7 +258,7 @@ float UiRect::Length(int axis) const {
     if (IsStretched(axis)) {
         const Ptr<UiRect> parent = ParentRect();
         const float span = parent ? parent->Length(axis) * (m_anchorMax[axis] - m_anchorMin[axis]) : 0;
-        return span - Total(m_margin)[axis] + m_overhang[axis];
+        return span - m_margin.Total()[axis] + m_overhang[axis];
     }
     return GivenSize(axis) ? std::max(*GivenSize(axis), m_minSize[axis]) : m_laidOutSize[axis];
 }
@@ -324,7 +320,7 @@ void UiRect::ShapeChanged() {
 
 void UiRect::FitToContent() {
     const Ptr<UiRect> parent = ParentRect();
-    const Vector2 room = parent ? parent->CurrentRect().Size() - Total(m_margin) : Vector2();
+    const Vector2 room = parent ? parent->CurrentRect().Size() - m_margin.Total() : Vector2();
     const Vector2 before = m_laidOutSize;
     if (!IsStretched(0) && !m_width) {
         m_laidOutSize.x = std::max(m_minSize.x, ContentWidth().value_or(room.x));

@@ -10,9 +10,9 @@ void ClickEvent::Invoke() const {
 }
 
 void Button::Describe(Type<Button>& type) {
-    type.Base<Control>().Property(
-        "click", [](const Button& button) { return button.m_click->calls; },
-        [](Button& button, Calls calls) { button.m_click->calls = std::move(calls); });
+    type.Base<Control>().Field("click", &Button::m_wiredCalls).AfterRead([](Button& button) {
+        button.m_click->calls = button.m_wiredCalls;
+    });
 }
 
 Button::Button() : Control(0.88f) {}

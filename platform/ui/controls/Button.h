@@ -28,6 +28,7 @@ protected:
     void OnClicked() override;
 
 private:
+    Calls m_wiredCalls;
     Ref<ClickEvent> m_click = MakeRef<ClickEvent>();
 };
 

@@ -76,8 +76,7 @@ void ScrollView::Arrange(Vector2 size) {
     if (!content) {
         return;
     }
-    const Insets& margin = content->Margin();
-    const Vector2 margins(margin.left + margin.right, margin.top + margin.bottom);
+    const Vector2 margins = content->Margin().Total();
     const Vector2 slackBefore = Slack();
     m_viewSize = m_contentSize = size;
     if (m_horizontal) {

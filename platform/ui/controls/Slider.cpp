@@ -70,7 +70,7 @@ void Slider::Arrange(Vector2 size) {
         m_knob->PlaceIn(centred(*m_knob, knobX, knobWidth));
     }
     if (m_bar) {
-        const float least = m_bar->MinSize().x + m_bar->Margin().left + m_bar->Margin().right;
+        const float least = m_bar->MinSize().x + m_bar->Margin().Total().x;
         const float width = m_knob ? knobX + knobWidth / 2 : Lerp(least, size.x, Fraction());
         m_bar->PlaceIn(centred(*m_bar, 0, Fraction() > 0 ? std::max(width, least) : 0));
     }
