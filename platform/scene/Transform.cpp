@@ -118,8 +118,9 @@ bool Transform::IsWithin(const Transform& ancestor) const {
 }
 
 void Transform::DestroyChildren() {
-    for (const Handle<Transform>& child : m_children) {
-        child->Owner()->Destroy();
+    // The last first, so that none has to move up.
+    for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
+        (*child)->Owner()->Destroy();
     }
 }
 

@@ -135,6 +135,8 @@ Aim AimAt(std::string_view textOrName, int number) {
         const Vector2 point = ShownAt(*candidate).value().Center();
         if (const Handle<SceneObject> cover = CoverOf(*candidate, point)) {
             aim.obstacle = Format("\"{0}\" is covered by {1}", textOrName, cover->Path());
+        } else if (candidate->FindInParents<Control>() && !Input::UiAt(point)) {
+            aim.obstacle = Format("\"{0}\" lets a finger pass through its middle", textOrName);
         } else if (!Contains(points, point)) {
             points.push_back(point);
         }

@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Motion.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Graphic.h"
 #include "tests/support/platform/WorldTest.h"
 
 namespace Velmor {
@@ -127,6 +128,24 @@ TEST_F(Animators, CuesCallOperationsAtTheirTime) {
     EXPECT_FALSE(source->IsPlaying());
     RunSeconds(0.1);
     EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(Animators, ACopyFadesAndMovesItsOwnWidgets) {
+    const Handle<SceneObject> original = Make(R"(
+        <Group size="400" active="false">
+          <Object name="Glow" component="Image" size="50" anchor="top"/>
+          <With component="Animator"><states><Item name="Fade"><tracks>
+            <Item target="@Glow" property="Alpha" curve="linear 0:1 1:0"/>
+            <Item target="@Glow" property="Y" curve="linear 0:0 1:-100"/>
+          </tracks></Item></states></With>
+        </Group>)");
+    const Handle<SceneObject> copy = Clone(original);
+    copy->SetActive(true);
+    RunSeconds(0.5);
+    const Handle<Graphic> glow = copy->FindInChildren<Graphic>();
+    EXPECT_NEAR(glow->GetColor().a, 0.5f, 1e-3);
+    EXPECT_NEAR(glow->GetRect()->LocalPosition().y, 150, 1e-2);
+    EXPECT_EQ(original->FindInChildren<Graphic>()->GetColor().a, 1);
 }
 
 using AudioSources = WorldTest;

@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "platform/scene/FrameTime.h"
 #include "platform/scene/Task.h"
 #include "tests/support/Throws.h"
