@@ -1,0 +1,54 @@
+#pragma once
+
+#include "client/server/RequestCallback.h"
+#include "engine/protocol/BaseResponse.h"
+#include "engine/protocol/BaseValidationData.h"
+#include "engine/protocol/requests/AllianceRequests.h"
+#include "engine/protocol/responses/PlayerResponses.h"
+
+namespace Velmor {
+
+/// The answer to a search, which has no status. It is absent when the request has failed: show nothing then.
+using AllianceList = std::optional<std::vector<Ref<Alliance>>>;
+
+/// The player's alliance: its big orders, its name and its members, and the search for another.
+class IAllianceClient {
+public:
+    virtual ~IAllianceClient() = default;
+
+    virtual RequestTask CompleteOrder(const Ref<AllianceBigOrderValidationData>& data,
+                                      const Reply<BaseResponse>& success, const Reply<BaseResponse>& error) = 0;
+    virtual RequestTask ClaimOrder(const Ref<AllianceBigOrderValidationData>& data, const Reply<BaseResponse>& success,
+                                   const Reply<BaseResponse>& error) = 0;
+    virtual RequestTask UnclaimOrder(const Ref<AllianceBigOrderValidationData>& data,
+                                     const Reply<BaseResponse>& success, const Reply<BaseResponse>& error) = 0;
+    virtual RequestTask SwitchOrder(const Ref<AllianceBigOrderValidationData>& data, const Reply<BaseResponse>& success,
+                                    const Reply<BaseResponse>& error) = 0;
+    virtual RequestTask ChangeName(const Ref<ChangeNameAllianceData>& data, const Reply<StringResponse>& success,
+                                   const Reply<StringResponse>& error) = 0;
+    virtual RequestTask FirstTimeCreate(const Ref<ChangeNameAllianceData>& data, const Reply<BaseResponse>& success,
+                                        const Reply<BaseResponse>& error) = 0;
+    virtual RequestTask FirstTimeAutoJoin(const Ref<ChangeNameAllianceData>& data, const Reply<BaseResponse>& success,
+                                          const Reply<BaseResponse>& error) = 0;
+    virtual RequestTask GetAllianceSuggestions(const Ref<SearchAllianceData>& data, const Reply<AllianceList>& success,
+                                               const Reply<AllianceList>& error) = 0;
+    virtual RequestTask FirstTimeGetAllianceSuggestions(const Ref<SearchAllianceData>& data,
+                                                        const Reply<AllianceList>& success,
+                                                        const Reply<AllianceList>& error) = 0;
+    virtual RequestTask SearchAlliances(const Ref<SearchAllianceData>& data, const Reply<AllianceList>& success,
+                                        const Reply<AllianceList>& error) = 0;
+    virtual RequestTask SetAutojoin(const Ref<AllianceJoinSettingsData>& data, const Reply<BaseResponse>& success,
+                                    const Reply<BaseResponse>& error) = 0;
+    virtual RequestTask AllianceJoin(const Ref<AllianceIdValidationData>& data, const Reply<BaseResponse>& success,
+                                     const Reply<BaseResponse>& error) = 0;
+    /// The name is for the alliance that the player has afterwards.
+    virtual RequestTask AllianceLeave(const Ref<ChangeNameAllianceData>& data, const Reply<BaseResponse>& success,
+                                      const Reply<BaseResponse>& error) = 0;
+    virtual RequestTask AllianceKick(const Ref<KickAllianceData>& data, const Reply<BaseResponse>& success,
+                                     const Reply<BaseResponse>& error) = 0;
+    /// Checks the alliance's group on the community service.
+    virtual RequestTask ValidateGetSocialGroup(const Ref<BaseValidationData>& data, const Reply<BaseResponse>& success,
+                                               const Reply<BaseResponse>& error) = 0;
+};
+
+} // namespace Velmor
