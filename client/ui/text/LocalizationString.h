@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "core/serial/Codec.h"
@@ -13,8 +12,8 @@ struct LocalizationString {
     LocalizationString(std::string sheet, std::string entry) : m_sheet(std::move(sheet)), m_entry(std::move(entry)) {}
 
     bool HasValue() const { return !m_sheet.empty() && !m_entry.empty(); }
-    /// In the current language. None without a value.
-    std::optional<std::string> GetLocalizedString() const;
+    /// In the current language. Empty without a value.
+    std::string GetLocalizedString() const;
     bool operator==(const LocalizationString&) const = default;
 
     std::string m_sheet;
