@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "core/serial/Serializer.h"
+#include "engine/base/JsonDefaultSettings.h"
+
+/// Objects as files of the data folder, by their names without the suffix. A file is always replaced as a whole. A
+/// write may go on after the call has returned: `World::Files().Flush()` waits for it.
+namespace Velmor::JsonFileUtility {
+
+constexpr const char* BSON_SUFFIX = ".dat";
+constexpr const char* JSON_SUFFIX = "_json.txt";
+
+/// The data folder, with a slash at its end.
+std::string GetFilePath();
+
+// Both throw if the file is missing or cannot be read.
+std::string ReadBSON(const std::string& fileName);
+std::string ReadJSON(const std::string& fileName);
+void WriteBSON(const std::string& fileName, std::string bytes);
+
+template <class T>
+Ref<T> LoadBSONFromDisk(const std::string& fileName,
+                        const SerializerSettings& settings = JsonDefaultSettings::GetDefaultSettings()) {
+    return FromBson<Ref<T>>(ReadBSON(fileName), settings);
+}
+
+/// None for a file that says "null".
+template <class T>
+Ref<T> LoadJSONFromDisk(const std::string& fileName,
+                        const SerializerSettings& settings = JsonDefaultSettings::GetDefaultSettings()) {
+    return FromJson<Ref<T>>(ReadJSON(fileName), settings);
+}
+
+void WriteBSONToDisk(const std::string& fileName, const Ref<const Object>& object,
+                     const SerializerSettings& settings = JsonDefaultSettings::GetDefaultSettings());
+void WriteJSONToDisk(const std::string& fileName, const Ref<const Object>& object,
+                     const SerializerSettings& settings = JsonDefaultSettings::GetDefaultSettings());
+
+bool BSONExists(const std::string& fileName);
+bool JSONExists(const std::string& fileName);
+void DeleteBSONFromDisk(const std::string& fileName);
+void DeleteJSONFromDisk(const std::string& fileName);
+
+} // namespace Velmor::JsonFileUtility
