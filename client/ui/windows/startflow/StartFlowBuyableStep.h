@@ -1,0 +1,59 @@
+#pragma once
+
+#include "client/frame/state/StateValidator.h"
+#include "client/ui/windows/startflow/StartFlowStep.h"
+#include "platform/assets/AssetReference.h"
+
+namespace Velmor {
+
+class Buyable;
+class IBuyableScriptable;
+class MissionDescriptionScriptable;
+class Window;
+
+/// Offers of which at most one is made: the first that makes sense for the player.
+struct StartFlowBuyableStepConfig {
+    struct StepBuyable {
+        static void Describe(Type<StepBuyable>& type);
+
+        Ptr<const Velmor::Buyable> Buyable() const;
+        bool CanDisplayThis();
+        /// The name of its asset.
+        std::string ToString() const;
+
+        Ptr<const MissionDescriptionScriptable> m_requiredMission;
+        Ptr<const IBuyableScriptable> m_buyableScriptable;
+        int m_consumableCooldownDaysAfterPurchase = 0;
+        StateValidator m_stateValidator;
+        AssetReferenceT<Template> m_windowRef;
+        // The page to open, if the window is a TabMenu.
+        std::string m_tabTypeName;
+        std::string m_tabName;
+    };
+
+    static void Describe(Type<StartFlowBuyableStepConfig>& type);
+
+    Ptr<StepBuyable> GetBuyableToDisplay();
+
+    std::vector<StepBuyable> m_stepBuyables;
+};
+
+/// Shows the windows of its offers, one after the other, behind everything else in the window queue.
+class StartFlowBuyableStep final : public StartFlowStep {
+public:
+    static void Describe(Type<StartFlowBuyableStep>& type);
+
+    void StartStep(std::function<void()> finishAction) override;
+    bool HasSomethingToShow() override;
+
+private:
+    void ShowNextConfig();
+    void SetUpWindow(Window& window) const;
+
+    std::vector<StartFlowBuyableStepConfig> m_buyableConfigs;
+    size_t m_currentConfigIndex = 0;
+    Ptr<StartFlowBuyableStepConfig::StepBuyable> m_currentBuyableConfig;
+    std::function<void()> m_finishAction;
+};
+
+} // namespace Velmor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "client/frame/Singleton.h"
+#include "client/frame/state/StateValidator.h"
+#include "platform/scene/PerRun.h"
+
+namespace Velmor {
+
+class MissionDescriptionScriptable;
+class StartFlowStep;
+
+/// Greets a returning player with a few offers, at most once in a run of the game and once in so many days.
+class StartFlowManager final : public SingletonComponent<StartFlowManager> {
+public:
+    static void Describe(Type<StartFlowManager>& type);
+
+    static bool WaitingToRunStartFlow();
+    static bool IsRunningStartFlow();
+    /// It has run, or been passed over.
+    static bool HasBeenShownStartFlow();
+    static void FinishStartFlow();
+
+    /// The mission guides hold back for the flow. This tells them to look again.
+    static inline PerRun<Event<>> OnGuidesShouldRefresh;
+
+private:
+    void OnInit() override;
+
+    void OnSaveLoaded();
+    void WaitForRequiredMission();
+    void TryToRun();
+    bool IsCooldownOver() const;
+    void RunNextStep();
+
+    Ptr<const MissionDescriptionScriptable> m_requiredMission;
+    int m_cooldownDays = 1;
+    std::vector<Handle<StartFlowStep>> m_steps;
+    StateValidator m_stateValidator;
+    int m_stepIndex = 0;
+};
+
+} // namespace Velmor
