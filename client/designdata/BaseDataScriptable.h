@@ -5,6 +5,7 @@
 #include "core/OrderedMap.h"
 #include "engine/data/base/BaseData.h"
 #include "platform/assets/AssetReference.h"
+#include "platform/assets/ContentProblem.h"
 
 namespace Velmor {
 
@@ -31,6 +32,8 @@ public:
 
     /// Undoes Initialize, for this asset and every other of its class.
     virtual void ClearInitialized() { m_initialized = false; }
+    virtual bool HasBaseData() const { return false; }
+    /// Throws for an asset that has none.
     virtual Ptr<const BaseData<>> GetBaseData() const;
     /// The design object's icon. Not valid for an asset that has none.
     virtual SpriteReference GetAssetReferenceSprite() const { return {}; }
@@ -44,8 +47,7 @@ public:
 
     /// Also the name of its design object.
     const std::string& Name() const { return m_name; }
-    const std::string& File() const { return m_file; }
-    int Line() const { return m_line; }
+    const SourcePlace& Place() const { return m_place; }
     std::string ToString() const { return m_name; }
     /// Logs a mistake in this asset that the game can start with.
     void LogError(std::string message) const;
@@ -67,8 +69,7 @@ private:
     friend class AssetReader;
 
     std::string m_name;
-    std::string m_file;
-    int m_line = 0;
+    SourcePlace m_place;
     bool m_initialized = false;
 };
 

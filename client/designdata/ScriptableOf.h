@@ -22,11 +22,12 @@ public:
     static void Describe(Type<TScriptable>& type) { type.template Base<TFamily>(); }
 
     ScriptableOf() {
-        if constexpr (std::derived_from<TBaseData, SingletonBaseData<TBaseData>>) {
+        if constexpr (IsSettings) {
             m_baseData->Id = 1;
         }
     }
 
+    bool HasBaseData() const final { return true; }
     Ptr<const BaseData<>> GetBaseData() const final { return m_baseData; }
 
     void ClearInitialized() override {
@@ -41,11 +42,17 @@ protected:
     Ptr<BaseData<>> EditBaseData() final { return m_baseData; }
 
     void Register() final {
+        // A block of settings replaces one of its own Id without a word.
+        if (IsSettings && Instances.ContainsKey(m_baseData->Id)) {
+            this->ReportDuplicate(EarlierAsset());
+        }
         m_baseData->AddToBaseData([this] { this->ReportDuplicate(EarlierAsset()); });
         Instances.Add(*m_baseData, static_cast<const TScriptable*>(this));
     }
 
 private:
+    static constexpr bool IsSettings = std::derived_from<TBaseData, SingletonBaseData<TBaseData>>;
+
     Ptr<const BaseDataScriptable> EarlierAsset() const {
         if constexpr (requires { TFamily::Instances; }) {
             return TFamily::Instances[m_baseData->Id];

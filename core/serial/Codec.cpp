@@ -1,8 +1,11 @@
 #include "core/serial/Codec.h"
 
+#include <algorithm>
+
 #include "core/Format.h"
 #include "core/Text.h"
 #include "core/TypeInfo.h"
+#include "core/serial/AuthoredKey.h"
 
 namespace Velmor {
 namespace {
@@ -10,14 +13,16 @@ namespace {
 constexpr std::string_view TypeKey = "$type";
 
 /// Documents mostly keep the order of the table, so the search starts behind the field that was found last.
-const FieldInfo* FindField(std::span<const FieldInfo> fields, std::string_view key, size_t& next) {
+const FieldInfo* FindField(std::span<const FieldInfo> fields, std::string_view key, size_t& next, bool authored) {
     for (size_t tried = 0; tried < fields.size(); ++tried) {
         next = next < fields.size() ? next : 0;
         if (const FieldInfo& field = fields[next++]; field.name == key) {
             return &field;
         }
     }
-    return nullptr;
+    const auto isSpeltSo = [&](const FieldInfo& field) { return AuthoredKey(field.name) == key; };
+    const auto match = authored ? std::ranges::find_if(fields, isSpeltSo) : fields.end();
+    return match != fields.end() ? &*match : nullptr;
 }
 
 } // namespace
@@ -58,7 +63,7 @@ void Reader::ReadRecord(Node node, const TypeInfo& type, void* object) {
             if (&ClassOf(node, type) != &type || (*node.begin()).Key() != TypeKey) {
                 member.Fail(Format("A \"$type\" must come first and suit {0}", type.Name()));
             }
-        } else if (const FieldInfo* field = FindField(type.Fields(), member.Key(), next); !field) {
+        } else if (const FieldInfo* field = FindField(type.Fields(), member.Key(), next, m_settings.authored); !field) {
             if (m_settings.authored) {
                 member.Fail(Format("{0} has no field \"{1}\"", type.Name(), member.Key()));
             }

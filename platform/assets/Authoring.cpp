@@ -2,14 +2,15 @@
 
 #include "core/Format.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/Blueprint.h"
 #include "platform/assets/Catalogue.h"
-#include "platform/assets/ContentCheck.h"
+#include "platform/assets/KeyCheck.h"
 
 namespace Velmor {
 namespace {
 
-Ptr<CheckingBuild> CheckOf(const Reader& reader) {
-    return As<CheckingBuild>(reader.Settings().context);
+Ptr<KeyCheck> CheckOf(const Reader& reader) {
+    return As<KeyCheck>(reader.Settings().context);
 }
 
 const std::string& KeyOf(const Sprite& sprite) {
@@ -53,7 +54,7 @@ Component& ReadReference(Reader& reader, Node node, bool (*test)(Component&), co
 }
 
 std::string ReadAssetKey(Reader& reader, Node node, AssetKind kind) {
-    if (const Ptr<CheckingBuild> check = CheckOf(reader); check && !node.AsString().empty()) {
+    if (const Ptr<KeyCheck> check = CheckOf(reader); check && !node.AsString().empty()) {
         check->CheckAssetKey(node, kind);
     }
     return std::string(node.AsString());
@@ -82,7 +83,7 @@ template struct AssetCodec<TextAsset>;
 
 void Codec<TextKey>::Read(Reader& reader, Node node, TextKey& value) {
     value = std::string(node.AsString());
-    if (const Ptr<CheckingBuild> check = CheckOf(reader); check && !value.empty()) {
+    if (const Ptr<KeyCheck> check = CheckOf(reader); check && !value.empty()) {
         check->CheckTextKey(node);
     }
 }

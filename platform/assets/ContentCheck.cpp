@@ -43,17 +43,8 @@ ContentProblems CheckingBuild::Run() {
     return m_problems;
 }
 
-void CheckingBuild::CheckAssetKey(Node key, AssetKind kind) {
-    if (!Assets::Has(key.AsString(), kind)) {
-        m_problems.push_back(
-            {m_blueprint.PlaceOf(key.Line()), Format("There is no {0} \"{1}\"", NounFor(kind), key.AsString())});
-    }
-}
-
-void CheckingBuild::CheckTextKey(Node key) {
-    if (m_hooks.isTextKey && !m_hooks.isTextKey(key.AsString())) {
-        m_problems.push_back({m_blueprint.PlaceOf(key.Line()), Format("There is no text \"{0}\"", key.AsString())});
-    }
+void CheckingBuild::ReportKey(Node key, std::string message) {
+    m_problems.push_back({m_blueprint.PlaceOf(key.Line()), std::move(message)});
 }
 
 void CheckingBuild::Report(ContentProblem problem) {

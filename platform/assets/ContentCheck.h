@@ -4,6 +4,7 @@
 
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/Blueprint.h"
+#include "platform/assets/KeyCheck.h"
 
 namespace Velmor {
 
@@ -22,17 +23,16 @@ ContentProblems CheckTemplates(const ContentCheckHooks& hooks = {});
 ContentProblems CheckTemplate(const Template& source, const ContentCheckHooks& hooks = {});
 
 /// The build of a check, which the codecs of keys report to.
-class CheckingBuild final : public Build {
+class CheckingBuild final : public Build, public KeyCheck {
 public:
     CheckingBuild(const Blueprint& blueprint, const ContentCheckHooks& hooks)
         : m_blueprint(blueprint), m_hooks(hooks) {}
 
     ContentProblems Run();
 
-    void CheckAssetKey(Node key, AssetKind kind);
-    void CheckTextKey(Node key);
-
 private:
+    bool IsTextKey(std::string_view key) const override { return !m_hooks.isTextKey || m_hooks.isTextKey(key); }
+    void ReportKey(Node key, std::string message) override;
     void Report(ContentProblem problem) override;
     void NoteUse(Component& component) override { m_referredTo.emplace_back(&component); }
 

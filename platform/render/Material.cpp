@@ -37,4 +37,9 @@ const Vector4& Material::GetOther(int id) const {
     return found == m_others.end() ? zero : found->second;
 }
 
+const Sprite* Material::GetTexture(std::string_view name) const {
+    const auto entry = m_textures.find(PropertyToId(name));
+    return entry != m_textures.end() ? entry->second : nullptr;
+}
+
 } // namespace Velmor

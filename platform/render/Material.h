@@ -10,6 +10,8 @@
 
 namespace Velmor {
 
+struct Sprite;
+
 /// Named values that change how a sprite is drawn. Only "_CutoutRect" ever costs a draw call, so a renderer that wants
 /// values of its own simply keeps a copy.
 class Material {
@@ -65,12 +67,17 @@ public:
     void SetColor(std::string_view name, const Color& value) { SetColor(PropertyToId(name), value); }
     void SetVector(std::string_view name, const Vector4& value) { SetVector(PropertyToId(name), value); }
 
+    /// A picture is only kept: drawing takes none from a material.
+    const Sprite* GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, const Sprite* picture) { m_textures[PropertyToId(name)] = picture; }
+
 private:
     const Vector4& GetOther(int id) const;
 
     std::string m_name;
     std::array<Vector4, BuiltInCount> m_builtIn;
     std::map<int, Vector4> m_others;
+    std::map<int, const Sprite*> m_textures;
 };
 
 } // namespace Velmor

@@ -9,6 +9,7 @@ namespace Velmor {
 class GridDataScriptable;
 class LockedAreaBuyableScriptable;
 class MissionDescriptionScriptable;
+class TrustCharacterDataScriptable;
 
 /// What cloud areas and locked areas have in common.
 struct StarterArea {
@@ -20,14 +21,12 @@ struct StarterArea {
     /// Where its marker stands: the tile nearest its middle, unless the designer chose one.
     Point m_tilePointForUI;
 
-    /// The designer's words, from which the points and Ids are worked out once the board has been read.
-    struct {
-        Mention name;
-        Mention marks;
-        Mention tiles;
-        Mention marker;
-        std::vector<Mention> opensAreas;
-    } written;
+    // The designer's words, from which the points and Ids are worked out once the board has been read.
+    Mention m_writtenName;
+    Mention m_writtenMarks;
+    Mention m_writtenTiles;
+    Mention m_writtenMarker;
+    std::vector<Mention> m_writtenOpensAreas;
 };
 
 struct StarterLockedArea : StarterArea {
@@ -51,8 +50,8 @@ struct StarterCloudArea : StarterArea {
     int m_cloudAreaIdToUnlock = 0;
     std::vector<int> m_lockedAreaIdsToUnlock;
 
-    Mention writtenTrustCharacter;
-    Mention writtenOpensCloud;
+    Ptr<const TrustCharacterDataScriptable> m_trustCharacter;
+    Mention m_writtenOpensCloud;
 };
 
 /// What covers a new board: its blocked tiles, clouds and locked areas. It has no design object of its own, and

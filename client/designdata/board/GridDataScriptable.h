@@ -33,7 +33,9 @@ public:
     std::vector<Point> PointsMarked(std::string_view marks) const;
 
     void ClearInitialized() override;
-    void MapScriptableReferencesToBaseData() override;
+    void MapScriptableReferencesToBaseData() override { MapBoard(); }
+    /// Hands the first items and the blocked tiles to the design object.
+    void MapBoard() const;
 
     std::vector<StarterGridItem> m_starterGridItems;
     std::vector<Ref<const GridTile>> m_tiles;
@@ -45,10 +47,10 @@ public:
 
 private:
     void ListDefaults(DefaultValues& defaults) const override;
+    void OnAllRead() override;
     void CustomInit() override;
     void LayOutTiles();
-    void PlaceStarterItems();
-    char MarkAt(Point position) const;
+    void PlaceItem(Ptr<const IGridItemScriptable> item, Point position);
 
     std::vector<Mention> m_map;
     OrderedMap<std::string, Color> m_markColors;

@@ -5,7 +5,7 @@
 
 namespace Velmor {
 
-/// The asset of anything that can be bought. Its price steps and flags are written straight into the design object.
+/// The asset of anything that can be bought.
 class IBuyableScriptable : public BaseDataScriptable {
 public:
     static void Describe(Type<IBuyableScriptable>& type);
@@ -16,6 +16,9 @@ public:
 
     /// The price before any step.
     ResourceAmountScriptable m_baseCost;
+    bool m_nonConsumable = false;
+    std::vector<IncrementalBuyableStep> m_incrementalBuyableSteps;
+    float m_incrementResetTimeHours = 0;
 };
 
 template <class TBuyable, class TBuyableScriptable>

@@ -46,8 +46,8 @@ struct ChallengePassRewardRowScriptable {
 
     int m_pointsRequired = 0;
     float m_energyGained = 0;
-    Ref<ChallengePassRewardScriptable> m_freeReward;
-    Ref<ChallengePassRewardScriptable> m_premiumReward;
+    std::optional<ChallengePassRewardScriptable> m_freeReward;
+    std::optional<ChallengePassRewardScriptable> m_premiumReward;
 };
 
 class ChallengePassRewardTableScriptable final

@@ -29,7 +29,7 @@ public:
 
     void MapScriptableReferencesToBaseData() override;
 
-    std::optional<StartObjectWrapper> m_startModule;
+    StartObjectWrapper m_startModule;
     std::vector<StartObjectWrapper> m_startObjects;
     std::vector<StartObjectWrapper> m_startCarpets;
     Ptr<const FloorSkinScriptable> m_defaultFloorSkin;

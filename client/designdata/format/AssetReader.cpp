@@ -1,0 +1,220 @@
+#include "client/designdata/format/AssetReader.h"
+
+#include "client/designdata/format/Fields.h"
+#include "core/serial/AuthoredKey.h"
+#include "core/serial/Json.h"
+#include "platform/assets/TextAsset.h"
+
+namespace Velmor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view NoteKey = "note";
+constexpr std::string_view SharedKey = "shared";
+
+std::vector<fs::path> JsonFilesBelow(const fs::path& folder) {
+    if (!fs::is_directory(folder)) {
+        throw IOException(Format("There is no design data at {0}", folder.string()));
+    }
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+/// Such a field of a design object is filled in by its asset, from names.
+bool RefersToDesign(const FieldInfo& field) {
+    const std::string_view name = field.name;
+    if (name != "Id" && (name.ends_with("Id") || name.ends_with("ID") || name.ends_with("Ids"))) {
+        return true;
+    }
+    const TypeInfo* held = field.shape->heldClass();
+    return held && (held->IsA(TypeOf<BaseData<>>()) || Any(held->Fields(), RefersToDesign));
+}
+
+void* AddressOf(Object& object) {
+    return dynamic_cast<void*>(&object);
+}
+
+} // namespace
+
+/// Notes what `step` throws, on the line that the error names or else at `place`. True if nothing was thrown.
+template <class Step>
+bool AssetReader::Attempt(const SourcePlace& place, Step step) {
+    ContentProblem problem;
+    try {
+        m_collection.m_fileBeingRead = place.file;
+        step();
+        return true;
+    } catch (const JsonException& error) {
+        problem = {{place.file, error.Line() > 0 ? error.Line() : place.line}, error.Reason()};
+    } catch (const std::exception& error) {
+        problem = {place, error.what()};
+    }
+    if (!Contains(m_problems, problem)) {
+        m_problems.push_back(std::move(problem));
+    }
+    return false;
+}
+
+ContentProblems AssetReader::ReadFolder(const fs::path& folder) {
+    for (const fs::path& path : JsonFilesBelow(folder)) {
+        const std::string file = path.lexically_relative(folder.parent_path()).generic_string();
+        Attempt({file, 1}, [&] { DraftFile(path, file); });
+    }
+    for (Draft& draft : m_drafts) {
+        ReadAsset(draft);
+    }
+    ReportUntakenSharedFields();
+    for (Draft& draft : m_drafts) {
+        draft.sound = draft.sound && Attempt(draft.asset->Place(), [&] { draft.asset->OnAllRead(); });
+    }
+    return m_problems;
+}
+
+std::vector<Ptr<BaseDataScriptable>> AssetReader::SoundAssets() const {
+    return Select(Where(m_drafts, &Draft::sound), &Draft::asset);
+}
+
+void AssetReader::DraftFile(const fs::path& path, const std::string& file) {
+    const Document& document = m_documents.emplace_back(ParseJson(TextAsset(path).Text()));
+    Ptr<Shared> shared;
+    for (const Node entry : document.Root().Members()) {
+        Attempt({file, entry.Line()}, [&] {
+            if (entry.Key() == SharedKey) {
+                shared = &m_shared.emplace_back(Shared{file, entry.Members(), {NoteKey}});
+            } else if (entry.Key() != NoteKey) {
+                DraftAsset(file, entry.Members(), shared);
+            }
+        });
+    }
+}
+
+void AssetReader::DraftAsset(const std::string& file, Node entry, Ptr<Shared> shared) {
+    const std::vector<std::string_view> words = Words(entry.Key());
+    if (words.empty() || words.size() > 2) {
+        entry.Fail(Format("An asset's key is \"Kind name\", not \"{0}\"", entry.Key()));
+    }
+    const Ptr<const TypeInfo> kind = TypeInfo::Find(Format("{0}Scriptable", words.front()));
+    if (!kind || !kind->IsA(TypeOf<BaseDataScriptable>()) || !kind->CanCreate()) {
+        entry.Fail(Format("There is no kind of asset called \"{0}\"", words.front()));
+    }
+    const Ref<BaseDataScriptable> asset = Cast<BaseDataScriptable>(kind->Create());
+    asset->m_name = words.back();
+    asset->m_place = {file, entry.Line()};
+    if (const Ptr<BaseData<>> design = asset->EditBaseData()) {
+        design->Name = asset->m_name;
+    }
+    EnterName(*asset, entry);
+    m_collection.m_baseDataScriptables.push_back(asset);
+    m_drafts.push_back({asset, entry, shared, {}});
+}
+
+void AssetReader::EnterName(BaseDataScriptable& asset, Node entry) {
+    const auto familyOf = [](const BaseDataScriptable& member) -> const std::type_info& {
+        return member.HasBaseData() ? member.GetUnderlyingBaseDataType() : typeid(member);
+    };
+    std::vector<Ptr<const BaseDataScriptable>>& namesakes = m_collection.m_byName[asset.Name()];
+    for (const Ptr<const BaseDataScriptable> other : namesakes) {
+        if (familyOf(*other) == familyOf(asset)) {
+            entry.Fail(
+                Format("The name \"{0}\" is taken at {1}:{2}", asset.Name(), other->Place().file, other->Place().line));
+        }
+    }
+    namesakes.emplace_back(&asset);
+}
+
+void AssetReader::ReadAsset(Draft& draft) {
+    BaseDataScriptable& asset = *draft.asset;
+    const auto attempt = [&](auto step) { draft.sound &= Attempt(asset.Place(), step); };
+
+    for (const Node member : draft.fields) {
+        attempt([&] { ReadOwnField(draft, member); });
+    }
+    if (draft.shared) {
+        for (const Node member : draft.shared->fields) {
+            if (SlotsOf(asset).contains(AuthoredKey(member.Key()))) {
+                draft.shared->taken.insert(member.Key());
+                attempt([&] { Offer(draft, member.Key(), member); });
+            }
+        }
+    }
+    BaseDataScriptable::DefaultValues defaults;
+    asset.ListDefaults(defaults);
+    for (const auto& [key, text] : defaults) {
+        attempt([&] { Offer(draft, key, TextAt(asset.Place().line, text).Root()); });
+    }
+    if (draft.sound) {
+        attempt([&] { RequireBoundFields(asset.GetType(), AddressOf(asset)); });
+    }
+    attempt([&] { asset.GetType().RunAfterRead(AddressOf(asset)); });
+}
+
+void AssetReader::ReadOwnField(Draft& draft, Node member) {
+    if (member.Key() == NoteKey) {
+        return;
+    }
+    const Slots& slots = SlotsOf(*draft.asset);
+    const Ptr<const Slot> slot = slots.Find(AuthoredKey(member.Key()));
+    if (!slot) {
+        member.Fail(Format("{0} has no field \"{1}\". It has: {2}", KindName(draft.asset->GetType().CppType()),
+                           member.Key(), Join(slots.Keys(), ", ")));
+    }
+    if (draft.given.contains(slot->field)) {
+        member.Fail(Format("\"{0}\" is given twice", member.Key()));
+    }
+    Offer(draft, member.Key(), member);
+}
+
+void AssetReader::Offer(Draft& draft, std::string_view key, Node value) {
+    const auto [field, ofDesignObject] = SlotsOf(*draft.asset).At(AuthoredKey(key));
+    if (!draft.given.insert(field).second || value.IsNull()) {
+        return;
+    }
+    void* target = field->In(ofDesignObject ? AddressOf(*draft.asset->EditBaseData()) : AddressOf(*draft.asset));
+    Reader reader(m_settings);
+    try {
+        field->set ? field->set(reader, value, target) : field->shape->read(reader, value, target);
+    } catch (...) {
+        reader.RethrowAt(value);
+    }
+}
+
+const AssetReader::Slots& AssetReader::SlotsOf(BaseDataScriptable& asset) {
+    const auto [entry, isNew] = m_slots.try_emplace(&asset.GetType());
+    Slots& slots = entry->second;
+    if (!isNew) {
+        return slots;
+    }
+    if (asset.HasBaseData()) {
+        for (const FieldInfo& field : asset.GetBaseData()->GetType().Fields()) {
+            const bool onlyWritten = field.get && !field.set;
+            if (field.name != "Name" && !onlyWritten && !RefersToDesign(field)) {
+                slots[AuthoredKey(field.name)] = {&field, true};
+            }
+        }
+    }
+    for (const FieldInfo& field : asset.GetType().Fields()) {
+        slots[AuthoredKey(field.name)] = {&field, false};
+    }
+    return slots;
+}
+
+void AssetReader::ReportUntakenSharedFields() {
+    for (const Shared& shared : m_shared) {
+        for (const Node member : shared.fields) {
+            if (!shared.taken.contains(member.Key())) {
+                m_problems.push_back({{shared.file, member.Line()},
+                                      Format("No asset below has the shared field \"{0}\"", member.Key())});
+            }
+        }
+    }
+}
+
+} // namespace Velmor

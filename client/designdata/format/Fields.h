@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Format.h"
+#include "core/Lists.h"
+#include "core/Type.h"
+#include "platform/assets/Authoring.h"
+#include "platform/math/MathCodecs.h"
+
+namespace Velmor {
+
+// For the .cpp that describes an asset class: the pieces from which the short forms of the design files are made.
+
+/// The words of a text, between its spaces.
+std::vector<std::string_view> Words(std::string_view text);
+/// A document of one text, to be read as if it stood on that line.
+Document TextAt(int line, std::string_view text);
+/// What a designer calls an asset class or a family of them: "Chest", "GridItem".
+std::string KindName(const std::type_info& assetClass);
+
+/// Throws if a reference is empty that the class does not list as optional.
+void RequireBoundFields(const TypeInfo& type, const void* object);
+
+/// The same as the after-read step of a record.
+template <class Record>
+void RequireBound(Record& record) {
+    RequireBoundFields(TypeOf<Record>(), &record);
+}
+
+/// A record that may be written as the bare value of its first field.
+template <class Record>
+struct ShorthandCodec {
+    static void Write(Writer& writer, const Record& record) { writer.WriteRecord(TypeOf<Record>(), &record); }
+    static void Read(Reader& reader, Node node, Record& record) {
+        if (node.IsObject()) {
+            reader.ReadRecord(node, TypeOf<Record>(), &record);
+            return;
+        }
+        const FieldInfo& first = TypeOf<Record>().Fields().front();
+        first.set ? first.set(reader, node, first.In(&record)) : first.shape->read(reader, node, first.In(&record));
+    }
+};
+
+} // namespace Velmor

@@ -1,0 +1,39 @@
+#include "client/designdata/missions/PlayerLevelScriptables.h"
+
+#include "client/designdata/Link.h"
+#include "client/designdata/format/Fields.h"
+#include "client/designdata/shop/CraftRecipeScriptable.h"
+
+namespace Velmor {
+
+template const TypeInfo& TypeOf<PrestigeLevelDataScriptable>();
+
+void LevelUpRewardScriptable::Describe(Type<LevelUpRewardScriptable>& type) {
+    type.Base<BaseDataScriptable>()
+        .Field("level", &LevelUpRewardScriptable::m_level)
+        .Field("rewards", &LevelUpRewardScriptable::m_resourceRewards)
+        .Field("items", &LevelUpRewardScriptable::m_gridItemRewards)
+        .Field("recipes", &LevelUpRewardScriptable::m_unlockedRecipes)
+        .Field("extraEnergy", &LevelUpRewardScriptable::m_extraEnergy);
+}
+
+void LevelUpRewardScriptable::MapScriptableReferencesToBaseData() {
+    m_baseData->Level = m_level;
+    m_baseData->ResourceRewards = CreateCosts(m_resourceRewards);
+    Link(m_baseData->GridItemRewards, m_gridItemRewards);
+    Link(m_baseData->UnlockedRecipes, m_unlockedRecipes);
+    m_baseData->ExtraEnergy = m_extraEnergy;
+}
+
+void PlayerLevelDataScriptable::Describe(Type<PlayerLevelDataScriptable>& type) {
+    type.Base<BaseDataScriptable>().Property(
+        "levels",
+        [](const PlayerLevelDataScriptable& asset) {
+            return Select(asset.m_baseData->levels, &PlayerLevelStep::NextLevelExperience);
+        },
+        [](PlayerLevelDataScriptable& asset, const std::vector<int>& experiences) {
+            asset.m_baseData->levels = Select(experiences, [](int experience) { return PlayerLevelStep{experience}; });
+        });
+}
+
+} // namespace Velmor

@@ -1,0 +1,25 @@
+#include "client/designdata/shop/CustomerScriptables.h"
+
+#include "client/designdata/Link.h"
+#include "client/designdata/format/Fields.h"
+#include "client/designdata/missions/MissionDescriptionScriptable.h"
+
+namespace Velmor {
+
+template const TypeInfo& TypeOf<HaggleDataScriptable>();
+
+void CustomerDataScriptable::Describe(Type<CustomerDataScriptable>& type) {
+    type.Base<BaseDataScriptable>().Field("customerPresets", &CustomerDataScriptable::m_customerPresets);
+}
+
+void OrderDataScriptable::Describe(Type<OrderDataScriptable>& type) {
+    type.Base<BaseDataScriptable>()
+        .OptionalField("haggleEnergySprite", &OrderDataScriptable::m_haggleEnergySpriteRef)
+        .Field("trustOrderTutorialMission", &OrderDataScriptable::m_trustOrderCompleteMissionId);
+}
+
+void OrderDataScriptable::MapScriptableReferencesToBaseData() {
+    Link(m_baseData->trustOrderTutorialCompleteMissionId, m_trustOrderCompleteMissionId);
+}
+
+} // namespace Velmor

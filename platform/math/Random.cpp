@@ -1,0 +1,18 @@
+#include "platform/math/Random.h"
+
+#include <random>
+
+#include "platform/scene/PerRun.h"
+
+namespace Velmor::Random {
+namespace {
+
+PerRun<std::mt19937> generator;
+
+} // namespace
+
+int Range(int min, int exclusiveMax) {
+    return exclusiveMax > min ? std::uniform_int_distribution(min, exclusiveMax - 1)(*generator) : min;
+}
+
+} // namespace Velmor::Random

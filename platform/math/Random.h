@@ -1,0 +1,10 @@
+#pragma once
+
+/// Chance for what is only shown or heard. It is apart from the rules' generator, so it never changes a save, and it
+/// starts afresh with each run.
+namespace Velmor::Random {
+
+/// Gives `min` for an empty range.
+int Range(int min, int exclusiveMax);
+
+} // namespace Velmor::Random

@@ -1,0 +1,56 @@
+#include "client/designdata/BaseDataScriptableCollection.h"
+#include "platform/assets/ContentCheck.h"
+#include "platform/scene/Log.h"
+#include "tools/content/HeadlessWorld.h"
+#include "tools/content/Subcommand.h"
+
+namespace Velmor {
+namespace {
+
+/// Holds the keys in the design data to the same standard as those in templates.
+class DesignKeyCheck final : public Object, public KeyCheck {
+public:
+    explicit DesignKeyCheck(const ContentCheckHooks& hooks) : m_hooks(hooks) {}
+
+private:
+    bool IsTextKey(std::string_view key) const override { return !m_hooks.isTextKey || m_hooks.isTextKey(key); }
+    void ReportKey(Node key, std::string message) override {
+        BaseDataScriptableCollection::Report(key, std::move(message));
+    }
+
+    const ContentCheckHooks& m_hooks;
+};
+
+ContentProblems CheckDesign(const ContentCheckHooks& hooks) {
+    DesignKeyCheck keyCheck(hooks);
+    // While somebody listens, the log does not print each problem a second time.
+    Log::OnMessage().Add(&keyCheck, [](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning) {
+            fmt::print("warning: {}\n", message);
+        }
+    });
+    AtEndOfRun(BaseDataScriptableCollection::Unload);
+    return BaseDataScriptableCollection::Check(World::ContentFolder() / "design", &keyCheck);
+}
+
+int Check(const std::filesystem::path& contentFolder) {
+    const HeadlessWorld world(contentFolder);
+    const ContentCheckHooks hooks;
+
+    // Templates name design assets, so those are loaded first.
+    ContentProblems problems = CheckDesign(hooks);
+    Append(problems, CheckTemplates(hooks));
+
+    SortBy(problems, [](const ContentProblem& problem) { return std::tie(problem.place.file, problem.place.line); });
+    for (const ContentProblem& problem : problems) {
+        fmt::print("{}\n", problem.ToString());
+    }
+    fmt::print("{} problem{}\n", problems.size(), problems.size() == 1 ? "" : "s");
+    return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+const Subcommand check("check", "Load all design data, scenes, templates and texts, and list their mistakes",
+                       [](CLI::App&) -> Subcommand::Run { return Check; });
+
+} // namespace
+} // namespace Velmor
