@@ -1,14 +1,19 @@
 #include "platform/scene/Log.h"
 
+#include <array>
 #include <cstdio>
 
 #include "core/Format.h"
+#include "platform/scene/PerRun.h"
 
 namespace Velmor {
 namespace {
 
+bool (*outputFilter)(LogLevel, std::string_view) = nullptr;
+
 std::string_view PrefixOf(LogLevel level) {
-    return level == LogLevel::Warning ? "warning" : level == LogLevel::Error ? "error" : "exception";
+    constexpr std::array Prefixes{"info", "warning", "error", "exception"};
+    return Prefixes.at(static_cast<std::size_t>(level));
 }
 
 } // namespace
@@ -21,9 +26,14 @@ void Log::Caught(const std::exception_ptr& error, const Object* source) {
 void Log::Write(LogLevel level, std::string_view message) {
     if (OnMessage().HasHandlers()) {
         OnMessage().Raise(level, message);
-    } else if (level != LogLevel::Info) {
+    } else if (outputFilter ? outputFilter(level, message) : level != LogLevel::Info) {
         std::fputs(Format("{0}: {1}\n", PrefixOf(level), message).c_str(), stderr);
     }
+}
+
+void Log::SetOutputFilter(bool (*passes)(LogLevel, std::string_view)) {
+    outputFilter = passes;
+    AtEndOfRun([] { outputFilter = nullptr; });
 }
 
 Event<LogLevel, std::string_view>& Log::OnMessage() {

@@ -19,6 +19,8 @@ public:
     static void Caught(const std::exception_ptr& error, const Object* source = nullptr);
     static void Write(LogLevel level, std::string_view message);
 
+    /// For the rest of the run, `passes` chooses the lines that go to the standard error stream.
+    static void SetOutputFilter(bool (*passes)(LogLevel level, std::string_view message));
     /// Outlasts the run; a handler ends with its owner.
     static Event<LogLevel, std::string_view>& OnMessage();
 };

@@ -10,6 +10,9 @@ namespace {
 constexpr float WheelRate = 16;
 /// In pixels a second.
 constexpr float RestSpeed = 10;
+// As parts of the screen's shorter side: the margin in which a dragged object pushes, and its most in a second.
+constexpr float PushMargin = 0.09f;
+constexpr float PushSpeed = 0.9f;
 
 struct Switches {
     bool blocked = false;
@@ -68,6 +71,7 @@ void TouchCameraController::OnDisable() {
     Stop();
     m_fingers.clear();
     SetPanning(false);
+    EndPush();
 }
 
 void TouchCameraController::Update() {
@@ -78,6 +82,9 @@ void TouchCameraController::Update() {
     if (BlockInput()) {
         OnDisable();
         return;
+    }
+    if (!IsObjectDragged()) {
+        EndPush();
     }
     TrackFingers(pointers);
     if (m_fingers.size() == 2) {
@@ -106,11 +113,31 @@ void TouchCameraController::Pan(const Touch& touch) {
     if (IsObjectDragged()) {
         m_momentum = {};
         SetPanning(false);
+        PushAtEdge(touch);
     } else if (m_panning || glm::distance(touch.position, touch.start) >= Input::DragThreshold()) {
         SetPanning(true);
         const Vector2 offset = -touch.delta * UnitsPerPixel();
         m_momentum.Follow(offset, FrameTime::Delta());
         MoveBy(offset);
+    }
+}
+
+void TouchCameraController::PushAtEdge(const Touch& touch) {
+    const Vector2 screen = World::Screen().size.ToVector();
+    const float side = std::min(screen.x, screen.y);
+    const Vector2 margin(side * PushMargin);
+    const Vector2 depth = touch.position - glm::clamp(touch.position, margin, screen - margin);
+    if (depth == Vector2() || glm::distance(touch.position, touch.start) < Input::DragThreshold()) {
+        return;
+    }
+    MoveBy(glm::clamp(depth / margin, -1.0f, 1.0f) * side * PushSpeed * FrameTime::Delta() * UnitsPerPixel());
+    m_pushed = true;
+    OnObjectDragMovedCamera->Raise();
+}
+
+void TouchCameraController::EndPush() {
+    if (std::exchange(m_pushed, false) && !World::IsEnding()) {
+        OnObjectDragMoveEnded->Raise();
     }
 }
 

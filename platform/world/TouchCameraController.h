@@ -2,6 +2,7 @@
 
 #include "platform/input/Momentum.h"
 #include "platform/input/Pointers.h"
+#include "platform/scene/PerRun.h"
 #include "platform/world/Camera.h"
 
 namespace Velmor {
@@ -18,6 +19,10 @@ public:
     static void BeginObjectDrag();
     static void CancelObjectDrag();
     static bool IsObjectDragged();
+    /// In every frame in which an object that is held at the screen's edge pushes the camera.
+    static inline PerRun<Event<>> OnObjectDragMovedCamera;
+    /// When an object that has pushed the camera is let go.
+    static inline PerRun<Event<>> OnObjectDragMoveEnded;
 
     /// The least and the greatest orthographic size.
     float MinZoom() const { return m_minZoom; }
@@ -44,6 +49,8 @@ private:
 
     void TrackFingers(const Pointers& pointers);
     void Pan(const Touch& touch);
+    void PushAtEdge(const Touch& touch);
+    void EndPush();
     void Pinch(const Touch& first, const Touch& second);
     void TakeWheel(const Pointers& pointers);
     void Coast();
@@ -62,6 +69,7 @@ private:
     Handle<Camera> m_camera;
     std::vector<int> m_fingers;
     bool m_panning = false;
+    bool m_pushed = false;
     Momentum m_momentum;
     std::optional<float> m_wheelGoal;
     Vector2 m_wheelPoint;

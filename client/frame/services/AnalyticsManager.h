@@ -8,6 +8,12 @@ namespace Velmor {
 /// Tells the analytics service what players do.
 class AnalyticsManager final : public LazyLoadSingleton<AnalyticsManager> {
 public:
+#ifdef __OPTIMIZE__
+    static constexpr bool IsDebugBuild = false;
+#else
+    static constexpr bool IsDebugBuild = true;
+#endif
+
     static void Describe(Type<AnalyticsManager>& type);
 
     void Init();

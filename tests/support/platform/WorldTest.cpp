@@ -28,6 +28,7 @@ void WorldTest::Restart() {
 
 void WorldTest::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        BeforeFrame();
         world->RunFrame(FrameSeconds);
     }
 }

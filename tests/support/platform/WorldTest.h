@@ -37,6 +37,8 @@ protected:
     std::optional<World> world;
 
 private:
+    virtual void BeforeFrame() {}
+
     std::vector<std::string> m_exceptions;
     int m_templatesMade = 0;
 };

@@ -1,0 +1,22 @@
+#include "client/frame/dev/ServerExceptionButton.h"
+
+#include "client/server/wrappers/ShopValidation.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/assets/Authoring.h"
+
+namespace Velmor {
+
+void ServerExceptionButton::Describe(Type<ServerExceptionButton>& type) {
+    type.Base<Component>();
+}
+
+void ServerExceptionButton::CauseServerException() {
+    constexpr int NobodysId = -20;
+    CustomerValidationWrapper::CompleteOrder(NobodysId, {});
+}
+
+void ServerExceptionButton::OnWake() {
+    Require<Button>()->OnClick().Add(this, &ServerExceptionButton::CauseServerException);
+}
+
+} // namespace Velmor

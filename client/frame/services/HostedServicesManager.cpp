@@ -1,0 +1,52 @@
+#include "client/frame/services/HostedServicesManager.h"
+
+#include "client/frame/KettlewickConfigurationScriptable.h"
+#include "client/frame/services/AnalyticsManager.h"
+#include "core/Format.h"
+#include "core/time/Clock.h"
+#include "platform/scene/Log.h"
+#include "platform/services/CrashReporter.h"
+#include "platform/services/HostedServices.h"
+#include "platform/services/Service.h"
+
+namespace Velmor {
+namespace {
+
+/// An exception that comes of a bad connection is not worth a report.
+constexpr TimeSpan ConnectivityLimit = TimeSpan::FromSeconds(1);
+
+PerRun<bool> initialized;
+
+} // namespace
+
+Task<> HostedServicesManager::Init() {
+    *initialized = false;
+    Log::Info("Starting the hosted services");
+    const DependencyStatus status = co_await Service<HostedServices>::Get().CheckAndFixDependencies();
+    if (status != DependencyStatus::Available) {
+        Log::Error(Format("The hosted services cannot start: {0}", status));
+        co_return;
+    }
+    Log::Info("The hosted services are available");
+    co_await InitializeComponents();
+    *initialized = true;
+}
+
+Task<> HostedServicesManager::InitializeComponents() {
+    Service<HostedServices>::Get().Start(Configuration().IsTestMode());
+    Log::Info("Starting analytics and sign-in");
+    AnalyticsManager::Instance()->Init();
+    co_return; // AUTH
+}
+
+bool HostedServicesManager::Initialized() {
+    return *initialized;
+}
+
+void HostedServicesManager::SetCrashKey(const std::string& key, const std::string& value) {
+    Service<CrashReporter>::Get().SetCustomKey(key, value);
+}
+
+// CRASH
+
+} // namespace Velmor

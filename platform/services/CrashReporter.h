@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "core/Pointers.h"
+
+namespace Velmor {
+
+/// A hosted service that collects crashes and handled exceptions.
+class CrashReporter {
+public:
+    /// Sends nothing anywhere. While collection is on, it writes each report to the log, with its keys.
+    static Ref<CrashReporter> MakeLocal();
+
+    virtual ~CrashReporter() = default;
+
+    virtual void SetCollectionEnabled(bool enabled) = 0;
+    /// Goes with every later report.
+    virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
+    virtual void ReportException(const std::string& message) = 0;
+};
+
+} // namespace Velmor

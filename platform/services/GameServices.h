@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Pointers.h"
+
+namespace Velmor {
+
+/// The player's account with the platform's own game services.
+class GameServices {
+public:
+    /// A desktop has no such account, so this refuses at once.
+    static Ref<GameServices> MakeLocal();
+
+    virtual ~GameServices() = default;
+
+    /// Activates the services and signs the local player in. It answers exactly once.
+    virtual void Authenticate(std::function<void(bool signedIn)> answer) = 0;
+    virtual bool IsAuthenticated() const = 0;
+    /// A code by which the authentication service can tell who the player is; empty if there is none.
+    virtual void RequestAuthCode(std::function<void(const std::string& code)> answer) = 0;
+};
+
+} // namespace Velmor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/time/Clock.h"
+#include "platform/scene/Task.h"
+#include "tests/support/platform/TouchTest.h"
+
+namespace Velmor {
+
+/// A World with the shipped configuration and only the managers that a test asks for. Its clock runs with its frames.
+class ClientTest : public TouchTest {
+protected:
+    ClientTest();
+    ~ClientTest() override;
+
+    /// Loads managers and settings by the names of their classes, one after the other.
+    void Load(std::initializer_list<const char*> classNames);
+    /// Plays frames until the condition holds. Throws if that takes longer.
+    void RunUntil(const std::function<bool()>& condition, double seconds = 15);
+    /// Plays frames until the task is completed, and gives its result or throws its error.
+    template <class T>
+    T Await(const Task<T>& task) {
+        RunUntil([&] { return task.IsCompleted(); });
+        return task.Result();
+    }
+
+    ManualClock clock{DateTime::Utc(2024, 5, 6, 12)};
+    /// The warnings and errors that were logged.
+    std::vector<std::string> complaints;
+
+private:
+    void BeforeFrame() override { clock.Advance(TimeSpan::FromTicks(TimeSpan::TicksPerSecond / 60 + 1)); }
+};
+
+} // namespace Velmor

@@ -1,0 +1,70 @@
+#include "tests/support/client/GameTest.h"
+
+#include "client/frame/input/EventSystemController.h"
+#include "client/frame/start/StartMenu.h"
+#include "client/frame/start/StartUp.h"
+#include "core/Format.h"
+#include "core/Text.h"
+#include "tools/drive/Sight.h"
+
+namespace Velmor {
+namespace {
+
+bool StartUpHasFailed() {
+    return StartMenu::Instance() && StartMenu::Instance()->HasFailed();
+}
+
+bool TakesInput() {
+    return SceneLoader::LoaderState() == SceneLoaderState::Idle && !EventSystemController::EventSystemIsEnabled() &&
+           !EventSystemController::DisableTimerActive();
+}
+
+} // namespace
+
+GameTest::GameTest() : configuration(KettlewickConfigurationScriptable::ReadShipped(World::ContentFolder())) {}
+
+void GameTest::Launch() {
+    LaunchGame(configuration);
+    RunFrames();
+}
+
+void GameTest::TryToStartGame() {
+    Launch();
+    StartMenu::Instance()->OnStartGameButtonClicked();
+    RunUntil([] { return StartUpHasFailed() || (!StartMenu::Instance() && TakesInput()); }, 60);
+}
+
+void GameTest::StartGame() {
+    TryToStartGame();
+    if (StartUpHasFailed()) {
+        throw InvalidOperationException(Format("Start-up has failed at step {0}: {1}",
+                                               static_cast<int>(StartMenu::CurrentInitializationStep()),
+                                               Join(TakeExceptions(), "\n")));
+    }
+}
+
+void GameTest::QuitGame() {
+    world->Quit();
+    Restart();
+}
+
+void GameTest::RestartGame(TimeSpan away) {
+    QuitGame();
+    clock.Advance(away);
+    StartGame();
+}
+
+void GameTest::AwaitInput() {
+    RunUntil(TakesInput);
+}
+
+void GameTest::TapOn(std::string_view textOrName) {
+    RunUntil([&] { return AimAt(textOrName).point.has_value(); });
+    Tap(AimAt(textOrName).point.value());
+}
+
+bool GameTest::Shows(std::string_view text) {
+    return IsTextShown(text);
+}
+
+} // namespace Velmor

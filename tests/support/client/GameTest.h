@@ -1,0 +1,35 @@
+#pragma once
+
+#include "client/frame/KettlewickConfigurationScriptable.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace Velmor {
+
+/// The real game, without a display, on a simulated clock and on files in memory. It does not run until it is launched,
+/// so a test may first change `configuration` or `files`, and provide services.
+class GameTest : public ClientTest {
+protected:
+    GameTest();
+
+    /// Opens the start screen.
+    void Launch();
+    /// Launches, presses the start button, and plays until start-up has failed or the first scene takes input.
+    void TryToStartGame();
+    /// The same, but a failure throws.
+    void StartGame();
+    /// Ends the game as closing its window would. A fresh World waits on the same files.
+    void QuitGame();
+    /// Ends it without warning.
+    void KillGame() { Restart(); }
+    void RestartGame(TimeSpan away = {});
+
+    /// Plays until no scene change runs and the gate lets input through.
+    void AwaitInput();
+    /// Taps the label with that text, or else the object of that name, as soon as a finger can reach it.
+    void TapOn(std::string_view textOrName);
+    static bool Shows(std::string_view text);
+
+    KettlewickConfigurationScriptable configuration;
+};
+
+} // namespace Velmor
