@@ -12,12 +12,9 @@ PerRun<std::optional<KettlewickConfigurationScriptable>> installed;
 
 std::string AddressOf(URLType set, const std::string& local, const std::string& remote, const std::string& production) {
     switch (set) {
-    case URLType::Local:
-        return local;
-    case URLType::Dev_Remote:
-        return remote;
-    case URLType::Production_Remote:
-        return production;
+        case URLType::Local: return local;
+        case URLType::Dev_Remote: return remote;
+        case URLType::Production_Remote: return production;
     }
     return "NULL";
 }
@@ -77,8 +74,8 @@ void KettlewickConfigurationScriptable::Install(KettlewickConfigurationScriptabl
     *installed = std::move(configuration);
 }
 
-KettlewickConfigurationScriptable
-KettlewickConfigurationScriptable::ReadShipped(const std::filesystem::path& contentFolder) {
+KettlewickConfigurationScriptable KettlewickConfigurationScriptable::ReadShipped(
+    const std::filesystem::path& contentFolder) {
     KettlewickConfigurationScriptable configuration;
     configuration.OverrideFrom(contentFolder / "data" / "KettlewickConfigurationScriptable.json");
     return configuration;

@@ -46,7 +46,7 @@ Task<> Singleton::Load(std::string className) {
 
 bool Detail::AdoptLazySingleton(Component& component, Ptr<Component> existing) {
     if (existing && existing != &component) {
-        Log::Warning(Format("Attempted to set {0}instance more than once", component.ClassName()));
+        Log::Warning(Velmor::Format("Attempted to set {0}instance more than once", component.ClassName()));
         component.Owner()->Destroy();
         return false;
     }

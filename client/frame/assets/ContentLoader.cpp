@@ -54,7 +54,8 @@ bool ReleasePrevious(const Target& target) {
     }
     const Ptr<const Sprite> sprite = previous.mapped().sprite;
     if (Configuration().m_enableDeepAssetLogging) {
-        Log::Info(Format("Trying to release Object {0} (Sprite), with target {1}", sprite->key, target->Owner()->Name()));
+        Log::Info(
+            Format("Trying to release Object {0} (Sprite), with target {1}", sprite->key, target->Owner()->Name()));
     }
     AssetCatalogueManager::Release(sprite);
     return true;
@@ -93,9 +94,10 @@ void SetInternal(const Target& target, QueuedSet request) {
         request.enableAfterLoad |= overtaken.mapped()->enableAfterLoad;
     }
     if (!request.key.IsValid()) {
-        Log::Warning(Format("ContentLoader.SetInternal received a key that was null or invalid when trying to set "
-                            "content on object {0} of type {1}",
-                            target->Owner()->Name(), target->ClassName()));
+        Log::Warning(
+            Format("ContentLoader.SetInternal received a key that was null or invalid when trying to set "
+                   "content on object {0} of type {1}",
+                   target->Owner()->Name(), target->ClassName()));
         return;
     }
     const auto set = MakeRef<QueuedSet>(std::move(request));

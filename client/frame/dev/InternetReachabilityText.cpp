@@ -1,9 +1,9 @@
 #include "client/frame/dev/InternetReachabilityText.h"
 
+#include "platform/assets/Authoring.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/Service.h"
 #include "platform/ui/Label.h"
-#include "platform/assets/Authoring.h"
 
 namespace Velmor {
 

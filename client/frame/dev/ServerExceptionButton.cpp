@@ -1,8 +1,8 @@
 #include "client/frame/dev/ServerExceptionButton.h"
 
 #include "client/server/wrappers/ShopValidation.h"
-#include "platform/ui/controls/Button.h"
 #include "platform/assets/Authoring.h"
+#include "platform/ui/controls/Button.h"
 
 namespace Velmor {
 

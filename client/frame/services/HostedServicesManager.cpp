@@ -13,7 +13,7 @@ namespace Velmor {
 namespace {
 
 /// An exception that comes of a bad connection is not worth a report.
-constexpr TimeSpan ConnectivityLimit = TimeSpan::FromSeconds(1);
+[[maybe_unused]] constexpr TimeSpan ConnectivityLimit = TimeSpan::FromSeconds(1);
 
 PerRun<bool> initialized;
 

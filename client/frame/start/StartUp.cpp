@@ -63,9 +63,10 @@ void StartUp() {
 
 Task<> LoadFirstBatch() {
     std::vector<Task<>> batch;
-    StartLoading(batch, {"EventSystemController", "LoadingScreen", "Timer", "OrientationManager",
-                         "DiscoveryBookOrderScriptable", "MissionGuideOrderScriptable", "KettlewickNotificationSettings",
-                         "GeneralGuideSettings", "InfoSettingCollection", "FirstSceneSettings"});
+    StartLoading(
+        batch, {"EventSystemController", "LoadingScreen", "Timer", "OrientationManager", "DiscoveryBookOrderScriptable",
+                "MissionGuideOrderScriptable", "KettlewickNotificationSettings", "GeneralGuideSettings",
+                "InfoSettingCollection", "FirstSceneSettings"});
     batch.push_back(Localization::LoadMainLocalizationDictionary(Localization::CurrentLanguage()));
     return WhenAll(std::move(batch));
 }

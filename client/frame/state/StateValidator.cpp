@@ -15,14 +15,10 @@ void StateFilter::Describe(Type<StateFilter>& type) {
 bool StateFilter::GetStatesAreValid() const {
     const std::size_t present = StateManager::States().size();
     switch (m_filterType) {
-    case FilterType::Whitelist:
-        return StateManager::HasAny(m_states);
-    case FilterType::Blacklist:
-        return !StateManager::HasAny(m_states);
-    case FilterType::Exact:
-        return present == m_states.size() && All(m_states, StateManager::HasState);
-    case FilterType::ExactlyOneOf:
-        return present == 1 && StateManager::HasAny(m_states);
+        case FilterType::Whitelist: return StateManager::HasAny(m_states);
+        case FilterType::Blacklist: return !StateManager::HasAny(m_states);
+        case FilterType::Exact: return present == m_states.size() && All(m_states, StateManager::HasState);
+        case FilterType::ExactlyOneOf: return present == 1 && StateManager::HasAny(m_states);
     }
     return false;
 }

@@ -1,8 +1,8 @@
 #include "client/frame/views/ImageWrapper.h"
 
 #include "client/frame/assets/ContentLoader.h"
-#include "platform/ui/Image.h"
 #include "platform/assets/Authoring.h"
+#include "platform/ui/Image.h"
 
 namespace Velmor {
 

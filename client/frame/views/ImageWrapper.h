@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/Component.h"
 #include "platform/assets/AssetReference.h"
+#include "platform/scene/Component.h"
 
 namespace Velmor {
 

@@ -1,8 +1,8 @@
 #include "client/frame/views/KettlewickVersionText.h"
 
 #include "client/frame/KettlewickConfigurationScriptable.h"
-#include "platform/ui/Label.h"
 #include "platform/assets/Authoring.h"
+#include "platform/ui/Label.h"
 
 namespace Velmor {
 

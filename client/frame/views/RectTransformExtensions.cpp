@@ -15,22 +15,14 @@ std::optional<Anchors> AnchorsOf(AnchorPreset preset) {
         return Anchors{point, point};
     }
     switch (preset) {
-    case VertStretchLeft:
-        return Anchors{{0, 0}, {0, 1}};
-    case VertStretchRight:
-        return Anchors{{1, 0}, {1, 1}};
-    case VertStretchCenter:
-        return Anchors{{0.5f, 0}, {0.5f, 1}};
-    case HorStretchTop:
-        return Anchors{{0, 1}, {1, 1}};
-    case HorStretchMiddle:
-        return Anchors{{0, 0.5f}, {1, 0.5f}};
-    case HorStretchBottom:
-        return Anchors{{0, 0}, {1, 0}};
-    case StretchAll:
-        return Anchors{{0, 0}, {1, 1}};
-    default:
-        return std::nullopt;
+        case VertStretchLeft: return Anchors{{0, 0}, {0, 1}};
+        case VertStretchRight: return Anchors{{1, 0}, {1, 1}};
+        case VertStretchCenter: return Anchors{{0.5f, 0}, {0.5f, 1}};
+        case HorStretchTop: return Anchors{{0, 1}, {1, 1}};
+        case HorStretchMiddle: return Anchors{{0, 0.5f}, {1, 0.5f}};
+        case HorStretchBottom: return Anchors{{0, 0}, {1, 0}};
+        case StretchAll: return Anchors{{0, 0}, {1, 1}};
+        default: return std::nullopt;
     }
 }
 
@@ -58,7 +50,7 @@ Vector2 GetPivot(PivotPreset preset) {
 
 AnchorPreset GetAnchorPreset(const UiRect& rect) {
     constexpr float Tolerance = 1e-5f;
-    for (const AnchorPreset preset : EnumValues<AnchorPreset>()) {
+    for (const AnchorPreset preset : EnumValues<AnchorPreset>) {
         const Anchors anchors = AnchorsOf(preset).value();
         if (anchors.min == rect.AnchorMin() && glm::distance(anchors.max, rect.AnchorMax()) < Tolerance) {
             return preset;
@@ -68,7 +60,7 @@ AnchorPreset GetAnchorPreset(const UiRect& rect) {
 }
 
 PivotPreset GetPivotPreset(const UiRect& rect) {
-    for (const PivotPreset preset : EnumValues<PivotPreset>()) {
+    for (const PivotPreset preset : EnumValues<PivotPreset>) {
         if (GetPivot(preset) == rect.Pivot()) {
             return preset;
         }

@@ -5,14 +5,42 @@
 
 namespace Velmor {
 
-enum class PivotPreset { TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight };
-BOOST_DESCRIBE_ENUM(PivotPreset, TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight)
+enum class PivotPreset {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
+BOOST_DESCRIBE_ENUM(PivotPreset, TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft,
+                    BottomCenter, BottomRight)
 
 /// The first nine are those of PivotPreset.
-enum class AnchorPreset { TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight,
-    VertStretchLeft, VertStretchRight, VertStretchCenter, HorStretchTop, HorStretchMiddle, HorStretchBottom, StretchAll };
-BOOST_DESCRIBE_ENUM(AnchorPreset, TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight,
-    VertStretchLeft, VertStretchRight, VertStretchCenter, HorStretchTop, HorStretchMiddle, HorStretchBottom, StretchAll)
+enum class AnchorPreset {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+    VertStretchLeft,
+    VertStretchRight,
+    VertStretchCenter,
+    HorStretchTop,
+    HorStretchMiddle,
+    HorStretchBottom,
+    StretchAll
+};
+BOOST_DESCRIBE_ENUM(AnchorPreset, TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft,
+                    BottomCenter, BottomRight, VertStretchLeft, VertStretchRight, VertStretchCenter, HorStretchTop,
+                    HorStretchMiddle, HorStretchBottom, StretchAll)
 
 /// Anchors and pivots by name.
 namespace RectTransformExtensions {

@@ -93,22 +93,42 @@ void SpriteContainer::Describe(Type<SpriteContainer>& type) {
 
 SpriteReference SpriteContainer::GetCraftingSprite(Resource::CraftCategory category) const {
     using enum Resource::CraftCategory;
-    return Pick(category, {{Alchemy, m_alchemySprite}, {Arcana, m_arcanaSprite}, {Jewelry, m_jewelrySprite}}, m_allSprite);
+    return Pick(category, {{Alchemy, m_alchemySprite}, {Arcana, m_arcanaSprite}, {Jewelry, m_jewelrySprite}},
+                m_allSprite);
 }
 
 SpriteReference SpriteContainer::GetCraftingSubTypeSprite(Resource::ResourceSubType type) const {
     using enum Resource::ResourceSubType;
-    return Pick(type, {{Potion, m_potionsSprite}, {Drink, m_drinksSprite}, {Medicine, m_medicineSprite}, {Tome, m_tomesSprite}, {Spell, m_spellsSprite}, {Trinket, m_trinketsSprite}, {Ring, m_ringsSprite}, {Necklace, m_necklacesSprite}}, m_allSprite);
+    return Pick(type,
+                {{Potion, m_potionsSprite},
+                 {Drink, m_drinksSprite},
+                 {Medicine, m_medicineSprite},
+                 {Tome, m_tomesSprite},
+                 {Spell, m_spellsSprite},
+                 {Trinket, m_trinketsSprite},
+                 {Ring, m_ringsSprite},
+                 {Necklace, m_necklacesSprite}},
+                m_allSprite);
 }
 
 SpriteReference SpriteContainer::GetFurnitureSprite(FurnitureShopCategories category) const {
     using enum FurnitureShopCategories;
-    return Pick(category, {{Decorations, m_decorationsSprite}, {WorkBenches, m_workBenchesSprite}, {Containers, m_containersSprite}}, m_allSprite);
+    return Pick(
+        category,
+        {{Decorations, m_decorationsSprite}, {WorkBenches, m_workBenchesSprite}, {Containers, m_containersSprite}},
+        m_allSprite);
 }
 
 SpriteReference SpriteContainer::GetFurnitureSubTypeSprite(FurnitureShopSubCategories category) const {
     using enum FurnitureShopSubCategories;
-    return Pick(category, {{Floor, m_floorSprite}, {Outdoor, m_outdoorSprite}, {Wall, m_wallSprite}, {Carpet, m_carpetSprite}, {ItemContainer, m_itemContainersSprite}, {MaterialContainer, m_materialContainersSprite}}, m_allSprite);
+    return Pick(category,
+                {{Floor, m_floorSprite},
+                 {Outdoor, m_outdoorSprite},
+                 {Wall, m_wallSprite},
+                 {Carpet, m_carpetSprite},
+                 {ItemContainer, m_itemContainersSprite},
+                 {MaterialContainer, m_materialContainersSprite}},
+                m_allSprite);
 }
 
 SpriteReference SpriteContainer::GetShopSkinSprite(SkinType type) const {
@@ -123,17 +143,40 @@ SpriteReference SpriteContainer::GetInventorySprite(Resource::ResourceType type)
 
 SpriteReference SpriteContainer::GetMarketSprite(MergeMarketBuyable::Category category) const {
     using enum MergeMarketBuyable::Category;
-    return Pick(category, {{Material, m_marketMaterialSprite}, {Base, m_marketBasesSprite}, {Special, m_marketSpecialSprite}}, m_allSprite);
+    return Pick(category,
+                {{Material, m_marketMaterialSprite}, {Base, m_marketBasesSprite}, {Special, m_marketSpecialSprite}},
+                m_allSprite);
 }
 
 SpriteReference SpriteContainer::GetCraftingRewardSprite(const CraftBoost& boost) const {
     using enum CraftBoost::CraftBoostType;
-    return Pick(boost.boostType, {{DecreaseCost, m_materialCostReductionSprite}, {DecreaseCompletionTime, m_reducedCraftTimeSprite}, {IncreaseSellValue, m_sellPriceIncreaseSprite}, {IncreaseQualityChance, m_increaseQualityChanceSprite}, {IncreaseUncommon, m_increaseQualityChanceSprite}, {IncreaseRare, m_increaseQualityChanceSprite}, {IncreaseEpic, m_increaseQualityChanceSprite}, {DoubleCraftChance, m_doubleCraftChanceSprite}, {FreeCraftChance, m_freeCraftChanceSprite}, {UnlockRecipe, m_unlockRecipeSprite}}, m_noSprite);
+    return Pick(boost.boostType,
+                {{DecreaseCost, m_materialCostReductionSprite},
+                 {DecreaseCompletionTime, m_reducedCraftTimeSprite},
+                 {IncreaseSellValue, m_sellPriceIncreaseSprite},
+                 {IncreaseQualityChance, m_increaseQualityChanceSprite},
+                 {IncreaseUncommon, m_increaseQualityChanceSprite},
+                 {IncreaseRare, m_increaseQualityChanceSprite},
+                 {IncreaseEpic, m_increaseQualityChanceSprite},
+                 {DoubleCraftChance, m_doubleCraftChanceSprite},
+                 {FreeCraftChance, m_freeCraftChanceSprite},
+                 {UnlockRecipe, m_unlockRecipeSprite}},
+                m_noSprite);
 }
 
 SpriteReference SpriteContainer::GetDailyLiveOpsSpriteRef(BuffType type) const {
     using enum BuffType;
-    return Pick(type, {{TrustCharBonus, m_TrustCharBonus}, {ExtraHaggleEnergyPerMinute, m_ExtraHaggle}, {ExtraEnergyPerMinute, m_ExtraEnergy}, {FastCrafting, m_FastCrafting}, {WorkerSpeed, m_WorkerSpeed}, {ExtraWorkers, m_ExtraWorker}, {ExtraButterflyAmount, m_ExtraButterfly}, {FastButterflyPercentageCooldown, m_FastButterfly}, {ExtraInvestmentTokens, m_ExtraInvestment}}, m_noSprite);
+    return Pick(type,
+                {{TrustCharBonus, m_TrustCharBonus},
+                 {ExtraHaggleEnergyPerMinute, m_ExtraHaggle},
+                 {ExtraEnergyPerMinute, m_ExtraEnergy},
+                 {FastCrafting, m_FastCrafting},
+                 {WorkerSpeed, m_WorkerSpeed},
+                 {ExtraWorkers, m_ExtraWorker},
+                 {ExtraButterflyAmount, m_ExtraButterfly},
+                 {FastButterflyPercentageCooldown, m_FastButterfly},
+                 {ExtraInvestmentTokens, m_ExtraInvestment}},
+                m_noSprite);
 }
 
 std::string SpriteContainer::GetCraftingTextSprite(Resource::CraftCategory category) {
@@ -155,17 +198,34 @@ std::string SpriteContainer::GetCraftingSortTextSprite(CraftSortOption option) {
 
 std::string SpriteContainer::GetCraftingSubTypeTextSprite(Resource::ResourceSubType type) {
     using enum Resource::ResourceSubType;
-    return QuotedTag(Pick(type, {{Potion, "potion"}, {Drink, "drink"}, {Medicine, "medicin"}, {Tome, "tome"}, {Spell, "spell"}, {Trinket, "trinket"}, {Ring, "ring"}, {Necklace, "necklace"}}, "all"));
+    return QuotedTag(Pick(type,
+                          {{Potion, "potion"},
+                           {Drink, "drink"},
+                           {Medicine, "medicin"},
+                           {Tome, "tome"},
+                           {Spell, "spell"},
+                           {Trinket, "trinket"},
+                           {Ring, "ring"},
+                           {Necklace, "necklace"}},
+                          "all"));
 }
 
 std::string SpriteContainer::GetFurnitureTextSprite(FurnitureShopCategories category) {
     using enum FurnitureShopCategories;
-    return Tag(Pick(category, {{Decorations, "decoration"}, {WorkBenches, "workbench"}, {Containers, "container"}}, "all"));
+    return Tag(
+        Pick(category, {{Decorations, "decoration"}, {WorkBenches, "workbench"}, {Containers, "container"}}, "all"));
 }
 
 std::string SpriteContainer::GetFurnitureSubTypeTextSprite(FurnitureShopSubCategories category) {
     using enum FurnitureShopSubCategories;
-    return Tag(Pick(category, {{Floor, "floor"}, {Outdoor, "outdoor"}, {Wall, "wall"}, {Carpet, "carpet"}, {ItemContainer, "container"}, {MaterialContainer, "container"}}, "all"));
+    return Tag(Pick(category,
+                    {{Floor, "floor"},
+                     {Outdoor, "outdoor"},
+                     {Wall, "wall"},
+                     {Carpet, "carpet"},
+                     {ItemContainer, "container"},
+                     {MaterialContainer, "container"}},
+                    "all"));
 }
 
 std::string SpriteContainer::GetShopSkinTextSprite(SkinType type) {

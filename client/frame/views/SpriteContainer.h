@@ -29,7 +29,9 @@ public:
     SpriteReference GetMarketSprite(MergeMarketBuyable::Category category) const;
     SpriteReference GetCraftingRewardSprite(const CraftBoost& boost) const;
     SpriteReference GetDailyLiveOpsSpriteRef(BuffType type) const;
-    SpriteReference GetInventorySubTypeSprite(Resource::CraftCategory category) const { return GetCraftingSprite(category); }
+    SpriteReference GetInventorySubTypeSprite(Resource::CraftCategory category) const {
+        return GetCraftingSprite(category);
+    }
 
     // Each tag ends with a blank.
     static std::string GetCraftingTextSprite(Resource::CraftCategory category);

@@ -1,8 +1,8 @@
 #include "client/frame/views/TextLinkOpener.h"
 
+#include "platform/assets/Authoring.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
-#include "platform/assets/Authoring.h"
 
 namespace Velmor {
 
