@@ -1,4 +1,5 @@
 #include "client/designdata/BaseDataScriptableCollection.h"
+#include "client/ui/text/TextCheck.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/scene/Log.h"
 #include "tools/content/HeadlessWorld.h"
@@ -13,7 +14,7 @@ public:
     explicit DesignKeyCheck(const ContentCheckHooks& hooks) : m_hooks(hooks) {}
 
 private:
-    bool IsTextKey(std::string_view key) const override { return !m_hooks.isTextKey || m_hooks.isTextKey(key); }
+    bool IsTextKey(std::string_view key) const override { return m_hooks.isTextKey(key); }
     void ReportKey(Node key, std::string message) override {
         BaseDataScriptableCollection::Report(key, std::move(message));
     }
@@ -35,10 +36,12 @@ ContentProblems CheckDesign(const ContentCheckHooks& hooks) {
 
 int Check(const std::filesystem::path& contentFolder) {
     const HeadlessWorld world(contentFolder);
-    const ContentCheckHooks hooks;
+    const TextCheck knownTexts;
+    const ContentCheckHooks hooks{.isTextKey = [&](std::string_view key) { return knownTexts.Has(key); }};
 
-    // Templates name design assets, so those are loaded first.
+    // Templates name design assets, and every item needs a name, so the design data is loaded first.
     ContentProblems problems = CheckDesign(hooks);
+    Append(problems, TextCheck().Problems());
     Append(problems, CheckTemplates(hooks));
 
     SortBy(problems, [](const ContentProblem& problem) { return std::tie(problem.place.file, problem.place.line); });

@@ -44,6 +44,13 @@ void* AddressOf(Object& object) {
 
 } // namespace
 
+bool IsKindOfAsset(const TypeInfo& type) {
+    if (!type.IsA(TypeOf<BaseDataScriptable>())) {
+        return false;
+    }
+    return !Any(TypeInfo::All(), [&](const TypeInfo* other) { return other->BaseType() == &type; });
+}
+
 /// Notes what `step` throws, on the line that the error names or else at `place`. True if nothing was thrown.
 template <class Step>
 bool AssetReader::Attempt(const SourcePlace& place, Step step) {
@@ -65,7 +72,7 @@ bool AssetReader::Attempt(const SourcePlace& place, Step step) {
 
 ContentProblems AssetReader::ReadFolder(const fs::path& folder) {
     for (const fs::path& path : JsonFilesBelow(folder)) {
-        const std::string file = path.lexically_relative(folder.parent_path()).generic_string();
+        const std::string file = ("content" / path.lexically_relative(folder.parent_path())).generic_string();
         Attempt({file, 1}, [&] { DraftFile(path, file); });
     }
     for (Draft& draft : m_drafts) {
@@ -102,7 +109,7 @@ void AssetReader::DraftAsset(const std::string& file, Node entry, Ptr<Shared> sh
         entry.Fail(Format("An asset's key is \"Kind name\", not \"{0}\"", entry.Key()));
     }
     const Ptr<const TypeInfo> kind = TypeInfo::Find(Format("{0}Scriptable", words.front()));
-    if (!kind || !kind->IsA(TypeOf<BaseDataScriptable>()) || !kind->CanCreate()) {
+    if (!kind || !IsKindOfAsset(*kind)) {
         entry.Fail(Format("There is no kind of asset called \"{0}\"", words.front()));
     }
     const Ref<BaseDataScriptable> asset = Cast<BaseDataScriptable>(kind->Create());

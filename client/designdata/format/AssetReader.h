@@ -7,6 +7,9 @@
 
 namespace Velmor {
 
+/// Whether a designer can write an asset of this class. One that others derive from only holds what those share.
+bool IsKindOfAsset(const TypeInfo& type);
+
 /// Reads design files into a collection. It first makes and names every asset and only then reads their fields, so that
 /// any asset can name any other.
 class AssetReader {

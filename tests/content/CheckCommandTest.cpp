@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "platform/desktop/Process.h"
+#include "tests/platform/Scratch.h"
+
+namespace Velmor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the real program on the shipped content, with files of the test's own added.
+class CheckCommand : public testing::Test {
+protected:
+    CheckCommand() {
+        for (const fs::directory_entry& folder : fs::directory_iterator(FindContentFolder())) {
+            const fs::path copy = content / folder.path().filename();
+            if (folder.path().filename() == "baked") {
+                fs::create_directory_symlink(folder, copy);
+            } else {
+                fs::copy(fs::canonical(folder), copy, fs::copy_options::recursive);
+            }
+        }
+    }
+
+    int Run() const {
+        const std::string command = Format("'{0}' check --content '{1}' >'{2}' 2>&1", KETTLEWICK_CONTENT_TOOL,
+                                           content.Path().string(), (output / "printed").string());
+        return WEXITSTATUS(std::system(command.c_str()));
+    }
+
+    ScratchFolder content;
+    ScratchFolder output;
+};
+
+struct Mistake {
+    std::string file;
+    /// It is on the second line.
+    std::string text;
+    std::string message;
+};
+
+TEST_F(CheckCommand, ReportsEveryKindOfMistakeWithItsFileAndLineInOneRun) {
+    const Mistake mistakes[] = {
+        {"design/x/malformed.json", "{\n,}", "Malformed JSON"},
+        {"design/x/field.json", "{\"AdReward x1\": {\"id\": 99001,\n\"colour\": 1}}",
+         "AdReward has no field \"colour\""},
+        {"design/x/dangling.json", "{\"RelicPackData x2\": {\"id\": 99001,\n\"items\": \"teapot\"}}",
+         "There is no GridItem named \"teapot\""},
+        {"design/x/duplicate.json", "{\"AdReward x3\": {\"id\": 99002},\n\"AdReward x4\": {\"id\": 99002}}",
+         "Duplicate data exists for id: 99002"},
+        {"design/x/unbound.json", "{\n\"TrustOrder x5\": {\"id\": 99001}}", "TrustOrder needs its \"trustCharacter\""},
+        {"design/x/sprite.json", "{\n\"House undrawn\": {\"id\": 99001}}", "There is no sprite \"undrawn\""},
+        {"design/x/text.json", "{\"ChallengePassData x6\": {\"id\": 99001,\n\"title\": \"General/unsaid\"}}",
+         "There is no text \"General/unsaid\""},
+        {"scenes/XField.xml", "<Scene>\n<Image colour='#fff'/></Scene>", "colour"},
+        {"templates/XDangling.xml", "<Object>\n<XNowhere/></Object>", "There is no component or template \"XNowhere\""},
+        {"templates/XUnbound.xml", "<RectTransform>\n<ImageWrapper/></RectTransform>", "is not bound"},
+        {"templates/XDead.xml", "<RectTransform>\n<Image component='Button'/></RectTransform>", "does nothing"},
+        {"templates/XSprite.xml", "<RectTransform>\n<Image sprite='undrawn'/></RectTransform>",
+         "There is no sprite \"undrawn\""},
+        {"templates/XSound.xml", "<Object>\n<AudioSource clip='unheard'/></Object>", "There is no sound \"unheard\""},
+        {"templates/XText.xml",
+         "<RectTransform>\n<Label component='TextLocalizer' m_localizationString='General/unsaid'/></RectTransform>",
+         "There is no text \"General/unsaid\""},
+        {"text/Main_en/x_picture.json", "{\"XSheet\": {\n\"tea\": \"<sprite name=undrawn>\"}}",
+         "There is no sprite \"undrawn\""},
+    };
+    for (const Mistake& mistake : mistakes) {
+        content.Write(mistake.file, mistake.text);
+    }
+
+    EXPECT_EQ(Run(), EXIT_FAILURE);
+    const std::string printed = output.Read("printed");
+    for (const Mistake& mistake : mistakes) {
+        const auto isItsLine =
+            AllOf(testing::StartsWith("content/" + mistake.file + ":2: "), HasSubstr(mistake.message));
+        EXPECT_THAT(Split(printed, '\n'), testing::Contains(isItsLine));
+    }
+}
+
+TEST_F(CheckCommand, FailsWithoutDesignData) {
+    fs::remove_all(content / "design");
+    EXPECT_EQ(Run(), EXIT_FAILURE);
+    EXPECT_THAT(output.Read("printed"), HasSubstr("There is no design data"));
+}
+
+} // namespace
+} // namespace Velmor
