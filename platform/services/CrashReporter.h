@@ -17,6 +17,8 @@ public:
     virtual void SetCollectionEnabled(bool enabled) = 0;
     /// Goes with every later report.
     virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
+    /// A line for the diary that goes with the next report. A service may keep none.
+    virtual void Note(const std::string& /*line*/) {}
     virtual void ReportException(const std::string& message) = 0;
 };
 

@@ -21,6 +21,7 @@ public:
     void SetRemoveSceneLoaderFadeAfterInit(bool remove) { m_removeSceneLoaderFadeAfterInit = remove; }
     /// Remembers the camera's placement for the next visit.
     void UpdateCameraInfo() const;
+    const Handle<Camera>& SceneCamera() const { return m_sceneCamera; }
 
 protected:
     void OnWake() override;

@@ -21,6 +21,10 @@ public:
     void ManuallyUpdateCurrentAmount();
     void SetNotificationIcon();
 
+    void SetNotification(bool hasNotification) {
+        m_hasNotification = hasNotification;
+        SetNotificationIcon();
+    }
     int CurrentAmount() const { return m_currentAmount; }
     bool IsCounting() const { return m_isCounting; }
 

@@ -11,7 +11,7 @@ class Group;
 class Label;
 class Resource;
 class ResourceRecordDisplay;
-class Tween;
+class UIScaleTween;
 
 /// The display that stays over the board and the shop, and the place where everybody finds its counters and buttons.
 class MainUIHelper final : public Component {
@@ -74,7 +74,7 @@ private:
 
     Handle<Label> m_playerNameText;
     Handle<Label> m_allianceNameText;
-    Handle<Tween> m_bounceTween;
+    Handle<UIScaleTween> m_bounceTween;
     /// The counters stay readable above the windows, but take no taps there.
     Handle<Group> m_counters;
 };

@@ -49,6 +49,7 @@ private:
     bool m_selected = false;
     bool m_shouldUpdateNotification = true;
     std::optional<Color> m_orgButtonColor;
+    bool m_isChangingWidth = false;
     RoutineHandle m_widthChange;
     /// Seconds into the change of width.
     float m_timer = 0;

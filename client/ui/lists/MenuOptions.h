@@ -52,7 +52,7 @@ struct MenuFilterOption {
     std::optional<int> m_sortIndex;
 };
 
-/// Whether `a` comes before `b` in a dictionary, where case and accents count only between otherwise equal words.
+/// Whether `a` comes before `b` in a dictionary, where neither case nor accents count.
 bool ComesFirstAlphabetically(std::string_view a, std::string_view b);
 
 /// One way to order a list, by the first key that it has. Texts ascend, and numbers descend.

@@ -67,6 +67,7 @@ private:
     virtual void BindDisplays(int level) = 0;
 
     std::vector<OptionRef> OptionsOf(int level, const MenuFilterValue& parentFilter);
+    /// Gives the first option that some item passes, if any.
     OptionRef BindFilterButtons(const std::vector<OptionRef>& filters, int level);
     void UpdateDisplays(int level);
 

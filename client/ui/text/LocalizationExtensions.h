@@ -6,7 +6,6 @@
 #include "engine/data/buyables/BoardBuyables.h"
 #include "engine/data/city/InvestmentBuildingType.h"
 #include "engine/data/resources/Resource.h"
-#include "engine/data/shop/ShopObjectData.h"
 
 namespace Velmor {
 
@@ -16,11 +15,15 @@ class FloorSkinData;
 class GridItemData;
 class InvestmentLevels;
 class MissionDescription;
+class RoomModule;
+class ShopObjectData;
 class ShopSkinData;
 class TrustCharacterData;
 class WallpaperData;
 struct CraftBoost;
 enum class CraftSortOption;
+enum class FurnitureShopCategories;
+enum class FurnitureShopSubCategories;
 enum class InfoCategory;
 
 /// The names and descriptions of design objects and of their kinds, in the current language.

@@ -19,6 +19,8 @@ public:
                std::function<void()> positiveAction = {}, const std::string& negativeString = {},
                std::function<void()> negativeAction = {});
 
+    void SetupSample() override;
+
     void OnPositiveButtonClicked() { Answer(m_positiveAction); }
     void OnNegativeButtonClicked() { Answer(m_negativeAction); }
 

@@ -24,6 +24,10 @@ public:
     /// Closes it half a second from now.
     void HideAfterTime();
 
+    /// Fills it with something typical in place of what its opener would, for the pictures of the content tool's
+    /// gallery.
+    virtual void SetupSample() {}
+
     /// The template that the manager made it from.
     const std::string& WindowKey() const { return m_windowKey; }
 

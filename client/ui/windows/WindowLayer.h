@@ -26,6 +26,7 @@ public:
     void CoverAll() const;
     /// Puts the window on top, with the veil directly below it.
     void Raise(const Component& window) const;
+    void DestroyWindows() const;
     Event<>& OnBackgroundClicked() const;
 
 private:

@@ -102,22 +102,22 @@ private:
     static void Open(Request request);
     static void Enqueue(Request request, QueueOptions options);
     static Handle<Window> FindExisting(const std::type_info& type, bool hasToBeCurrent);
+    /// False if the window is neither open nor on its way.
     static bool Close(Handle<Window> window);
 
     void LateUpdate() override;
 
+    Routine RunOpening(Ref<Opening> opening);
     Routine Bring(Ref<Opening> opening);
     void CoverCurrent(const ShowOptions& options);
     Handle<Window> TakeReusable(const Opening& opening);
-    Handle<Window> TakeOpen(const Opening& opening);
+    Handle<Window> Create(const Opening& opening, const Template& source) const;
     Task<Ptr<const Template>> LoadTemplate(const std::string& key);
     void Prepare(Opening& opening);
     void MakeCurrent(const Handle<Window>& window);
     void Unwind(const Opening& opening);
-    void FinishOpening(const Ref<Opening>& opening);
 
-    void CloseCurrent(bool runOnHide);
-    void Dismiss(const Handle<Window>& window, bool runOnHide);
+    void Dismiss(Handle<Window> window, bool runOnHide);
     void RunHideAction(const Handle<Window>& window);
     void PutAway(const Handle<Window>& window);
     void HandlePreviousWindow(bool invokeActions);

@@ -18,14 +18,13 @@ public:
     bool ContainsAny(const std::vector<std::string>& types) const;
     std::optional<std::string> NextType() const;
 
-    /// Runs what may run, one after the other for as long as `mayGoOn` holds after each.
+    /// Runs what may run, one after the other for as long as `mayGoOn` holds after each. It leaves all to an armed run.
     void Run(bool managerWillHide, const std::function<bool()>& mayGoOn);
     /// A run is under way, or has handed over to what one of its actions opened.
     bool IsInvoking() const { return m_invoking; }
 
     /// Asks for a run a moment from now, so that all that is queued in one go is sorted together.
-    void Arm();
-    bool IsArmed() const { return m_armed; }
+    void Arm() { m_armed = true; }
     /// Counts down an armed run. True, once, when it is due.
     bool IsDueAfter(float seconds);
 

@@ -7,9 +7,6 @@
 namespace Velmor {
 
 class Buyable;
-class IBuyableScriptable;
-class MissionDescriptionScriptable;
-class Window;
 
 /// Offers of which at most one is made: the first that makes sense for the player.
 struct StartFlowBuyableStepConfig {
@@ -17,12 +14,12 @@ struct StartFlowBuyableStepConfig {
         static void Describe(Type<StepBuyable>& type);
 
         Ptr<const Velmor::Buyable> Buyable() const;
-        bool CanDisplayThis();
-        /// The name of its asset.
-        std::string ToString() const;
+        bool CanDisplayThis() const;
+        std::string ToString() const { return m_buyableScriptable.empty() ? "NONE" : m_buyableScriptable; }
 
-        Ptr<const MissionDescriptionScriptable> m_requiredMission;
-        Ptr<const IBuyableScriptable> m_buyableScriptable;
+        // The names of design assets, which are loaded after the step. Either may be empty.
+        std::string m_requiredMission;
+        std::string m_buyableScriptable;
         int m_consumableCooldownDaysAfterPurchase = 0;
         StateValidator m_stateValidator;
         AssetReferenceT<Template> m_windowRef;
@@ -33,7 +30,7 @@ struct StartFlowBuyableStepConfig {
 
     static void Describe(Type<StartFlowBuyableStepConfig>& type);
 
-    Ptr<StepBuyable> GetBuyableToDisplay();
+    Ptr<const StepBuyable> GetBuyableToDisplay() const;
 
     std::vector<StepBuyable> m_stepBuyables;
 };
@@ -44,15 +41,13 @@ public:
     static void Describe(Type<StartFlowBuyableStep>& type);
 
     void StartStep(std::function<void()> finishAction) override;
-    bool HasSomethingToShow() override;
+    bool HasSomethingToShow() const override;
 
 private:
     void ShowNextConfig();
-    void SetUpWindow(Window& window) const;
 
     std::vector<StartFlowBuyableStepConfig> m_buyableConfigs;
     size_t m_currentConfigIndex = 0;
-    Ptr<StartFlowBuyableStepConfig::StepBuyable> m_currentBuyableConfig;
     std::function<void()> m_finishAction;
 };
 

@@ -6,7 +6,6 @@
 
 namespace Velmor {
 
-class MissionDescriptionScriptable;
 class StartFlowStep;
 
 /// Greets a returning player with a few offers, at most once in a run of the game and once in so many days.
@@ -26,13 +25,12 @@ public:
 private:
     void OnInit() override;
 
-    void OnSaveLoaded();
     void WaitForRequiredMission();
     void TryToRun();
-    bool IsCooldownOver() const;
     void RunNextStep();
 
-    Ptr<const MissionDescriptionScriptable> m_requiredMission;
+    /// By name, since the manager is loaded before the design data. It may be empty.
+    std::string m_requiredMission;
     int m_cooldownDays = 1;
     std::vector<Handle<StartFlowStep>> m_steps;
     StateValidator m_stateValidator;

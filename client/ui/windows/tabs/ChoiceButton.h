@@ -31,6 +31,7 @@ protected:
     void NoteAuthoredSizes();
     float WidthWhen(bool large) const { return m_orgWidth.value_or(0) * (large ? m_largeWidthScaleFactor : 1); }
     void ShowLabel(const std::string& icon, bool selected) const;
+    void ShowText(std::string text) const;
     /// Dimmed while the button is disabled.
     void ShowLabelColor(Color color) const;
     void ShowMarker(bool shown) const;

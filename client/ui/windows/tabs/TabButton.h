@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "client/ui/windows/tabs/ChoiceButton.h"
 
@@ -23,6 +22,7 @@ public:
     void OnTabButtonClicked();
 
 private:
+    void OnWake() override;
     void UpdateTexts() const;
 
     /// The key of the icon's sprite.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "client/ui/windows/Window.h"
 #include "client/ui/windows/tabs/Tab.h"
 
@@ -32,11 +30,13 @@ protected:
     // An override calls the base's.
     void OnShow() override;
     void OnHide() override;
+    void OnDestroy() override;
 
     std::vector<Handle<Tab>> m_tabs;
 
 private:
     void BuildTabsIfNeeded();
+    void SetUpButtons();
     void LeaveCurrentTab() const;
 
     Handle<Tab> m_currentTab;
