@@ -1,0 +1,125 @@
+#include "client/server/online/AnswerReading.h"
+
+#include "client/ui/tooltips/TooltipManager.h"
+#include "core/Format.h"
+#include "platform/scene/Log.h"
+
+namespace Velmor::AnswerReading {
+namespace {
+
+std::exception_ptr InnerOf(const std::exception& error) {
+    const auto* nested = dynamic_cast<const std::nested_exception*>(&error);
+    return nested ? nested->nested_ptr() : nullptr;
+}
+
+/// The message, a blank, and that of the error inside it.
+std::string MessagesOf(const std::exception& error) {
+    const std::exception_ptr inner = InnerOf(error);
+    return Format("{0} {1}", error.what(), inner ? MessageOf(inner) : "");
+}
+
+/// A line for the error, or for each one in a bundle.
+void LogFailure(std::string_view heading, const std::exception_ptr& failure, bool bundled = false) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AggregateException& bundle) {
+        for (const std::exception_ptr& inner : bundle.InnerExceptions()) {
+            LogFailure(heading, inner, true);
+        }
+    } catch (const std::exception& error) {
+        Log::Error(Format("{0}: {1} {2}", heading, SimpleName(typeid(error)),
+                          bundled ? GetAllInnerExceptionMessages(failure) : MessagesOf(error)));
+    }
+}
+
+/// The reader's errors never quote the text, which can hold tokens and codes.
+std::string ReportUnreadable(const std::exception& error) {
+    const std::string message = "deserialization failed: " + MessagesOf(error);
+    Log::Error(message);
+    return message;
+}
+
+Ref<BaseResponse> Failure(EnvelopeClass envelope, ResponseStatus status, std::optional<std::string> debugMessage = {}) {
+    const Ref<BaseResponse> answer = envelope.create();
+    answer->status = status;
+    answer->DebugMessage = std::move(debugMessage);
+    return answer;
+}
+
+Ref<BaseResponse> ParseEnvelope(EnvelopeClass envelope, std::string_view body) {
+    try {
+        const Ref<BaseResponse> answer = envelope.parse(body);
+        if (!answer) {
+            throw FormatException("The answer is null");
+        }
+        return answer;
+    } catch (const std::exception& error) {
+        const std::string message = ReportUnreadable(error);
+        TooltipManager::GlobalMessage("error parsing json from server");
+        return Failure(envelope, ResponseStatus::JSONERROR, message);
+    }
+}
+
+ResponseStatus ReportHttpError(const HttpResponse& response) {
+    const std::string what =
+        Format("{0} {1} reason: {2}", response.statusCode, response.StatusName(), response.reasonPhrase);
+    Log::Error(Format("http {0} failcode: {1}", response.path, what));
+    if (response.statusCode == 403 && response.reasonPhrase == "Site Disabled") {
+        TooltipManager::GlobalMessage("Server under maintenance, please standby");
+        return ResponseStatus::HTTPERROR_MAINTENANCE;
+    }
+    TooltipManager::GlobalMessage("error " + what);
+    return ResponseStatus::HTTPERROR;
+}
+
+} // namespace
+
+Task<Ref<BaseResponse>> ReadEnvelope(Task<HttpResponse> request, EnvelopeClass envelope) {
+    try {
+        const HttpResponse response = co_await request;
+        co_return response.IsSuccess() ? ParseEnvelope(envelope, response.body)
+                                       : Failure(envelope, ReportHttpError(response));
+    } catch (const HttpRequestException& error) {
+        LogFailure("http request failed", std::current_exception());
+        co_return Failure(envelope, ResponseStatus::HTTPERROR, error.what());
+    } catch (const std::exception&) {
+        LogFailure("http request exception", std::current_exception());
+        co_return envelope.create();
+    }
+}
+
+Task<> ReadPlainValue(Task<HttpResponse> request, std::function<void(std::string_view json)> parse) {
+    HttpResponse response;
+    try {
+        response = co_await request;
+    } catch (const std::exception&) {
+        LogFailure("http request failed", std::current_exception());
+        co_return;
+    }
+    if (!response.IsSuccess()) {
+        Log::Error(Format("http {0} {1} failed: {2} {3}", response.method, response.path, response.StatusName(),
+                          response.reasonPhrase));
+        co_return;
+    }
+    try {
+        parse(response.body);
+    } catch (const std::exception& error) {
+        ReportUnreadable(error);
+    }
+}
+
+std::string GetAllInnerExceptionMessages(const std::exception_ptr& ex) {
+    if (!ex) {
+        throw ArgumentNullException("ex");
+    }
+    try {
+        std::rethrow_exception(ex);
+    } catch (const std::exception& error) {
+        const std::string message = error.what();
+        const std::exception_ptr inner = InnerOf(error);
+        return Format("{0} {1}{2}", SimpleName(typeid(error)), message.empty() ? "" : " " + message,
+                      inner ? GetAllInnerExceptionMessages(inner) : "");
+    }
+}
+
+} // namespace Velmor::AnswerReading

@@ -1,0 +1,137 @@
+#include "tests/support/server/LoopbackServer.h"
+
+#include "core/Lists.h"
+#include "core/ScopedValue.h"
+#include "core/serial/Serializer.h"
+#include "engine/base/JsonDefaultSettings.h"
+#include "engine/base/TimeWrapper.h"
+#include "engine/protocol/requests/MergeMapRequests.h"
+#include "engine/protocol/requests/PlayerRequests.h"
+#include "platform/scene/Routine.h"
+
+namespace Velmor {
+namespace {
+
+template <class V>
+WireAnswer JsonAnswer(const V& value) {
+    return WireAnswer::Ok(ToJson(value, JsonDefaultSettings::GetDefaultSettings()));
+}
+
+template <class Record>
+Record BodyOf(const ReceivedRequest& request) {
+    return *FromJson<Ref<Record>>(request.body, JsonDefaultSettings::GetDefaultSettings());
+}
+
+WireAnswer AnswerFor(ServerFailure failure) {
+    switch (failure) {
+        case ServerFailure::TimeOut: return {.delivery = WireAnswer::Delivery::Never};
+        case ServerFailure::CutOff:
+            // The half that arrives would read as a success.
+            return {.body = R"({"status":2}            )", .delivery = WireAnswer::Delivery::CutOff};
+        case ServerFailure::EmptyBody: return WireAnswer::Ok("");
+        case ServerFailure::NullBody: return WireAnswer::Ok("null");
+        case ServerFailure::GarbledBody: return WireAnswer::Ok(R"({"status":2,<html>)");
+        case ServerFailure::InternalError:
+            return {.code = 500, .reason = "Internal Server Error", .body = R"({"status":2})"};
+        case ServerFailure::Maintenance: return {.code = 403, .reason = "Site Disabled"};
+    }
+    throw ArgumentOutOfRangeException("failure");
+}
+
+Routine PollEachFrame(Handle<LoopbackServer> server) {
+    while (server) {
+        server->Poll();
+        co_await NextFrame();
+    }
+}
+
+} // namespace
+
+LoopbackServer::LoopbackServer(EngineVersion engineVersion)
+    : version(engineVersion), m_listener([this](const ReceivedRequest& request) { return Answer(request); }) {}
+
+void LoopbackServer::ServeThisRun() {
+    StartFreeRoutine(PollEachFrame(this));
+}
+
+void LoopbackServer::Poll() {
+    if (!paused) {
+        m_listener.Poll();
+    }
+}
+
+void LoopbackServer::AnswerNext(WireAnswer answer, std::string path) {
+    m_script.push_back({std::move(path), std::move(answer)});
+}
+
+void LoopbackServer::FailNext(ServerFailure failure, std::string path) {
+    AnswerNext(AnswerFor(failure), std::move(path));
+}
+
+void LoopbackServer::FailNext(ResponseStatus status, std::string path) {
+    AnswerNext(JsonAnswer(MakeRef<BaseResponse>(status)), std::move(path));
+}
+
+std::vector<std::string> LoopbackServer::Paths() const {
+    return Select(received, &ReceivedRequest::path);
+}
+
+WireAnswer LoopbackServer::Answer(const ReceivedRequest& request) {
+    received.push_back(request);
+    const auto scripted = std::ranges::find_if(
+        m_script, [&](const ScriptedAnswer& next) { return next.path.empty() || next.path == request.path; });
+    if (scripted != m_script.end()) {
+        const WireAnswer answer = scripted->answer;
+        m_script.erase(scripted);
+        return answer;
+    }
+
+    const ScopedValue<double> ownClock(TimeWrapper::TimedriftSeconds, -clockAheadSeconds);
+    if (request.path == "Version") {
+        return JsonAnswer(version);
+    }
+    if (request.path == "Time") {
+        return JsonAnswer(TimeWrapper::UtcNow());
+    }
+    try {
+        return JsonAnswer(AnswerPlayer(request));
+    } catch (const JsonException& error) {
+        return JsonAnswer(MakeRef<BaseResponse>(ResponseStatus::JSONERROR, error.what()));
+    } catch (const std::exception& error) {
+        return JsonAnswer(MakeRef<BaseResponse>(ResponseStatus::UNHANDLEDERROR, error.what()));
+    }
+}
+
+Ref<BaseResponse> LoopbackServer::AnswerPlayer(const ReceivedRequest& request) {
+    constexpr std::string_view Scheme = "bearer ";
+    const std::string authorization = request.Header("authorization");
+    if (!authorization.starts_with(Scheme) || !acceptsToken(authorization.substr(Scheme.size()))) {
+        return MakeRef<BaseResponse>(ResponseStatus::NOTLOGGEDINERROR);
+    }
+    const std::string& path = request.path;
+    if (path == "Player/Login") {
+        const auto login = BodyOf<PlayerLoginData>(request);
+        return version.CompatibleWith(login.EngineVersion)
+                   ? account.Login(login)
+                   : MakeRef<BaseResponse>(ResponseStatus::ENGINEVERSIONOUTOFSYNC);
+    }
+    if (path == "Player/GetSave") {
+        return account.GetSave();
+    }
+    if (path == "Player/ResetSave") {
+        account.Reset();
+        return account.GetSave();
+    }
+    if (path == "MergeMap/MoveGridItem") {
+        return account.Move(BodyOf<DragGridItemValidationData>(request));
+    }
+    if (path == "MergeMap/MergeGridItems") {
+        return account.Merge(BodyOf<DragGridItemValidationData>(request));
+    }
+    if (path == "MergeMap/OpenChest") {
+        return account.OpenChest(BodyOf<ClickGridItemValidationData>(request));
+    }
+    return MakeRef<BaseResponse>(ResponseStatus::NOTIMPLEMENTEDERROR, path);
+}
+
+} // namespace Velmor
