@@ -59,4 +59,11 @@ struct TextKey : std::string {
     const std::string& ToString() const { return *this; }
 };
 
+/// What a template gives a label to say: a key if it has the form "Sheet/entry", and otherwise the text itself.
+struct TextOrKey : TextKey {
+    using TextKey::TextKey;
+
+    bool IsKey() const;
+};
+
 } // namespace Velmor

@@ -1,6 +1,7 @@
 #include "platform/assets/Authoring.h"
 
 #include "core/Format.h"
+#include "core/Text.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Blueprint.h"
 #include "platform/assets/Catalogue.h"
@@ -80,6 +81,21 @@ template struct AssetCodec<Template>;
 template struct AssetCodec<TextAsset>;
 
 } // namespace Detail
+
+bool TextOrKey::IsKey() const {
+    const auto isWord = [](std::string_view word) {
+        return !word.empty() && std::ranges::all_of(word, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    };
+    const std::vector<std::string_view> words = Split(*this, '/');
+    return words.size() == 2 && std::ranges::all_of(words, isWord) && words[0].size() > 1 && std::isupper(front());
+}
+
+void Codec<TextOrKey>::Read(Reader& reader, Node node, TextOrKey& value) {
+    value = std::string(node.AsString());
+    if (value.IsKey()) {
+        Codec<TextKey>::Read(reader, node, value);
+    }
+}
 
 void Codec<TextKey>::Read(Reader& reader, Node node, TextKey& value) {
     value = std::string(node.AsString());

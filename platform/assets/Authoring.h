@@ -50,4 +50,9 @@ struct Codec<TextKey> {
     static void Read(Reader& reader, Node node, TextKey& value);
 };
 
+template <>
+struct Codec<TextOrKey> : Codec<TextKey> {
+    static void Read(Reader& reader, Node node, TextOrKey& value);
+};
+
 } // namespace Velmor

@@ -39,6 +39,7 @@ SpriteLibrary::SpriteLibrary(const std::filesystem::path& contentFolder) {
             ReadAtlas(file);
         }
     }
+    ReadInlineNames(contentFolder / "data/InlineSprites.txt");
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view key) const {
@@ -54,6 +55,9 @@ const Sprite& SpriteLibrary::Get(std::string_view key) const {
 }
 
 const Sprite* SpriteLibrary::FindInline(std::string_view name) const {
+    if (const auto named = m_inlineNames.find(name); named != m_inlineNames.end()) {
+        return Find(named->second);
+    }
     const Sprite* icon = Find(fmt::format("icon_{}", name));
     return icon ? icon : Find(name);
 }
@@ -62,6 +66,14 @@ void SpriteLibrary::Add(Sprite sprite) {
     std::string key = sprite.key;
     if (!m_sprites.try_emplace(key, std::move(sprite)).second) {
         m_duplicateKeys.push_back(std::move(key));
+    }
+}
+
+void SpriteLibrary::ReadInlineNames(const std::filesystem::path& file) {
+    if (std::filesystem::exists(file)) {
+        for (IndexFile index(file); index.Next();) {
+            m_inlineNames[index.Kind()] = index.Name();
+        }
     }
 }
 

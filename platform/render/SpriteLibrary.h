@@ -20,7 +20,7 @@ public:
     const Sprite* Find(std::string_view key) const;
     /// Throws KeyNotFoundException.
     const Sprite& Get(std::string_view key) const;
-    /// The sprite for `<sprite name=X>`: "icon_X" if there is one, else "X".
+    /// The sprite for `<sprite name=X>`: the one that data/InlineSprites.txt gives X, else "icon_X", else "X".
     const Sprite* FindInline(std::string_view name) const;
 
     /// A key that is already taken keeps its first sprite and is noted in DuplicateKeys.
@@ -30,9 +30,11 @@ public:
     const std::vector<std::string>& DuplicateKeys() const { return m_duplicateKeys; }
 
 private:
+    void ReadInlineNames(const std::filesystem::path& file);
     void ReadAtlas(const std::filesystem::path& indexFile);
 
     std::map<std::string, Sprite, std::less<>> m_sprites;
+    std::map<std::string, std::string, std::less<>> m_inlineNames;
     std::vector<std::string> m_duplicateKeys;
 };
 

@@ -21,7 +21,14 @@ const PerRun<std::function<std::string(std::string_view)>> Translator;
 
 void Label::Describe(Type<Label>& type) {
     type.Base<Graphic>()
-        .Property("text", &Label::Text, [](Label& label, const std::string& text) { label.SetText(text); })
+        .Property("literal", &Label::Text, [](Label& label, const std::string& text) { label.SetText(text); })
+        .Property(
+            "text", [](const Label&) { return std::optional<TextOrKey>(); },
+            [](Label& label, std::optional<TextOrKey> text) {
+                if (text) {
+                    text->IsKey() ? label.SetKey(*text) : label.SetText(*text);
+                }
+            })
         .Property(
             "key", [](const Label& label) { return label.m_key.empty() ? std::nullopt : std::optional(label.m_key); },
             [](Label& label, std::optional<TextKey> key) { label.SetKey(key.value_or("")); })

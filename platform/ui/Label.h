@@ -35,6 +35,7 @@ public:
     void SetAlignment(Anchor alignment) { m_alignment = alignment; }
     void SetBold(bool bold) { SetForLayout(m_bold, bold); }
     void SetRichText(bool richText) { SetForLayout(m_richText, richText); }
+    Color OutlineColor() const { return m_outlineColor; }
     void SetOutlineColor(Color color) { m_outlineColor = color; }
 
     int CharacterCount() const { return Layout().CharacterCount(); }

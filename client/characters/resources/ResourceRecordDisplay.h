@@ -24,7 +24,7 @@ public:
     void UpdateUIInternal(int currentAmount, int oldAmount);
     void OnDisplayClicked();
     /// Shows a tooltip with what is held and how much fits.
-    void PrintCurrentAmountAndMaxAmount() const;
+    void PrintCurrentAmountAndMaxAmount();
 
     const Ref<ResourceRecord>& Record() const { return m_record; }
     Ptr<const Resource> TargetedResource() const { return m_targetedResource; }

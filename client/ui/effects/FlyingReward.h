@@ -19,6 +19,8 @@ public:
         Vector2 start;
         Vector2 target;
         float seconds = 1;
+        /// Where between its two curves each axis runs, from 0 to 1.
+        Vector2 curveBlend;
         bool playScaleTweenOnArrival = true;
         std::function<void()> onArrival;
     };

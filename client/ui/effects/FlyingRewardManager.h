@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <random>
 
 #include "client/frame/Singleton.h"
 #include "client/ui/effects/FlyingRewardParameters.h"
@@ -55,7 +56,7 @@ private:
     Routine Fly(AssetReference sprite, Vector2 start, int amount, FlyingRewardOptions options);
     Routine AwaitLanding(std::function<void()> allRewardsFinishedCallback);
     const FlyingRewardParameters& ParametersFor(ParameterType type) const;
-    int IconCountFor(int amount) const;
+    int IconCountFor(int amount);
     Vector2 GetCanvasPos(Ptr<Transform> transform, Ptr<UiRect> fallback) const;
     Handle<FlyingReward> TakeIcon();
     void OnFlyingRewardFinished(const Handle<FlyingReward>& icon, const Handle<Transform>& target);
@@ -74,6 +75,8 @@ private:
     Handle<FloatingReward> m_floatingRewardTemplate;
     Handle<UiRect> m_floatingRewardsParent;
 
+    /// Its own, so that what is only for show takes no numbers from the rules.
+    std::minstd_rand m_random;
     std::vector<Handle<FlyingReward>> m_activeFlyingRewards;
     std::vector<Handle<FlyingReward>> m_inActiveFlyingRewards;
     std::vector<std::pair<Handle<Transform>, Handle<UIScaleTween>>> m_scaleTweenDict;

@@ -33,8 +33,6 @@ private:
     struct Pool {
         /// None while it loads.
         Ptr<const Template> source;
-        Vector3 localPosition;
-        Quaternion localRotation;
         std::vector<Handle<ParticleEmitter>> copies;
         bool abandoned = false;
     };
@@ -46,7 +44,7 @@ private:
 
     Routine PlayWhenLoaded(AssetReference reference, std::optional<Placement> placement, Handle<Transform> parent);
     Task<> LoadEffect(AssetReference reference, Ref<Pool> pool);
-    Handle<ParticleEmitter> IdleCopy(Pool& pool);
+    static void PlayFrom(Pool& pool, const std::optional<Placement>& placement, Ptr<Transform> parent);
 
     std::map<std::string, Ref<Pool>> m_particleCache;
 };

@@ -28,9 +28,12 @@ public:
 
 private:
     struct Pool {
-        /// Inactive, and none while it loads.
-        Handle<AudioSource> original;
+        bool IsLoaded() const { return source || clip; }
+        void Release() const;
+
+        // One of the two, once it is loaded.
         Ptr<const Template> source;
+        Ptr<const AudioClip> clip;
         std::vector<Handle<AudioSource>> copies;
         bool abandoned = false;
     };
@@ -41,6 +44,7 @@ private:
     Routine PlayWhenLoaded(AssetReference reference);
     Task<> LoadSound(AssetReference reference, Ref<Pool> pool);
     void PlayFrom(Pool& pool);
+    Handle<AudioSource> MakeCopy(const Pool& pool) const;
     void Note(std::string_view message) const;
 
     AssetReference m_buttonClickRef;

@@ -64,7 +64,7 @@ public:
     /// Throws FormatException if the text asks for an argument that is not given.
     template <class... Args>
     static std::string GetStringFormatted(std::string_view sheetId, std::string_view entryId, const Args&... args) {
-        return FormatList(GetString(sheetId, entryId), MakeTextArguments(args...));
+        return FormatText(GetString(sheetId, entryId), MakeTextArguments(args...));
     }
     /// The texts, as stored, of the entries whose id has that prefix.
     static std::vector<std::string> GetAllStringsThatBeginWith(std::string_view sheetId, std::string_view entryId);

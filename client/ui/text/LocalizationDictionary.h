@@ -25,9 +25,11 @@ struct LocalizationDictionary : OrderedMap<std::string, LocalizationSheet> {
     /// With no fall-back: throws KeyNotFoundException.
     const std::string& Get(const LocalizationString& text) const;
     /// None if the sheet or the entry is missing.
-    Ptr<const std::string> Find(const std::string& sheetId, const std::string& entryId) const;
+    Ptr<const std::string> FindText(const std::string& sheetId, const std::string& entryId) const;
 };
 
+/// At once, and without loading them: those below a folder of that name.
+std::vector<Ptr<const TextAsset>> TextAssetsIn(std::string_view label);
 /// The pieces of each text file among the assets, in the order in which the files first appear.
 std::vector<std::vector<Ptr<const TextAsset>>> GroupIntoTextFiles(const std::vector<Ptr<const TextAsset>>& assets);
 

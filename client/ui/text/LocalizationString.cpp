@@ -1,9 +1,14 @@
 #include "client/ui/text/LocalizationString.h"
 
+#include "client/ui/text/Localization.h"
 #include "core/Format.h"
 #include "platform/assets/Authoring.h"
 
 namespace Velmor {
+
+std::string LocalizationString::GetLocalizedString() const {
+    return Localization::GetString(*this);
+}
 
 void Codec<LocalizationString>::Write(Writer& writer, const LocalizationString& value) {
     writer.String(value.m_sheet + "/" + value.m_entry);

@@ -19,4 +19,7 @@ inline TextArguments MakeTextArguments(const TextArguments& arguments) {
     return arguments;
 }
 
+/// Fills in the arguments. "{0:P0}" shows a fraction as whole percent. Throws FormatException if they do not fit.
+std::string FormatText(std::string pattern, const TextArguments& arguments);
+
 } // namespace Velmor

@@ -47,7 +47,6 @@ private:
     bool m_addFirstNullArgument = false;
     Handle<Label> m_text;
     std::string m_unformattedString;
-    bool m_written = false;
 };
 
 } // namespace Velmor

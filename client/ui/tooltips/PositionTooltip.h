@@ -29,7 +29,7 @@ private:
 
     Handle<Canvas> m_canvas;
     /// A box that follows its content wraps its text from this width on.
-    float m_maxWidth = 720;
+    float m_maxWidth = 520;
     std::optional<AuthoredSize> m_orgSize;
 };
 

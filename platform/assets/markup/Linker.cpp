@@ -27,7 +27,7 @@ bool HoldsReferences(const Shape& shape) {
 
 bool IsText(const Shape& shape) {
     return shape.type == typeid(std::string) || shape.type == typeid(TextKey) ||
-           shape.type == typeid(std::optional<std::string>);
+           shape.type == typeid(std::optional<std::string>) || shape.type == typeid(std::optional<TextOrKey>);
 }
 
 /// The most special class of transform that the object's parent or any of its components asks for.
