@@ -19,6 +19,8 @@ public:
     static void StartDisableInputTimer(float seconds);
     static void ClearDisableInputTimer();
     static bool DisableTimerActive() { return Instance()->m_disableTimer > 0; }
+    /// How long input stays off after each change of state.
+    float DisableTime() const { return m_disableTime; }
 
     /// True while the current states BLOCK input.
     static bool StatesAreValid() { return Instance()->m_stateValidator.IsCurrentlyValid(); }
@@ -35,7 +37,6 @@ private:
     void OnStartSceneChange();
     void OnStateChanged();
 
-    /// How long input stays off after each change of state.
     float m_disableTime = 0.6f;
     StateValidator m_stateValidator;
     float m_disableTimer = 0;

@@ -80,7 +80,7 @@ public:
     /// On the level plane through the origin.
     Vector3 GetWorldPosAtViewportPoint(float vx, float vy) const;
     bool IsTargetCameraVisible() const;
-    bool IsMoving() const { return m_isMoving; }
+    bool IsMoving() const { return static_cast<bool>(m_runningMove); }
     const Handle<Camera>& GetCamera() const { return m_camera; }
 
 private:
@@ -103,11 +103,13 @@ private:
     CameraPose TargetPose(Vector3 pos, const CameraMoveOptions& options);
     Vector3 PositionToSee(Vector3 pos, Vector3 euler, const CameraMoveOptions& options);
     float DurationOf(const Move& move) const;
+    void StartMove(Move move);
     void ShowProgress(const Move& move, float t);
     void EndMove(bool enableController);
 
-    // These two run on the input gate's object, so that they outlast a camera that is switched off.
-    static Routine MoveCameraToPosition(Handle<TargetCamera> self, Move move);
+    // These run on the input gate's object, so that they outlast a camera that is switched off.
+    static Routine MoveCameraToPosition(Handle<TargetCamera> self, Ref<Move> move);
+    static Routine EndRunningMove(Handle<TargetCamera> self);
     static Routine WaitToMoveCamera(Handle<TargetCamera> self, CameraPose target, std::function<void()> finishAction,
                                     float waitSeconds);
     Routine MoveAndAttach(Handle<Transform> target, CameraMoveOptions options);
@@ -129,7 +131,7 @@ private:
     float m_orgTilt = 0;
     float m_currentSpeed = 0;
     bool m_waitToCancel = false;
-    bool m_isMoving = false;
+    Ref<Move> m_runningMove;
 
     static inline PerRun<Handle<TargetCamera>> s_instance;
 };

@@ -66,7 +66,6 @@ protected:
     float m_maxSecondsBeforeDragCancel = 0.05f;
     /// How long it ignores the pointer after a press is released.
     float m_interactCooldown = 0.5f;
-    float m_currentInteractCooldown = 0;
     DateTime m_pressTime;
     Vector2 m_pressPosition;
 
@@ -84,6 +83,7 @@ private:
     void StartCooldown();
 
     bool m_interactable = true;
+    float m_currentInteractCooldown = 0;
     bool m_isPressed = false;
     bool m_pressWasCanceled = false;
 

@@ -62,6 +62,7 @@ private:
 
     bool IsButtonReady() const;
     Handle<UiRect> ButtonArea() const;
+    bool IsPointerOnButton() const;
     void TintButton(Color tint) const;
     void BlockButtonPressed();
     void UpdateCutout();

@@ -67,7 +67,7 @@ private:
 
     AddedPrompt Add(const Handle<Component>& element, const TypeInfo& elementType, const PromptOptions& options);
     Handle<Prompt> PromptOn(const Handle<Component>& element) const;
-    Handle<Prompt> GetTemplate(const Component& element, const TypeInfo& type) const;
+    Handle<Prompt> GetTemplate(const Component& element, const TypeInfo& elementType, const TypeInfo* promptType) const;
     Handle<Prompt> TemplateOf(PromptKind kind) const;
     bool IsOnCityBuilding(const Component& button) const;
     void UpdateBlockPrompt();

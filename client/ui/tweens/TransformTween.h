@@ -15,6 +15,7 @@ public:
 protected:
     /// Travels the whole way or, if it is under way already, what is left of it from `current`. Gives the seconds.
     float Travel(Vector3 current);
+    void RunOnTarget(Vector3 from, float seconds);
 
 private:
     Handle<Transform> m_targetTransform;

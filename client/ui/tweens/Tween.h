@@ -73,6 +73,14 @@ public:
     V m_maxVal{};
 
 protected:
+    /// For the `Describe` of a kind of tween.
+    template <class Table>
+    static Table& DescribeValues(Table& type) {
+        return type.template Base<Tween>()
+            .Field("m_minVal", &ValueTween::m_minVal)
+            .Field("m_maxVal", &ValueTween::m_maxVal);
+    }
+
     virtual void Apply(V value) = 0;
 
     void Run(V from, V to, float seconds) {
@@ -87,6 +95,11 @@ public:
     bool m_flipMinMax = false;
 
 protected:
+    template <class Table>
+    static Table& DescribeValues(Table& type) {
+        return ValueTween<V>::DescribeValues(type).Field("m_flipMinMax", &FlippableTween::m_flipMinMax);
+    }
+
     V StartValue() const { return m_flipMinMax ? this->m_maxVal : this->m_minVal; }
     V EndValue() const { return m_flipMinMax ? this->m_minVal : this->m_maxVal; }
 };

@@ -1,0 +1,20 @@
+#include "client/ui/tweens/WorldScaleTween.h"
+
+#include "platform/assets/Authoring.h"
+
+namespace Velmor {
+
+void WorldScaleTween::Describe(Type<WorldScaleTween>& type) {
+    type.Base<TransformTween>();
+}
+
+WorldScaleTween::WorldScaleTween() {
+    m_minVal = Vector3(1);
+    m_maxVal = Vector3(2);
+}
+
+void WorldScaleTween::Play() {
+    RunOnTarget(StartValue(), m_duration);
+}
+
+} // namespace Velmor
