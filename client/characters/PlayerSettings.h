@@ -74,7 +74,7 @@ public:
 
 private:
     static PlayerSettings& Record();
-    static Ref<PlayerSettings> ReadOrDefaults();
+    static Ref<PlayerSettings> Read();
 
     static inline PerRun<Ref<PlayerSettings>> s_instance;
 

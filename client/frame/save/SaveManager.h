@@ -45,7 +45,7 @@ public:
                                                          InstallCallback successCallback);
     /// Installs the local save, or a new one if there is no file, unless one is loaded. For a file that cannot be read
     /// it throws and installs nothing, so the file is never written over.
-    static void Load(const std::string& saveFileName = {});
+    static void Load();
     static Ref<PlayerSave> LoadPlayerSaveFromDisk();
     // A file that cannot be read is logged, and gives an empty save.
     static void LoadLiveDataFromDisk();

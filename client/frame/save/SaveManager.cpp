@@ -1,0 +1,419 @@
+#include "client/frame/save/SaveManager.h"
+
+#include <deque>
+
+#include "client/characters/PlayerSettings.h"
+#include "client/frame/KettlewickConfigurationScriptable.h"
+#include "client/frame/save/ClientSave.h"
+#include "client/frame/save/JsonFileUtility.h"
+#include "client/frame/save/LiveDataSave.h"
+#include "client/frame/start/StartMenu.h"
+#include "client/server/ValidationRequestCallbackHandler.h"
+#include "client/server/login/PlayerInitializationValidationWrapper.h"
+#include "core/time/Clock.h"
+#include "engine/logic/missions/MissionLogic.h"
+#include "engine/save/PlayerSave.h"
+#include "engine/state/craft/CraftSlot.h"
+#include "engine/state/city/Alliance.h"
+#include "engine/state/missions/MissionContainer.h"
+#include "engine/state/resources/WorkManager.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/World.h"
+#include "platform/services/files/FileStore.h"
+
+namespace Velmor {
+namespace {
+
+struct Store {
+    Ref<PlayerSave> playerSave;
+    Ref<LiveDataSave> liveDataSave;
+    Ref<ClientSave> clientSave;
+    bool loaded = false;
+    bool canSaveToDisk = true;
+    /// Each belongs to its MockSaveSnapshot.
+    std::deque<Handle<PlayerSave>> snapshotMockSaves;
+    /// By file, the bytes last handed to the disk.
+    OrderedMap<std::string, std::string> lastWritten;
+};
+
+PerRun<Store> s_store;
+
+bool IsOffline() {
+    return Configuration().m_clientType == ClientType::Mock;
+}
+
+SerializerSettings PlayerSaveSettings() {
+    return JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings();
+}
+
+template <class T>
+T& Require(const Ref<T>& save, const char* message) {
+    if (!save) {
+        throw InvalidOperationException(message);
+    }
+    return *save;
+}
+
+/// For the files that the game can do without.
+template <class T>
+Ref<T> ReadOrCreate(const char* fileName, void (*afterRead)(const T&) = nullptr) {
+    try {
+        if (JsonFileUtility::BSONExists(fileName)) {
+            const Ref<T> save = JsonFileUtility::LoadBSONFromDisk<T>(fileName);
+            if (afterRead) {
+                afterRead(*save);
+            }
+            return save;
+        }
+    } catch (const std::exception& error) {
+        Log::Warning(Format("Could not read {0}{1}, so it starts afresh: {2}", fileName, JsonFileUtility::BSON_SUFFIX,
+                            error.what()));
+    }
+    return MakeRef<T>();
+}
+
+void WriteIfChanged(const std::string& fileName, std::string bytes) {
+    std::string& last = s_store->lastWritten[fileName];
+    if (bytes != last) {
+        JsonFileUtility::WriteBSON(fileName, bytes);
+        last = std::move(bytes);
+    }
+}
+
+void WriteClientSave() {
+    if (const Ref<ClientSave>& save = s_store->clientSave) {
+        save->CleanUp();
+        WriteIfChanged(SaveManager::CLIENTSAVE_FILE_NAME, ToBson(save, JsonDefaultSettings::GetDefaultSettings()));
+    }
+}
+
+void WritePlayerSave() {
+    const Ref<PlayerSave>& save = s_store->playerSave;
+    save->missionSaveData->MissionContainer->ClearServerLists();
+    save->resourceSaveData->workManager->serverChangedWorkerInfos.clear();
+    save->resourceSaveData->workManager->serverChangedEnergyBuffs.clear();
+    WriteIfChanged(SaveManager::SAVE_FILE_NAME, ToBson(save, PlayerSaveSettings()));
+}
+
+bool CanWritePlayerSave() {
+    return s_store->canSaveToDisk && s_store->playerSave;
+}
+
+void WriteBothSaves() {
+    try {
+        WriteClientSave();
+    } catch (const std::exception&) {
+        WritePlayerSave();
+        throw;
+    }
+    WritePlayerSave();
+}
+
+void WriteBothSavesAndWait() {
+    if (!CanWritePlayerSave()) {
+        return;
+    }
+    // An earlier write that has failed must not be blamed on this one.
+    Guarded(nullptr, [] { World::Files().Flush(); });
+    SaveManager::ForgetLastWrite();
+    try {
+        WriteBothSaves();
+        World::Files().Flush();
+    } catch (const std::exception&) {
+        SaveManager::ForgetLastWrite();
+        throw;
+    }
+}
+
+/// A save that is written between a prediction and its answer would keep half an action for good.
+void ApplyFinishedOfflineAnswers() {
+    if (CanWritePlayerSave() && IsOffline()) {
+        Guarded(nullptr, ValidationRequestCallbackHandler::DeliverFinishedAnswers);
+    }
+}
+
+/// Such a craft was never answered, so it was never paid for and would never end.
+void EmptyUnansweredCraftSlots(PlayerSave& save) {
+    for (const Ref<CraftSlot>& slot : save.craftSaveData->craftSlots) {
+        if (slot->completionTime == TimeWrapper::MaxValue) {
+            slot->ClearCraftSlot();
+        }
+    }
+}
+
+/// Expects no save to be installed, and leaves none if it fails.
+void Install(const Ref<PlayerSave>& save, void (*complete)()) {
+    try {
+        s_store->playerSave = save;
+        save->Init();
+        EmptyUnansweredCraftSlots(*save);
+        complete();
+    } catch (const std::exception&) {
+        SaveManager::Unload();
+        throw;
+    }
+    s_store->loaded = true;
+    SaveManager::OnSaveLoaded->RaiseOnce();
+}
+
+void ApplyAlliance() {
+    AllianceSaveData& section = *s_store->playerSave->allianceData;
+    section.SetAlliance(section.alliance);
+}
+
+void CompleteLocalSave() {
+    if (IsOffline()) {
+        SaveManager::AddMockAllianceToPlayerSave();
+    } else {
+        ApplyAlliance();
+    }
+}
+
+void CompleteNewSave() {
+    CompleteLocalSave();
+    if (IsOffline()) {
+        ClientSave::SetAccountCreationTime(Clock::Current().LocalNow());
+    }
+    WriteBothSavesAndWait();
+}
+
+/// The failure's text, if there is one.
+std::optional<std::string> FailureOf(const std::function<void()>& step) {
+    try {
+        step();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        Log::Caught(std::current_exception());
+        return error.what();
+    }
+}
+
+void SetSaveAndReport(const Ref<PlayerSave>& save, const SaveManager::InstallCallback& callback) {
+    const std::optional<std::string> failure = FailureOf([&] { SaveManager::SetSave(save); });
+    callback(!failure, failure.value_or(""));
+}
+
+void FetchSaveFromServer(const SaveManager::InstallCallback& callback, const std::string& localFailure) {
+    StartMenu::SetCurrentInitializationStep(StartMenuStep::GetPlayerSaveFromServer);
+    PlayerInitializationValidationWrapper::GetPlayerSave(
+        [callback](const PlayerSaveResponse& answer) {
+            StartMenu::SetCurrentInitializationStep(StartMenuStep::GetPlayerSaveFromServer);
+            SetSaveAndReport(answer.playerSave, callback);
+        },
+        [callback, localFailure](const PlayerSaveResponse&) { callback(false, localFailure); });
+}
+
+Ref<PlayerSave> CopyInstalledSave() {
+    try {
+        const Ref<PlayerSave> copy = DeepCopy(Keep(&SaveManager::SaveInstance()), PlayerSaveSettings());
+        copy->Init();
+        copy->allianceData->LinkAlliance();
+        return copy;
+    } catch (const std::exception& error) {
+        Log::Error(Format("Could not copy the save: {0}", error.what()));
+        throw;
+    }
+}
+
+Ref<PlayerSave> TakeSnapshotOrCopy() {
+    std::deque<Handle<PlayerSave>>& snapshots = s_store->snapshotMockSaves;
+    std::erase_if(snapshots, [](const Handle<PlayerSave>& snapshot) { return !snapshot; });
+    if (snapshots.empty()) {
+        return CopyInstalledSave();
+    }
+    const Ref<PlayerSave> oldest = Keep(&*snapshots.front());
+    snapshots.pop_front();
+    return oldest;
+}
+
+void RenewBatchOrders(Alliance& alliance) {
+    if (alliance.TryImmediateUpdate()) {
+        return;
+    }
+    for (const Ref<AllianceBatchOrder>& order : alliance.batchOrders) {
+        InvestmentBuildingState& state = *alliance.GetInvestmentState(order->buildingType);
+        if (state.UnlockedLevel() != state.CurrentLevel()) {
+            order->ImmediateUpdate(TimeWrapper::UtcNow(), state);
+        }
+    }
+}
+
+} // namespace
+
+PlayerSave& SaveManager::SaveInstance() {
+    if (SaveData<>::ThrowErrorIfStaticInstanceUsed) {
+        throw InvalidOperationException("Not allowed to use static SaveData instance on server ");
+    }
+    return Require(s_store->playerSave,
+                   "PlayerSave hasn't been loaded yet, call SaveManager.Load() before accessing Save Instance!");
+}
+
+LiveDataSave& SaveManager::LiveDataInstance() {
+    return Require(s_store->liveDataSave,
+                   "LiveDataSave hasn't been loaded yet, call SaveManager.Load() before accessing Save Instance!");
+}
+
+ClientSave& SaveManager::ClientSaveInstance() {
+    return Require(s_store->clientSave,
+                   "ClientSave hasn't been loaded yet, call SaveManager.Load() before accessing ClientSave Instance!");
+}
+
+bool SaveManager::SaveInstanceIsNull() {
+    return !s_store->playerSave;
+}
+
+bool SaveManager::ClientSaveInstanceIsNull() {
+    return !s_store->clientSave;
+}
+
+bool SaveManager::Loaded() {
+    return s_store->loaded;
+}
+
+bool SaveManager::CanSaveToDisk() {
+    return s_store->canSaveToDisk;
+}
+
+void SaveManager::SetCanSaveToDisk(bool canSave) {
+    s_store->canSaveToDisk = canSave;
+}
+
+void SaveManager::LoadLocalSaveAndSetSaveFromLoginResponse(const PlayerLoginResponse& loginResponse,
+                                                           InstallCallback successCallback) {
+    LoadLiveDataFromDisk();
+    if (loginResponse.playerSave) {
+        SetSaveAndReport(loginResponse.playerSave, successCallback);
+        return;
+    }
+    const std::optional<std::string> failure = FailureOf([] { Load(); });
+    if (failure && !IsOffline()) {
+        FetchSaveFromServer(successCallback, *failure);
+    } else {
+        successCallback(!failure, failure.value_or(""));
+    }
+}
+
+void SaveManager::Load() {
+    if (Loaded()) {
+        return;
+    }
+    LoadLiveDataFromDisk();
+    if (JsonFileUtility::BSONExists(SAVE_FILE_NAME)) {
+        Install(LoadPlayerSaveFromDisk(), CompleteLocalSave);
+    } else {
+        Install(PlayerSave::CreateNewSaveClient(Configuration().m_engineVersion.MainEngineVersion), CompleteNewSave);
+    }
+}
+
+Ref<PlayerSave> SaveManager::LoadPlayerSaveFromDisk() {
+    StartMenu::SetCurrentInitializationStep(StartMenuStep::LoadSaveFromDisk);
+    return JsonFileUtility::LoadBSONFromDisk<PlayerSave>(SAVE_FILE_NAME, PlayerSaveSettings());
+}
+
+void SaveManager::LoadLiveDataFromDisk() {
+    StartMenu::SetCurrentInitializationStep(StartMenuStep::LoadLiveDataFromDisk);
+    s_store->liveDataSave =
+        ReadOrCreate<LiveDataSave>(LIVEDATA_FILE_NAME, [](const LiveDataSave& save) { save.SetupDictionaries(); });
+}
+
+void SaveManager::LoadClientSaveFromDisk() {
+    StartMenu::SetCurrentInitializationStep(StartMenuStep::LoadClientSaveFromDisk);
+    s_store->clientSave = ReadOrCreate<ClientSave>(CLIENTSAVE_FILE_NAME);
+    s_store->clientSave->Init();
+}
+
+void SaveManager::SetSave(Ref<PlayerSave> playerSave) {
+    if (!playerSave) {
+        throw ArgumentNullException("There is no save to install.");
+    }
+    if (s_store->playerSave) {
+        // Finds out whether it is sound while the present one can still stay.
+        playerSave->Init();
+    }
+    if (!s_store->liveDataSave) {
+        LoadLiveDataFromDisk();
+    }
+    Unload();
+    PlayerSettings::SetPlayerSaveRowVersion(playerSave->RowVersion);
+    Install(playerSave, ApplyAlliance);
+    WriteBothSavesAndWait();
+}
+
+void SaveManager::Unload() {
+    PlayerSave::UnloadInstances();
+    s_store->playerSave = nullptr;
+    s_store->snapshotMockSaves.clear();
+    s_store->loaded = false;
+}
+
+void SaveManager::Save() {
+    ApplyFinishedOfflineAnswers();
+    WriteBothSavesAndWait();
+}
+
+void SaveManager::SaveChanges() {
+    ApplyFinishedOfflineAnswers();
+    if (CanWritePlayerSave()) {
+        WriteBothSaves();
+    }
+}
+
+void SaveManager::ForgetLastWrite() {
+    s_store->lastWritten.clear();
+}
+
+void SaveManager::SaveClientSaveToDisk() {
+    if (CanSaveToDisk()) {
+        WriteClientSave();
+    }
+}
+
+void SaveManager::SaveLiveDataToDisk() {
+    if (CanSaveToDisk()) {
+        JsonFileUtility::WriteBSONToDisk(LIVEDATA_FILE_NAME, Keep(&LiveDataInstance()));
+    }
+}
+
+void SaveManager::ClearSave() {
+    ForgetLastWrite();
+    for (const char* fileName : {SAVE_FILE_NAME, LIVEDATA_FILE_NAME, CLIENTSAVE_FILE_NAME}) {
+        JsonFileUtility::DeleteBSONFromDisk(fileName);
+    }
+    Log::Info("Cleared player save!");
+}
+
+MockSave SaveManager::GetMockPlayerSave() {
+    return MockSave(TakeSnapshotOrCopy);
+}
+
+MockSave SaveManager::CreateMockPlayerSave() {
+    return MockSave(CopyInstalledSave);
+}
+
+MockSaveSnapshot SaveManager::SnapshotMockSave() {
+    if (!IsOffline()) {
+        return {};
+    }
+    const Ref<PlayerSave> copy = CreateMockPlayerSave().m_save;
+    s_store->snapshotMockSaves.emplace_back(copy);
+    return MockSaveSnapshot(copy);
+}
+
+void SaveManager::AddMockAllianceToPlayerSave() {
+    PlayerSave& save = SaveInstance();
+    Ref<Alliance> alliance = save.allianceData->alliance;
+    if (alliance) {
+        save.allianceData->SetAlliance(alliance);
+        RenewBatchOrders(*alliance);
+    } else {
+        alliance = Alliance::CreateNewAlliance();
+        alliance->AddNewMember(PlayerSettings::PlayerID(), PlayerSettings::PlayerName(), save, {});
+        alliance->TryImmediateUpdate();
+        save.allianceData->SetAlliance(alliance);
+    }
+    if (alliance->MultiplayerAlliance()) {
+        MissionLogic::CompleteAllianceJoinMission(*save.missionSaveData->MissionContainer);
+    }
+}
+
+} // namespace Velmor
