@@ -76,6 +76,7 @@ struct KettlewickConfigurationScriptable {
     std::string m_tikTokURL;
     /// What the platform's store knows the game by.
     std::string m_packageIdentifier;
+    std::string m_attributionDeveloperKey;
 };
 
 /// Short for KettlewickConfigurationScriptable::Instance().

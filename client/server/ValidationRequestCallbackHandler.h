@@ -34,6 +34,8 @@ public:
     static inline PerRun<GlobalValidationMessage> OnUnhandledError;
     static inline PerRun<GlobalValidationMessage> OnSaveOutOfSyncError;
     static inline PerRun<GlobalValidationMessage> OnNotLoggedInError;
+    /// Its callbacks are about to run, and may change the save.
+    static inline PerRun<Event<>> OnAnswerArrived;
 
 private:
     struct PendingRequest {

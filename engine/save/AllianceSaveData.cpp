@@ -12,9 +12,15 @@ void AllianceSaveData::Describe(Type<AllianceSaveData>& type) {
 void AllianceSaveData::SetAlliance(Ref<Alliance> updatedAlliance) {
     alliance = updatedAlliance;
     if (updatedAlliance) {
-        updatedAlliance->MapTownHall();
-        allianceListeners.Raise(updatedAlliance);
+        LinkAlliance();
         OnAllianceUpdated.Raise(updatedAlliance);
+    }
+}
+
+void AllianceSaveData::LinkAlliance() const {
+    if (alliance) {
+        alliance->MapTownHall();
+        allianceListeners.Raise(alliance);
     }
 }
 

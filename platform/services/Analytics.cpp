@@ -16,6 +16,8 @@ public:
         Log::Info(line);
     }
 
+    void SetUserId(const std::string& id) override { SetUserProperty("user_id", id); }
+
     void SetUserProperty(const std::string& name, const std::string& value) override {
         Log::Info(Format("Analytics property: {0}={1}", name, value));
     }

@@ -27,6 +27,7 @@ public:
     virtual ~Analytics() = default;
 
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
+    virtual void SetUserId(const std::string& id) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
 };
 

@@ -11,6 +11,7 @@ class LocalCrashReporter final : public CrashReporter {
 public:
     void SetCollectionEnabled(bool enabled) override { m_collecting = enabled; }
     void SetCustomKey(const std::string& key, const std::string& value) override { m_keys[key] = value; }
+    void SetUserId(const std::string& id) override { SetCustomKey("userId", id); }
     void Note(const std::string& line) override { m_notes += "\n    " + line; }
 
     void ReportException(const std::string& message) override {

@@ -19,6 +19,7 @@ public:
     virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
     /// A line for the diary that goes with the next report. A service may keep none.
     virtual void Note(const std::string& /*line*/) {}
+    virtual void SetUserId(const std::string& id) = 0;
     virtual void ReportException(const std::string& message) = 0;
 };
 

@@ -19,6 +19,8 @@ public:
 
 protected:
     static void LeaveFor(const AssetReference& detour);
+    /// The loader may drop a request for a later one, so that a detour is over without having taken place.
+    static bool IsChangingScene();
     /// Goes to the first scene if none has been played yet, and to the fallback scene if `previous` will not do.
     void ReturnTo(const AssetReference& previous) const;
 

@@ -32,8 +32,6 @@ public:
 private:
     static void Begin(FetchFromServerState fetchState, Ref<PlayerSave> serverSave);
 
-    void OnDestroy() override;
-
     Routine ReloadGameState();
     Routine LoginServer();
     Routine GetSaveFromServer();

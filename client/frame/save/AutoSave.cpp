@@ -24,7 +24,7 @@ void AutoSave::Describe(Type<AutoSave>& type) {
 }
 
 AutoSave::AutoSave() {
-    ValidationRequestCallbackHandler::OnAnswerApplied->Add(this, &AutoSave::NoteActivity);
+    ValidationRequestCallbackHandler::OnAnswerArrived->Add(this, &AutoSave::NoteActivity);
     SceneLoader::OnSceneLoadedPermanent->Add(this, &AutoSave::NoteActivity);
 }
 

@@ -22,7 +22,7 @@ bool ClientGuideSaveData::HasCompletedFirstTimeGuide(const FirstTimeGuide& guide
     if (Contains(m_completedGuides, guide.m_identifier)) {
         return true;
     }
-    const Ptr<const MissionDescription> skipMission = guide.m_skipMission.Get();
+    const Ptr<const MissionDescription> skipMission = guide.SkipMission();
     if (!skipMission || !missions.IsMissionCompleted(skipMission)) {
         return false;
     }

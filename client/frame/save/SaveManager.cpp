@@ -8,7 +8,6 @@
 #include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/LiveDataSave.h"
 #include "client/frame/start/StartMenu.h"
-#include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/server/login/PlayerInitializationValidationWrapper.h"
 #include "core/time/Clock.h"
 #include "engine/logic/missions/MissionLogic.h"
@@ -128,7 +127,7 @@ void WriteBothSavesAndWait() {
 /// A save that is written between a prediction and its answer would keep half an action for good.
 void ApplyFinishedOfflineAnswers() {
     if (CanWritePlayerSave() && IsOffline()) {
-        Guarded(nullptr, ValidationRequestCallbackHandler::DeliverFinishedAnswers);
+        Guarded(nullptr, [] { SaveManager::OnBeforeOfflineSave->Raise(); });
     }
 }
 

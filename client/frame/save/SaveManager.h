@@ -27,6 +27,8 @@ public:
 
     /// Raised when a player save becomes loaded, and then emptied.
     static inline PerRun<SaveLoaded> OnSaveLoaded;
+    /// The last chance to apply the answers that are ready.
+    static inline PerRun<Event<>> OnBeforeOfflineSave;
 
     // Each throws while there is none. A reload replaces the player save, so keep no pointer into it.
     static PlayerSave& SaveInstance();

@@ -3,12 +3,14 @@
 #include "client/server/online/AllianceHttpClients.h"
 #include "client/server/online/BoardHttpClients.h"
 #include "client/server/online/LiveOpsHttpClients.h"
+#include "client/server/online/PlayerHttpClient.h"
 #include "client/server/online/ProgressHttpClients.h"
 #include "client/server/online/ShopHttpClients.h"
 
 namespace Velmor {
 
 void InstallOnlineClients(const SharedHTTPServiceClientData& clientData) {
+    ValidationWrapper<IPlayerInitClient>::InitializeClient<PlayerHttpClient>(clientData);
     ValidationWrapper<ICraftClient>::InitializeClient<CraftHttpClient>(clientData);
     ValidationWrapper<IShopGridClient>::InitializeClient<ShopGridHttpClient>(clientData);
     ValidationWrapper<IAllianceClient>::InitializeClient<AllianceHttpClient>(clientData);

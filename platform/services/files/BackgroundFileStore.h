@@ -25,9 +25,7 @@ public:
     /// Throws if a write has failed that TakeFailures has not told of.
     void Flush() override;
     std::string Folder() const override { return m_store->Folder(); }
-
-    /// The messages of the writes that have failed since the last call. It does not wait; ask every frame.
-    std::vector<std::string> TakeFailures();
+    std::vector<std::string> TakeFailures() override;
 
 private:
     struct PendingWrite {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velmor {
 
@@ -23,6 +24,8 @@ public:
     virtual void Remove(std::string_view name) = 0;
     /// Returns once everything written so far is on the disk.
     virtual void Flush() {}
+    /// The messages of the writes that have failed after they returned, since the last call. It does not wait.
+    virtual std::vector<std::string> TakeFailures() { return {}; }
 
     /// Where the files are, for messages.
     virtual std::string Folder() const = 0;
