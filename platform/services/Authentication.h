@@ -28,15 +28,13 @@ public:
 
 /// A hosted service that knows who the player is, and vouches for them with ID tokens. It keeps its user from one run to
 /// the next. No error of its tasks quotes a token or a proof.
-class Authentication {
+class Authentication : public Object {
 public:
     /// The file in which the local stand-in keeps its user.
     static constexpr const char* LocalIdentityFile = "signin.key";
 
     /// Knows only anonymous users, whom it makes up itself.
     static Ref<Authentication> MakeLocal();
-
-    virtual ~Authentication() = default;
 
     virtual std::optional<AuthUser> CurrentUser() = 0;
 

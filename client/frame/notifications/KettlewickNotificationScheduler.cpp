@@ -76,7 +76,7 @@ void SendRelevantNotifications() {
     if (!SaveManager::Loaded() || !PlayerSettings::Loaded() || !PlayerSettings::GameplayNotificationsEnabled()) {
         return;
     }
-    for (const NotificationType type : EnumValues<NotificationType>()) {
+    for (const NotificationType type : EnumValues<NotificationType>) {
         ScheduleNotificationOfType(type);
     }
 }

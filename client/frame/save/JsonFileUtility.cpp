@@ -48,12 +48,8 @@ void WriteBSON(const std::string& fileName, std::string bytes) {
     }
 }
 
-void WriteBSONToDisk(const std::string& fileName, const Ref<const Object>& object, const SerializerSettings& settings) {
-    WriteBSON(fileName, ToBson(object, settings));
-}
-
-void WriteJSONToDisk(const std::string& fileName, const Ref<const Object>& object, const SerializerSettings& settings) {
-    World::Files().Write(fileName + JSON_SUFFIX, ToJson(object, settings, JsonLayout::Indented));
+void WriteJSON(const std::string& fileName, std::string text) {
+    World::Files().Write(fileName + JSON_SUFFIX, std::move(text));
 }
 
 bool BSONExists(const std::string& fileName) {

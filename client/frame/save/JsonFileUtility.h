@@ -18,7 +18,9 @@ std::string GetFilePath();
 // Both throw if the file is missing or cannot be read.
 std::string ReadBSON(const std::string& fileName);
 std::string ReadJSON(const std::string& fileName);
+
 void WriteBSON(const std::string& fileName, std::string bytes);
+void WriteJSON(const std::string& fileName, std::string text);
 
 template <class T>
 Ref<T> LoadBSONFromDisk(const std::string& fileName,
@@ -33,10 +35,17 @@ Ref<T> LoadJSONFromDisk(const std::string& fileName,
     return FromJson<Ref<T>>(ReadJSON(fileName), settings);
 }
 
-void WriteBSONToDisk(const std::string& fileName, const Ref<const Object>& object,
-                     const SerializerSettings& settings = JsonDefaultSettings::GetDefaultSettings());
-void WriteJSONToDisk(const std::string& fileName, const Ref<const Object>& object,
-                     const SerializerSettings& settings = JsonDefaultSettings::GetDefaultSettings());
+template <class T>
+void WriteBSONToDisk(const std::string& fileName, const Ref<T>& object,
+                     const SerializerSettings& settings = JsonDefaultSettings::GetDefaultSettings()) {
+    WriteBSON(fileName, ToBson(object, settings));
+}
+
+template <class T>
+void WriteJSONToDisk(const std::string& fileName, const Ref<T>& object,
+                     const SerializerSettings& settings = JsonDefaultSettings::GetDefaultSettings()) {
+    WriteJSON(fileName, ToJson(object, settings, JsonLayout::Indented));
+}
 
 bool BSONExists(const std::string& fileName);
 bool JSONExists(const std::string& fileName);
