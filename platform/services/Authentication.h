@@ -26,8 +26,8 @@ public:
     using Exception::Exception;
 };
 
-/// A hosted service that knows who the player is, and vouches for them with ID tokens. It keeps its user from one run to
-/// the next. No error of its tasks quotes a token or a proof.
+/// A hosted service that knows who the player is, and vouches for them with ID tokens. It keeps its user from one run
+/// to the next. No error of its tasks quotes a token or a proof.
 class Authentication : public Object {
 public:
     /// The file in which the local stand-in keeps its user.

@@ -53,20 +53,13 @@ TimeLeft UntilFreeTicket(const WorkManager& work) {
 TimeLeft UntilDue(NotificationType type) {
     const WorkManager& work = *ResourceSaveData::Instance().workManager;
     switch (type) {
-    case NotificationType::MergeEnergyIsFull:
-        return UntilEnergyIsFull(work);
-    case NotificationType::WorkerFinished:
-        return UntilWorkerFinishes(work);
-    case NotificationType::FreeScratchTicketAvailable:
-        return UntilFreeTicket(work);
-    case NotificationType::ThreeDaysWithoutLoginIn:
-        return TimeSpan::FromDays(3);
-    case NotificationType::SevenDaysWithoutLoginIn:
-        return TimeSpan::FromDays(7);
-    case NotificationType::FourteenDaysWithoutLoginIn:
-        return TimeSpan::FromDays(14);
-    default:
-        return std::nullopt;
+        case NotificationType::MergeEnergyIsFull: return UntilEnergyIsFull(work);
+        case NotificationType::WorkerFinished: return UntilWorkerFinishes(work);
+        case NotificationType::FreeScratchTicketAvailable: return UntilFreeTicket(work);
+        case NotificationType::ThreeDaysWithoutLoginIn: return TimeSpan::FromDays(3);
+        case NotificationType::SevenDaysWithoutLoginIn: return TimeSpan::FromDays(7);
+        case NotificationType::FourteenDaysWithoutLoginIn: return TimeSpan::FromDays(14);
+        default: return std::nullopt;
     }
 }
 

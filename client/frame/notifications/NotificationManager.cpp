@@ -77,8 +77,9 @@ void NotificationManager::OnApplicationFocus(bool hasFocus) {
 void NotificationManager::SendNotification(NotificationType type, DateTime time) {
     const std::string timeText = fmt::format("{:02}:{:02}:{:02}", time.Hour(), time.Minute(), time.Second());
     if (!PlayerSettings::GameplayNotificationsEnabled()) {
-        LogNotificationAction(Format(
-            "Notifications have been disabled, can't send notification of type {0} to fire at time {1}", type, timeText));
+        LogNotificationAction(
+            Format("Notifications have been disabled, can't send notification of type {0} to fire at time {1}", type,
+                   timeText));
         return;
     }
     SendNotificationInternal(type, time);
@@ -88,7 +89,8 @@ void NotificationManager::SendNotification(NotificationType type, DateTime time)
 void NotificationManager::RemoveNotification(NotificationType type) {
     const int id = static_cast<int>(type);
     Device().Cancel(id);
-    LogNotificationAction(Format("CancelDisplayedNotification & CancelScheduledNotification with id {0}", id), "Android");
+    LogNotificationAction(Format("CancelDisplayedNotification & CancelScheduledNotification with id {0}", id),
+                          "Android");
     LogNotificationAction(Format("Removed notification of type {0}", type));
 }
 

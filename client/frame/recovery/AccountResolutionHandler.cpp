@@ -64,12 +64,14 @@ Routine AccountResolutionHandler::LoadBothSaves() {
     m_currentMetadataDisplay->SetMetadata(m_currentMetadata.value(), AccountResolutionSaveType::Current);
     m_remoteMetadataDisplay->SetMetadata(m_remoteMetadata.value(), AccountResolutionSaveType::Remote);
     for (const Handle<SaveMetadataDisplay>& display : {m_currentMetadataDisplay, m_remoteMetadataDisplay}) {
-        display->SetSelectedAction(
-            [self = Handle<AccountResolutionHandler>(this)](AccountResolutionSaveType type) { self->SaveSelected(type); });
+        display->SetSelectedAction([self = Handle<AccountResolutionHandler>(this)](AccountResolutionSaveType type) {
+            self->SaveSelected(type);
+        });
     }
 }
 
-void AccountResolutionHandler::RequestMetadata(const Ref<Authentication>& account, std::optional<SaveMetadata>& target) {
+void AccountResolutionHandler::RequestMetadata(const Ref<Authentication>& account,
+                                               std::optional<SaveMetadata>& target) {
     PlayerInitializationValidationWrapper::GetSaveMetadata(
         [self = Keep(this), &target](const SaveMetadataResponse& answer) { target = answer.metadata; }, account);
 }

@@ -139,9 +139,10 @@ Routine ReloadScene::LoginServer() {
 
     const Ref<PlayerLoginResponse> answer = AnswerOf(request);
     if (answer->status != ResponseStatus::OK) {
-        Log::Error(Format("Tried to resolve NotLoggedIn error by fetching logging in, recieved error {0} with message "
-                          "\"{1}\" when trying to login.",
-                          answer->status, answer->DebugMessage.value_or("")));
+        Log::Error(
+            Format("Tried to resolve NotLoggedIn error by fetching logging in, recieved error {0} with message "
+                   "\"{1}\" when trying to login.",
+                   answer->status, answer->DebugMessage.value_or("")));
         co_return;
     }
     s_reload->serverSave = answer->playerSave;
@@ -157,9 +158,10 @@ Routine ReloadScene::GetSaveFromServer() {
 
     const Ref<PlayerSaveResponse> answer = AnswerOf(request);
     if (answer->status != ResponseStatus::OK) {
-        Log::Error(Format("Tried to resolve unhandled error by fetching new save, recieved error {0} with message "
-                          "\"{1}\" when trying to fetch new save.",
-                          answer->status, answer->DebugMessage.value_or("")));
+        Log::Error(
+            Format("Tried to resolve unhandled error by fetching new save, recieved error {0} with message "
+                   "\"{1}\" when trying to fetch new save.",
+                   answer->status, answer->DebugMessage.value_or("")));
         co_return;
     }
     s_reload->serverSave = answer->playerSave;

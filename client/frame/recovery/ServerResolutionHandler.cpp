@@ -49,21 +49,13 @@ void ServerResolutionHandler::ShowWindow() {
         }
     };
     switch (std::exchange(s_problem->reason, ResolutionReason::None)) {
-    case ResolutionReason::None:
-        GoToPreviousScene();
-        break;
-    case ResolutionReason::TimeOut:
-        WindowManager::Show<ServerTimeoutWindow>();
-        break;
-    case ResolutionReason::OutdatedVersion:
-        WindowManager::Show<OutdatedVersionWindow>();
-        break;
-    case ResolutionReason::ServerLoginFail:
-        WindowManager::Show<LoginRetryWindow>({}, {.hideAction = goBack});
-        break;
-    case ResolutionReason::ServerMaintenance:
-        WindowManager::Show<ServerMaintenanceWindow>();
-        break;
+        case ResolutionReason::None: GoToPreviousScene(); break;
+        case ResolutionReason::TimeOut: WindowManager::Show<ServerTimeoutWindow>(); break;
+        case ResolutionReason::OutdatedVersion: WindowManager::Show<OutdatedVersionWindow>(); break;
+        case ResolutionReason::ServerLoginFail:
+            WindowManager::Show<LoginRetryWindow>({}, {.hideAction = goBack});
+            break;
+        case ResolutionReason::ServerMaintenance: WindowManager::Show<ServerMaintenanceWindow>(); break;
     }
 }
 

@@ -70,7 +70,8 @@ Ref<ClientCustomer> ClientCustomerSaveData::CreateOrUpdateCustomer(const BaseCus
     return CreateOrUpdate(m_customers, customer.customerId, isNewCustomer, customer.hasEntered);
 }
 
-Ref<ClientCharacterCustomer> ClientCustomerSaveData::GetCharacterCustomer(const TrustCharacterData& trustCharacter) const {
+Ref<ClientCharacterCustomer> ClientCustomerSaveData::GetCharacterCustomer(
+    const TrustCharacterData& trustCharacter) const {
     return RecordOf(m_characterCustomers, trustCharacter.Id);
 }
 
@@ -88,7 +89,8 @@ void ClientCustomerSaveData::CleanUpData() {
     if (SaveManager::SaveInstanceIsNull()) {
         return;
     }
-    const auto activeIds = Select(CustomerSaveData::Instance().customerManager->activeCustomers, &BaseCustomer::customerId);
+    const auto activeIds =
+        Select(CustomerSaveData::Instance().customerManager->activeCustomers, &BaseCustomer::customerId);
     for (auto record = m_customers.begin(); record != m_customers.end();) {
         record = Contains(activeIds, record->first) ? std::next(record) : m_customers.erase(record);
     }

@@ -1,7 +1,7 @@
 #include "client/frame/save/MockSave.h"
 
-#include "engine/save/PlayerSave.h"
 #include "engine/base/StateEvent.h"
+#include "engine/save/PlayerSave.h"
 
 namespace Velmor {
 

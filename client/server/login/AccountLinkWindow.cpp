@@ -10,25 +10,20 @@ namespace {
 
 std::string TextOf(PlayerProviderLinkState state) {
     switch (state) {
-    case PlayerProviderLinkState::IsLinked:
-        return NonGameplayLocalizations::AlreadyLinkedString();
-    case PlayerProviderLinkState::AnonymousLoggedIn:
-        return NonGameplayLocalizations::LoggedInNotLinkedLocalizationString();
-    case PlayerProviderLinkState::AnonymousNotLoggedIn:
-        return NonGameplayLocalizations::NotLoggedInNotLinkedLocalizationString();
-    default:
-        return "Undefined text";
+        case PlayerProviderLinkState::IsLinked: return NonGameplayLocalizations::AlreadyLinkedString();
+        case PlayerProviderLinkState::AnonymousLoggedIn:
+            return NonGameplayLocalizations::LoggedInNotLinkedLocalizationString();
+        case PlayerProviderLinkState::AnonymousNotLoggedIn:
+            return NonGameplayLocalizations::NotLoggedInNotLinkedLocalizationString();
+        default: return "Undefined text";
     }
 }
 
 std::string TextOf(LinkAttemptResult result) {
     switch (result) {
-    case LinkAttemptResult::Success:
-        return NonGameplayLocalizations::LinkSuccessString();
-    case LinkAttemptResult::AlreadyLinked:
-        return NonGameplayLocalizations::AlreadyLinkedErrorString();
-    default:
-        return NonGameplayLocalizations::LinkFailedString();
+        case LinkAttemptResult::Success: return NonGameplayLocalizations::LinkSuccessString();
+        case LinkAttemptResult::AlreadyLinked: return NonGameplayLocalizations::AlreadyLinkedErrorString();
+        default: return NonGameplayLocalizations::LinkFailedString();
     }
 }
 

@@ -9,8 +9,8 @@ namespace Velmor {
 class Button;
 class TextLocalizer;
 
-/// Tells whether the game is linked to the player's platform account, offers to link it, and leads to the choice between
-/// two saves if that account has one already.
+/// Tells whether the game is linked to the player's platform account, offers to link it, and leads to the choice
+/// between two saves if that account has one already.
 class AccountLinkWindow final : public Window {
 public:
     static void Describe(Type<AccountLinkWindow>& type);

@@ -39,7 +39,8 @@ PlayerProviderLinkState AuthManager::GetPlayerProviderLinkState() {
     if (!user->isAnonymous) {
         return PlayerProviderLinkState::IsLinked;
     }
-    return SignedInGoogle() ? PlayerProviderLinkState::AnonymousLoggedIn : PlayerProviderLinkState::AnonymousNotLoggedIn;
+    return SignedInGoogle() ? PlayerProviderLinkState::AnonymousLoggedIn
+                            : PlayerProviderLinkState::AnonymousNotLoggedIn;
 }
 
 void AuthManager::LinkAnonymousToPlatform(LinkCallback callback) {

@@ -51,14 +51,16 @@ RequestTask PlayerHttpClient::ChooseServerAndLogin(Ref<PlayerLoginData> loginDat
 }
 
 template <class T>
-RequestTask PlayerHttpClient::SendAs(Ref<Authentication> account, HttpMethod method, std::string path, Reply<T> success) {
+RequestTask PlayerHttpClient::SendAs(Ref<Authentication> account, HttpMethod method, std::string path,
+                                     Reply<T> success) {
     const std::string token = co_await account->GetIdToken(false);
     const SentRequest request = method == HttpMethod::GET ? SendGetRequest_SpecifyToken(path, token)
                                                           : SendPostRequest_SpecifyToken(path, token);
     co_return co_await CreateRequestCallbackBaseResponseAsync(request, success);
 }
 
-RequestTask PlayerHttpClient::GetSave(const Reply<PlayerSaveResponse>& success, const Reply<PlayerSaveResponse>& error) {
+RequestTask PlayerHttpClient::GetSave(const Reply<PlayerSaveResponse>& success,
+                                      const Reply<PlayerSaveResponse>& error) {
     return Queue([self = Keep(this)] { return self->SendPostRequest("Player/GetSave"); }, success, error);
 }
 
@@ -86,7 +88,8 @@ RequestTask PlayerHttpClient::GetSaveMetadata(const Reply<SaveMetadataResponse>&
     return SendAs(account, HttpMethod::GET, "Player/SaveMetadata", success);
 }
 
-RequestTask PlayerHttpClient::SetSaveAsDisabled(const Reply<BaseResponse>& success, const Ref<Authentication>& account) {
+RequestTask PlayerHttpClient::SetSaveAsDisabled(const Reply<BaseResponse>& success,
+                                                const Ref<Authentication>& account) {
     return SendAs(account, HttpMethod::POST, "Player/SetSaveAsDisabled", success);
 }
 

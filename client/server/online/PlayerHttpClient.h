@@ -18,7 +18,8 @@ public:
     RequestTask SetPlayerName(const std::string& name, const Reply<StringResponse>& success,
                               const Reply<StringResponse>& error) override;
     RequestTask ServerTime(const Reply<DateTime>& success) override;
-    RequestTask GetSaveMetadata(const Reply<SaveMetadataResponse>& success, const Ref<Authentication>& account) override;
+    RequestTask GetSaveMetadata(const Reply<SaveMetadataResponse>& success,
+                                const Ref<Authentication>& account) override;
     RequestTask SetSaveAsDisabled(const Reply<BaseResponse>& success, const Ref<Authentication>& account) override;
     RequestTask StartCrossLink(const Reply<StartLinkAccountResponse>& success) override;
     RequestTask CompleteCrossLink(const Reply<CompleteLinkAccountResponse>& success,
