@@ -1,0 +1,74 @@
+#include "client/characters/PlayerSettings.h"
+#include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/ui/hud/MainUIHelper.h"
+#include "client/ui/windows/ExitGameWindow.h"
+#include "client/ui/windows/WindowManager.h"
+#include "engine/data/board/items/ProducerData.h"
+#include "engine/data/resources/Resource.h"
+#include "platform/ui/Image.h"
+#include "tests/support/client/GameTest.h"
+
+namespace Velmor {
+namespace {
+
+class MainUIHelperTest : public GameTest {
+protected:
+    /// With a HUD of its own in place of the scene's, so that no feature answers it.
+    MainUIHelperTest() {
+        StartGame();
+        if (MainUIHelper::Instance()) {
+            MainUIHelper::Instance()->Owner()->DestroyNow();
+        }
+        Make(R"(<Hud><HudButton slot="bottomRight" name="Bag" icon="icon_gift" bind="m_inventoryButton"/></Hud>)");
+        hud = MainUIHelper::Instance();
+        RunFrames(2);
+    }
+
+    static Ptr<const Resource> ResourceNamed(std::string_view name) {
+        return Resource::GetInstanceOrDefaultByString(name);
+    }
+
+    Handle<MainUIHelper> hud;
+};
+
+TEST_F(MainUIHelperTest, RewardsLandOnTheirCounterOrElseInTheBag) {
+    EXPECT_EQ(hud->GetResourceTransform(ResourceNamed("silver")), hud->m_goldDisplay->Icon()->GetTransform());
+    EXPECT_EQ(hud->GetResourceTransform(ResourceNamed("iron")), Named("Bag")->GetTransform());
+    EXPECT_FALSE(hud->GetResourceTransform(ResourceNamed("blueprint")));
+
+    hud->BounceResourceTween(ResourceNamed("silver"));
+    RunFrames(5);
+    EXPECT_GT(hud->m_goldDisplay->GetTransform()->LocalScale().x, 1);
+    hud->BounceResourceTween(ResourceNamed("gem"));
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(hud->m_goldDisplay->GetTransform()->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(hud->m_gemDisplay->GetTransform()->LocalScale().x, 1);
+}
+
+TEST_F(MainUIHelperTest, ShowsThePlayersNameAsItIsWritten) {
+    PlayerSettings::SetPlayerName("<b>{0}");
+    RunFrames();
+    EXPECT_TRUE(Shows("<b>{0}"));
+}
+
+TEST_F(MainUIHelperTest, ATapOnACounterGoesToTheVeilOfAWindow) {
+    WindowManager::Show<ExitGameWindow>();
+    RunSeconds(0.3);
+    AwaitInput();
+    Tap(MiddleOf("Silver"));
+    EXPECT_FALSE(WindowManager::IsShowing());
+}
+
+TEST_F(MainUIHelperTest, AnItemLeadsToItsChestOrToTheBookPageOfItsPresentForm) {
+    std::vector<std::string> asked;
+    hud->OnChestInfoWanted.Add(this, [&](auto chest) { asked.push_back("chest " + chest->Name); });
+    hud->OnItemInfoWanted.Add(this, [&](auto item) { asked.push_back(item->Name); });
+    const Ptr<const GridItemData> chest = GridItemData::GetInstanceOrDefaultByString("worldchest_1");
+    MainUIHelper::ShowGridItemInfo(chest);
+    MainUIHelper::ShowGridItemInfo(chest, false);
+    MainUIHelper::ShowGridItemInfo(GridItemData::GetInstanceOrDefaultByString("any_house_1"));
+    EXPECT_THAT(asked, testing::ElementsAre("chest worldchest_1", "worldchest_1", testing::StartsWith("cottage")));
+}
+
+} // namespace
+} // namespace Velmor
