@@ -1,0 +1,241 @@
+#include "tools/bot/Bot.h"
+
+#include "core/Lists.h"
+#include "engine/data/buyables/BoardBuyables.h"
+#include "engine/data/missions/MissionDescription.h"
+#include "engine/logic/board/MergeGridLogic.h"
+#include "engine/logic/board/TimerLogic.h"
+#include "engine/save/PlayerSave.h"
+#include "engine/state/board/ButterfliesState.h"
+#include "engine/state/board/DiscoveryBook.h"
+#include "engine/state/board/MergeMarketState.h"
+#include "engine/state/board/items/Chest.h"
+#include "engine/state/board/items/GridCollectable.h"
+#include "engine/state/board/items/House.h"
+#include "engine/state/board/items/InstantWorker.h"
+#include "engine/state/board/items/Mansion.h"
+#include "engine/state/board/items/ProductionFarm.h"
+#include "engine/state/board/items/TrustCharacterComponent.h"
+#include "engine/state/missions/MissionContainer.h"
+#include "engine/state/resources/WorkManager.h"
+
+namespace Velmor {
+namespace {
+
+constexpr int BonusMergeSize = 5;
+constexpr double SecondsWorthAnInstantWorker = 60;
+constexpr float LowEnergy = 10;
+
+/// Tries the action on each, up to the first on which it works. The list is a copy, since acting changes the original.
+template <class T, class Action>
+bool OnFirst(std::vector<T> candidates, Action action) {
+    return Any(candidates, action);
+}
+
+/// Those of `equals` that touch `first`, directly or through each other.
+GridItemList GroupAround(const Ref<GridItem>& first, const GridItemList& equals) {
+    GridItemList group{first};
+    for (size_t next = 0; next < group.size(); ++next) {
+        const Ptr<const GridTile> tile = group[next]->MainGridTile();
+        Append(group, Where(equals, [&](const Ref<GridItem>& item) {
+                   return item->MainGridTile()->GetTileDistance(tile) == 1 && !Contains(group, item);
+               }));
+    }
+    return group;
+}
+
+/// A lull is looked into less often the longer it lasts, so that days pass quickly.
+TimeSpan NextLook(TimeSpan lull) {
+    return TimeSpan::FromSeconds(std::max(1.0, lull.TotalSeconds() / 4));
+}
+
+} // namespace
+
+Bot::Bot(Ref<PlayerSave> save, ManualClock& clock) : m_player(std::move(save), clock), m_start(TimeWrapper::UtcNow()) {}
+
+bool Bot::PlayUntil(Ptr<const MissionDescription> mission, TimeSpan limit) {
+    bool isInLull = false;
+    while (!m_player.Missions().IsMissionCompleted(mission) && TimePlayed() < limit) {
+        if (Act()) {
+            isInLull = false;
+            continue;
+        }
+        if (!std::exchange(isInLull, true)) {
+            m_lulls.push_back({TimePlayed(), TimeSpan::Zero()});
+        }
+        Lull& lull = m_lulls.back();
+        m_player.Wait(NextLook(lull.length));
+        lull.length = TimePlayed() - lull.start;
+    }
+    return m_player.Missions().IsMissionCompleted(mission);
+}
+
+TimeSpan Bot::TimePlayed() const {
+    return TimeWrapper::UtcNow() - m_start;
+}
+
+std::vector<Bot::Milestone> Bot::Milestones() const {
+    return Select(m_player.Missions().serverNewCompletedMissions, [this](const MissionContainer::Completion& done) {
+        return Milestone{done.description, done.start - m_start, done.completion - m_start};
+    });
+}
+
+bool Bot::Act() {
+    return OpenLand() || FillBuildings() || MergeSomething() || FollowMissions() || PutWorkerToWork() ||
+           UseInstantWorker() || TakeWhatIsReady() || MakeRoom() || Shop();
+}
+
+bool Bot::OpenLand() {
+    return OnFirst(OfType<FinalTrustCharacterComponent>(m_player.Items()),
+                   [this](const auto& neighbour) { return m_player.Welcome(neighbour); }) ||
+           OnFirst(m_player.Board().cloudAreas, [this](const auto& cloud) { return m_player.Lift(cloud); }) ||
+           OnFirst(m_player.Board().lockedAreas, [this](const auto& area) { return m_player.Buy(area); });
+}
+
+bool Bot::FillBuildings() {
+    const auto houses = OfType<House>(m_player.Items());
+    return OnFirst(m_player.Items(), [&](const Ref<GridItem>& building) {
+        return building->gridTiles.size() > 1 && Any(houses, [&](const Ref<House>& house) {
+                   return building->CanUseDragged(house) && m_player.Drag(house, building->MainGridTile());
+               });
+    });
+}
+
+// Building costs no energy, so it comes first. Of the harvests, one that a mission names goes before the cheapest.
+bool Bot::PutWorkerToWork() {
+    if (m_player.Workers().IdleWorkers() <= 0) {
+        return false;
+    }
+    const auto build = [this](const Ref<GridItem>& item) {
+        const Ptr<IBuildable> buildable = As<IBuildable>(item);
+        return buildable && m_player.StartBuild(*buildable);
+    };
+    auto harvests = Where(OfType<Harvestable>(m_player.Items()), &Harvestable::CanStartHarvest);
+    SortBy(harvests, [this](const Ref<Harvestable>& harvestable) {
+        const auto missions = m_player.Missions().Item(MissionType::MergeHarvest, harvestable->ComponentDataId());
+        const bool isNamed = Any(missions, [](const auto& mission) { return mission->Description()->TargetSpecifier; });
+        return std::pair(!isNamed, harvestable->HarvestData().energyCost);
+    });
+    return OnFirst(m_player.Items(), build) ||
+           (!harvests.empty() && m_player.StartHarvest(harvests.front()));
+}
+
+bool Bot::UseInstantWorker() {
+    const auto helpers = OfType<InstantWorker>(m_player.Items());
+    return !helpers.empty() && OnFirst(m_player.Items(), [&](const Ref<GridItem>& item) {
+        const Ptr<IBuildable> buildable = As<IBuildable>(item);
+        return buildable && TimerLogic::TimeLeft(buildable->buildCompletionTime) > SecondsWorthAnInstantWorker &&
+               m_player.Drag(helpers.front(), item->MainGridTile());
+    });
+}
+
+bool Bot::MergeSomething() {
+    std::map<int, GridItemList> byDesign;
+    for (const Ref<GridItem>& item : m_player.Items()) {
+        if (item->Moveable() && item->CanMerge(item)) {
+            byDesign[item->ComponentDataId()].push_back(item);
+        }
+    }
+    return Any(byDesign, [this](const auto& entry) { return Merge(entry.second); });
+}
+
+bool Bot::Merge(const GridItemList& equals) {
+    if (CountOf(equals) < MergeGridLogic::MinMergeChainSize) {
+        return false;
+    }
+    const int size = CountOf(equals) >= BonusMergeSize ? BonusMergeSize : MergeGridLogic::MinMergeChainSize;
+    for (int moves = 0; moves < size; ++moves) {
+        if (MergeAtOnce(equals, size)) {
+            return true;
+        }
+        if (!Gather(equals)) {
+            break;
+        }
+    }
+    return MergeAtOnce(equals, MergeGridLogic::MinMergeChainSize);
+}
+
+bool Bot::MergeAtOnce(const GridItemList& equals, int size) {
+    return Any(equals, [&](const Ref<GridItem>& target) {
+        return Any(equals, [&](const Ref<GridItem>& dragged) {
+            return m_player.MergeSize(dragged, *target) >= size && m_player.Drag(dragged, target->MainGridTile());
+        });
+    });
+}
+
+// Brings one more to the largest group that has room beside it.
+bool Bot::Gather(const GridItemList& equals) {
+    auto groups = Select(equals, [&](const Ref<GridItem>& item) { return GroupAround(item, equals); });
+    SortBy(groups, [](const GridItemList& group) { return group.size(); }, std::greater());
+    return Any(groups, [&](const GridItemList& group) {
+        const auto stray = FirstOrDefault(equals, [&](const Ref<GridItem>& item) { return !Contains(group, item); });
+        return stray && Any(group, [&](const Ref<GridItem>& member) { return MoveBeside(stray, *member); });
+    });
+}
+
+// It pushes aside only what would not merge with the item, use it or be used by it.
+bool Bot::MoveBeside(const Ref<GridItem>& item, const GridItem& neighbour) {
+    const GridTileItems& tiles = m_player.Board().gridTileItems;
+    const auto reacts = [&](const Ref<GridItem>& other) {
+        return other->CanMerge(item) || other->CanUseDragged(item) || item->CanUseTarget(other, m_player.Workers());
+    };
+    return Any(neighbour.MainGridTile()->GetAdjacentTiles(false), [&](Ptr<const GridTile> tile) {
+        return !(tiles.contains(tile) && reacts(tiles.at(tile))) && m_player.Drag(item, tile);
+    });
+}
+
+bool Bot::TakeWhatIsReady() {
+    const GridItemList items = m_player.Items();
+    GridSaveData& board = m_player.Board();
+    return OnFirst(board.bubbles, [this](const auto& bubble) { return m_player.Pop(bubble); }) ||
+           Any(OfType<Harvestable>(items), [this](const auto& job) { return m_player.FinishHarvest(job); }) ||
+           Any(OfType<Chest>(items), [this](const auto& chest) { return m_player.Open(chest); }) ||
+           Any(OfType<GridCollectable>(items), [this](const auto& item) { return m_player.Collect(item); }) ||
+           Any(OfType<ProductionFarm>(items), [this](const auto& farm) { return m_player.Pick(farm); }) ||
+           OnFirst(board.butterflies->butterflies, [this](const auto& butterfly) { return m_player.Catch(butterfly); });
+}
+
+bool Bot::FollowMissions() {
+    return Any(m_player.Missions().activeRegularMissions(),
+               [this](const Ref<ActiveMission>& mission) { return RunErrand(*mission->Description()); });
+}
+
+// Missions of the other types are done in the ordinary course of play.
+bool Bot::RunErrand(const MissionDescription& mission) {
+    switch (mission.MissionType) {
+        case MissionType::MergeOpenChest:
+        case MissionType::MergeCollectMaterial:
+        case MissionType::MergeBonus: return TakeWhatIsReady();
+        case MissionType::MergeMarketPurchase: return BuyFromMarket();
+        case MissionType::UseFreeScratchTicket: return m_player.Scratch();
+        case MissionType::RedeemDiscoveredItem:
+            return Any(GridItemData::instances.Values(),
+                       [this](Ptr<const GridItemData> item) { return m_player.ClaimDiscovery(item); });
+        default: return false;
+    }
+}
+
+bool Bot::MakeRoom() {
+    if (!m_player.IsBoardFull()) {
+        return false;
+    }
+    GridItemList items = m_player.Items();
+    SortBy(items, &GridItem::Rank);
+    return Any(items, [this](const Ref<GridItem>& item) { return m_player.Shovel(item); });
+}
+
+bool Bot::Shop() {
+    const auto buy = [this](Ptr<const MergeEnergyBuyable> energy) { return m_player.Buy(energy); };
+    if (m_player.Workers().CurrentEnergy() < LowEnergy &&
+        (m_player.Scratch() || Any(OfType<MergeEnergyBuyable>(Buyable::instances.Values()), buy))) {
+        return true;
+    }
+    return m_player.Board().bubbles.empty() && BuyFromMarket();
+}
+
+bool Bot::BuyFromMarket() {
+    return OnFirst(m_player.Save().mergeMarketSaveData->MergeMarketState->mergeMarketRecords,
+                   [this](const auto& offer) { return m_player.Buy(offer); });
+}
+
+} // namespace Velmor
