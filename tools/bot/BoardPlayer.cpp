@@ -283,8 +283,8 @@ bool BoardPlayer::Scratch() {
     }
     const auto prizes = FreeEnergyScratchData::instances.Values();
     const auto prize = prizes.at(EngineMath::Random(CountOf(prizes)));
-    const bool isOpened = FreeEnergyScratchLogic::GetRandomEnergyState(tickets, prize->Name, Workers(), CountOf(tickets),
-                                                                       Missions(), m_claim) != nullptr;
+    const bool isOpened = FreeEnergyScratchLogic::GetRandomEnergyState(
+                              tickets, prize->Name, Workers(), CountOf(tickets), Missions(), m_claim) != nullptr;
     std::erase_if(tickets, [](const auto& ticket) { return ticket->isDirty == TrackingStatus::DELETED; });
     return isOpened && Took(WindowTime);
 }

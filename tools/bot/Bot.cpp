@@ -116,8 +116,7 @@ bool Bot::PutWorkerToWork() {
         const bool isNamed = Any(missions, [](const auto& mission) { return mission->Description()->TargetSpecifier; });
         return std::pair(!isNamed, harvestable->HarvestData().energyCost);
     });
-    return OnFirst(m_player.Items(), build) ||
-           (!harvests.empty() && m_player.StartHarvest(harvests.front()));
+    return OnFirst(m_player.Items(), build) || (!harvests.empty() && m_player.StartHarvest(harvests.front()));
 }
 
 bool Bot::UseInstantWorker() {

@@ -6,8 +6,9 @@ namespace Velmor {
 
 class MissionDescription;
 
-/// Plays the merge board like a keen but unsubtle player: it merges whatever it can as soon as it can, keeps its workers
-/// busy, shops when it is bored, and sits every timer out. It serves to balance the design data, and to make a late save:
+/// Plays the merge board like a keen but unsubtle player: it merges whatever it can as soon as it can, keeps its
+/// workers busy, shops when it is bored, and sits every timer out. It serves to balance the design data, and to make a
+/// late save:
 ///
 ///     Bot bot(BoardPlayer::NewSave(), clock);
 ///     bot.PlayUntil(MissionDescription::instances["harvest_manor"], TimeSpan::FromHours(1));

@@ -40,8 +40,9 @@ bool PlaySeed(int seed, const Trial& trial, MilestonesByMission& milestones) {
     EngineMath::Seed(seed);
     Bot bot(BoardPlayer::NewSave(), clock);
     const TimeSpan limit = TimeSpan::FromHours(trial.hours);
-    const bool isFinished =
-        All(trial.goals, [&](const std::string& goal) { return bot.PlayUntil(MissionDescription::instances[goal], limit); });
+    const bool isFinished = All(trial.goals, [&](const std::string& goal) {
+        return bot.PlayUntil(MissionDescription::instances[goal], limit);
+    });
     for (const Bot::Milestone& milestone : bot.Milestones()) {
         milestones[milestone.mission].push_back(milestone);
     }
@@ -62,7 +63,8 @@ bool PlaySeed(int seed, const Trial& trial, MilestonesByMission& milestones) {
 /// The least, the median and the greatest.
 std::string Spread(std::vector<TimeSpan> spans) {
     std::ranges::sort(spans);
-    return fmt::format("{:>9}{:>9}{:>9}", AsClock(spans.front()), AsClock(spans[spans.size() / 2]), AsClock(spans.back()));
+    return fmt::format("{:>9}{:>9}{:>9}", AsClock(spans.front()), AsClock(spans[spans.size() / 2]),
+                       AsClock(spans.back()));
 }
 
 void PrintMissionTimes(const MilestonesByMission& milestones) {
