@@ -1,12 +1,38 @@
 #include "platform/audio/OpenAlDevice.h"
 
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Velmor {
 namespace {
 
 constexpr double LongestKeptSeconds = 8;
 constexpr ALCint MostVoices = 4096;
+
+/// The sound drivers complain on the standard error stream of each device that they look for and do not find.
+class MutedStandardError {
+public:
+    MutedStandardError() : m_original(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        if (const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC); sink >= 0) {
+            if (m_original >= 0) {
+                dup2(sink, STDERR_FILENO);
+            }
+            close(sink);
+        }
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+    ~MutedStandardError() {
+        if (m_original >= 0) {
+            dup2(m_original, STDERR_FILENO);
+            close(m_original);
+        }
+    }
+
+private:
+    int m_original;
+};
 
 void CloseWithDevice(ALCcontext* context) {
     ALCdevice* device = alcGetContextsDevice(context);
@@ -18,6 +44,7 @@ void CloseWithDevice(ALCcontext* context) {
 } // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::TryOpen() {
+    const MutedStandardError muted;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         return nullptr;

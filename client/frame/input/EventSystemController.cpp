@@ -2,6 +2,7 @@
 
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/state/StateManager.h"
+#include "client/ui/prompts/PromptManager.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Lists.h"
 #include "platform/assets/Authoring.h"
@@ -69,7 +70,7 @@ void EventSystemController::Update() {
 }
 
 bool EventSystemController::AllowsInput() const {
-    return !HardBlock() && m_disableTimer <= 0 && /*PROMPT*/
+    return !HardBlock() && m_disableTimer <= 0 && !PromptManager::IsBlockPromptActive() &&
            !m_stateValidator.IsCurrentlyValid() && !WindowManager::IsLoadingWindow();
 }
 

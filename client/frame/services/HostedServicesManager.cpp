@@ -2,6 +2,8 @@
 
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/services/AnalyticsManager.h"
+#include "client/server/login/AuthManager.h"
+#include "client/server/login/PlayerInitializationValidationWrapper.h"
 #include "core/Format.h"
 #include "core/time/Clock.h"
 #include "platform/scene/Log.h"
@@ -13,7 +15,7 @@ namespace Velmor {
 namespace {
 
 /// An exception that comes of a bad connection is not worth a report.
-[[maybe_unused]] constexpr TimeSpan ConnectivityLimit = TimeSpan::FromSeconds(1);
+constexpr TimeSpan ConnectivityLimit = TimeSpan::FromSeconds(1);
 
 PerRun<bool> initialized;
 
@@ -36,7 +38,7 @@ Task<> HostedServicesManager::InitializeComponents() {
     Service<HostedServices>::Get().Start(Configuration().IsTestMode());
     Log::Info("Starting analytics and sign-in");
     AnalyticsManager::Instance()->Init();
-    co_return; // AUTH
+    co_await AuthManager::Instance()->Initialize();
 }
 
 bool HostedServicesManager::Initialized() {
@@ -47,6 +49,18 @@ void HostedServicesManager::SetCrashKey(const std::string& key, const std::strin
     Service<CrashReporter>::Get().SetCustomKey(key, value);
 }
 
-// CRASH
+void HostedServicesManager::LogCrashException(const std::exception& exception) {
+    PlayerInitializationValidationWrapper::ServerTime(
+        [asked = Clock::Current().UtcNow(), message = std::string(exception.what())](const DateTime&) {
+            if (Clock::Current().UtcNow() - asked >= ConnectivityLimit) {
+                Log::Info(
+                    Format("The server answered too late because of a bad connection, so the exception is not "
+                           "reported. Exception: {0}",
+                           message));
+            } else {
+                Service<CrashReporter>::Get().ReportException(message);
+            }
+        });
+}
 
 } // namespace Velmor

@@ -11,6 +11,7 @@ namespace Velmor {
 class Button;
 class Label;
 class LanguageWindow;
+struct PlayerLoginResponse;
 
 /// The start screen. It leads every run from nothing, through loading and login, to the first scene.
 class StartMenu final : public Component {
@@ -24,12 +25,18 @@ public:
     static void ActivateSkipButton();
     static void DeactivateSkipButton();
 
+    /// The player has agreed to what the hosted services need. The community service starts with this.
+    static inline PerRun<Event<>> OnPermissionsGranted;
+    /// The offline login has installed the save. The mailbox fetches its mails with this.
+    static inline PerRun<Event<>> OnOfflineLogin;
+
     void OnStartGameButtonClicked();
     void ShowLanguageWindow();
     void HideLanguageWindow();
     void HideLanguageWithFade();
     void SupportButtonClicked();
     void OnOpenGameStoreButtonClicked();
+    void ExitButtonClicked();
     void ClearSaveAndRestartApplication();
     void SkipAuthenticateButtonClicked();
     void OnTrackingWindowButtonPressed() {}
@@ -48,7 +55,6 @@ private:
     void OnWake() override;
     void OnStart() override;
     void Update() override;
-    void OnDestroy() override;
 
     void ChooseLanguage();
     void ShowTracking();
@@ -61,11 +67,13 @@ private:
     Task<> LoadEssentialAssets();
     Task<> SetupAssetCatalogue();
 
+    void LoadLocalSave();
     void OfflineLogin();
     void WaitForSignIn();
     void AuthServiceLogin();
     void AnonymousLoginFallback();
     void ServerLogin();
+    void InstallSave(const PlayerLoginResponse& answer, std::function<void()> whenInstalled);
     void GoToNextScene(const AssetReference& sceneToLoad = {});
     void OnStartSceneChange();
 
@@ -85,6 +93,11 @@ private:
     Handle<SceneObject> m_productionErrorElements;
     Handle<Button> m_clearSaveAndRestartButton;
     Handle<Label> m_errorText;
+    /// Tells the player that the save cannot be read, and where it lies.
+    Handle<Label> m_unreadableSaveText;
+    // Shown only if the configuration says where they lead.
+    Handle<Button> m_supportButton;
+    Handle<Button> m_storeButton;
 
     std::string m_loadingString;
     LoadingDots m_loadingDots;

@@ -1,0 +1,119 @@
+#include "tools/plays/GameVerbs.h"
+
+#include <ostream>
+
+#include "client/frame/input/EventSystemController.h"
+#include "client/frame/save/SaveManager.h"
+#include "client/frame/start/StartMenu.h"
+#include "client/ui/windows/WindowManager.h"
+#include "core/Text.h"
+#include "core/serial/Serializer.h"
+#include "engine/base/JsonDefaultSettings.h"
+#include "engine/save/PlayerSave.h"
+
+namespace Velmor {
+namespace {
+
+void Start(Driver& driver, PlayLine&) {
+    driver.Do("tap \"StartButton\"");
+    driver.Await([]() -> std::string {
+        if (StartMenu::Instance()) {
+            return Format("Start-up is at step {0}", static_cast<int>(StartMenu::CurrentInitializationStep()));
+        }
+        return SceneLoader::LoaderState() == SceneLoaderState::Idle ? "" : "The first scene is still loading";
+    });
+    driver.RunFrames();
+    driver.Await([] { return EventSystemController::EventSystemIsEnabled() ? "Input is still blocked" : ""; });
+}
+
+/// An empty name is no window.
+void AwaitWindow(Driver& driver, const std::string& name) {
+    driver.Await([&]() -> std::string {
+        const Handle<Window> window = WindowManager::GetCurrentWindow();
+        if (WindowManager::IsLoadingWindow()) {
+            return "A window is still loading";
+        }
+        if ((window ? window->ClassName() : "") == name) {
+            return "";
+        }
+        return window ? Format("The window on top is {0}", window->ClassName()) : "No window is open";
+    });
+}
+
+std::string TextOf(Node node) {
+    return node.IsString() ? std::string(node.AsString()) : PrintJson(node, JsonLayout::Compact);
+}
+
+/// A step is the name of a member, the index of an element, or "field=value" for the first element that has it.
+std::optional<Node> Follow(Node node, std::string_view step) {
+    const std::vector<std::string_view> sides = Split(step, '=');
+    if (sides.size() != 2 || !node.IsArray()) {
+        return node.FindPath(Format("/{0}", step));
+    }
+    for (const Node element : node) {
+        const std::optional<Node> field = element.IsObject() ? element.Find(sides[0]) : std::nullopt;
+        if (field && TextOf(*field) == sides[1]) {
+            return element;
+        }
+    }
+    return std::nullopt;
+}
+
+/// What lies at that path of the save that is being played, as text. A last step "count" counts a list.
+std::optional<std::string> ReadSave(std::string_view path) {
+    if (!SaveManager::Loaded()) {
+        return std::nullopt;
+    }
+    const Document save =
+        ToDocument(SaveManager::SaveInstance(), JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings());
+    std::optional<Node> node = save.Root();
+    for (const std::string_view step : Split(path, '/')) {
+        if (step == "count" && node->IsArray()) {
+            return std::to_string(node->Size());
+        }
+        if (!step.empty() && !(node = Follow(*node, step))) {
+            return std::nullopt;
+        }
+    }
+    return TextOf(*node);
+}
+
+bool Holds(const std::string& actual, const std::string& relation, const std::string& expected) {
+    if (relation == "==" || relation == "!=") {
+        return (actual == expected) == (relation == "==");
+    }
+    if (relation == ">=" || relation == "<=") {
+        const double excess = Parse<double>(actual) - Parse<double>(expected);
+        return relation == ">=" ? excess >= 0 : excess <= 0;
+    }
+    throw PlayFailure("Expected ==, !=, >= or <=");
+}
+
+void ExpectSave(Driver& driver, PlayLine& line) {
+    const std::string path = line.Word();
+    const std::string relation = line.Word();
+    const std::string expected = line.Word();
+    driver.Await([&]() -> std::string {
+        const std::optional<std::string> actual = ReadSave(path);
+        if (!actual) {
+            return "The save has nothing at " + path;
+        }
+        return Holds(*actual, relation, expected) ? "" : "It is " + *actual;
+    });
+}
+
+void PrintSave(Driver& driver, PlayLine& line) {
+    driver.Output() << ReadSave(line.AtEnd() ? "" : line.Word()).value_or("(nothing)") << '\n';
+}
+
+} // namespace
+
+void AddGameVerbs(DriveGame& game) {
+    game.verbs["start"] = Start;
+    game.verbs["expect window"] = [](Driver& driver, PlayLine& line) { AwaitWindow(driver, line.Word()); };
+    game.verbs["expect no window"] = [](Driver& driver, PlayLine&) { AwaitWindow(driver, ""); };
+    game.verbs["expect save"] = ExpectSave;
+    game.verbs["print save"] = PrintSave;
+}
+
+} // namespace Velmor

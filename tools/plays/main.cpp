@@ -1,0 +1,30 @@
+#include "client/frame/IEnumerableExtensions.h"
+#include "client/frame/start/StartUp.h"
+#include "engine/base/EngineMath.h"
+#include "tools/drive/DriveProgram.h"
+#include "tools/plays/GameVerbs.h"
+
+namespace Velmor {
+namespace {
+
+std::shared_ptr<void> Launch(Driver& driver) {
+    const DriveOptions& options = driver.Options();
+    auto configuration = KettlewickConfigurationScriptable::ReadShipped(World::ContentFolder());
+    if (!options.config.empty()) {
+        configuration.OverrideFrom(options.config);
+    }
+    EngineMath::Seed(static_cast<uint64_t>(options.seed));
+    IEnumerableExtensions::Seed(static_cast<uint64_t>(options.seed));
+    LaunchGame(std::move(configuration));
+    return nullptr;
+}
+
+} // namespace
+} // namespace Velmor
+
+int main(int argc, char** argv) {
+    Velmor::DriveGame game;
+    game.start = Velmor::Launch;
+    Velmor::AddGameVerbs(game);
+    return Velmor::RunDriveProgram(argc, argv, std::move(game));
+}
