@@ -21,6 +21,7 @@ using testing::IsEmpty;
 struct RecordingCrashReporter final : CrashReporter {
     void SetCollectionEnabled(bool enabled) override { collecting = enabled; }
     void SetCustomKey(const std::string& key, const std::string& value) override { keys[key] = value; }
+    void SetUserId(const std::string&) override {}
     void ReportException(const std::string& message) override { reports.push_back(message); }
 
     bool collecting = false;
@@ -30,6 +31,7 @@ struct RecordingCrashReporter final : CrashReporter {
 
 struct SilentGameServices final : GameServices {
     void Authenticate(std::function<void(bool)>) override {}
+    void SetDebugLogging(bool) override {}
     bool IsAuthenticated() const override { return false; }
     void RequestAuthCode(std::function<void(const std::string&)>) override {}
 };
