@@ -59,6 +59,7 @@ void KettlewickConfigurationScriptable::Describe(Type<KettlewickConfigurationScr
         .Field("m_facebookURL", &Self::m_facebookURL)
         .Field("m_instagramURL", &Self::m_instagramURL)
         .Field("m_twitterURL", &Self::m_twitterURL)
+        .Field("m_offlineMailLink", &Self::m_offlineMailLink)
         .Field("m_tikTokURL", &Self::m_tikTokURL)
         .Field("m_packageIdentifier", &Self::m_packageIdentifier)
         .Field("m_attributionDeveloperKey", &Self::m_attributionDeveloperKey);

@@ -73,6 +73,8 @@ struct KettlewickConfigurationScriptable {
     std::string m_facebookURL;
     std::string m_instagramURL;
     std::string m_twitterURL;
+    /// Where the first of the offline backend's mails leads.
+    std::string m_offlineMailLink;
     std::string m_tikTokURL;
     /// What the platform's store knows the game by.
     std::string m_packageIdentifier;

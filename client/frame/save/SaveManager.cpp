@@ -404,6 +404,7 @@ void SaveManager::AddMockAllianceToPlayerSave() {
     if (alliance) {
         save.allianceData->SetAlliance(alliance);
         RenewBatchOrders(*alliance);
+        alliance->PurgeDeletedOrders();
     } else {
         alliance = Alliance::CreateNewAlliance();
         alliance->AddNewMember(PlayerSettings::PlayerID(), PlayerSettings::PlayerName(), save, {});

@@ -1,12 +1,16 @@
 #include "client/server/offline/OfflineClients.h"
 
-#include "client/server/ValidationWrapper.h"
-#include "client/server/offline/PlayerInitializationMockClient.h"
-
 namespace Velmor {
 
 void InstallOfflineClients() {
-    ValidationWrapper<IPlayerInitClient>::InitializeClient<PlayerInitializationMockClient>();
+    Offline::InstallMergeGridClient();
+    Offline::InstallBoardFeatureClients();
+    Offline::InstallShopGridClient();
+    Offline::InstallShopCounterClients();
+    Offline::InstallBuyableClient();
+    Offline::InstallAllianceClient();
+    Offline::InstallLiveOpsClients();
+    Offline::InstallPlayerClients();
 }
 
 } // namespace Velmor

@@ -52,8 +52,12 @@ DateTime NextTime(const Tickets& freeEnergyScratchStates) {
     return latest ? latest->activationTime.AddHours(HOURS) : TimeWrapper::UtcNow();
 }
 
+DateTime DayStart() {
+    return (TimeWrapper::UtcNow() - RESET_TIME).Date() + RESET_TIME;
+}
+
 bool IsNewDay(const Tickets& freeEnergyScratchStates) {
-    const DateTime dayStart = (TimeWrapper::UtcNow() - RESET_TIME).Date() + RESET_TIME;
+    const DateTime dayStart = DayStart();
     return freeEnergyScratchStates.empty() || Any(freeEnergyScratchStates, [&](const auto& ticket) {
                return ticket->activationTime <= dayStart || ticket->activationTime >= dayStart.AddDays(1);
            });

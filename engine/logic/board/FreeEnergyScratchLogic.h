@@ -28,6 +28,8 @@ Ref<FreeEnergyScratchState> GetRandomEnergyState(Tickets& freeEnergyScratchState
                                                  const ClaimMissionRewardParameters& claimParameters);
 bool CanOpenFreeEnergyScratch(const Tickets& freeEnergyScratchStates);
 DateTime NextTime(const Tickets& freeEnergyScratchStates);
+/// The latest reset at or before now.
+DateTime DayStart();
 bool IsNewDay(const Tickets& freeEnergyScratchStates);
 /// Resets the tickets if a new day has begun.
 void RefreshStates(Tickets& freeEnergyScratchStates);

@@ -109,6 +109,12 @@ bool Alliance::NeedsImmedidateUpdate() const {
     });
 }
 
+void Alliance::PurgeDeletedOrders() {
+    for (const Ref<AllianceBatchOrder>& batchOrder : batchOrders) {
+        batchOrder->bigOrders = batchOrder->LiveOrders();
+    }
+}
+
 bool Alliance::TryImmediateUpdate() {
     if (!NeedsImmedidateUpdate()) {
         return false;

@@ -41,6 +41,8 @@ public:
     bool NeedsImmedidateUpdate() const;
     /// Renews the batches that need it, and tells whether there were any.
     bool TryImmediateUpdate();
+    /// What a server does once it has stored a renewal.
+    void PurgeDeletedOrders();
     /// Renews one batch if it needs it.
     void RenewIfNeeded(AllianceBatchOrder& batchOrder, DateTime now) const;
 
