@@ -12,6 +12,7 @@
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "core/Lists.h"
+#include "core/ScopedValue.h"
 #include "core/Type.h"
 #include "engine/logic/missions/MissionLogic.h"
 #include "engine/save/PlayerSave.h"
@@ -101,6 +102,7 @@ void ValidationRequestCallbackHandler::Construct() {
     const Handle<SceneObject> object = SceneObject::Create("ValidationRequestCallbackHandler");
     object->KeepAcrossScenes();
     *s_instance = object->Add<ValidationRequestCallbackHandler>();
+    SaveManager::OnBeforeOfflineSave->Add(&**s_instance, &Dispatcher::DeliverFinishedAnswers);
     InstallClients();
 }
 
@@ -143,7 +145,16 @@ void ValidationRequestCallbackHandler::Update() {
     }
 }
 
+void ValidationRequestCallbackHandler::DeliverFinishedAnswers() {
+    // A callback may send a request of its own.
+    constexpr int MaxPasses = 8;
+    for (int pass = 0; pass < MaxPasses && !m_isHandling && OnGoingRequests(); ++pass) {
+        HandleRequests();
+    }
+}
+
 void ValidationRequestCallbackHandler::HandleRequests() {
+    const ScopedValue handling(m_isHandling, true);
     m_successRequests.clear();
     m_errorRequests.clear();
     for (const Ref<PendingRequest>& request : Requests(m_requests)) {
@@ -181,6 +192,7 @@ void ValidationRequestCallbackHandler::SortFinished(const Ref<PendingRequest>& r
         std::erase(m_requests, request);
         return;
     }
+    OnAnswerArrived->Raise();
     const Ref<BaseResponse> answer = request->task.Result()->GetResponse<BaseResponse>();
     if (answer && answer->alliance && SaveManager::Loaded()) {
         // An alliance that cannot be installed would otherwise end this pass, and every later one.

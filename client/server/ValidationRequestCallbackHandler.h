@@ -47,6 +47,8 @@ private:
     void OnStart() override;
     void Update() override;
 
+    /// Out of turn. It does nothing within a callback.
+    void DeliverFinishedAnswers();
     void HandleRequests();
     void NoteIfSlow(const Ref<PendingRequest>& request);
     void SortFinished(const Ref<PendingRequest>& request);
@@ -59,6 +61,7 @@ private:
     Requests m_errorRequests;
     /// Those for which the loading screen has been shown.
     Requests m_slowRequests;
+    bool m_isHandling = false;
 };
 
 } // namespace Velmor

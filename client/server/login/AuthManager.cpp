@@ -116,10 +116,6 @@ void AuthManager::Describe(Type<AuthManager>& type) {
     type.Base<Component>();
 }
 
-void AuthManager::OnDestroy() {
-    TimeWrapper::TimedriftSeconds = 0;
-}
-
 Task<> AuthManager::Initialize() {
     if (IsOnline()) {
         Auth().OnStateChanged.Add(this, &AuthManager::AuthStateChanged);

@@ -104,8 +104,6 @@ public:
     bool HasLoggedIn = false;
 
 private:
-    void OnDestroy() override;
-
     Task<bool> AuthenticatePlatform();
     Task<bool> SignInWithPlatformAccount();
     Task<bool> SignInAnonymously();
