@@ -1,6 +1,6 @@
 #include "client/frame/save/ClientGuideSaveData.h"
 
-#include "client/missions/FirstTimeGuide.h"
+#include "client/frame/save/FirstTimeGuide.h"
 #include "core/Lists.h"
 #include "core/Type.h"
 #include "core/time/Clock.h"

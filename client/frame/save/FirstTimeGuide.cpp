@@ -1,4 +1,4 @@
-#include "client/missions/FirstTimeGuide.h"
+#include "client/frame/save/FirstTimeGuide.h"
 
 #include "core/Type.h"
 #include "engine/data/missions/MissionDescription.h"
