@@ -35,12 +35,6 @@ void LeaveNotCurrent(const PlayerSave& save) {
     }
 }
 
-/// As SetAlliance does, but without telling the game's screens.
-void LinkAlliance(const AllianceSaveData& section) {
-    section.alliance->MapTownHall();
-    section.allianceListeners.Raise(section.alliance);
-}
-
 Ref<GridItem> ItemAt(const GridSaveData& grid, Point position) {
     const auto found = grid.gridTileItems.find(GridTile::GetTile(position));
     return found != grid.gridTileItems.end() ? found->second : nullptr;
@@ -71,7 +65,7 @@ Ref<PlayerSave> ServerAccount::Save() {
         FromJson<Ref<PlayerSave>>(m_storedSave, JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings());
     save->Init();
     LeaveNotCurrent(*save);
-    LinkAlliance(*save->allianceData);
+    save->allianceData->LinkAlliance();
     return save;
 }
 
