@@ -1,0 +1,318 @@
+#include "client/characters/PlayerSettings.h"
+#include "client/frame/save/SaveManager.h"
+#include "client/server/ValidationWrapper.h"
+#include "client/server/clients/AllianceClients.h"
+#include "client/server/clients/BoardClients.h"
+#include "client/server/clients/LiveOpsClients.h"
+#include "client/server/clients/PlayerInitClient.h"
+#include "client/server/clients/ProgressClients.h"
+#include "client/server/clients/ShopClients.h"
+#include "core/serial/Serializer.h"
+#include "engine/base/EngineMath.h"
+#include "engine/base/JsonDefaultSettings.h"
+#include "engine/data/board/features/FreeEnergyScratchData.h"
+#include "engine/data/city/InvestmentLevels.h"
+#include "engine/data/missions/MissionDescription.h"
+#include "engine/logic/board/GridLogicHelper.h"
+#include "engine/save/PlayerSave.h"
+#include "engine/state/board/ButterfliesState.h"
+#include "engine/state/board/FreeEnergyScratchState.h"
+#include "engine/state/board/items/GridItem.h"
+#include "engine/state/city/Alliance.h"
+#include "engine/state/city/AllianceBatchOrder.h"
+#include "engine/state/city/AllianceBigOrder.h"
+#include "engine/state/city/InvestmentBuildingState.h"
+#include "engine/state/craft/CraftSlot.h"
+#include "engine/state/customers/CustomerManager.h"
+#include "engine/state/liveops/MailBoxState.h"
+#include "engine/state/resources/Inventory.h"
+#include "engine/state/resources/WorkManager.h"
+#include "engine/state/trust/TrustOrders.h"
+#include "tests/support/client/ClientTest.h"
+#include "tests/support/engine/BoardDesign.h"
+#include "tests/support/engine/RulesTest.h"
+#include "tests/support/engine/TestDesign.h"
+
+namespace Velmor {
+namespace {
+
+using testing::ElementsAre;
+constexpr ResponseStatus OK = ResponseStatus::OK;
+constexpr ResponseStatus Refused = ResponseStatus::VALIDATIONERROR;
+
+template <class Interface>
+struct Installed : ValidationWrapper<Interface> {
+    using ValidationWrapper<Interface>::Client;
+};
+
+template <class Interface>
+Interface& Client() {
+    return Installed<Interface>::Client();
+}
+
+Ref<ClickGridItemValidationData> Click(Point position) {
+    return MakeRef<ClickGridItemValidationData>(position);
+}
+
+Ref<DragGridItemValidationData> Drop(Point from, Point to) {
+    return MakeRef<DragGridItemValidationData>(from, to);
+}
+
+Ref<GenericValidationData> Id(int id) {
+    return MakeRef<GenericValidationData>(id);
+}
+
+class OfflineBackendTest : public ClientTest {
+protected:
+    OfflineBackendTest() {
+        EngineMath::Seed(1);
+        AddTestDesign();
+        PlayerSettings::Init();
+        SaveManager::LoadClientSaveFromDisk();
+        SaveManager::Load();
+    }
+
+    ~OfflineBackendTest() override {
+        SaveManager::Unload();
+        BaseData<>::ResetAll();
+    }
+
+    static PlayerSave& save() { return SaveManager::SaveInstance(); }
+    static Alliance& alliance() { return *save().allianceData->alliance; }
+    static GridTileItems& board() { return save().gridSaveData->gridTileItems; }
+
+    Ref<GridItem> Put(int designId, Point position) {
+        const Ref<GridItem> item = GridLogicHelper::DebugInstantiateGridItem(
+            board(), GridItemData::GetInstance(designId), {GridTile::GetTile(position)},
+            *save().missionSaveData->MissionContainer);
+        item->Id = ++m_lastItemId;
+        item->PutOn(board());
+        return item;
+    }
+
+    /// Sends the request, and holds it to leaving the installed save and the state events as they were.
+    template <class T = BaseResponse>
+    static Ref<T> Ask(const std::function<RequestTask()>& send) {
+        const auto json = [] { return ToJson(Keep(&save()), JsonDefaultSettings::GetDefaultSettings()); };
+        const std::string before = json();
+        const Ref<T> answer = send().Result()->GetResponse<T>();
+        EXPECT_EQ(json(), before);
+        EXPECT_TRUE(CallEventState::CallEvents);
+        return answer;
+    }
+
+private:
+    ScopedValue<bool> m_events{CallEventState::CallEvents, true};
+    ScopedValue<bool> m_sections{SaveData<>::ThrowErrorIfStaticInstanceUsed, false};
+    int64_t m_lastItemId = 0;
+};
+
+#define ASK(Answer, Interface, call) Ask<Answer>([&] { return Client<Interface>().call; })
+
+TEST_F(OfflineBackendTest, AnswersThatAreStillOnTheirWayShareNoItemId) {
+    for (int x = 0; x < 4; ++x) {
+        Put(TestItem::Seed, {x, 0});
+    }
+    Put(TestItem::Box, {5, 5});
+    bool heardOfTheCopy = false;
+    const Object listener;
+    AllianceSaveData::OnAllianceUpdated.Add(&listener, [&](auto) { heardOfTheCopy = true; });
+
+    const auto merged = ASK(SpawnedItemsResponse, IMergeGridClient, MergeGridItems(Drop({0, 0}, {1, 0}), {}, {}));
+    const auto opened = ASK(OpenChestResponse, IChestClient, OpenChest(Click({5, 5}), {}));
+
+    EXPECT_THAT(Select(merged->spawned, &GridItem::ComponentDataId), ElementsAre(TestItem::Sprout, TestItem::Seed));
+    EXPECT_THAT(Select(merged->spawned, &GridItem::Id), ElementsAre(6, 7));
+    EXPECT_EQ(opened->spawned.at(0)->Id, 8);
+    EXPECT_FALSE(heardOfTheCopy);
+}
+
+TEST_F(OfflineBackendTest, TimersAndYieldsComeFromTheRules) {
+    Put(TestItem::Hut, {0, 0});
+    Put(TestItem::Bush, {2, 2});
+    const DateTime now = clock.UtcNow();
+
+    EXPECT_EQ(ASK(CompletionTimeResponse, IMergeGridClient, StartBuildGridItem(Click({0, 0}), {}))->completionTime,
+              now.AddMinutes(5));
+    const auto harvest = ASK(StartHarvestResponse, IHarvestClient, StartHarvest(Click({2, 2}), {}));
+    EXPECT_EQ(harvest->completionTime, now.AddMinutes(1));
+    EXPECT_THAT(Select(harvest->randomedGridItems.value(), &GridItemData::Id),
+                ElementsAre(TestItem::Seed, TestItem::Seed));
+}
+
+TEST_F(OfflineBackendTest, ARequestThatNamesNothingUsableIsRefused) {
+    Put(TestItem::Seed, {0, 0});
+    Put(TestItem::Pebble, {1, 0});
+    const Ref<BaseResponse> answers[] = {
+        ASK(BaseResponse, IMergeGridClient, MergeGridItems(Drop({0, 0}, {1, 0}), {}, {})),
+        ASK(BaseResponse, IMergeGridClient, MergeGridItems(Drop({-7, 99}, {1, 0}), {}, {})),
+        ASK(UseOtherItemResponse, IMergeGridClient, UseItemOnOtherItem(Drop({0, 0}, {1, 0}), {})),
+        ASK(BaseResponse, IMergeGridClient, StartBuildGridItem(Click({0, 0}), {})),
+        ASK(BaseResponse, IMergeGridClient, SpawnBubbleItems(MakeRef<SpawnBubbleValidationData>(9, Point(0, 0)), {})),
+        ASK(BaseResponse, IMergeGridClient, RemoveItemWithShovel(Id(GridTile::GetTile(4, 4)->Id), {})),
+        ASK(BaseResponse, IMergeGridClient, PurchaseLockedAreaBuyable(MakeRef<BuyableValidationData>(9), {})),
+        ASK(BaseResponse, IChestClient, OpenChest(Click({4, 4}), {})),
+        ASK(BaseResponse, IHarvestClient, CompleteHarvest(Click({0, 0}), {})),
+        ASK(BaseResponse, IMansionClient, GivePointsToMansion(Drop({0, 0}, {1, 0}), {})),
+        ASK(BaseResponse, IProductionFarmClient, CollectHarvest(Click({0, 0}), {})),
+        ASK(BaseResponse, ITrustCharacterClient, UnlockTrustCharacter(Click({0, 0}), {})),
+        ASK(BaseResponse, IAllianceClient, AllianceKick(MakeRef<KickAllianceData>(77), {}, {})),
+        ASK(BaseResponse, IBuyableClient, PurchaseResourceBuyable(MakeRef<BuyableValidationData>(-4), {})),
+        ASK(BaseResponse, IChallengePassClient, BuyChallengePass(Id(1), {})),
+        ASK(BaseResponse, IMailBoxClient, ReadMail(MakeRef<MailBoxValidationData>(8), {})),
+        ASK(BaseResponse, ICustomerClient, ActivateTrustOrder({})),
+        ASK(BaseResponse, IPlayerAvatarClient, SetPlayerAvatar(MakeRef<PlayerAvatarValidationData>(), {})),
+    };
+    EXPECT_THAT(Select(answers, &BaseResponse::status), testing::Each(Refused));
+
+    EXPECT_EQ(ASK(BaseResponse, IMergeGridClient, UnlockCloudArea(Id(7), {}, {}))->DebugMessage,
+              "Can not unlock cloud 7");
+    EXPECT_EQ(ASK(BaseResponse, IBuyableClient, PurchaseTrustPackBuyable(MakeRef<BuyableValidationData>(-4), {}))
+                  ->DebugMessage,
+              "Invalid buyable id -4");
+}
+
+TEST_F(OfflineBackendTest, ASnapshotAnswersForTheStateBeforeThePrediction) {
+    const Ref<GridItem> seed = Put(TestItem::Seed, {0, 0});
+    const auto shovel = [] {
+        return ASK(BaseResponse, IMergeGridClient, RemoveItemWithShovel(Id(GridTile::GetTile(0, 0)->Id), {}))->status;
+    };
+    {
+        const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
+        const MockSaveSnapshot neverUsed = SaveManager::SnapshotMockSave();
+        seed->TakeOff(board());
+        EXPECT_EQ(shovel(), OK);
+    }
+    EXPECT_EQ(shovel(), Refused);
+}
+
+TEST_F(OfflineBackendTest, NewButterfliesSkipTheIdsOfThoseThatStillFly) {
+    auto& flying = save().gridSaveData->butterflies->butterflies;
+    for (const int64_t id : {3, 0, 0}) {
+        flying.push_back(
+            MakeRef<Butterfly>(CountOf(flying) + 1, 0, std::vector<GridItemReward>(), clock.UtcNow().AddHours(1)));
+        flying.back()->Id = id;
+    }
+    Edit(Ptr(&alliance().CurrentUpgrade(InvestmentBuildingType::Lighthouse))).ButterflySpawnAmountMin = 0;
+    Edit(Ptr(&alliance().CurrentUpgrade(InvestmentBuildingType::Lighthouse))).ButterflySpawnAmountMax = 0;
+
+    const auto answer = ASK(SpawnedButterfliesResponse, IMergeGridClient, SpawnButterflies({}));
+    EXPECT_THAT(Select(answer->butterflies, &Butterfly::Id), ElementsAre(3, 4, 5));
+}
+
+TEST_F(OfflineBackendTest, AScratchPrizeIsNewForTheDayWhileThereIsOne) {
+    FreeEnergyScratchData::ClearInstancesStatic();
+    auto& tickets = save().resourceSaveData->workManager->freeEnergyScratchStates;
+    const auto win = [&](Ptr<const FreeEnergyScratchData> prize, double hoursAgo) {
+        tickets.push_back(MakeRef<FreeEnergyScratchState>());
+        tickets.back()->freeEnergyScratchData = prize;
+        tickets.back()->activationTime = clock.UtcNow().AddHours(-hoursAgo);
+    };
+    const auto scratch = [] {
+        return ASK(FreeEnergyScratchResponse, IFreeEnergyScratchClient,
+                   GetRandomEnergyState(MakeRef<FreeEnergyScratchValidationData>(1), {}));
+    };
+    clock.Advance(TimeSpan::FromHours(10));
+    const Ptr<const FreeEnergyScratchData> yesterdays = &AddDesign<FreeEnergyScratchData>(1, "small");
+    win(yesterdays, 20);
+    win(&AddDesign<FreeEnergyScratchData>(2, "large"), 13);
+    for (int draw = 0; draw < 10; ++draw) {
+        EXPECT_EQ(scratch()->resourceName, "small");
+    }
+    win(yesterdays, 6.5);
+    EXPECT_EQ(scratch()->status, OK);
+}
+
+TEST_F(OfflineBackendTest, SwitchingReleasesTheOpenOrderAndARenewalLeavesNoDeadOnes) {
+    const int player = PlayerSettings::PlayerID();
+    const auto ordersOf = [](const Alliance& any) {
+        return any.GetBatchOrder(InvestmentBuildingType::Bank)->bigOrders;
+    };
+    const auto request = [](const Ref<AllianceBigOrder>& order) {
+        const auto data = MakeRef<AllianceBigOrderValidationData>();
+        data->bigOrderInGameId = order->InGameId;
+        data->investmentBuildingType = InvestmentBuildingType::Bank;
+        return data;
+    };
+    const auto orders = ordersOf(alliance());
+    orders.at(0)->MarkComplete(player);
+    orders.at(1)->claimedByPlayer = player;
+    const Ref<AllianceBigOrder> third = orders.at(1)->DeepClone();
+    third->InGameId = 99;
+    third->claimedByPlayer = 0;
+    alliance().GetBatchOrder(InvestmentBuildingType::Bank)->bigOrders.push_back(third);
+
+    const auto switched = ASK(BaseResponse, IAllianceClient, SwitchOrder(request(third), {}, {}));
+    EXPECT_THAT(Select(ordersOf(*switched->alliance), &AllianceBigOrder::claimedByPlayer),
+                ElementsAre(player, 0, player));
+
+    save().resourceSaveData->inventory->AddResource(Amount(TestResource::Silver, 500));
+    clock.Advance(TimeSpan::FromDays(1));
+    const auto completed = ASK(BaseResponse, IAllianceClient, CompleteOrder(request(third), {}, {}));
+    SaveManager::AddMockAllianceToPlayerSave();
+    for (const Ptr<const Alliance> renewed :
+         {Ptr<const Alliance>(completed->alliance), Ptr<const Alliance>(&alliance())}) {
+        for (const Ref<AllianceBatchOrder>& batch : renewed->batchOrders) {
+            EXPECT_EQ(batch->bigOrders, batch->LiveOrders());
+        }
+    }
+}
+
+TEST_F(OfflineBackendTest, JoiningOpensTheOwnAllianceAndLeavingAnswersACopyOfIt) {
+    alliance().GetInvestmentState(InvestmentBuildingType::TownHall)->AddBuildingTokens(100);
+    const auto joined = ASK(BaseResponse, IAllianceClient, AllianceJoin(MakeRef<AllianceIdValidationData>(5), {}, {}));
+    EXPECT_EQ(joined->alliance->maxMembers, 5);
+    EXPECT_TRUE(joined->alliance->MultiplayerAlliance());
+
+    const auto name = MakeRef<ChangeNameAllianceData>("Kettle Club");
+    EXPECT_EQ(ASK(StringResponse, IAllianceClient, ChangeName(name, {}, {}))->trimmedName, "Kettle Club");
+    EXPECT_NE(ASK(BaseResponse, IAllianceClient, AllianceLeave(name, {}, {}))->alliance, &alliance());
+}
+
+TEST_F(OfflineBackendTest, ATrustSubOrderIsRefusedAfterTheDeadline) {
+    const auto order = MakeRef<ActiveTrustOrder>();
+    order->orderFinish = clock.UtcNow().AddMinutes(5);
+    order->subOrders.push_back(MakeRef<ActiveSubTrustOrder>());
+    order->subOrders.back()->cost = CraftedItemAmount(Resource::GetInstance(TestResource::Potion), 1);
+    Inventory& inventory = *save().resourceSaveData->inventory;
+    inventory.AddResource(order->subOrders.back()->cost);
+    save().customerSaveData->customerManager->currentTrustOrder = order;
+
+    EXPECT_EQ(ASK(BaseResponse, ICustomerClient, CompleteTrustSubOrder(Id(0), {}))->status, OK);
+    clock.Advance(TimeSpan::FromMinutes(10));
+    EXPECT_EQ(ASK(BaseResponse, ICustomerClient, CompleteTrustSubOrder(Id(0), {}))->status, Refused);
+}
+
+TEST_F(OfflineBackendTest, TheLoginAnswersACopyWithTheMissionsThatItUnlocked) {
+    AddDesign<MissionDescription>(501, "new in this version", [](MissionDescription& mission) {
+        mission.MissionType = MissionType::MergeItem;
+        mission.TargetValue = 3;
+    });
+    const auto login = ASK(PlayerLoginResponse, IPlayerInitClient, Login(MakeRef<PlayerLoginData>(), {}, {}));
+    EXPECT_EQ(login->PlayerId, 1);
+    EXPECT_THAT(login->newMissions, ElementsAre(501));
+    EXPECT_NE(login->playerSave, &save());
+    EXPECT_EQ(ASK(BaseResponse, IPlayerInitClient, GetSaveMetadata({}, nullptr))->status, OK);
+}
+
+TEST_F(OfflineBackendTest, TheFixedAnswersOfTheShopAndTheLiveEvents) {
+    AddDesign<GridItemData>(1, "gift");
+    AddDesign<Resource>(9, "token").type = ResourceType::Currency;
+    const auto mails = ASK(MailBoxResponse, IMailBoxClient, GetMails(MakeRef<MailBoxValidationData>(), {}))
+                           ->mailBoxState->mailBoxSaveStates;
+    EXPECT_EQ(mails.size(), 4u);
+    EXPECT_THAT(Select(mails, &MailBoxSaveState::isDirty), testing::Each(TrackingStatus::UNCHANGED));
+
+    const auto gift =
+        ASK(RedeemCodeResponse, IRedeemCodeClient, ClaimRedeemCode(MakeRef<RedeemCodeValidationData>(), {}, {}));
+    EXPECT_EQ(ToJson(gift->redeemCodeAmountData.value().resourceAmounts), R"(["2,50"])");
+    EXPECT_THAT(ASK(ChallengePassResponse, IChallengePassClient, GetRecentChallengePasses({}))->challengePasses,
+                ElementsAre());
+
+    save().craftSaveData->craftSlots.back()->Id = 5;
+    const auto unlock = MakeRef<UnlockNextCraftSlotValidationData>(false);
+    EXPECT_EQ(ASK(UnlockNextCraftSlotServerResponse, ICraftClient, UnlockNextCraftSlot(unlock, {}))->craftSlot->Id, 6);
+}
+
+} // namespace
+} // namespace Velmor
