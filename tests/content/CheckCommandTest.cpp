@@ -24,8 +24,8 @@ protected:
         }
     }
 
-    int Run() const {
-        const std::string command = Format("'{0}' check --content '{1}' >'{2}' 2>&1", KETTLEWICK_CONTENT_TOOL,
+    int Run(std::string_view arguments = "check") const {
+        const std::string command = Format("'{0}' {1} --content '{2}' >'{3}' 2>&1", KETTLEWICK_CONTENT_TOOL, arguments,
                                            content.Path().string(), (output / "printed").string());
         return WEXITSTATUS(std::system(command.c_str()));
     }
@@ -82,6 +82,19 @@ TEST_F(CheckCommand, FailsWithoutDesignData) {
     fs::remove_all(content / "design");
     EXPECT_EQ(Run(), EXIT_FAILURE);
     EXPECT_THAT(output.Read("printed"), HasSubstr("There is no design data"));
+}
+
+using GalleryCommand = CheckCommand;
+
+TEST_F(GalleryCommand, PicturesAWindowAtEachSizeAndFailsWhereItDoesNotFit) {
+    content.Write("templates/XTall.xml", "<Dialog><Group size='100,1800'/></Dialog>");
+    EXPECT_EQ(Run(Format("gallery '{0}' --only XTall", output.Path().string())), EXIT_FAILURE);
+    const std::string printed = output.Read("printed");
+    EXPECT_THAT(printed, testing::ContainsRegex("XTall_1080x1920: [^ ]*CloseButton lies off the screen"));
+    EXPECT_THAT(printed, Not(HasSubstr("XTall_1080x2400")));
+    for (const char* size : {"1080x1920", "1080x2400", "2048x1536"}) {
+        EXPECT_TRUE(fs::exists(output / Format("XTall_{0}.png", size))) << size;
+    }
 }
 
 } // namespace

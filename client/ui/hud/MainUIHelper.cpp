@@ -141,7 +141,6 @@ Handle<Transform> MainUIHelper::GetResourceTransform(Ptr<const Resource> resourc
 
 void MainUIHelper::BounceResourceTween(Ptr<const Resource> resource) const {
     if (const Handle<ResourceRecordDisplay> counter = GetResourceRecordDisplay(resource)) {
-        m_bounceTween->Stop();
         PlayBounceTween(counter->GetTransform());
     }
 }

@@ -389,11 +389,11 @@ void WindowManager::HandlePreviousWindow(bool invokeActions) {
     if (IsLoadingWindow()) {
         return;
     }
-    const Handle<Window> window = GetCurrentWindow();
-    if (!window) {
+    if (m_windows.empty()) {
         HideManager();
         return;
     }
+    const Handle<Window> window = m_windows.back();
     if (invokeActions) {
         InvokeQueuedActions(false);
         if (IsLoadingWindow() || GetCurrentWindow() != window || PlayingCutscene()) {

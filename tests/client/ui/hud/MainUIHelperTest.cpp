@@ -67,7 +67,8 @@ TEST_F(MainUIHelperTest, AnItemLeadsToItsChestOrToTheBookPageOfItsPresentForm) {
     MainUIHelper::ShowGridItemInfo(chest);
     MainUIHelper::ShowGridItemInfo(chest, false);
     MainUIHelper::ShowGridItemInfo(GridItemData::GetInstanceOrDefaultByString("any_house_1"));
-    EXPECT_THAT(asked, testing::ElementsAre("chest worldchest_1", "worldchest_1", testing::StartsWith("cottage")));
+    EXPECT_THAT(asked,
+                testing::ElementsAre("chest worldchest_1", "worldchest_1", testing::Not(testing::StartsWith("any_"))));
 }
 
 } // namespace

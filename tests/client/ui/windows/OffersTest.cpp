@@ -7,9 +7,11 @@
 #include "client/ui/windows/buyables/BuyableTab.h"
 #include "client/ui/windows/buyables/BuyableWindow.h"
 #include "client/ui/windows/startflow/StartFlowManager.h"
+#include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/buyables/BuyableContainer.h"
 #include "engine/state/missions/MissionContainer.h"
+#include "engine/state/resources/Inventory.h"
 #include "platform/assets/Authoring.h"
 #include "tests/support/client/GameTest.h"
 
@@ -64,6 +66,7 @@ protected:
             </StartFlowManager>)",
                                                flowSettings, configs));
         StartGame();
+        ResourceSaveData::Instance().inventory->AddResource(Offer("speed_up_gem_buyable")->baseCost);
     }
 
     void Settle() {

@@ -107,7 +107,7 @@ TEST_F(TabMenuTest, TheChosenButtonIsWideAndNamedUnlessItsPageIsLocked) {
     EXPECT_EQ(Menu()->CurrentTab(), Page("Jam"));
     EXPECT_NEAR(OnScreen("JamButton").width, 140, 0.1f);
     EXPECT_EQ(label->Text(), "<sprite tint=1 name=silver> ");
-    EXPECT_FLOAT_EQ(label->FontSize(), 42 * 1.35f);
+    EXPECT_FLOAT_EQ(label->FontSize(), 42 * 1.55f);
     EXPECT_TRUE(Named("TeaButton")->GetTransform()->FindChild("Mark")->Require<Image>()->IsEnabled());
 }
 

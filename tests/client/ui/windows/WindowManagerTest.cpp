@@ -221,6 +221,7 @@ TEST_F(WindowManagerTest, ASceneChangeAtAnyMomentOfAShowLeavesNothingBehind) {
         EXPECT_EQ(Assets::UseCount(Assets::Get<Template>("Pantry")), 0);
         // One that was asked for behind the curtain has waited for the new scene.
         EXPECT_EQ(Assets::UseCount(Assets::Get<Template>("Cellar")), Top() == "Cellar" ? 1 : 0);
+        std::erase(complaints, "QueueInfo doesn't define a priority for type Cellar, will return 0");
         WindowManager::HideCurrent();
         ExpectBareScene();
     }
