@@ -22,18 +22,20 @@ bool ReloadSaveOnErrorHandler::SceneBlacklisted() const {
 
 void ReloadSaveOnErrorHandler::OnInit() {
     Owner()->KeepAcrossScenes();
-    ValidationRequestCallbackHandler::OnSaveOutOfSyncError->Add(this, &ReloadSaveOnErrorHandler::ReloadSave);
-    ValidationRequestCallbackHandler::OnUnhandledError->Add(this, &ReloadSaveOnErrorHandler::ReloadSave);
-    ValidationRequestCallbackHandler::OnNotLoggedInError->Add(this, &ReloadSaveOnErrorHandler::RenewLogin);
+    ValidationRequestCallbackHandler::OnSaveOutOfSyncError->Add(this,
+                                                                &ReloadSaveOnErrorHandler::SaveOutOfSyncErrorCallback);
+    ValidationRequestCallbackHandler::OnUnhandledError->Add(this, &ReloadSaveOnErrorHandler::UnhandledErrorCallback);
+    ValidationRequestCallbackHandler::OnNotLoggedInError->Add(this,
+                                                              &ReloadSaveOnErrorHandler::NotLoggedInErrorCallback);
 }
 
-void ReloadSaveOnErrorHandler::ReloadSave() {
+void ReloadSaveOnErrorHandler::SaveOutOfSyncErrorCallback() {
     if (!SceneBlacklisted() && !Configuration().m_preventGetSaveServerOnError) {
         ReloadScene::LoginAndGetSaveFromServerAndLoad();
     }
 }
 
-void ReloadSaveOnErrorHandler::RenewLogin() {
+void ReloadSaveOnErrorHandler::NotLoggedInErrorCallback() {
     if (!SceneBlacklisted()) {
         ReloadScene::LoginAndLoad();
     }

@@ -16,8 +16,9 @@ public:
 private:
     void OnInit() override;
 
-    void ReloadSave();
-    void RenewLogin();
+    void SaveOutOfSyncErrorCallback();
+    void UnhandledErrorCallback() { SaveOutOfSyncErrorCallback(); }
+    void NotLoggedInErrorCallback();
 
     std::vector<SceneReference> m_blacklistedScenesCatalogue;
     std::vector<std::string> m_blacklistedScenesNonCatalogue;
