@@ -124,6 +124,7 @@ void StartMenu::OnWake() {
     *currentStep = StartMenuStep::InitPlayerSettings;
     PlayerSettings::Init();
     SaveManager::LoadClientSaveFromDisk();
+    *currentStep = StartMenuStep::InitPlayerSettings;
     ChooseLanguage();
     BackButtonBehaviour::Init();
     NotificationManager::Instance()->Init();

@@ -6,6 +6,7 @@
 #include "client/frame/state/StateManager.h"
 #include "client/frame/time/Timer.h"
 #include "platform/assets/Authoring.h"
+#include "platform/desktop/Process.h"
 #include "platform/world/Camera.h"
 #include "tests/support/client/ClientTest.h"
 
@@ -35,9 +36,25 @@ private:
     bool m_fails = false;
 };
 
+struct FullDisk final : FileStore {
+    std::optional<std::string> Read(std::string_view) override { return std::nullopt; }
+    bool Exists(std::string_view) override { return false; }
+    void Write(std::string_view, std::string, FileAccess) override {
+        if (isFull) {
+            throw IOException("The disk is full");
+        }
+    }
+    void Remove(std::string_view) override {}
+    std::string Folder() const override { return "disk"; }
+
+    bool isFull = false;
+};
+
 class SceneLoaderTest : public ClientTest {
 protected:
-    SceneLoaderTest() {
+    SceneLoaderTest() { FillWorld(); }
+
+    void FillWorld() {
         AddTemplate("Meadow",
                     R"(<Scene><MeadowInitializer><Camera bind="m_sceneCamera" size="5"/></MeadowInitializer></Scene>)");
         AddTemplate("Marsh", R"(<Scene><MeadowInitializer m_fails="true"/></Scene>)");
@@ -46,6 +63,7 @@ protected:
         Load({"StateManager", "EventSystemController", "Timer", "SceneLoader"});
     }
 
+    std::string SavedSettings() { return files.Read(std::string(PlayerSettings::FILE_NAME) + "_json.txt").value(); }
     void Settle() {
         RunUntil([] { return SceneLoader::LoaderState() == SceneLoaderState::Idle; });
     }
@@ -68,10 +86,10 @@ protected:
 
 TEST_F(SceneLoaderTest, RaisesItsEventsInOrderAndTheOneShotsOnce) {
     PlayerSettings::Init();
-    files.Remove(PlayerSettings::FILE_NAME);
+    PlayerSettings::SetPlayerName("Wren");
     SceneLoader::OnStartSceneChangePermanent->Add(this, [this] {
         EXPECT_TRUE(SceneLoader::IsShowing());
-        EXPECT_TRUE(files.Exists(PlayerSettings::FILE_NAME)) << "Saving comes first";
+        EXPECT_THAT(SavedSettings(), HasSubstr("Wren")) << "Saving comes first";
     });
     Note(*SceneLoader::OnSceneLoaded, "loaded");
     Note(*SceneLoader::OnSceneLoadedPermanent, "LOADED");
@@ -148,6 +166,20 @@ TEST_F(SceneLoaderTest, AThrowingHandlerOrInitialiserDoesNotStopTheChange) {
     ExpectPlayable("Marsh");
 }
 
+TEST_F(SceneLoaderTest, AFailedWriteIsReportedAndTheChangeGoesOn) {
+    FullDisk disk;
+    world.emplace(WorldSetup{host, disk, audio, FindContentFolder()});
+    FillWorld();
+    PlayerSettings::Init();
+    PlayerSettings::SetPlayerName("Wren");
+    disk.isFull = true;
+
+    GoTo("Meadow");
+    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("full")));
+    ExpectPlayable("Meadow");
+    world.reset();
+}
+
 TEST_F(SceneLoaderTest, ChangesNeverOverlap) {
     SceneLoader::OnSceneActivatedDetailedPermanent->Add(
         this, [this](const AssetReference& scene) { heard.push_back(scene.Key()); });
@@ -162,11 +194,11 @@ TEST_F(SceneLoaderTest, ChangesNeverOverlap) {
 TEST_F(SceneLoaderTest, LosingTheFocusSavesUnlessThatIsSwitchedOff) {
     PlayerSettings::Init();
     for (const bool saves : {true, false}) {
-        files.Remove(PlayerSettings::FILE_NAME);
+        PlayerSettings::SetPlayerName(saves ? "Wren" : "Moss");
         SceneLoader::SetSaveOnFocusLost(saves);
         host.Push({.kind = HostEvent::Kind::FocusLost});
         RunFrames();
-        EXPECT_EQ(files.Exists(PlayerSettings::FILE_NAME), saves);
+        EXPECT_THAT(SavedSettings(), HasSubstr("Wren"));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "client/frame/scenes/FirstSceneSettings.h"
 #include "client/frame/services/HostedServicesManager.h"
 #include "client/frame/start/StartMenu.h"
+#include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/ui/text/LanguageData.h"
 #include "client/ui/text/Localization.h"
 #include "engine/save/TutorialSaveData.h"
@@ -89,6 +90,7 @@ TEST_F(StartMenuTest, WithSeveralLanguagesThePermissionStepWaitsForTheChoice) {
     EXPECT_EQ(Step(), StartMenuStep::InitPlayerSettings);
     EXPECT_FALSE(crashes->collecting);
 
+    TapOn("English");
     TapOn(Localization::GetString("StartUp", "language_confirm"));
     RunSeconds(1);
     EXPECT_EQ(Step(), StartMenuStep::CommunityServiceInit);
@@ -104,6 +106,14 @@ TEST_F(StartMenuTest, AFailedLoadShowsItsStep) {
     EXPECT_TRUE(Named("ErrorPanel")->IsActiveSelf());
     EXPECT_FALSE(Shows("Timer")) << "Only a tester sees the exception";
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Timer")));
+}
+
+TEST_F(StartMenuTest, ALoginThatIsRefusedOfflineEndsAtTheErrorPanel) {
+    // The offline backend never refuses, so an online client that is not signed in stands in for it.
+    KettlewickConfigurationScriptable::Instance().m_clientType = ClientType::HTTP;
+    ValidationRequestCallbackHandler::Construct();
+    TryToStartGame();
+    EXPECT_TRUE(Named("ErrorPanel")->IsActiveSelf());
 }
 
 TEST_F(StartMenuTest, AnUnreadableSaveIsLeftAloneAndThePlayerIsTold) {
