@@ -31,7 +31,7 @@ OrderedMap<const EventBase*, GridItemViewKind::ViewClass>& ViewClasses() {
 template <class Item>
 void Subscribe(const Object& owner, GridItemData::GridItemCreatedHandler<Item>& createdEvent) {
     const auto kind = ViewClasses().find(&createdEvent);
-    const TypeInfo* viewClass = kind == ViewClasses().end() ? &TypeOf<GridItemMB>() : &kind->second();
+    const TypeInfo* viewClass = kind == ViewClasses().end() ? &*TypeInfo::Find("GridItemMB") : &kind->second();
     createdEvent.Add(&owner, [viewClass](Ref<Item> item, Ptr<const GridTile> spawningTile, bool isNew) {
         GridItemManager::InstantiateNewGridItem(*viewClass, std::move(item), spawningTile, isNew);
     });
