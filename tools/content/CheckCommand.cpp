@@ -1,4 +1,5 @@
 #include "client/designdata/BaseDataScriptableCollection.h"
+#include "client/designdata/check/DesignCheck.h"
 #include "client/ui/text/TextCheck.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/scene/Log.h"
@@ -31,7 +32,8 @@ ContentProblems CheckDesign(const ContentCheckHooks& hooks) {
         }
     });
     AtEndOfRun(BaseDataScriptableCollection::Unload);
-    return BaseDataScriptableCollection::Check(World::ContentFolder() / "design", &keyCheck);
+    const ContentProblems problems = BaseDataScriptableCollection::Check(World::ContentFolder() / "design", &keyCheck);
+    return problems.empty() ? DesignCheck::Run() : problems;
 }
 
 int Check(const std::filesystem::path& contentFolder) {
