@@ -2,14 +2,14 @@
 #include "client/designdata/board/GridItemScriptable.h"
 #include "client/ui/text/LanguageData.h"
 #include "client/ui/text/Localization.h"
-#include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/text/LocalizationDictionary.h"
-#include "platform/render/SpriteLibrary.h"
+#include "client/ui/text/LocalizationExtensions.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteDrawing.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/text/TextLayout.h"
 #include "tools/content/HeadlessWorld.h"
 #include "tools/content/Subcommand.h"
@@ -73,9 +73,10 @@ void DrawChain(DrawList& list, const Chain& chain, int rows) {
     float x = left;
     for (const auto& item : chain.items) {
         const SpriteReference picture = GridItemScriptable::Instances[*item]->GetAssetReferenceSprite();
-        DrawSprite(list, Assets::Sprites().Get(picture.Key()), {x, bottom + NameHeight, CellWidth, CellWidth}, Matrix4());
-        DrawLabel(list, LocalizationExtensions::GetLocalizedName(*item), {x + 6, bottom + 8, CellWidth - 12, NameHeight},
-                  19, "#5d3720");
+        DrawSprite(list, Assets::Sprites().Get(picture.Key()), {x, bottom + NameHeight, CellWidth, CellWidth},
+                   Matrix4());
+        DrawLabel(list, LocalizationExtensions::GetLocalizedName(*item),
+                  {x + 6, bottom + 8, CellWidth - 12, NameHeight}, 19, "#5d3720");
         x += CellWidth;
     }
 }
@@ -100,7 +101,8 @@ int DrawSheet(const std::filesystem::path& contentFolder, const std::filesystem:
         DrawChain(list, chain, rows);
     }
     WritePng(Renderer(world.host, contentFolder).Capture(list), file);
-    fmt::print("{} items in {} chains\n", Sum(chains, [](const Chain& chain) { return CountOf(chain.items); }), chains.size());
+    fmt::print("{} items in {} chains\n", Sum(chains, [](const Chain& chain) { return CountOf(chain.items); }),
+               chains.size());
     return EXIT_SUCCESS;
 }
 

@@ -105,7 +105,8 @@ void DesignCheck::CheckProducers() {
         Expect(tiers.empty() || HasChargesFor(*list, list->MaxSpawnCharges()), *list,
                "has a tier with fewer charges than its first");
         for (const DynamicSpawnTier& tier : tiers) {
-            Expect(All(tier.spawnCharges, [](const SpawnCharge& charge) { return All(charge.spawnGroups, CanBeDrawnFrom); }),
+            Expect(All(tier.spawnCharges,
+                       [](const SpawnCharge& charge) { return All(charge.spawnGroups, CanBeDrawnFrom); }),
                    *list, "needs items with weights above 0 in every group");
         }
     }
@@ -146,14 +147,15 @@ void DesignCheck::CheckBuildings() {
 
 void DesignCheck::CheckStandIns() {
     for (const auto& item : Where(GridItemData::instances.Values(), IsStandIn)) {
-        Expect(GridItemData::GetGridItemData(item->rank, "gold") != nullptr, *item, "needs gold of rank {0} to fall back on",
-               item->rank);
+        Expect(GridItemData::GetGridItemData(item->rank, "gold") != nullptr, *item,
+               "needs gold of rank {0} to fall back on", item->rank);
     }
     const auto keepsakes = ItemsOfKind<DynamicTrustCharacterComponentData>();
     Need(!keepsakes.empty(), "a DynamicTrustCharacterComponent");
     for (const auto& item : keepsakes) {
         for (const auto& character : TrustCharacterData::instances.Values()) {
-            Expect(HasKeepsake(character->Id, item->rank), *item, "finds no keepsake of its rank for {0}", character->Name);
+            Expect(HasKeepsake(character->Id, item->rank), *item, "finds no keepsake of its rank for {0}",
+                   character->Name);
         }
     }
 }
@@ -194,7 +196,8 @@ void DesignCheck::CheckStarterItems() {
 
 void DesignCheck::CheckBoardOffers() {
     const MergeMarketData& market = *MergeMarketData::instance;
-    Expect(market.refreshTimeInHours > 0 && !market.containers.empty(), market, "needs a period above 0 and a container");
+    Expect(market.refreshTimeInHours > 0 && !market.containers.empty(), market,
+           "needs a period above 0 and a container");
     for (const auto& stall : MergeMarketContainer::MergeMarketSubContainer::instances.Values()) {
         Expect(All(stall->mergeMarketBuyables, [](const auto& offer) { return offer.tickets > 0; }), *stall,
                "needs tickets above 0 for every offer");
@@ -210,7 +213,8 @@ void DesignCheck::CheckBoardOffers() {
     Need(Any(energy, [&](const auto& offer) { return costs(offer, ResourceNames::Silver) && offer->IsIncremental(); }),
          "energy for silver at a rising price");
     Need(Any(energy, [&](const auto& offer) { return costs(offer, ResourceNames::Gem); }), "energy for gems");
-    Need(FreeEnergyScratchData::instances.Count() >= LeastScratchPrizes, Format("{0} scratch prizes", LeastScratchPrizes));
+    Need(FreeEnergyScratchData::instances.Count() >= LeastScratchPrizes,
+         Format("{0} scratch prizes", LeastScratchPrizes));
     for (const AdRedeemType type : {AdRedeemType::Energy, AdRedeemType::Butterfly}) {
         Need(Any(AdReward::instances.Values(), [type](const auto& reward) { return reward->redeemType == type; }),
              Format("an ad reward of the type {0}", type));

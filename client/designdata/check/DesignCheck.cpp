@@ -14,11 +14,21 @@
 namespace Velmor {
 namespace {
 
-constexpr std::array SettingsBlocks{"ButterflyData",     "CraftData",       "CustomerData",
-                                    "DailyMissionStreakData", "DiscoveryBookData", "GridData",
-                                    "HaggleData",        "MergeMarketData", "OrderData",
-                                    "PlayerLevelData",   "PrestigeLevelData", "ResearchData",
-                                    "ShopContainerData", "ShopGridData",    "TrustCharacterUnlockPath",
+constexpr std::array SettingsBlocks{"ButterflyData",
+                                    "CraftData",
+                                    "CustomerData",
+                                    "DailyMissionStreakData",
+                                    "DiscoveryBookData",
+                                    "GridData",
+                                    "HaggleData",
+                                    "MergeMarketData",
+                                    "OrderData",
+                                    "PlayerLevelData",
+                                    "PrestigeLevelData",
+                                    "ResearchData",
+                                    "ShopContainerData",
+                                    "ShopGridData",
+                                    "TrustCharacterUnlockPath",
                                     "WorkManagerData"};
 constexpr std::array Currencies{"silver", "gem", "experience", "expansionorb", "blueprint", "floortile"};
 constexpr std::array Materials{"alchemyherbs", "iron", "magepaper"};

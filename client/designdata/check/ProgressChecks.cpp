@@ -19,7 +19,8 @@ std::vector<int> ReachableMissions() {
     std::vector<int> reached;
     for (size_t before = 1; std::exchange(before, reached.size()) != reached.size();) {
         for (const auto& mission : MissionDescription::instances.Values()) {
-            if (!mission->DailyMission && !Contains(reached, mission->Id) && mission->UnlockRequirementsFulfilled(reached)) {
+            if (!mission->DailyMission && !Contains(reached, mission->Id) &&
+                mission->UnlockRequirementsFulfilled(reached)) {
                 reached.push_back(mission->Id);
             }
         }
@@ -51,12 +52,13 @@ void DesignCheck::CheckMissions() {
         const int pool = CountIf(missions, [&](const auto& mission) {
             return mission->DailyMission && mission->DailyMissionType() == draw.first;
         });
-        Expect(pool >= draw.second, daily, "draws {0} of only {1} missions of the category {2}", draw.second, pool, draw.first);
+        Expect(pool >= draw.second, daily, "draws {0} of only {1} missions of the category {2}", draw.second, pool,
+               draw.first);
     }
 
     const PlayerLevelData& experience = *PlayerLevelData::instance;
-    Expect(experience.levels.size() > 1 &&
-               All(experience.levels | std::views::drop(1), [](const auto& step) { return step.NextLevelExperience > 0; }),
+    Expect(experience.levels.size() > 1 && All(experience.levels | std::views::drop(1),
+                                               [](const auto& step) { return step.NextLevelExperience > 0; }),
            experience, "needs steps above 0 after its first entry");
 }
 
@@ -68,7 +70,8 @@ void DesignCheck::CheckNeighbours() {
         Expect(character->unlockWithMission != nullptr, *character, "needs unlockWithMission");
         Expect(All(characters, [&](const auto& other) { return character->Id - other->Id < WidestSpanOfCharacterIds; }),
                *character, "needs an id within {0} of the others'", WidestSpanOfCharacterIds);
-        Expect(Any(orders, [&](const auto& order) { return order->trustCharacter == character && order->trustLevel == 1; }),
+        Expect(Any(orders,
+                   [&](const auto& order) { return order->trustCharacter == character && order->trustLevel == 1; }),
                *character, "needs a trust order of level 1");
     }
     for (const auto& order : orders) {
@@ -94,7 +97,8 @@ void DesignCheck::CheckCity() {
         const InvestmentBuildingType type = building->BuildingType;
         const CityUpgrade start = building->Levels.empty() ? CityUpgrade() : building->Levels.front().Reward;
         Expect(type != Bank || start.ExtraGoldCapacity > 0, *building, "has no room for silver at its first level");
-        Expect(type != Lighthouse || start.ButterflySpawnAmountMin > 0, *building, "brings no butterflies at its first level");
+        Expect(type != Lighthouse || start.ButterflySpawnAmountMin > 0, *building,
+               "brings no butterflies at its first level");
         Expect(type != TownHall || start.CityCapacity > 1, *building, "needs room for more than one player");
     }
 }

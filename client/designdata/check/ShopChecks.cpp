@@ -36,7 +36,8 @@ void DesignCheck::CheckFurniture() {
         const MainFloorShopObject& piece = *asset->m_baseData;
         Expect(Contains(Select(asset->m_cosmetics, &LevelCosmetic::m_upgradeLevelReq), 0), piece,
                "needs a cosmetic of level 0");
-        Expect(!ContainerTypeHelpers::IsWorkbench(piece.FurnitureType) || piece.shopObjectLimit == 1, piece, "needs a shopObjectLimit of 1");
+        Expect(!ContainerTypeHelpers::IsWorkbench(piece.FurnitureType) || piece.shopObjectLimit == 1, piece,
+               "needs a shopObjectLimit of 1");
         if (const auto capacities = ShopContainerData::instance->GetCapacityLevels(piece.FurnitureType)) {
             for (const auto& upgrade : {piece.upgradeBuyableGold, piece.upgradeBuyableGem}) {
                 const int topLevel = upgrade ? CountOf(upgrade->costIncreasePerLevel) : piece.startLevel;

@@ -1,6 +1,5 @@
-#include "client/designdata/check/DesignCheck.h"
-
 #include "client/designdata/BaseDataScriptableCollection.h"
+#include "client/designdata/check/DesignCheck.h"
 #include "core/Lists.h"
 #include "core/Text.h"
 #include "tests/platform/Scratch.h"
@@ -40,7 +39,8 @@ TEST_F(DesignCheckTest, FindsWhatWouldFailInPlay) {
         {"shop/settings.json", R"("HaggleData": {)", R"("note": {)", R"(needs the settings "HaggleData")"},
         {"offers/market.json", "Buyable refresh_buyable", "Buyable refresh", R"(the buyable "refresh_buyable")"},
         {"board/treasures.json", R"("gem", "mergeMaxRank": 4)", R"("gem")", "gem_4 merges, but no item follows"},
-        {"board/wilds.json", R"("obstacleSprite": "obstacle_overlay")", R"("note": "")", "tree_1 needs an obstacleSprite"},
+        {"board/wilds.json", R"("obstacleSprite": "obstacle_overlay")", R"("note": "")",
+         "tree_1 needs an obstacleSprite"},
         {"board/wilds.json", R"(["3: timber_1", )", "[", "tree_1 needs harvestDatas for 1 charges"},
         {"board/buildings.json", "[4, 4, 3]", "[4, 4]", "cottage_manor needs an entry for each level"},
         {"board/buildings.json", R"("mergeMaxRank": 6)", R"("mergeMaxRank": 7)", "tower_foundation takes no house"},
@@ -54,7 +54,8 @@ TEST_F(DesignCheckTest, FindsWhatWouldFailInPlay) {
         {"shop/settings.json", "[0, 2, 5, 10]", "[0, 2, 5]", "4 entries in trustOrderTokenChain"},
         {"shop/settings.json", "[6, 9, 12, 16, 20]", "[6, 9]", "SO_Bookshelf_U1 reaches level 4"},
         {"shop/furniture.json", R"("level": 1)", R"("level": 0)", "SO_Cauldron_U1 at level 0"},
-        {"resources.json", R"("subType": "Ring")", R"("subType": "Ring, Tome")", "daisy_ring needs exactly one subType"},
+        {"resources.json", R"("subType": "Ring")", R"("subType": "Ring, Tome")",
+         "daisy_ring needs exactly one subType"},
         {"city.json", R"(Capacity": 20000)", R"(Capacity": 0)", "Bank has no room for silver"},
         {"avatar.json", R"("id": 54)", R"("id": 55)", "No new game can be started"},
         {"offers/market.json", R"("silver 0")", R"("floortile 0")", "free_chest needs a price"},

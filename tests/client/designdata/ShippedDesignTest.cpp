@@ -1,0 +1,122 @@
+#include "client/designdata/BaseDataScriptableCollection.h"
+#include "core/Lists.h"
+#include "core/serial/Serializer.h"
+#include "engine/base/JsonDefaultSettings.h"
+#include "engine/data/customers/OrderData.h"
+#include "engine/data/missions/MissionDescription.h"
+#include "engine/data/player/LevelUpReward.h"
+#include "engine/data/player/PlayerLevelData.h"
+#include "engine/data/resources/CraftRecipe.h"
+#include "engine/data/resources/ResourceExtensions.h"
+#include "engine/data/trust/TrustOrderData.h"
+#include "engine/logic/craft/CraftLogic.h"
+#include "engine/logic/customers/OrderLogic.h"
+#include "engine/logic/missions/DailyMissions.h"
+#include "engine/logic/trust/TrustOrderLogic.h"
+#include "engine/save/PlayerSave.h"
+#include "engine/state/city/Alliance.h"
+#include "engine/state/craft/CraftRecipeRecord.h"
+#include "engine/state/craft/CraftSlot.h"
+#include "engine/state/customers/BaseOrder.h"
+#include "engine/state/missions/MissionContainer.h"
+#include "engine/state/resources/Inventory.h"
+#include "engine/state/shop/FurnitureInventory.h"
+#include "engine/state/trust/TrustOrders.h"
+#include "tests/support/engine/RulesTest.h"
+#include "tools/bot/Bot.h"
+
+namespace Velmor {
+namespace {
+
+class ShippedDesign : public RulesTest {
+protected:
+    ShippedDesign() {
+        BaseDataScriptableCollection::LoadAndInitialize(KETTLEWICK_SOURCE_DIR "/content/design");
+        save = BoardPlayer::NewSave();
+    }
+    ~ShippedDesign() override {
+        PlayerSave::UnloadInstances();
+        BaseDataScriptableCollection::Unload();
+    }
+
+    MissionContainer& missions() const { return *save->missionSaveData->MissionContainer; }
+    CraftSaveData& crafts() const { return *save->craftSaveData; }
+
+    Ref<PlayerSave> save;
+};
+
+TEST_F(ShippedDesign, TheBotsSaveCanBeStoredAndPlayedOn) {
+    ASSERT_TRUE(
+        Bot(save, clock).PlayUntil(MissionDescription::instances["open_sawmill_point"], TimeSpan::FromHours(1)));
+
+    PlayerSave::UnloadInstances();
+    save = DeepCopy(save, JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings());
+    save->Init();
+    save->allianceData->SetAlliance(save->allianceData->alliance);
+
+    EXPECT_TRUE(Bot(save, clock).PlayUntil(MissionDescription::instances["harvest_manor"], TimeSpan::FromHours(1)));
+}
+
+TEST_F(ShippedDesign, TheBotGivesUpAtADeadEndAndKeepsItsGems) {
+    const auto gems = Resource::instances[ResourceNames::Gem];
+    Inventory& inventory = *save->resourceSaveData->inventory;
+    inventory.AddResource(ResourceExtensions::AsResourceCost(gems, 500));
+    Edit(MissionDescription::instances["open_chest"]).MissionType = MissionType::CraftItem;
+    Bot bot(save, clock);
+
+    EXPECT_FALSE(bot.PlayUntil(MissionDescription::instances["collect_coins"], TimeSpan::FromMinutes(30)));
+    EXPECT_FALSE(bot.Lulls().empty());
+    EXPECT_GE(inventory.GetAmount(gems), 500);
+}
+
+TEST_F(ShippedDesign, TheStartingShopMakesAndSellsEveryGoodOfTheFirstTier) {
+    const ClaimMissionRewardParameters claim(*save);
+    const FurnitureInventory& furniture = *save->shopGridSaveData->furnitureInventory;
+    Inventory& inventory = *save->resourceSaveData->inventory;
+    CraftSlot& slot = *crafts().craftSlots.at(0);
+
+    for (const auto& recipe :
+         Where(CraftRecipe::instances.Values(), [](const auto& one) { return one->recipeTier == 1; })) {
+        SCOPED_TRACE(recipe->Name);
+        CraftRecipeRecord& record = *CraftLogic::UnlockRecipe(recipe, *crafts().recipeInventory, missions()).record;
+        for (const ResourceAmount& cost : recipe->craftRecipeCosts) {
+            inventory.AddResource(cost);
+        }
+        ASSERT_TRUE(CraftLogic::CanStartCraftItem(record, &slot, inventory, furniture));
+        CraftLogic::StartCraftServer(record, slot, *crafts().recipeBuffManager, furniture, missions(), claim,
+                                     save->allianceData->alliance);
+        CraftLogic::CompleteCraftItem(slot, inventory, missions(), claim);
+
+        const auto order = OrderLogic::CreateQuickOrder(record, *save->customerSaveData->customerManager, inventory,
+                                                        std::nullopt, *crafts().recipeBuffManager);
+        EXPECT_TRUE(OrderLogic::CanCompleteOrder(*order, inventory));
+    }
+}
+
+TEST_F(ShippedDesign, TrustOrdersCityOrdersAndDailyMissionsCanBeDrawn) {
+    for (const auto& data : TrustOrderData::instances.Values()) {
+        const auto order = CustomerLogic::CreateActiveTrustOrderServer(
+            data, *crafts().recipeInventory, *crafts().recipeBuffManager, missions(), clock.UtcNow());
+        EXPECT_EQ(CountOf(order->subOrders), 3) << data->Name;
+    }
+    Alliance& city = *save->allianceData->alliance;
+    city.TryImmediateUpdate();
+    EXPECT_EQ(CountOf(city.GetBatchOrder(InvestmentBuildingType::TownHall)->LiveOrders()), 4);
+    EXPECT_EQ(CountOf(MissionLogic::GenerateDailyMissionsServer(missions(), 0)), 3);
+}
+
+// Of several levels gained at once only the last is rewarded.
+TEST_F(ShippedDesign, NoOrderPaysForAWholeLevel) {
+    const auto& steps = PlayerLevelData::instance->levels;
+    for (const auto& reward : LevelUpReward::instances.Values()) {
+        for (const auto& recipe : reward->UnlockedRecipes) {
+            const float best =
+                CraftRecipeRecord(recipe).GetExperienceValue(ItemQuality::Epic, *crafts().recipeBuffManager);
+            EXPECT_LT(best * OrderData::instance->trustOrderRewardBonus, steps.at(reward->Level).NextLevelExperience)
+                << recipe->Name;
+        }
+    }
+}
+
+} // namespace
+} // namespace Velmor
