@@ -2,6 +2,7 @@
 #include "client/frame/start/StartUp.h"
 #include "engine/base/EngineMath.h"
 #include "tools/drive/DriveProgram.h"
+#include "tools/plays/BoardVerbs.h"
 #include "tools/plays/GameVerbs.h"
 
 namespace Velmor {
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
     Velmor::DriveGame game;
     game.start = Velmor::Launch;
     Velmor::AddGameVerbs(game);
+    Velmor::AddBoardVerbs(game);
     return Velmor::RunDriveProgram(argc, argv, std::move(game));
 }

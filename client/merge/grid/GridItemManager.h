@@ -93,6 +93,8 @@ public:
     AssetReference m_merge5Effect;
     AssetReference m_pickupTrustEffect;
     AssetReference m_gridItemMergedSound;
+    AssetReference m_shovelEffect;
+    AssetReference m_shovelSound;
 
 private:
     void OnWake() override;
@@ -103,6 +105,7 @@ private:
     void AddGridItem(const TypeInfo& viewClass, const Ref<GridItem>& gridItem, Ptr<const GridTile> spawningTile,
                      bool isNew);
     void PlaceNewView(GridItemMB& view, Ptr<const GridTile> spawningTile, bool isNew) const;
+    void Unregister(GridItemMB& view);
     void AddBubble(const Ref<GridItemBubble>& bubble, bool newBubble);
 
     void TouchDownSlowCallback(Handle<GridItemMB> gridItemMB);

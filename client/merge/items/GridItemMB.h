@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "engine/state/board/items/GridItem.h"
-#include "platform/animation/Motion.h"
+#include "platform/animation/Curve.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/scene/Transform.h"
 
 namespace Velmor {
 
-class Animator;
+class GridItemFigure;
 class GridItemMBController;
 class GridItemUI;
 class GridTileMB;
@@ -71,7 +71,7 @@ public:
     bool IsMoving() const { return m_isMoving; }
     void SpawnTileMarker(Ptr<const GridTile> spawnTile) const;
 
-    /// Plays a state of the item template's animator: "Tap", "Moved", "Lifted" or "Spawned".
+    /// Plays a state of the item template's animator: "Tap", "Moved", "Lifted", "Dropped", "Spawned" or "Thrown".
     void PlayAnimation(std::string_view trigger);
     /// Its picture strains toward the place where it would merge.
     void LeanToward(Vector3 position);
@@ -110,11 +110,10 @@ private:
     Routine MoveRoutine(Vector3 start, Vector3 target, Curve curve, MoveCallback onComplete);
     void Arrive(Vector3 target, const MoveCallback& onComplete);
 
-    Handle<Animator> m_animator;
+    Handle<GridItemFigure> m_figure;
     /// Of the running move. A move that replaces it carries on from here.
     float m_animationTimePosition = 0;
     RoutineHandle m_moveRoutine;
-    Motion m_lean;
     GridItemInputState m_inputState = GridItemInputState::Item;
     bool m_isMoving = false;
     bool m_isLocked = false;

@@ -9,9 +9,11 @@
 
 namespace Velmor {
 
+class Collider;
 class GridItemMB;
 class GridTileManager;
 class GridTileMB;
+struct DropTarget;
 
 /// The finger's hold on one item. It tells a tap from a press that picks the item up, carries the view, shows what a
 /// drop would do, and reports the tap or the drop.
@@ -54,17 +56,21 @@ private:
     void MouseExit() override;
     void MouseCanceled() override;
 
+    void TakeHold(const GridTileMB& mainTile);
     Routine FollowPress();
     std::optional<Vector3> HeldPoint() const;
     void StartDrag();
     void UpdateDrag();
-    void PreviewDrop(const GridTileMB& tile, const GridTileSet& lockedTiles, bool inFallback);
+    void PreviewDrop(const DropTarget& target);
+    /// The views of the chain, but for the dragged one.
+    std::vector<Handle<GridItemMB>> PartnersIn(const GridItemList& chain) const;
     void HandleRelease();
     void EndDrag(std::optional<Vector3> dropPosition);
     void EndPress();
 
     Handle<GridItemMB> m_gridItemMB;
     Handle<GridTileManager> m_gridTileManager;
+    Handle<Collider> m_pictureCollider;
     Vector3 m_dragOffset;
     float m_slowClickDelay = 0.1f;
     AssetReference m_pickUpSound;
@@ -76,12 +82,14 @@ private:
     bool m_isSlow = false;
     bool m_dragging = false;
     DateTime m_clickTime = TimeWrapper::MinValue;
+    /// Where a cancelled drag is dropped: on the item's own tile.
     Vector3 m_dragStartPos;
     /// From the finger to the item's tile, for an item that was taken by a part which stands over another tile.
     Vector3 m_grip;
     RoutineHandle m_pressRoutine;
     GridItemList m_previousMergeItems;
     Handle<GridTileMB> m_currentGridTile;
+    bool m_wasInFallback = false;
 };
 
 } // namespace Velmor

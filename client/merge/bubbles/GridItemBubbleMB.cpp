@@ -1,0 +1,143 @@
+#include "client/merge/bubbles/GridItemBubbleMB.h"
+
+#include "client/designdata/board/GridItemScriptable.h"
+#include "client/frame/assets/ContentLoader.h"
+#include "client/frame/input/EventSystemController.h"
+#include "client/frame/save/ClientSave.h"
+#include "client/frame/save/SaveManager.h"
+#include "client/merge/grid/Board.h"
+#include "client/merge/grid/GridItemManager.h"
+#include "client/merge/grid/GridTileManager.h"
+#include "client/merge/touch/Drop.h"
+#include "client/server/wrappers/BoardValidation.h"
+#include "client/ui/effects/ParticleManager.h"
+#include "client/ui/sound/SoundManager.h"
+#include "engine/logic/board/SpawnLogic.h"
+#include "engine/save/GridSaveData.h"
+#include "engine/state/board/GridItemBubble.h"
+#include "engine/state/missions/ClaimMissionRewardParameters.h"
+#include "platform/assets/Authoring.h"
+#include "platform/scene/World.h"
+#include "platform/world/SpriteRenderer.h"
+#include "platform/world/TouchCameraController.h"
+
+namespace Velmor {
+namespace {
+
+constexpr float InputLockSeconds = 3;
+
+OrderedMap<int, Point>& StoredPositions() {
+    return SaveManager::ClientSaveInstance().m_bubblePositions;
+}
+
+void ApplyRelease(const Ref<GridItemBubble>& bubble, Point from, const GridItemList& spawned) {
+    EventSystemController::ClearDisableInputTimer();
+    SpawnLogic::BubbleSpawnItemsClient(bubble, GridSaveData::Instance().bubbles, from, spawned, Board::Items(),
+                                       Board::Missions(), Board::RewardParameters(), Board::Book());
+    if (bubble->itemsInBubble.empty()) {
+        StoredPositions().erase(bubble->BubbleId);
+    }
+}
+
+} // namespace
+
+void GridItemBubbleMB::Describe(Type<GridItemBubbleMB>& type) {
+    type.Base<OnMouseBehaviour>()
+        .Field("m_sprite", &GridItemBubbleMB::m_sprite)
+        .Field("m_dragPreventClickDelay", &GridItemBubbleMB::m_dragPreventClickDelay)
+        .Field("m_popSound", &GridItemBubbleMB::m_popSound)
+        .Field("m_popEffect", &GridItemBubbleMB::m_popEffect);
+}
+
+void GridItemBubbleMB::Move(Vector3 targetPosition) {
+    GetTransform()->SetPosition(targetPosition);
+    const Point point = GridTileManager::Vec3ToPoint(targetPosition);
+    m_itemBubble->position = point;
+    StoredPositions()[m_itemBubble->BubbleId] = point;
+}
+
+void GridItemBubbleMB::Click() {
+    if (Board::IsFull()) {
+        Board::ShowGridFullTooltip();
+        return;
+    }
+    const Point from = GridTileManager::Vec3ToPoint(GetTransform()->Position());
+    const GridTileSet locked = Board::LockedTiles();
+    const Ptr<const GridTile> near = GridTile::TryFindCloseTile(from, DropTarget::SearchRings, &locked);
+    const Ptr<const GridTile> spawnTile = near ? near : GridTile::instances.Values().at(0);
+
+    EventSystemController::StartDisableInputTimer(InputLockSeconds);
+    MergeGridValidation::SpawnBubbleItems(
+        *m_itemBubble, *spawnTile, [bubble = m_itemBubble, from](const SpawnedItemsResponse& answer) {
+            ApplyRelease(bubble, from, answer.spawned);
+            for (const Handle<GridItemBubbleMB>& view : World::FindAll<GridItemBubbleMB>()) {
+                if (view->m_itemBubble == bubble) {
+                    view->ShowRelease();
+                }
+            }
+        });
+}
+
+void GridItemBubbleMB::UpdateSprite() {
+    if (!m_itemBubble->itemsInBubble.empty()) {
+        const GridItemData& first = *m_itemBubble->itemsInBubble.front();
+        ContentLoader::SetSprite(GridItemScriptable::Instances[first]->GetUIAssetReferenceSprite(), m_sprite);
+    }
+}
+
+void GridItemBubbleMB::OnStart() {
+    UpdateSprite();
+}
+
+void GridItemBubbleMB::OnDestroy() {
+    ContentLoader::ReleaseSprite(m_sprite);
+}
+
+void GridItemBubbleMB::MouseDown() {
+    m_mouseDownTime = TimeWrapper::UtcNow();
+    TouchCameraController::BeginObjectDrag();
+    m_hasPressedMouseDown = true;
+}
+
+void GridItemBubbleMB::MouseDrag() {
+    if (!m_isHeld) {
+        m_isHeld = m_hasPressedMouseDown && !IsStillATap();
+    } else if (const std::optional<Vector3> hit = GridItemManager::Instance()->m_gridTileManager->GetDragHitPoint()) {
+        Move(*hit);
+    }
+}
+
+void GridItemBubbleMB::MouseUp() {
+    m_hasPressedMouseDown = false;
+    m_isHeld = false;
+    if (IsPressed() && IsStillATap()) {
+        Click();
+        m_mouseDownTime = TimeWrapper::MinValue;
+    }
+}
+
+void GridItemBubbleMB::MouseCanceled() {
+    if (m_hasPressedMouseDown) {
+        m_mouseDownTime = TimeWrapper::MinValue;
+        TouchCameraController::CancelObjectDrag();
+        m_hasPressedMouseDown = false;
+        m_isHeld = false;
+    }
+}
+
+bool GridItemBubbleMB::IsStillATap() const {
+    return TimeWrapper::UtcNow() <= m_mouseDownTime.AddSeconds(m_dragPreventClickDelay);
+}
+
+void GridItemBubbleMB::ShowRelease() {
+    SoundManager::Play(m_popSound);
+    ParticleManager::PlayParticle(m_popEffect, m_sprite->GetTransform()->Position());
+    if (m_itemBubble->itemsInBubble.empty()) {
+        Owner()->Destroy();
+    } else {
+        Board::ShowGridFullTooltip();
+        UpdateSprite();
+    }
+}
+
+} // namespace Velmor

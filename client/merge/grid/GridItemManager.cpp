@@ -1,0 +1,301 @@
+#include "client/merge/grid/GridItemManager.h"
+
+#include "client/community/ChallengePassPointMB.h"
+#include "client/frame/save/ClientSave.h"
+#include "client/frame/save/SaveManager.h"
+#include "client/frame/state/CustomStates.h"
+#include "client/frame/state/StateManager.h"
+#include "client/merge/bubbles/GridItemBubbleMB.h"
+#include "client/merge/grid/Board.h"
+#include "client/merge/grid/GridTileManager.h"
+#include "client/merge/items/GridItemViewKind.h"
+#include "client/merge/overlays/GridItemUI.h"
+#include "client/merge/touch/Drop.h"
+#include "client/merge/touch/GridItemMBController.h"
+#include "client/server/wrappers/BoardValidation.h"
+#include "client/ui/camera/TargetCamera.h"
+#include "core/Lists.h"
+#include "engine/data/liveops/ChallengePassChallenge.h"
+#include "engine/logic/board/BuildLogic.h"
+#include "engine/save/GridSaveData.h"
+#include "engine/state/board/GridItemBubble.h"
+#include "engine/state/liveops/ChallengePassPoint.h"
+#include "engine/state/missions/ClaimMissionRewardParameters.h"
+#include "platform/assets/Authoring.h"
+#include "platform/scene/Log.h"
+#include "platform/world/MaterialSlot.h"
+
+namespace Velmor {
+namespace {
+
+/// A new item that starts this far from its tile is seen to fly there.
+constexpr float MinFlightDistance = 0.05f;
+
+PerRun<Handle<GridItemManager>> instance;
+
+bool IsUnreportedBuild(const Ref<GridItem>& item) {
+    const Ref<IBuildable> buildable = As<IBuildable>(item);
+    return buildable && buildable->Built() && !buildable->hasSentBuildComplete;
+}
+
+/// For the builds that ended while the board was not shown.
+void ReportBuilds(const GridItemList& built) {
+    MergeGridValidation::SendBuildCompleted({built.begin(), built.end()}, [built](const BaseResponse&) {
+        const ClaimMissionRewardParameters rewards = Board::RewardParameters();
+        for (const Ref<GridItem>& item : built) {
+            const Ref<IBuildable> buildable = Cast<IBuildable>(item);
+            MergeGridLogic::BuildCompleteMessage(*buildable, Board::Book(), Board::Missions(), rewards);
+            const Point tile = item->MainGridTile()->position;
+            Board::CheckCompletedChallenges({.position = {tile.x, tile.y}, .builtHouse = buildable});
+        }
+    });
+}
+
+} // namespace
+
+void GridItemManager::Describe(Type<GridItemManager>& type) {
+    type.Base<GridItemTemplates>()
+        .OptionalField("m_gridTileManager", &GridItemManager::m_gridTileManager)
+        .Field("m_gridItemParent", &GridItemManager::m_gridItemParent)
+        .Field("m_gridItemTemplate", &GridItemManager::m_gridItemTemplate)
+        .Field("m_trailTemplate", &GridItemManager::m_trailTemplate)
+        .Field("m_challengePassPointTemplate", &GridItemManager::m_challengePassPointTemplate)
+        .Field("m_gridItemBubbleMB", &GridItemManager::m_gridItemBubbleMB)
+        .Field("m_missingGridSprite", &GridItemManager::m_missingGridSprite)
+        .Field("m_moveCurve", &GridItemManager::m_moveCurve)
+        .Field("m_slowSpawnCurve", &GridItemManager::m_slowSpawnCurve)
+        .Field("m_destroyCurve", &GridItemManager::m_destroyCurve)
+        .Field("m_desaturateMaterial", &GridItemManager::m_desaturateMaterial)
+        .Field("m_gridItemMaterial", &GridItemManager::m_gridItemMaterial)
+        .Field("m_mergeEffect", &GridItemManager::m_mergeEffect)
+        .Field("m_merge5Effect", &GridItemManager::m_merge5Effect)
+        .Field("m_pickupTrustEffect", &GridItemManager::m_pickupTrustEffect)
+        .Field("m_shovelEffect", &GridItemManager::m_shovelEffect)
+        .Field("m_shovelSound", &GridItemManager::m_shovelSound)
+        .Field("m_gridItemMergedSound", &GridItemManager::m_gridItemMergedSound);
+}
+
+const Handle<GridItemManager>& GridItemManager::Instance() {
+    return *instance;
+}
+
+bool GridItemManager::CanAddGridItems() {
+    return Instance() && Instance()->m_canInitializeGridItems;
+}
+
+void GridItemManager::InstantiateNewGridItem(const TypeInfo& viewClass, Ref<GridItem> gridItem,
+                                             Ptr<const GridTile> spawningTile, bool isNew) {
+    if (CanAddGridItems()) {
+        Instance()->AddGridItem(viewClass, gridItem, spawningTile, isNew);
+    }
+}
+
+void GridItemManager::InstantiateNewChallengePassPoints(const Ref<ChallengePassPoint>& challengePassPoint) {
+    if (!CanAddGridItems()) {
+        return;
+    }
+    const Handle<ChallengePassPointMB> view =
+        Clone(Instance()->m_challengePassPointTemplate, Instance()->m_gridItemParent);
+    view->m_challengePassPoint = challengePassPoint;
+    view->GetTransform()->SetPosition(
+        GridTileManager::PointToVec3({ToInt(challengePassPoint->x), ToInt(challengePassPoint->y)}));
+}
+
+void GridItemManager::InstantiateNewBubble(Ref<GridItemBubble> bubble, bool newBubble) {
+    if (CanAddGridItems()) {
+        Instance()->AddBubble(bubble, newBubble);
+    }
+}
+
+void GridItemManager::Init() {
+    m_canInitializeGridItems = true;
+    GridItemViewKind::SubscribeAll(*this);
+    ChallengePassPoint::ChallengePassPointCreatedEvent.Add(this, InstantiateNewChallengePassPoints);
+    GridItemBubble::GridItemBubbleCreatedEvent.Add(this, InstantiateNewBubble);
+    InitializeGridItems();
+    InitializeGridBubbles();
+}
+
+Handle<GridItemMB> GridItemManager::FindGridItemMB(Ptr<const GridItem> gridItem) const {
+    const Handle<GridItemMB> view = FindGridItemMBOrDefault(gridItem);
+    if (!view) {
+        throw InvalidOperationException(Format("The board has no view of {0}", gridItem));
+    }
+    return view;
+}
+
+Handle<GridItemMB> GridItemManager::FindGridItemMBOrDefault(Ptr<const GridItem> gridItem) const {
+    return FirstOrDefault(m_gridItemMBs, [gridItem](const auto& view) { return view && view->m_gridItem == gridItem; });
+}
+
+void GridItemManager::DestroyGridItemMB(Handle<GridItemMB> gridItemMB) {
+    if (gridItemMB) {
+        Unregister(*gridItemMB);
+        gridItemMB->Owner()->Destroy();
+        OnGridItemListModified.Raise();
+    }
+}
+
+void GridItemManager::DestroyGridItemMB(const Ref<GridItem>& gridItem) {
+    DestroyGridItemMB(FindGridItemMBOrDefault(gridItem));
+}
+
+void GridItemManager::DestroyGridItemMBs(const GridItemList& gridItems) {
+    for (const Ref<GridItem>& item : gridItems) {
+        DestroyGridItemMB(item);
+    }
+}
+
+void GridItemManager::MoveThenDestroyGridItemMBs(const GridItemList& gridItems, Ptr<const GridTile> movePosition) {
+    for (const Ref<GridItem>& item : gridItems) {
+        if (const Handle<GridItemMB> view = FindGridItemMBOrDefault(item)) {
+            Unregister(*view);
+            // The one that stands on the tile is there at once, and waits for the others.
+            const float wait = item->MainGridTile() == movePosition ? m_destroyCurve.Duration() : 0;
+            view->Move(movePosition, &m_destroyCurve, [wait](GridItemMB& arrived) { arrived.Owner()->Destroy(wait); });
+            OnGridItemListModified.Raise();
+        }
+    }
+}
+
+Vector3 GridItemManager::GetGridItemPos(const GridItem& gridItem) const {
+    return GetGridItemPos(gridItem.gridTiles);
+}
+
+Vector3 GridItemManager::GetGridItemPos(Ptr<const GridTile> gridTile) const {
+    return m_gridTileManager->GetTilePosConverted(gridTile);
+}
+
+Vector3 GridItemManager::GetGridItemPos(const GridTileList& gridTiles) const {
+    return m_gridTileManager->GetTilePosConverted(gridTiles);
+}
+
+void GridItemManager::OnWake() {
+    *instance = this;
+}
+
+void GridItemManager::OnDestroy() {
+    if (*instance == this) {
+        *instance = nullptr;
+    }
+}
+
+void GridItemManager::InitializeGridItems() {
+    const GridItemList items = ItemsOn(Board::Items());
+    for (const Ref<GridItem>& item : items) {
+        GridItem::CallEventInitializeExisting(item);
+    }
+    if (const GridItemList built = Where(items, IsUnreportedBuild); !built.empty()) {
+        ReportBuilds(built);
+    }
+}
+
+void GridItemManager::InitializeGridBubbles() {
+    const std::vector<Ref<GridItemBubble>> bubbles = GridSaveData::Instance().bubbles;
+    OrderedMap<int, Point>& positions = SaveManager::ClientSaveInstance().m_bubblePositions;
+    for (const auto& [id, position] : OrderedMap<int, Point>(positions)) {
+        if (!Any(bubbles, [&](const auto& bubble) { return bubble->BubbleId == id; })) {
+            positions.erase(id);
+        }
+    }
+    for (const Ref<GridItemBubble>& bubble : bubbles) {
+        GridItemBubble::InitializeExisting(bubble);
+    }
+}
+
+void GridItemManager::AddGridItem(const TypeInfo& viewClass, const Ref<GridItem>& gridItem,
+                                  Ptr<const GridTile> spawningTile, bool isNew) {
+    const Ref<GridItemMB> view = Cast<GridItemMB>(viewClass.Create());
+    Clone(m_gridItemTemplate, m_gridItemParent)->Add(view);
+    view->BindGridItem(gridItem);
+
+    const auto controller = view->FindInChildren<GridItemMBController>(Inactive::Include);
+    controller->Init(m_gridTileManager, view);
+    view->m_controller = controller;
+    PlaceNewView(*view, spawningTile, isNew);
+
+    m_gridItemMBs.emplace_back(view);
+    controller->OnTouchUpSlow.Add(this, &GridItemManager::TouchUpSlowCallback);
+    controller->OnTouchUpQuick.Add(this, &GridItemManager::TouchUpQuickCallback);
+    controller->OnTouchDownSlow.Add(this, &GridItemManager::TouchDownSlowCallback);
+    OnGridItemAdded.Raise(view);
+    OnGridItemListModified.Raise();
+}
+
+void GridItemManager::PlaceNewView(GridItemMB& view, Ptr<const GridTile> spawningTile, bool isNew) const {
+    const Vector3 home = GetGridItemPos(*view.m_gridItem);
+    const Vector3 start = spawningTile ? GridTileManager::PointToVec3(spawningTile->position) : home;
+    view.GetTransform()->SetPosition(start);
+    if (spawningTile) {
+        view.MoveToSpawnPoint(spawningTile);
+    }
+    if (!isNew) {
+        return;
+    }
+    GridItemUI::CreateGridItemUI(m_gridItemUI_SpawnEffect, view);
+    const Vector3 mainTile = GetGridItemPos(view.m_gridItem->MainGridTile());
+    if (glm::distance(Vector2(start), Vector2(mainTile)) >= MinFlightDistance) {
+        Clone(m_trailTemplate, view.GetTransform());
+    }
+    view.PlayAnimation(view.IsMoving() ? "Thrown" : "Spawned");
+}
+
+void GridItemManager::Unregister(GridItemMB& view) {
+    std::erase(m_gridItemMBs, Handle<GridItemMB>(&view));
+    view.m_controller->m_clickable = false;
+}
+
+void GridItemManager::AddBubble(const Ref<GridItemBubble>& bubble, bool newBubble) {
+    const OrderedMap<int, Point>& positions = SaveManager::ClientSaveInstance().m_bubblePositions;
+    if (positions.contains(bubble->BubbleId)) {
+        bubble->position = positions.At(bubble->BubbleId);
+    }
+    const std::optional<Vector3> target =
+        bubble->position ? GridTileManager::PointToVec3(*bubble->position) : m_gridTileManager->GetCenterHitPoint();
+    if (!target) {
+        throw InvalidOperationException(
+            "Could not get center gridPlane with raycast, either bug or if this message happens often it is a normal "
+            "case which should be handled.");
+    }
+    const Handle<GridItemBubbleMB> view = Clone(m_gridItemBubbleMB, m_gridItemParent);
+    view->m_itemBubble = bubble;
+    view->Move(*target);
+    if (newBubble) {
+        TargetCamera::Instance()->MoveToTarget(*target, {.targetDistance = -1, .waitUntilCanMove = true});
+    }
+}
+
+void GridItemManager::TouchDownSlowCallback(Handle<GridItemMB> gridItemMB) {
+    ObjectHighlightRelevantGridItems(std::move(gridItemMB), false);
+}
+
+void GridItemManager::TouchUpQuickCallback(Handle<GridItemMB> gridItemMB, Vector3 position) {
+    HandleTouchUpQuick(*gridItemMB, position);
+}
+
+void GridItemManager::TouchUpSlowCallback(Handle<GridItemMB> gridItemMB, Vector3 position) {
+    HandleTouchUpSlow(*gridItemMB, position);
+    RemoveObjectHighlightForAllGridItems();
+}
+
+void GridItemManager::HandleTouchUpQuick(GridItemMB& gridItemMB, Vector3 position) const {
+    if (StateManager::HasState(CustomStates::MERGE_DELETE_MODE)) {
+        return;
+    }
+    const int64_t itemId = gridItemMB.m_gridItem->Id;
+    const Handle<GridTileMB> tileView = m_gridTileManager->GetTileAtPoint(position);
+    if (!tileView) {
+        Log::Info(Format("HandleTouchUpQuick itemId: {0}", itemId));
+    } else if (const Ptr<const GridTile> tile = tileView->m_gridTile; !Board::IsLockedForInput(tile)) {
+        Log::Info(Format("HandleTouchUpQuick itemId: {0} tileId: {1} tilePos: {2}", itemId, tile->Id, tile->position));
+        gridItemMB.Click(Board::Items(), Board::Work());
+    }
+}
+
+void GridItemManager::HandleTouchUpSlow(GridItemMB& gridItemMB, Vector3 position) {
+    if (!StateManager::HasState(CustomStates::MERGE_DELETE_MODE)) {
+        Drop(*this, gridItemMB).Resolve(position);
+    }
+}
+
+} // namespace Velmor

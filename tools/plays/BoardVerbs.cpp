@@ -1,0 +1,235 @@
+#include "tools/plays/BoardVerbs.h"
+
+#include <ostream>
+
+#include "client/frame/input/EventSystemController.h"
+#include "client/merge/bubbles/GridItemBubbleMB.h"
+#include "client/merge/grid/Board.h"
+#include "client/merge/grid/GridItemManager.h"
+#include "client/merge/grid/GridTileManager.h"
+#include "client/merge/touch/GridItemMBController.h"
+#include "core/Lists.h"
+#include "core/ScopedValue.h"
+#include "engine/save/GridSaveData.h"
+#include "engine/save/ResourceSaveData.h"
+#include "engine/state/board/GridItemBubble.h"
+#include "engine/state/board/items/IBuildable.h"
+#include "engine/state/resources/Inventory.h"
+#include "engine/state/resources/WorkManager.h"
+#include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
+#include "tools/drive/Sight.h"
+
+namespace Velmor {
+namespace {
+
+constexpr const char* NoBoard = "The board is not shown";
+
+Point ReadPoint(PlayLine& line) {
+    const Vector2 pair = line.Pair();
+    return {RoundToInt(pair.x), RoundToInt(pair.y)};
+}
+
+Ptr<const GridTile> ReadTile(PlayLine& line) {
+    const Point point = ReadPoint(line);
+    const Ptr<const GridTile> tile = GridTile::GetTile(point);
+    if (!tile) {
+        throw PlayFailure(Format("There is no land at {0}", point));
+    }
+    return tile;
+}
+
+Ptr<const GridItemData> ReadDesign(PlayLine& line) {
+    return GridItemData::instances[line.Word()];
+}
+
+/// A finger waits for an item that is still on its way.
+Aim AimAtTile(Point point) {
+    if (!GridItemManager::CanAddGridItems()) {
+        return {.obstacle = NoBoard};
+    }
+    if (EventSystemController::EventSystemIsEnabled()) {
+        return {.obstacle = "Input is blocked"};
+    }
+    const Ref<GridItem> item = Board::Items().GetOr(GridTile::GetTile(point));
+    const Handle<GridItemMB> view = GridItemManager::Instance()->FindGridItemMBOrDefault(item);
+    if (view && !view->m_controller->CanInteract()) {
+        return {.obstacle = "The item cannot be touched yet"};
+    }
+    return AimAtWorld(GridTileManager::PointToVec3(point));
+}
+
+void LookAt(Driver& driver, PlayLine& line) {
+    Transform& camera = *Camera::Main()->GetTransform();
+    camera.SetPosition(Vector3(Vector2(GridTileManager::PointToVec3(ReadPoint(line))), camera.Position().z));
+    driver.RunFrames();
+}
+
+void Give(Driver& driver, PlayLine& line) {
+    const std::string name = line.Word();
+    const int amount = line.Number();
+    if (name != "energy") {
+        ResourceSaveData::Instance().inventory->AddResource(ResourceAmount(Resource::instances[name], amount));
+    } else if (amount < 0) {
+        Board::Work().UseEnergy(static_cast<float>(-amount));
+    } else {
+        Board::Work().AddEnergy(static_cast<float>(amount));
+    }
+    driver.RunFrames();
+}
+
+void ClearTile(Ptr<const GridTile> tile) {
+    if (const Ref<GridItem> item = Board::Items().GetOr(tile)) {
+        item->TakeOff(Board::Items());
+        GridItemManager::Instance()->DestroyGridItemMB(item);
+    }
+}
+
+void Clear(Driver& driver, PlayLine& line) {
+    do {
+        ClearTile(ReadTile(line));
+    } while (!line.AtEnd());
+    driver.RunFrames();
+}
+
+int64_t NextItemId() {
+    // Far above those that the backend gives out.
+    int64_t highest = 1'000'000;
+    for (const auto& [tile, item] : Board::Items()) {
+        highest = std::max(highest, item->Id);
+    }
+    return highest + 1'000;
+}
+
+void PlaceItem(Ptr<const GridItemData> design, Ptr<const GridTile> mainTile, bool built) {
+    const std::optional<GridTileList> tiles = mainTile->TryGetMultiTilesByOffset(design->GetDefaultPositionOffset());
+    if (!tiles) {
+        throw PlayFailure(Format("It does not fit at {0}", mainTile->position));
+    }
+    std::ranges::for_each(*tiles, ClearTile);
+
+    Ref<GridItem> item;
+    {
+        const ScopedValue unannounced(CallEventState::CallEvents, false);
+        item = design->InstantiateNew(Board::Items(), *tiles, Board::Missions(), nullptr);
+    }
+    item->Id = NextItemId();
+    if (built) {
+        IBuildable& building = *Cast<IBuildable>(item);
+        building.hasStartedBuild = building.hasSentBuildComplete = true;
+        building.buildCompletionTime = TimeWrapper::UtcNow().AddSeconds(-1);
+    }
+    item->PutOn(Board::Items());
+    GridItem::CallEventInitializeExisting(item);
+}
+
+void Place(Driver& driver, PlayLine& line) {
+    const bool built = line.Accept("built");
+    const Ptr<const GridItemData> design = ReadDesign(line);
+    line.Expect("at");
+    do {
+        PlaceItem(design, ReadTile(line), built);
+    } while (!line.AtEnd());
+    driver.RunFrames(3);
+}
+
+void AddBubble(Driver& driver, PlayLine& line) {
+    GridItemDataList items;
+    do {
+        items.push_back(ReadDesign(line));
+    } while (!line.AtEnd());
+    GridItemBubble::AddTo(GridSaveData::Instance().bubbles, items);
+    driver.RunFrames();
+}
+
+std::string NameAt(Ptr<const GridTile> tile) {
+    const Ref<GridItem> item = Board::Items().GetOr(tile);
+    return item ? item->componentData->Name : "nothing";
+}
+
+void AwaitOnTile(Driver& driver, const std::string& name, Ptr<const GridTile> tile) {
+    driver.Await([&] { return NameAt(tile) == name ? "" : "There is " + NameAt(tile); });
+}
+
+void ExpectItem(Driver& driver, PlayLine& line) {
+    const std::string name = line.Word();
+    line.Expect("at");
+    AwaitOnTile(driver, name, ReadTile(line));
+}
+
+GridItemList OpenItems() {
+    return Where(ItemsOn(Board::Items()), [](const auto& item) { return !Board::IsLocked(item->MainGridTile()); });
+}
+
+void ExpectCount(Driver& driver, PlayLine& line) {
+    const Ptr<const GridItemData> design = ReadDesign(line);
+    const int expected = line.Number();
+    driver.Await([&] {
+        const int count = CountOf(Where(OpenItems(), [&](const auto& item) { return item->componentData == design; }));
+        return count == expected ? "" : Format("There are {0}", count);
+    });
+}
+
+std::string FaultOfView(const Ref<GridItem>& item) {
+    const GridItemManager& registry = *GridItemManager::Instance();
+    const Handle<GridItemMB> view = registry.FindGridItemMBOrDefault(item);
+    if (!view) {
+        return "has no view";
+    }
+    if (view->Owner()->IsActiveInHierarchy() == Board::IsCovered(item->MainGridTile())) {
+        return view->Owner()->IsActiveInHierarchy() ? "shows through its cover" : "is hidden";
+    }
+    if (view->IsLocked() != Board::IsLocked(item->MainGridTile())) {
+        return "is not locked as its tile is";
+    }
+    if (view->IsMoving() || view->m_controller->IsDragging() ||
+        glm::distance(view->GetTransform()->Position(), registry.GetGridItemPos(*item)) > 0.01f) {
+        return "is not at rest on its tile";
+    }
+    return view->GetSpriteRenderer()->GetSprite() ? "" : "has no picture";
+}
+
+std::string FaultOfBoard() {
+    if (!GridItemManager::CanAddGridItems()) {
+        return NoBoard;
+    }
+    const GridItemList items = ItemsOn(Board::Items());
+    for (const Ref<GridItem>& item : items) {
+        if (const std::string fault = FaultOfView(item); !fault.empty()) {
+            return Format("{0} at {1} {2}", item->componentData->Name, item->MainGridTile()->position, fault);
+        }
+    }
+    const size_t views = World::FindAll<GridItemMB>(Inactive::Include).size();
+    if (views != items.size()) {
+        return Format("There are {0} views of {1} items", views, items.size());
+    }
+    const size_t bubbleViews = World::FindAll<GridItemBubbleMB>().size();
+    const size_t bubbles = GridSaveData::Instance().bubbles.size();
+    return bubbleViews == bubbles ? "" : Format("There are {0} views of {1} bubbles", bubbleViews, bubbles);
+}
+
+void PrintBoard(Driver& driver, PlayLine&) {
+    GridItemList items = OpenItems();
+    SortBy(items, [](const auto& item) { return item->componentData->Name; });
+    for (const Ref<GridItem>& item : items) {
+        driver.Output() << Format("{0} at {1}\n", item->componentData->Name, item->MainGridTile()->position);
+    }
+}
+
+} // namespace
+
+void AddBoardVerbs(DriveGame& game) {
+    game.places["tile"] = [](PlayLine& line) { return [point = ReadPoint(line)] { return AimAtTile(point); }; };
+    game.verbs["look at"] = LookAt;
+    game.verbs["give"] = Give;
+    game.verbs["place"] = Place;
+    game.verbs["clear"] = Clear;
+    game.verbs["bubble"] = AddBubble;
+    game.verbs["expect item"] = ExpectItem;
+    game.verbs["expect empty"] = [](Driver& driver, PlayLine& line) { AwaitOnTile(driver, "nothing", ReadTile(line)); };
+    game.verbs["expect count"] = ExpectCount;
+    game.verbs["expect board"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfBoard); };
+    game.verbs["print board"] = PrintBoard;
+}
+
+} // namespace Velmor
