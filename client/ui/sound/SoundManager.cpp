@@ -23,7 +23,7 @@ void SoundManager::Play(const AssetReference& reference) {
     const Handle<SoundManager>& manager = Instance();
     if (manager && manager->m_enableSound && reference.IsValid() && PlayerSettings::SoundEnabled() &&
         !SceneLoader::IsShowing()) {
-        manager->Note("Start loading clipRef " + reference.Key());
+        manager->Note("SoundManager | Start loading clipRef " + reference.Key());
         manager->StartRoutine(manager->PlayWhenLoaded(reference));
     }
 }
@@ -44,7 +44,7 @@ void SoundManager::ClearAudioSources() {
         }
         pool->Release();
     }
-    Note("Cleared Cached AudioSources");
+    Note("SoundManager | Cleared Cached AudioSources");
 }
 
 void SoundManager::Pool::Release() const {
@@ -91,7 +91,7 @@ Task<> SoundManager::LoadSound(AssetReference reference, Ref<Pool> pool) {
     if (pool->abandoned) {
         pool->Release();
     }
-    Note(Format("Successfully loaded {0}{1}", reference,
+    Note(Format("SoundManager | Successfully loaded {0}{1}", reference,
                 pool->abandoned ? ", but released instantly because of scene change" : ""));
 }
 
@@ -117,7 +117,7 @@ Handle<AudioSource> SoundManager::MakeCopy(const Pool& pool) const {
 
 void SoundManager::Note(std::string_view message) const {
     if (m_enableLogs) {
-        Log::Info(Format("SoundManager | {0}", message));
+        Log::Info(message);
     }
 }
 
