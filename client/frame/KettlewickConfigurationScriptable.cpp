@@ -58,6 +58,7 @@ void KettlewickConfigurationScriptable::Describe(Type<KettlewickConfigurationScr
         .Field("m_discordURL", &Self::m_discordURL)
         .Field("m_facebookURL", &Self::m_facebookURL)
         .Field("m_instagramURL", &Self::m_instagramURL)
+        .Field("m_adsApplicationKey", &Self::m_adsApplicationKey)
         .Field("m_twitterURL", &Self::m_twitterURL)
         .Field("m_offlineMailLink", &Self::m_offlineMailLink)
         .Field("m_tikTokURL", &Self::m_tikTokURL)

@@ -64,6 +64,7 @@ struct KettlewickConfigurationScriptable {
     bool m_disableCommunityRequestLogs = true;
     EngineVersion m_engineVersion;
     int m_bundleVersionCode = 0;
+    std::string m_adsApplicationKey;
 
     // The pages outside the game. A button whose address is empty is not shown.
     std::string m_termsOfServiceURL;

@@ -1,5 +1,7 @@
 #include "client/merge/grid/Board.h"
 
+#include "client/designdata/board/GridItemScriptable.h"
+#include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
@@ -61,6 +63,15 @@ bool IsFull() {
 
 void ShowGridFullTooltip() {
     TooltipManager::GlobalMessage(TooltipLocalizations::GridFull());
+}
+
+void BlockInputUntilAnswered() {
+    constexpr float LongestWaitSeconds = 5;
+    EventSystemController::StartDisableInputTimer(LongestWaitSeconds);
+}
+
+AssetReference IconOf(const GridItemData& design) {
+    return GridItemScriptable::Instances[design]->GetUIAssetReferenceSprite();
 }
 
 } // namespace Velmor::Board

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/board/grid/GridTile.h"
+#include "platform/assets/AssetReference.h"
 
 namespace Velmor {
 
@@ -32,6 +33,11 @@ bool IsLockedForInput(Ptr<const GridTile> tile);
 /// No open tile is free.
 bool IsFull();
 void ShowGridFullTooltip();
+
+/// Holds input until the answer clears the gate's timer, or for five seconds if none comes.
+void BlockInputUntilAnswered();
+/// The item's picture for windows and bubbles.
+AssetReference IconOf(const GridItemData& design);
 
 } // namespace Board
 

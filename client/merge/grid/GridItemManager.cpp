@@ -12,8 +12,10 @@
 #include "client/merge/overlays/GridItemUI.h"
 #include "client/merge/touch/Drop.h"
 #include "client/merge/touch/GridItemMBController.h"
+#include "client/merge/windows/ChestPopup.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/ui/camera/TargetCamera.h"
+#include "client/ui/hud/MainUIHelper.h"
 #include "core/Lists.h"
 #include "engine/data/liveops/ChallengePassChallenge.h"
 #include "engine/logic/board/BuildLogic.h"
@@ -112,6 +114,9 @@ void GridItemManager::Init() {
     GridItemViewKind::SubscribeAll(*this);
     ChallengePassPoint::ChallengePassPointCreatedEvent.Add(this, InstantiateNewChallengePassPoints);
     GridItemBubble::GridItemBubbleCreatedEvent.Add(this, InstantiateNewBubble);
+    if (const Handle<MainUIHelper> hud = MainUIHelper::Instance()) {
+        hud->OnChestInfoWanted.Add(this, [](Ptr<const ChestData> chest) { ChestPopup::ShowFor(nullptr, chest); });
+    }
     InitializeGridItems();
     InitializeGridBubbles();
 }

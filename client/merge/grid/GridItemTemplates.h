@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/assets/AssetReference.h"
 #include "platform/scene/Component.h"
 
 namespace Velmor {
 
-/// The originals of the overlays and popups that item views copy.
+/// The originals of the overlays and popups that item views copy, and the sounds that they play.
 class GridItemTemplates : public Component {
 public:
     static void Describe(Type<GridItemTemplates>& type);
@@ -42,6 +43,16 @@ public:
     Handle<SceneObject> m_gridItemPopupUI_CFWorker;
     Handle<SceneObject> m_gridItemPopupUI_MansionRefresh;
     Handle<SceneObject> m_gridItemPopupUI_MansionProgress;
+
+    AssetReference m_workStartSound;
+    AssetReference m_harvestSound;
+    AssetReference m_buildDoneSound;
+    AssetReference m_speedUpSound;
+    AssetReference m_chestSound;
+    AssetReference m_collectSound;
+    AssetReference m_unlockSound;
+    AssetReference m_refusalSound;
+    AssetReference m_chestEffect;
 };
 
 } // namespace Velmor

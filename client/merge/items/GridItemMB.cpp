@@ -27,10 +27,6 @@ GridItemManager& Registry() {
     return *GridItemManager::Instance();
 }
 
-AssetReference IconOf(Ptr<const GridItemData> design) {
-    return GridItemScriptable::Instances[*design]->GetUIAssetReferenceSprite();
-}
-
 bool IsMaterial(Ptr<const GridItemData> design) {
     const auto collectable = As<GridCollectableData>(design);
     return collectable && collectable->collectReward.resource->type == ResourceType::Material;
@@ -57,6 +53,10 @@ Routine CallAfter(float seconds, std::function<void()> callback) {
 
 void GridItemMB::Describe(Type<GridItemMB>& type) {
     type.Base<Component>();
+}
+
+const GridItemTemplates& GridItemMB::Templates() {
+    return Registry();
 }
 
 bool GridItemMB::DelayInAir() {
@@ -104,7 +104,7 @@ void GridItemMB::SetSprite() {
 std::optional<AssetReference> GridItemMB::GetUICollectNotifSprite() const {
     const Ref<IDepleteable> depleting = As<IDepleteable>(m_gridItem);
     if (depleting && depleting->LastCharge() && depleting->OnDepleteSpawn() && !Is<ProductionFarm>(m_gridItem)) {
-        return IconOf(depleting->OnDepleteSpawn());
+        return Board::IconOf(*depleting->OnDepleteSpawn());
     }
     if (!m_gridItem->HasUnspawnedItems()) {
         return std::nullopt;
@@ -113,7 +113,7 @@ std::optional<AssetReference> GridItemMB::GetUICollectNotifSprite() const {
     const Ptr<const GridItemData> material = FirstOrDefault(waiting, [&](Ptr<const GridItemData> design) {
         return IsMaterial(design) && std::ranges::count(waiting, design) >= 2;
     });
-    return IconOf(material ? material : waiting.back());
+    return Board::IconOf(material ? *material : *waiting.back());
 }
 
 void GridItemMB::SetSpriteSortingLayerAndOrder(const std::string& sortingLayerName, int sortingOrder) {

@@ -11,6 +11,7 @@ namespace Velmor {
 
 class GridItemFigure;
 class GridItemMBController;
+class GridItemTemplates;
 class GridItemUI;
 class GridTileMB;
 class SpriteRenderer;
@@ -71,7 +72,8 @@ public:
     bool IsMoving() const { return m_isMoving; }
     void SpawnTileMarker(Ptr<const GridTile> spawnTile) const;
 
-    /// Plays a state of the item template's animator: "Tap", "Moved", "Lifted", "Dropped", "Spawned" or "Thrown".
+    /// Plays a state of the item template's animator: "Tap", "Moved", "Lifted", "Dropped", "Spawned", "Thrown",
+    /// "GridItem_Build" or "GridItem_Spawn".
     void PlayAnimation(std::string_view trigger);
     /// Its picture strains toward the place where it would merge.
     void LeanToward(Vector3 position);
@@ -101,6 +103,27 @@ protected:
     virtual void OnBindingInitialized() {}
     virtual void UpdateRelatedRendererMaterials(bool /*useDesaturate*/) {}
     virtual bool ShouldUseDesaturateMaterialEvenIfUnlocked() const { return false; }
+
+    static const GridItemTemplates& Templates();
+
+    /// The overlay in that field, which is first copied from its template if there is none.
+    template <class Overlay>
+    Overlay& Provide(Handle<Overlay>& overlay, Ptr<SceneObject> original) {
+        if (!overlay) {
+            overlay = Overlay::template CreateGridItemUI<Overlay>(original, *this);
+        }
+        return *overlay;
+    }
+
+    /// One of the view's operations, for a popup to call. It does nothing once the view has gone.
+    template <class View>
+    std::function<void()> Action(void (View::*operation)()) {
+        return [view = Handle<View>(static_cast<View*>(this)), operation] {
+            if (view) {
+                (view.Get()->*operation)();
+            }
+        };
+    }
 
     Handle<SpriteRenderer> m_spriteRenderer;
     Handle<GridItemUI> m_objectHiglight;

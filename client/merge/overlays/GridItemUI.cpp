@@ -21,6 +21,10 @@ void GridItemUI::Hide() {
     Owner()->SetActive(false);
 }
 
+void GridItemUI::DestroyThis() {
+    Owner()->Destroy();
+}
+
 Ptr<Transform> GridItemUI::TransformOf(const GridItemMB& view) {
     return view.GetTransform();
 }

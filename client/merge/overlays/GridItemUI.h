@@ -27,6 +27,7 @@ public:
     virtual void SetItem(Handle<GridItemMB> gridItemMB);
     virtual void Show();
     virtual void Hide();
+    void DestroyThis();
 
 protected:
     Handle<GridItemMB> m_gridItemMB;

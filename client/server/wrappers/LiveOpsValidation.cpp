@@ -53,12 +53,14 @@ void RedeemCodeValidation::ClaimRedeemCode(const Ref<RedeemCodeValidationData>& 
     Register(Client().ClaimRedeemCode(data, success, error));
 }
 
-void AdsValidationWrapper::RedeemAd(const AdReward& selectedReward, const std::string& targetPlacement,
-                                    int genericIdentifier, std::optional<Point> genericPoint,
-                                    const Reply<BaseResponse>& success) {
+RequestTask AdsValidationWrapper::RedeemAd(const AdReward& selectedReward, const std::string& targetPlacement,
+                                           int genericIdentifier, std::optional<Point> genericPoint,
+                                           const Reply<BaseResponse>& success) {
     const auto data =
         MakeRef<RedeemAdValidationData>(selectedReward.Id, targetPlacement, genericIdentifier, genericPoint);
-    Register(Client().RedeemAd(data, success));
+    const RequestTask request = Client().RedeemAd(data, success);
+    Register(request);
+    return request;
 }
 
 void AdsValidationWrapper::AddAppsflyerData(const Ref<AppsFlyerData>& data, const Reply<BaseResponse>& success) {

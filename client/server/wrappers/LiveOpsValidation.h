@@ -46,8 +46,10 @@ public:
 /// The rewards of ads, and word of where an install came from.
 class AdsValidationWrapper : public ValidationWrapper<IAdsClient> {
 public:
-    static void RedeemAd(const AdReward& selectedReward, const std::string& targetPlacement, int genericIdentifier,
-                         std::optional<Point> genericPoint, const Reply<BaseResponse>& success = {});
+    /// The task tells a caller that holds the screen how the request has ended.
+    static RequestTask RedeemAd(const AdReward& selectedReward, const std::string& targetPlacement,
+                                int genericIdentifier, std::optional<Point> genericPoint,
+                                const Reply<BaseResponse>& success = {});
     static void AddAppsflyerData(const Ref<AppsFlyerData>& data, const Reply<BaseResponse>& success = {});
 };
 

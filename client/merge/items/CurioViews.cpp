@@ -1,0 +1,35 @@
+#include "client/merge/items/CurioViews.h"
+
+#include "client/designdata/board/SpecialItemScriptables.h"
+#include "client/merge/grid/GridItemTemplates.h"
+#include "client/merge/items/GridItemViewKind.h"
+#include "client/missions/InfoSetting.h"
+#include "engine/data/board/items/SpecialItemData.h"
+#include "platform/assets/Authoring.h"
+
+namespace Velmor {
+namespace {
+
+const GridItemViewKind InfoKind(InfoGridItemData::InfoGridItemCreatedEvent, TypeOf<InfoGridItemMB>);
+const GridItemViewKind CrystalKind(MagicCrystalData::MagicCrystalCreatedEvent, TypeOf<MagicCrystalMB>);
+
+} // namespace
+
+void InfoGridItemMB::Describe(Type<InfoGridItemMB>& type) {
+    type.Base<GridItemMB>();
+}
+
+void InfoGridItemMB::Click(GridTileItems& gridTileItems, WorkManager& workerManager) {
+    GridItemMB::Click(gridTileItems, workerManager);
+    InfoSetting::DisplayInPopup(InfoGridItemScriptable::Instances[m_gridItem->ComponentDataId()]->m_infoSetting);
+}
+
+void MagicCrystalMB::Describe(Type<MagicCrystalMB>& type) {
+    type.Base<GridItemMB>();
+}
+
+void MagicCrystalMB::OnStart() {
+    Provide(m_crystalPrompt, Templates().m_gridItemUI_CrystalPrompt);
+}
+
+} // namespace Velmor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "client/merge/items/GridItemMB.h"
+#include "client/merge/overlays/EffectOverlays.h"
+#include "engine/data/board/grid/GridTile.h"
+#include "engine/state/resources/WorkManager.h"
+
+namespace Velmor {
+
+/// A sign that explains something when it is tapped.
+class InfoGridItemMB final : public GridItemMB {
+public:
+    static void Describe(Type<InfoGridItemMB>& type);
+
+    void Click(GridTileItems& gridTileItems, WorkManager& workerManager) override;
+};
+
+/// A crystal that stands in for any item of a merge.
+class MagicCrystalMB final : public GridItemMB {
+public:
+    static void Describe(Type<MagicCrystalMB>& type);
+
+private:
+    void OnStart() override;
+
+    Handle<GridItemUI_CrystalPrompt> m_crystalPrompt;
+};
+
+} // namespace Velmor
