@@ -49,15 +49,15 @@ void BuildingMB::CompleteUITimerCallback() {
 }
 
 void BuildingMB::FinishForFree() {
-    if (!Buildable()->CanCompleteBuild()) {
+    if (Buildable()->Built()) {
         // The time ran out between two ticks.
         CompleteUITimerCallback();
-        return;
+    } else if (Buildable()->CanCompleteBuild()) {
+        MergeGridLogic::SpeedupBuildGridItem(*Buildable(), Board::Work());
+        BuildComplete();
+        MergeGridValidation::SpeedupBuildGridItem(
+            *m_gridItem, [self = Keep(this)](const BaseResponse&) { self->OnFreeFinishAccepted(); });
     }
-    MergeGridLogic::SpeedupBuildGridItem(*Buildable(), Board::Work());
-    BuildComplete();
-    MergeGridValidation::SpeedupBuildGridItem(*m_gridItem,
-                                              [self = Keep(this)](const BaseResponse&) { self->SendBuildComplete(); });
 }
 
 void BuildingMB::OnInstantWorkDone() {

@@ -24,6 +24,7 @@ protected:
     /// Gives the picture its colours. Only the first call after the build shows anything.
     void BuildComplete();
     virtual void OnBuilt() {}
+    virtual void OnFreeFinishAccepted() { SendBuildComplete(); }
     /// Counts the build and tells the server, once.
     void SendBuildComplete();
 

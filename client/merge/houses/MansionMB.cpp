@@ -19,6 +19,7 @@
 #include "engine/state/board/items/GridItem.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/Log.h"
 
 namespace Velmor {
 namespace {
@@ -70,16 +71,13 @@ void MansionMB::AffectedByOtherItem(Handle<GridItemMB> other) {
 
 void MansionMB::EnableObjectHiglight() {
     if (Item()->Built()) {
-        Provide(m_levelIndicator, Templates().m_gridItemUI_MansionLevelIndicator).UpdateStars();
-        m_levelIndicator->Show();
+        ShowLevelIndicator();
     }
     GridItemMB::EnableObjectHiglight();
 }
 
 void MansionMB::DisableObjectHiglight() {
-    if (m_levelIndicator) {
-        m_levelIndicator->Hide();
-    }
+    HideLevelIndicator();
     GridItemMB::DisableObjectHiglight();
 }
 
@@ -114,8 +112,22 @@ void MansionMB::FinishForFree() {
     } else if (mansion->CanRefreshFreeTime()) {
         MansionLogic::SpeedupRefreshMansion(mansion);
         MansionValidation::SpeedupRefreshMansion(*mansion);
+        // A harvest may still run while the rest ends, and its countdown has just been hidden.
+        ShowHarvest();
     } else {
         CompleteUITimerCallback();
+    }
+}
+
+void MansionMB::OnFreeFinishAccepted() {
+    Log::Info("MansionBuildCompleted");
+    BuildingMB::OnFreeFinishAccepted();
+}
+
+void MansionMB::ShowUICollectNotif() {
+    BuildingMB::ShowUICollectNotif();
+    if (!GetUICollectNotifSprite()) {
+        Log::Error("MansionMB AssetReferenceSprite for collection notification returned null. This should not happen!");
     }
 }
 
@@ -136,6 +148,17 @@ void MansionMB::SetFreeParticle() {
     Provide(m_freeParticle, Templates().m_gridItemUI_FreeMansionParticle)
         .Owner()
         ->SetActive(Item()->CurrentHarvestStep() == 1 && !Item()->IsBuilding());
+}
+
+void MansionMB::ShowLevelIndicator() {
+    Provide(m_levelIndicator, Templates().m_gridItemUI_MansionLevelIndicator).UpdateStars();
+    m_levelIndicator->Show();
+}
+
+void MansionMB::HideLevelIndicator() {
+    if (m_levelIndicator) {
+        m_levelIndicator->Hide();
+    }
 }
 
 void MansionMB::ShowUIChargeBarPopup() {

@@ -31,13 +31,17 @@ public:
 private:
     void OnStart() override;
     void FinishForFree() override;
+    void OnFreeFinishAccepted() override;
     void OnInstantWorkDone() override;
+    void ShowUICollectNotif() override;
     Ref<Mansion> Item() const { return Cast<Mansion>(m_gridItem); }
     bool IsRipe() const { return Item()->CanCompleteHarvest(TimeWrapper::UtcNow()); }
 
     /// The bubble or the countdown, whichever the harvest calls for.
     void ShowHarvest();
     void SetFreeParticle();
+    void ShowLevelIndicator();
+    void HideLevelIndicator();
     void ShowUIChargeBarPopup();
     void ShowUIRefreshPopup();
     void ShowRefreshPopup();

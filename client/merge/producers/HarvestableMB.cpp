@@ -77,7 +77,7 @@ void HarvestableMB::Offer(const Handle<GridItemPopupUI_Harvest>& popup, int harv
         OfferHarvest(*popup, harvestStep, maxHarvestSteps);
         popup->m_clickAction = Action(&HarvestableMB::StartHarvestFromUI);
         popup->m_hideAction = Action(&HarvestableMB::UpdateChargeBar);
-        ShowCharges(std::nullopt);
+        HideChargeBar();
     }
 }
 
@@ -100,7 +100,7 @@ void HarvestableMB::StartHarvestFromUI() {
     HarvestLogic::StartHarvestClientPredict(item, Board::Work(), Board::Missions(), Board::RewardParameters());
     SoundManager::Play(Templates().m_workStartSound);
     ShowUITimerPredict();
-    HidePopup();
+    OnHarvestPredicted();
     HarvestValidation::StartHarvest(*item, [self = Handle(this), item](const StartHarvestResponse& answer) {
         HarvestLogic::StartHarvestClientSync(item, Board::Work(), answer.completionTime, answer.randomedGridItems);
         if (self) {
@@ -152,9 +152,18 @@ void ScrapyardMB::Describe(Type<ScrapyardMB>& type) {
 void ScrapyardMB::OnStart() {
     HarvestableMB::OnStart();
     if (m_gridItem->Obstacle()) {
-        Provide(m_obstacleVisuals, Templates().m_gridItemUI_Obstacle);
-        UpdateRendererMaterials();
+        ShowObstacleVisuals();
     }
+}
+
+void ScrapyardMB::ShowObstacleVisuals() {
+    Provide(m_obstacleVisuals, Templates().m_gridItemUI_Obstacle);
+    UpdateRendererMaterials();
+}
+
+void ScrapyardMB::OnHarvestPredicted() {
+    HidePopup();
+    UpdateChargeBar();
 }
 
 void ScrapyardMB::UpdateRelatedRendererMaterials(bool) {
@@ -174,7 +183,7 @@ void ScrapyardMB::ShowUIChargeBarPopup() {
 void ScrapyardMB::UpdateChargeBar() {
     const Ref<Scrapyard> yard = Cast<Scrapyard>(m_gridItem);
     const bool shown = !yard->IsHarvesting() && yard->harvestStep > 1;
-    ShowCharges(shown ? std::optional(yard->harvestStep) : std::nullopt, yard->MaxHarvestSteps());
+    shown ? ShowCharges(yard->harvestStep, yard->MaxHarvestSteps()) : HideChargeBar();
 }
 
 void ScrapyardMB::FinishForFree() {
@@ -194,11 +203,21 @@ void ConsumableFarmMB::Describe(Type<ConsumableFarmMB>& type) {
 }
 
 void ConsumableFarmMB::OnStart() {
-    Provide(m_farmVisuals, Templates().m_gridItemUI_Farm).m_workerIndicator->SetEnabled(true);
+    ShowFarmVisuals();
     if (!m_gridItem->Mergable()) {
         m_farmVisuals->m_recycleParticle->Play();
     }
     HarvestableMB::OnStart();
+}
+
+void ConsumableFarmMB::ShowFarmVisuals() {
+    Provide(m_farmVisuals, Templates().m_gridItemUI_Farm).m_workerIndicator->SetEnabled(true);
+}
+
+void ConsumableFarmMB::OnHarvestStarted() {
+    m_farmVisuals->StopParticles();
+    HidePopup();
+    UpdateChargeBar();
 }
 
 void ConsumableFarmMB::ShowUIChargeBarPopup() {
@@ -207,7 +226,7 @@ void ConsumableFarmMB::ShowUIChargeBarPopup() {
 
 void ConsumableFarmMB::UpdateChargeBar() {
     const bool shown = Is<DepletedFarmData>(m_gridItem->componentData) && !Item()->IsHarvesting();
-    ShowCharges(shown ? std::optional(1) : std::nullopt, 1);
+    shown ? ShowCharges(1, 1) : HideChargeBar();
 }
 
 void ConsumableFarmMB::FinishForFree() {

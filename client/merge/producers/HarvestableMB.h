@@ -30,6 +30,9 @@ protected:
 
     virtual void ShowUIChargeBarPopup() = 0;
     virtual void UpdateChargeBar() = 0;
+    /// The start has been applied to the save, and is about to be sent.
+    virtual void OnHarvestPredicted() {}
+    /// The server has confirmed the start.
     virtual void OnHarvestStarted() {}
     /// Its own tiles count as room for the last of its yield.
     virtual bool LeavesRoom() const { return false; }
@@ -54,8 +57,10 @@ private:
     void ShowUIChargeBarPopup() override;
     void UpdateChargeBar() override;
     void FinishForFree() override;
+    void OnHarvestPredicted() override;
     bool OffersSpeedUp() const override;
     bool LeavesRoom() const override { return !Item()->OnDepleteSpawn() && Item()->LastCharge(); }
+    void ShowObstacleVisuals();
 
     Handle<GridItemUI_Obstacle> m_obstacleVisuals;
 };
@@ -70,7 +75,8 @@ private:
     void ShowUIChargeBarPopup() override;
     void UpdateChargeBar() override;
     void FinishForFree() override;
-    void OnHarvestStarted() override { m_farmVisuals->StopParticles(); }
+    void OnHarvestStarted() override;
+    void ShowFarmVisuals();
 
     Handle<GridItemUI_Farm> m_farmVisuals;
 };

@@ -35,7 +35,7 @@ AssetReference ProductionFarmMB::SpriteReference() const {
 }
 
 void ProductionFarmMB::OnStart() {
-    Provide(m_farmVisuals, Templates().m_gridItemUI_Farm).m_workerIndicator->SetEnabled(false);
+    ShowFarmVisuals();
     Farm()->IsProducingHarvest() ? StartTimer() : ShowUICollectNotif();
     UpdateChargeBar();
 }
@@ -71,6 +71,10 @@ void ProductionFarmMB::ShowUICollectNotif() {
     }
 }
 
+void ProductionFarmMB::ShowFarmVisuals() {
+    Provide(m_farmVisuals, Templates().m_gridItemUI_Farm).m_workerIndicator->SetEnabled(false);
+}
+
 void ProductionFarmMB::StartTimer() {
     Timer::OnTimerTick->RemoveAll(this);
     Timer::OnTimerTick->Add(this, &ProductionFarmMB::TimerTick);
@@ -89,7 +93,7 @@ void ProductionFarmMB::TimerTick() {
 void ProductionFarmMB::UpdateChargeBar() {
     const Ref<ProductionFarm> farm = Farm();
     const bool shown = !farm->IsProducingHarvest() && farm->harvestStep > 1;
-    ShowCharges(shown ? std::optional(farm->harvestStep) : std::nullopt, farm->MaxHarvestSteps());
+    shown ? ShowCharges(farm->harvestStep, farm->MaxHarvestSteps()) : HideChargeBar();
 }
 
 void ProductionFarmMB::ShowUIRefreshPopup() {
@@ -99,7 +103,7 @@ void ProductionFarmMB::ShowUIRefreshPopup() {
         popup->SetPrice(GetGemCost());
         popup->m_clickAction = Action(&ProductionFarmMB::OfferSpeedUp);
         popup->m_hideAction = Action(&ProductionFarmMB::UpdateChargeBar);
-        ShowCharges(std::nullopt);
+        HideChargeBar();
     }
 }
 

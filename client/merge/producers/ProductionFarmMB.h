@@ -28,6 +28,7 @@ private:
     void FinishForFree() override;
     void ShowUICollectNotif() override;
     Ref<ProductionFarm> Farm() const { return Cast<ProductionFarm>(m_gridItem); }
+    void ShowFarmVisuals();
     void StartTimer();
     void TimerTick();
     void UpdateChargeBar();

@@ -108,11 +108,13 @@ void TimedItemMB::HideUITimer() {
     }
 }
 
-void TimedItemMB::ShowCharges(std::optional<int> harvestStep, int maxHarvestSteps) {
-    if (harvestStep) {
-        Provide(m_chargeBar, Templates().m_gridItemUI_ChargeBar).Show();
-        m_chargeBar->SetCharges(maxHarvestSteps - *harvestStep + 1, maxHarvestSteps);
-    } else if (m_chargeBar) {
+void TimedItemMB::ShowCharges(int harvestStep, int maxHarvestSteps) {
+    Provide(m_chargeBar, Templates().m_gridItemUI_ChargeBar).Show();
+    m_chargeBar->SetCharges(maxHarvestSteps - harvestStep + 1, maxHarvestSteps);
+}
+
+void TimedItemMB::HideChargeBar() {
+    if (m_chargeBar) {
         m_chargeBar->Hide();
     }
 }

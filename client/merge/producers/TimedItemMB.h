@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/merge/items/GridItemMB.h"
@@ -43,8 +42,9 @@ protected:
     /// Moves the countdown, or shows one.
     void UpdateUITimer(DateTime completionTime);
     void HideUITimer();
-    /// Steps that are left; none hides the bar.
-    void ShowCharges(std::optional<int> harvestStep, int maxHarvestSteps = 0);
+    /// Shows how many steps are left, this one included.
+    void ShowCharges(int harvestStep, int maxHarvestSteps);
+    void HideChargeBar();
     void HidePopup();
     void ShowSpeedUpMenu(std::string_view buyableName);
 
@@ -53,7 +53,7 @@ protected:
     void RefuseForLackOfWorkers();
     void OfferHarvest(GridItemPopupUI_Harvest& popup, int harvestStep, int maxHarvestSteps) const;
 
-    // The two orders of a speed-up for gems. Both tell whether it was paid.
+    // The two orders of a speed-up for gems. Each tells whether it was paid.
     bool PayThenNotify(const GridItemSpeedupBuyableScriptable& buyable);
     void AskThenPay(const GridItemSpeedupBuyableScriptable& buyable, std::function<void()> onPaid);
 
