@@ -133,6 +133,17 @@ void Place(Driver& driver, PlayLine& line) {
     driver.RunFrames(3);
 }
 
+void Fill(Driver& driver, PlayLine& line) {
+    const Ptr<const GridItemData> design = ReadDesign(line);
+    const GridTileSet locked = Board::LockedTiles();
+    for (const Ptr<const GridTile> tile : GridTile::instances.Values()) {
+        if (!locked.contains(tile) && !Board::Items().GetOr(tile)) {
+            PlaceItem(design, tile, false);
+        }
+    }
+    driver.RunFrames(3);
+}
+
 void AddBubble(Driver& driver, PlayLine& line) {
     GridItemDataList items;
     do {
@@ -167,6 +178,14 @@ void ExpectCount(Driver& driver, PlayLine& line) {
     driver.Await([&] {
         const int count = CountOf(Where(OpenItems(), [&](const auto& item) { return item->componentData == design; }));
         return count == expected ? "" : Format("There are {0}", count);
+    });
+}
+
+void ExpectIdleWorkers(Driver& driver, PlayLine& line) {
+    const int expected = line.Number();
+    driver.Await([expected] {
+        const int idle = Board::Work().IdleWorkers();
+        return idle == expected ? "" : Format("There are {0}", idle);
     });
 }
 
@@ -223,11 +242,13 @@ void AddBoardVerbs(DriveGame& game) {
     game.verbs["look at"] = LookAt;
     game.verbs["give"] = Give;
     game.verbs["place"] = Place;
+    game.verbs["fill with"] = Fill;
     game.verbs["clear"] = Clear;
     game.verbs["bubble"] = AddBubble;
     game.verbs["expect item"] = ExpectItem;
     game.verbs["expect empty"] = [](Driver& driver, PlayLine& line) { AwaitOnTile(driver, "nothing", ReadTile(line)); };
     game.verbs["expect count"] = ExpectCount;
+    game.verbs["expect idle workers"] = ExpectIdleWorkers;
     game.verbs["expect board"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfBoard); };
     game.verbs["print board"] = PrintBoard;
 }

@@ -10,6 +10,7 @@
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/tweens/WorldScaleTween.h"
+#include "engine/base/Sequences.h"
 #include "engine/data/board/items/BuildingData.h"
 #include "engine/state/board/items/Foundation.h"
 #include "platform/assets/Authoring.h"
@@ -20,6 +21,11 @@ namespace {
 
 const GridItemViewKind HouseKind(HouseData::HouseCreatedEvent, TypeOf<HouseMB>);
 const GridItemViewKind FoundationKind(FoundationData::FoundationCreatedEvent, TypeOf<FoundationMB>);
+
+/// The house that a foundation takes. The chain's very highest ranks are the foundation and the mansion.
+const GridItemData& FinalHouseOf(std::string_view mergeType) {
+    return *MaxBy(OfType<HouseData>(GridItemData::GetGridItemsOfMergeType(mergeType)), &GridItemData::rank);
+}
 
 } // namespace
 
@@ -83,7 +89,7 @@ void FoundationMB::Describe(Type<FoundationMB>& type) {
 void FoundationMB::OnStart() {
     Provide(m_foundationUI, Templates().m_gridItemUI_Foundation)
         .m_infoButton->MouseUpEvent.Add(this, &FoundationMB::InfoButtonClick);
-    UpdateVisuals(*GridItemData::GetGridItemDataMaxRank(m_gridItem->MergeType()));
+    UpdateVisuals(FinalHouseOf(m_gridItem->MergeType()));
     UpdateRendererMaterials();
 }
 
