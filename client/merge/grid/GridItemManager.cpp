@@ -2,6 +2,7 @@
 
 #include "client/community/ChallengePassPointMB.h"
 #include "client/frame/save/ClientSave.h"
+#include "client/frame/save/ClientSave.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/state/CustomStates.h"
 #include "client/frame/state/StateManager.h"
