@@ -82,6 +82,21 @@ void Drag(Driver& driver, PlayLine& line) {
     driver.Drag(Reach(driver, start), to);
 }
 
+void Press(Driver& driver, PlayLine& line) {
+    driver.Touch(HostEvent::Kind::PointerDown, Reach(driver, PlaceReader(driver, line).Next()));
+    driver.RunFrames(2);
+}
+
+void MoveTo(Driver& driver, PlayLine& line) {
+    driver.Touch(HostEvent::Kind::PointerMove, Reach(driver, PlaceReader(driver, line).Next()));
+    driver.RunFrames(2);
+}
+
+void Release(Driver& driver, PlayLine&) {
+    driver.Touch(HostEvent::Kind::PointerUp, Input::Raw().Position());
+    driver.RunFrames(2);
+}
+
 void Wheel(Driver& driver, PlayLine& line) {
     const Vector2 middle = World::Screen().size.ToVector() / 2.0f;
     driver.GetHost().Push(
@@ -141,6 +156,9 @@ std::map<std::string, DriveGame::Verb> BuiltInVerbs() {
         {"tap", Tap},
         {"hold", Hold},
         {"drag", Drag},
+        {"press", Press},
+        {"move to", MoveTo},
+        {"release", Release},
         {"wheel", Wheel},
         {"type", TypeText},
         {"back", Pressing(HostKey::Back)},

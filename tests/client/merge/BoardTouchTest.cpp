@@ -1,0 +1,208 @@
+#include "client/frame/save/ClientSave.h"
+#include "client/frame/save/SaveManager.h"
+#include "client/merge/grid/Board.h"
+#include "client/merge/grid/GridItemManager.h"
+#include "client/merge/grid/GridTileManager.h"
+#include "client/merge/shovel/Shovel.h"
+#include "client/merge/touch/GridItemMBController.h"
+#include "client/missions/MergeMapTutorialManager.h"
+#include "engine/save/GridSaveData.h"
+#include "engine/state/board/GridItemBubble.h"
+#include "engine/state/board/items/Foundation.h"
+#include "engine/state/board/items/House.h"
+#include "engine/state/board/items/Mansion.h"
+#include "platform/world/Camera.h"
+#include "tests/support/client/GameTest.h"
+
+namespace Velmor {
+namespace {
+
+/// The real game's board, with nothing on its open tiles.
+class BoardTouchTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        for (const Ref<GridItem>& item : ItemsOn(Board::Items())) {
+            if (!Board::IsLocked(item->MainGridTile())) {
+                item->TakeOff(Board::Items());
+                Registry().DestroyGridItemMB(item);
+            }
+        }
+        RunFrames();
+    }
+
+    static GridItemManager& Registry() { return *GridItemManager::Instance(); }
+    static Ref<GridItem> ItemAt(Point point) { return Board::Items().GetOr(GridTile::GetTile(point)); }
+    static Vector2 Over(Point point) { return Camera::Main()->WorldToScreen(GridTileManager::PointToVec3(point)); }
+
+    /// A building is put there built.
+    Handle<GridItemMB> Put(const std::string& name, Point point) {
+        const Ptr<const GridItemData> design = GridItemData::instances[name];
+        const auto tiles = GridTile::GetTile(point)->TryGetMultiTilesByOffset(design->GetDefaultPositionOffset());
+        const Ref<GridItem> item = design->InstantiateNew(Board::Items(), tiles.value(), Board::Missions(), nullptr);
+        item->Id = ++m_lastId;
+        item->PutOn(Board::Items());
+        if (const Ref<IBuildable> building = As<IBuildable>(item)) {
+            building->hasStartedBuild = building->hasSentBuildComplete = true;
+            building->buildCompletionTime = TimeWrapper::UtcNow().AddSeconds(-1);
+        }
+        RunFrames(2);
+        return Registry().FindGridItemMB(item);
+    }
+
+    /// Takes no frame, so no answer comes between two of them.
+    static void DropOn(const Handle<GridItemMB>& view, Point point) {
+        view->m_controller->OnTouchUpSlow.Raise(view, GridTileManager::PointToVec3(point));
+    }
+
+    static void ExpectAViewForEachItem() {
+        EXPECT_EQ(World::FindAll<GridItemMB>(Inactive::Include).size(), ItemsOn(Board::Items()).size());
+        for (const Ref<GridItem>& item : ItemsOn(Board::Items())) {
+            EXPECT_TRUE(Registry().FindGridItemMBOrDefault(item)) << item->ToString();
+        }
+    }
+
+private:
+    int64_t m_lastId = 50'000;
+};
+
+TEST_F(BoardTouchTest, PointsSurviveTheTripThroughTheWorldAndFractionsAreCutOff) {
+    for (int x = -40; x <= 40; ++x) {
+        for (int y = -40; y <= 40; ++y) {
+            ASSERT_EQ(GridTileManager::Vec3ToPoint(GridTileManager::PointToVec3({x, y})), Point(x, y));
+        }
+    }
+    const Vector3 right = GridTileManager::PointToVec3({1, 0});
+    const Vector3 up = GridTileManager::PointToVec3({0, 1});
+    EXPECT_EQ(GridTileManager::Vec3ToPoint(right * 3.9f - up * 0.9f), Point(3, 0));
+
+    const GridTileManager& tiles = *Registry().m_gridTileManager;
+    const Vector3 centre = GridTileManager::PointToVec3({16, 17});
+    EXPECT_EQ(tiles.GetTileAtPoint(centre + right * 0.49f)->m_gridTile->position, Point(16, 17));
+    EXPECT_EQ(tiles.GetTileAtPoint(centre + right * 0.51f)->m_gridTile->position, Point(17, 17));
+    EXPECT_FALSE(tiles.GetTileAtPoint(GridTileManager::PointToVec3({0, 0})));
+}
+
+TEST_F(BoardTouchTest, AShortPressIsATapAndALongOnePicksTheItemUp) {
+    const Handle<GridItemMB> herb = Put("herb_m1", {16, 17});
+    int taps = 0;
+    herb->m_controller->OnTouchUpQuick.Add(herb.Get(), [&](Handle<GridItemMB>, Vector3) { ++taps; });
+
+    Tap(Over({16, 17}));
+    RunSeconds(0.3);
+    EXPECT_EQ(taps, 1);
+
+    Press(Over({16, 17}));
+    RunSeconds(0.15);
+    EXPECT_FLOAT_EQ(herb->GetTransform()->LocalScale().x, 1.3f);
+    Lift(Over({16, 17}));
+    RunSeconds(0.5);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FLOAT_EQ(herb->GetTransform()->LocalScale().x, 1);
+    EXPECT_EQ(ItemAt({16, 17}), herb->m_gridItem);
+}
+
+TEST_F(BoardTouchTest, ASecondFingerDropsTheItemWhereItIsHeld) {
+    const Handle<GridItemMB> herb = Put("herb_m1", {16, 17});
+    Drag(Over({16, 17}), Over({18, 17}));
+    Press(Over({14, 16}), 1);
+    RunFrames(2);
+    EXPECT_EQ(ItemAt({18, 17}), herb->m_gridItem);
+}
+
+TEST_F(BoardTouchTest, ATutorialAllowsMovesButNoPushingAside) {
+    const Handle<GridItemMB> herb = Put("herb_m1", {16, 17});
+    const Handle<GridItemMB> iron = Put("iron_m1", {18, 17});
+    MergeMapTutorialManager::SetHasActiveTutorial(true);
+    DropOn(herb, {18, 17});
+    EXPECT_EQ(ItemAt({18, 17}), iron->m_gridItem);
+    DropOn(herb, {17, 17});
+    EXPECT_EQ(ItemAt({17, 17}), herb->m_gridItem);
+}
+
+TEST_F(BoardTouchTest, ADropOnAMergeThatIsStillOutstandingGoesBack) {
+    Put("herb_m1", {15, 17});
+    Put("herb_m1", {16, 17});
+    const Handle<GridItemMB> third = Put("herb_m1", {18, 17});
+    const Handle<GridItemMB> fourth = Put("herb_m1", {18, 19});
+    DropOn(third, {16, 17});
+    DropOn(fourth, {15, 17});
+    RunSeconds(1);
+    EXPECT_EQ(ItemAt({16, 17})->componentData->Name, "herb_m2");
+    EXPECT_EQ(ItemAt({18, 19}), fourth->m_gridItem);
+    ExpectAViewForEachItem();
+}
+
+TEST_F(BoardTouchTest, QuickDropsThatFillAFoundationRaiseOneMansion) {
+    Put("cottage_foundation", {15, 14});
+    const GridItemMBList houses{Put("cottage_3", {14, 18}), Put("cottage_3", {16, 18}), Put("cottage_3", {18, 18}),
+                                Put("cottage_3", {19, 16})};
+    for (const Handle<GridItemMB>& house : houses) {
+        DropOn(house, {15, 14});
+    }
+    RunSeconds(1);
+    EXPECT_TRUE(Is<Mansion>(ItemAt({15, 14})));
+    EXPECT_EQ(ItemAt({19, 16}), houses.back()->m_gridItem);
+    ExpectAViewForEachItem();
+}
+
+TEST_F(BoardTouchTest, QuickDropsThatTopAMansionTurnTheRestToGoldOnce) {
+    const Ref<Mansion> mansion = Cast<Mansion>(Put("cottage_manor", {15, 14})->m_gridItem);
+    const Handle<GridItemMB> first = Put("timber_1", {14, 18});
+    const Handle<GridItemMB> second = Put("timber_1", {16, 18});
+    Put("timber_1", {18, 18});
+    mansion->currentLevel = mansion->MaxLevels() - 1;
+    mansion->currentPoints = ToInt(mansion->XpNeededToLevelup()) - 2 * Cast<IXpGivingItem>(first->m_gridItem)->XpValue();
+
+    DropOn(first, {15, 14});
+    DropOn(second, {15, 14});
+    RunSeconds(1);
+    EXPECT_EQ(mansion->currentLevel, mansion->MaxLevels());
+    EXPECT_EQ(ItemAt({18, 18})->MergeType(), "gold");
+    ExpectAViewForEachItem();
+}
+
+TEST_F(BoardTouchTest, TheShovelLeavesAnItemOnABlockedTileInSight) {
+    const Handle<GridItemMB> herb = Put("herb_m1", {16, 17});
+    GridSaveData::Instance().blockedTiles.insert(GridTile::GetTile(16, 17));
+    Shovel::Remove(*herb);
+    RunFrames(3);
+    ASSERT_TRUE(herb);
+    EXPECT_EQ(ItemAt({16, 17}), herb->m_gridItem);
+}
+
+TEST_F(BoardTouchTest, HintsPreferTheHighestRankTheLongestChainAndTheShortestDrag) {
+    Put("herb_m1", {13, 17});
+    const Handle<GridItemMB> inner = Put("herb_m1", {14, 17});
+    const Handle<GridItemMB> near = Put("herb_m1", {16, 17});
+    const Handle<GridItemMB> far = Put("herb_m1", {20, 19});
+    const MergeHint hint = GridItemManager::GetBestMergeOfItem("herb_m1");
+    EXPECT_EQ(hint.dragged, near);
+    EXPECT_EQ(hint.target, inner);
+    EXPECT_EQ(hint.chain.size(), 3);
+    EXPECT_EQ(GridItemManager::GetBestMergeOfItem("herb_m1", far).dragged, far);
+
+    const Handle<GridItemMB> higher = Put("herb_m2", {15, 19});
+    Put("herb_m2", {16, 19});
+    EXPECT_FALSE(GridItemManager::GetBestMergeOfType(higher->m_gridItem->MergeType(), higher));
+    const Handle<GridItemMB> last = Put("herb_m2", {18, 15});
+    EXPECT_EQ(GridItemManager::GetBestMergeOfType(higher->m_gridItem->MergeType()).dragged, last);
+    EXPECT_EQ(GridItemManager::GetAllAvailableMerges("").size(), 2);
+
+    last->SetIsLocked(true);
+    EXPECT_EQ(GridItemManager::GetAllAvailableMerges("").size(), 1);
+}
+
+TEST_F(BoardTouchTest, ABubbleKeepsItsPlaceOverRestartsAndThoseOfBurstOnesAreForgotten) {
+    GridItemBubble::AddTo(GridSaveData::Instance().bubbles, {GridItemData::instances["gold_1"]});
+    const int id = GridSaveData::Instance().bubbles.back()->BubbleId;
+    SaveManager::ClientSaveInstance().m_bubblePositions = {{id, {19, 13}}, {99, {1, 1}}};
+
+    RestartGame();
+    const auto& positions = SaveManager::ClientSaveInstance().m_bubblePositions;
+    EXPECT_EQ(positions.At(id), Point(19, 13));
+    EXPECT_FALSE(positions.contains(99));
+}
+
+} // namespace
+} // namespace Velmor

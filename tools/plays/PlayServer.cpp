@@ -1,0 +1,69 @@
+#include "tools/plays/PlayServer.h"
+
+#include "client/frame/KettlewickConfigurationScriptable.h"
+#include "client/server/ValidationRequestCallbackHandler.h"
+#include "core/Lists.h"
+#include "engine/save/PlayerSave.h"
+#include "engine/state/board/items/GridItem.h"
+
+namespace Velmor {
+namespace {
+
+ResponseStatus ReadStatus(PlayLine& line) {
+    const std::string name = line.Word();
+    for (const ResponseStatus status : EnumValues<ResponseStatus>) {
+        if (EnumName(status) == name) {
+            return status;
+        }
+    }
+    throw PlayFailure("There is no status " + name);
+}
+
+std::string NameAt(const GridSaveData& board, Ptr<const GridTile> tile) {
+    const Ref<GridItem> item = board.gridTileItems.GetOr(tile);
+    return item ? item->componentData->Name : "nothing";
+}
+
+} // namespace
+
+void PlayServer::AddVerbs(DriveGame& game) {
+    game.verbs["server start"] = [this](Driver& driver, PlayLine&) {
+        m_server = MakeRef<LoopbackServer>(Configuration().m_engineVersion);
+        driver.Restart();
+    };
+    game.verbs["server pause"] = [this](Driver&, PlayLine&) { m_server->paused = true; };
+    game.verbs["server resume"] = [this](Driver&, PlayLine&) { m_server->paused = false; };
+    game.verbs["server answers"] = [this](Driver&, PlayLine& line) {
+        const ResponseStatus status = ReadStatus(line);
+        line.Expect("to");
+        m_server->FailNext(status, line.Word());
+    };
+    game.verbs["expect server agrees"] = [this](Driver& driver, PlayLine&) {
+        driver.Await([this] { return Disagreement(); });
+    };
+}
+
+void PlayServer::ServeIfStarted(KettlewickConfigurationScriptable& configuration) {
+    if (m_server) {
+        configuration.m_clientType = ClientType::HTTP;
+        configuration.m_urlType = URLType::Local;
+        configuration.m_localURL = configuration.m_localURL_secondary = m_server->Address();
+        m_server->ServeThisRun();
+    }
+}
+
+std::string PlayServer::Disagreement() {
+    if (ValidationRequestCallbackHandler::Instance()->OnGoingRequests()) {
+        return "A request is outstanding";
+    }
+    const Ref<PlayerSave> stored = m_server->account.Save();
+    for (const Ptr<const GridTile> tile : GridTile::instances) {
+        const std::string ours = NameAt(GridSaveData::Instance(), tile);
+        if (const std::string theirs = NameAt(*stored->gridSaveData, tile); ours != theirs) {
+            return Format("At {0} the game has {1} and the server {2}", tile->position, ours, theirs);
+        }
+    }
+    return "";
+}
+
+} // namespace Velmor
