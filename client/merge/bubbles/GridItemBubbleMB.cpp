@@ -4,7 +4,6 @@
 #include "client/frame/assets/ContentLoader.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/ClientSave.h"
-#include "client/frame/save/ClientSave.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"

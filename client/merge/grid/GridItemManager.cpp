@@ -2,7 +2,6 @@
 
 #include "client/community/ChallengePassPointMB.h"
 #include "client/frame/save/ClientSave.h"
-#include "client/frame/save/ClientSave.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/state/CustomStates.h"
 #include "client/frame/state/StateManager.h"

@@ -152,7 +152,8 @@ TEST_F(BoardTouchTest, QuickDropsThatTopAMansionTurnTheRestToGoldOnce) {
     const Handle<GridItemMB> second = Put("timber_1", {16, 18});
     Put("timber_1", {18, 18});
     mansion->currentLevel = mansion->MaxLevels() - 1;
-    mansion->currentPoints = ToInt(mansion->XpNeededToLevelup()) - 2 * Cast<IXpGivingItem>(first->m_gridItem)->XpValue();
+    mansion->currentPoints =
+        ToInt(mansion->XpNeededToLevelup()) - 2 * Cast<IXpGivingItem>(first->m_gridItem)->XpValue();
 
     DropOn(first, {15, 14});
     DropOn(second, {15, 14});
