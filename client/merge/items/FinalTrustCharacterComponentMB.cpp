@@ -11,6 +11,7 @@
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/effects/ParticleManager.h"
 #include "client/ui/sound/SoundManager.h"
+#include "core/Format.h"
 #include "engine/data/board/items/TrustComponentData.h"
 #include "engine/logic/areas/TrustCharacterComponentLogic.h"
 #include "engine/protocol/responses/MergeMapResponses.h"
@@ -18,6 +19,7 @@
 #include "engine/state/board/items/TrustCharacterComponent.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/Log.h"
 #include "platform/world/ParticleEmitter.h"
 #include "platform/world/SpriteRenderer.h"
 
@@ -40,6 +42,7 @@ void FinalTrustCharacterComponentMB::OnStart() {
 
 void FinalTrustCharacterComponentMB::Click(GridTileItems& gridTileItems, WorkManager& workerManager) {
     GridItemMB::Click(gridTileItems, workerManager);
+    Log::Info(Format("{0} Click!", Owner()->Name()));
     Board::BlockInputUntilAnswered();
     TrustCharacterValidation::UnlockTrustCharacter(
         *m_gridItem, [self = Keep(this)](const SpawnedItemsResponse& answer) { self->OnUnlocked(answer); });

@@ -61,18 +61,25 @@ void GridCollectableMB::Describe(Type<GridCollectableMB>& type) {
 }
 
 void GridCollectableMB::OnStart() {
-    if (m_gridItem->Mergable()) {
+    if (!m_gridItem->Mergable()) {
+        ShowTapPrompt();
+        ShowAmountOfMaterial();
+    }
+}
+
+void GridCollectableMB::ShowTapPrompt() {
+    if (m_tapPrompt) {
         return;
     }
     Provide(m_tapPrompt, Templates().m_gridItemUI_TapPrompt).DoScaleTween(*m_spriteRenderer, SpriteReference());
     if (Contains(std::array{"gold", "gem", "expansionorb"}, m_gridItem->MergeType())) {
         m_tapPrompt->m_glimmerParticle->Play();
     }
-    ShowAmountOfMaterial();
 }
 
 void GridCollectableMB::Click(GridTileItems& gridTileItems, WorkManager& workerManager) {
     GridItemMB::Click(gridTileItems, workerManager);
+    Log::Info(Format("{0} Click!", Owner()->Name()));
     const ResourceAmount content = Collectable()->collectableResources;
     if (!Store().CanAddResource({content})) {
         TooltipManager::GlobalMessage(TooltipLocalizations::MaterialFull());
@@ -126,6 +133,8 @@ void GridCollectableMB::Collect() {
     }
     if (removed) {
         DestroyGridItemMB();
+    } else if (!item->Mergable()) {
+        ShowTapPrompt();
     }
     GridCollectibleValidation::CollectItem(*item);
 }

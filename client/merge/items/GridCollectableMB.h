@@ -21,6 +21,8 @@ public:
 private:
     void OnStart() override;
     Ref<GridCollectable> Collectable() const { return Cast<GridCollectable>(m_gridItem); }
+    /// For an item that cannot be merged, or not any longer.
+    void ShowTapPrompt();
     void CollectOrAsk();
     void ShowAmountOfMaterial();
 

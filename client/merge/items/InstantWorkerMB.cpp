@@ -5,7 +5,9 @@
 #include "client/merge/overlays/GridItemUI.h"
 #include "client/merge/popups/GridItemPopupUI.h"
 #include "client/merge/popups/GridItemPopupUIHolder.h"
+#include "client/merge/touch/GridItemMBController.h"
 #include "client/ui/sound/SoundManager.h"
+#include "core/Format.h"
 #include "engine/data/board/items/SpecialItemData.h"
 #include "platform/assets/Authoring.h"
 #include "platform/scene/Log.h"
@@ -24,6 +26,7 @@ void InstantWorkerMB::Describe(Type<InstantWorkerMB>& type) {
 
 void InstantWorkerMB::Click(GridTileItems& gridTileItems, WorkManager& workManager) {
     GridItemMB::Click(gridTileItems, workManager);
+    Log::Info(Format("{0} Click!", Owner()->Name()));
     if (!m_working) {
         ShowUIChargeBar();
     }
@@ -31,10 +34,10 @@ void InstantWorkerMB::Click(GridTileItems& gridTileItems, WorkManager& workManag
 
 void InstantWorkerMB::AffectedByOtherItem(Handle<GridItemMB> other) {
     Log::Info("instant worker used on other item");
-    if (m_progressBar) {
-        m_progressBar->Hide();
-    }
+    HideProgressBar();
     m_working = true;
+    // Unseen, and perhaps already off the board, it must not be picked up again.
+    m_controller->m_clickable = false;
     m_spriteRenderer->SetEnabled(false);
     SoundManager::Play(Templates().m_speedUpSound);
     other->PlayAnimation("GridItem_Build");
@@ -54,8 +57,18 @@ Routine InstantWorkerMB::ReturnAfterWork() {
     if (Worker().ChargesDepleted()) {
         DestroyGridItemMB();
     } else {
+        m_controller->m_clickable = true;
         UpdateProgressBar();
         ResetPos();
+    }
+}
+
+Routine InstantWorkerMB::WaitForAnimationRoutine(float duration, std::function<void()> callback) {
+    m_spriteRenderer->SetEnabled(false);
+    co_await Seconds(duration);
+    m_spriteRenderer->SetEnabled(true);
+    if (callback) {
+        callback();
     }
 }
 
@@ -68,6 +81,12 @@ void InstantWorkerMB::AddOnAnimationCompleteCallback(std::function<void()> actio
 void InstantWorkerMB::UpdateProgressBar() {
     Provide(m_progressBar, Templates().m_gridItemUI_InstantWorkerProgress).UpdateUI(Worker());
     m_progressBar->Show();
+}
+
+void InstantWorkerMB::HideProgressBar() {
+    if (m_progressBar) {
+        m_progressBar->Hide();
+    }
 }
 
 void InstantWorkerMB::ShowUIChargeBar() {

@@ -20,11 +20,14 @@ public:
     void AffectedByOtherItem(Handle<GridItemMB> other) override;
     /// For the item that is being worked on, whose child the animation is. Does nothing while none plays.
     void AddOnAnimationCompleteCallback(std::function<void()> action);
+    /// Hides its picture for that many seconds.
+    Routine WaitForAnimationRoutine(float duration, std::function<void()> callback);
 
 private:
     void OnStart() override { UpdateProgressBar(); }
     const InstantWorker& Worker() const { return *Cast<InstantWorker>(m_gridItem); }
     void UpdateProgressBar();
+    void HideProgressBar();
     void ShowUIChargeBar();
     Routine ReturnAfterWork();
 

@@ -86,7 +86,8 @@ void GridItemUI_Outline::Attach(const SpriteRenderer& itemSprite, const AssetRef
                                 const Handle<Transform>& pulsing) {
     Transform& outline = *m_outline->GetTransform();
     outline.SetParent(itemSprite.GetTransform());
-    outline.SetLocalPosition({0, 0.015f, 0});
+    // The line is the rim of a solid silhouette, which the item has to cover.
+    outline.SetLocalPosition({0, 0.015f, 0.005f});
     outline.SetLocalScale(Vector3(1));
     m_worldScaleTween->SetTargetTransform(pulsing);
     ContentLoader::SetSprite(sprite, m_outline, false);

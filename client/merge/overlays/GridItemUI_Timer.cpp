@@ -32,11 +32,16 @@ void GridItemUI_Timer::Describe(Type<GridItemUI_Timer>& type) {
         .Field("m_freeButton", &GridItemUI_Timer::m_freeButton)
         .Field("m_gemButton", &GridItemUI_Timer::m_gemButton)
         .Field("m_timer_box", &GridItemUI_Timer::m_timer_box)
-        .Field("m_worker", &GridItemUI_Timer::m_worker);
+        .Field("m_worker", &GridItemUI_Timer::m_worker)
+        .Operation("UIBUttonCallback", &GridItemUI_Timer::UIBUttonCallback);
 }
 
-void GridItemUI_Timer::Show(IUITimer& uiTimer, DateTime completionTime, bool showFree) {
+void GridItemUI_Timer::Show(IUITimer& uiTimer, DateTime completionTime, bool showFree,
+                            std::function<void(bool)> clickAction, std::function<void()> completeAction) {
     GridItemUI::Show();
+    StopListening();
+    m_clickCallback = std::move(clickAction);
+    m_completeCallback = std::move(completeAction);
     m_uiTimer = &uiTimer;
     m_completionTime = completionTime;
     m_showFree = showFree;
@@ -64,9 +69,12 @@ void GridItemUI_Timer::ShowFree() {
 }
 
 void GridItemUI_Timer::Hide() {
+    // By a second call, the view's taps may belong to its next countdown.
+    if (std::exchange(m_isOver, true)) {
+        return;
+    }
     GridItemUI::Hide();
-    Timer::OnTimerTick->RemoveAll(this);
-    m_gridItemMB->MouseUpEvent.RemoveAll(this);
+    StopListening();
     m_gridItemMB->SetInputState(GridItemInputState::Item);
     Owner()->Destroy();
 }
@@ -79,7 +87,7 @@ void GridItemUI_Timer::SetButtonsInteractable(bool interactable) {
 void GridItemUI_Timer::MouseUpCallback() {
     Log::Info("GridItemUI_Timer MouseDownCallback");
     const bool isFree = TimerLogic::IsFreeTime(m_completionTime);
-    m_uiTimer->ClickUITimerCallback(isFree);
+    m_clickCallback ? m_clickCallback(isFree) : m_uiTimer->ClickUITimerCallback(isFree);
     if (isFree) {
         Hide();
     }
@@ -94,9 +102,16 @@ void GridItemUI_Timer::TakeTaps() {
     m_gridItemMB->SetInputState(GridItemInputState::UI);
 }
 
+void GridItemUI_Timer::StopListening() {
+    Timer::OnTimerTick->RemoveAll(this);
+    m_gridItemMB->MouseUpEvent.RemoveAll(this);
+    m_freeButton->MouseUpEvent.RemoveAll(this);
+    m_gemButton->MouseUpEvent.RemoveAll(this);
+}
+
 void GridItemUI_Timer::TimerTick() {
     if (IsComplete()) {
-        m_uiTimer->CompleteUITimerCallback();
+        m_completeCallback ? m_completeCallback() : m_uiTimer->CompleteUITimerCallback();
         Hide();
     } else if (m_showFree) {
         if (TimerLogic::IsFreeTime(m_completionTime)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "client/merge/items/GridItemMB.h"
 #include "client/merge/overlays/GridItemUI.h"
 #include "client/ui/pointer/WorldButton.h"
@@ -41,8 +43,10 @@ class GridItemUI_Timer final : public GridItemUI {
 public:
     static void Describe(Type<GridItemUI_Timer>& type);
 
-    /// `uiTimer` is the overlay's own view. Without `showFree` only the worker shows.
-    void Show(IUITimer& uiTimer, DateTime completionTime, bool showFree);
+    /// `uiTimer` is the overlay's own view. Without `showFree` only the worker shows. An action that is given
+    /// takes the place of the view's callback.
+    void Show(IUITimer& uiTimer, DateTime completionTime, bool showFree, std::function<void(bool)> clickAction = {},
+              std::function<void()> completeAction = {});
     /// The worker alone, until the server has told the time.
     void ShowPredict();
     void ShowFree();
@@ -54,11 +58,13 @@ public:
     TimeSpan TimeLeft() const { return m_completionTime - TimeWrapper::UtcNow(); }
     bool IsComplete() const { return TimeLeft() < TimeSpan::Zero(); }
     void MouseUpCallback();
+    void UIBUttonCallback() { MouseUpCallback(); }
 
 private:
     using GridItemUI::Show;
 
     void TakeTaps();
+    void StopListening();
     void TimerTick();
 
     Handle<Label> m_text;
@@ -69,6 +75,9 @@ private:
     Handle<Animator> m_worker;
 
     Ptr<IUITimer> m_uiTimer;
+    std::function<void(bool)> m_clickCallback;
+    std::function<void()> m_completeCallback;
+    bool m_isOver = false;
     DateTime m_completionTime = TimeWrapper::MaxValue;
     bool m_showFree = true;
 };

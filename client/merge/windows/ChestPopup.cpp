@@ -41,6 +41,7 @@ void ChestPopupRewardUIElement::OnDestroy() {
 void ChestPopup::Describe(Type<ChestPopup>& type) {
     type.Base<Window>()
         .Field("m_openButton", &ChestPopup::m_openButton)
+        .Field("m_subHeader", &ChestPopup::m_subHeader)
         .Field("m_chestImage", &ChestPopup::m_chestImage)
         .Field("m_finalChestEffect", &ChestPopup::m_finalChestEffect)
         .Field("m_rewardPrefab", &ChestPopup::m_rewardPrefab)

@@ -47,6 +47,7 @@ private:
     void OnDestroy() override;
 
     Handle<Button> m_openButton;
+    Handle<Label> m_subHeader;
     Handle<Image> m_chestImage;
     Handle<SceneObject> m_finalChestEffect;
     Handle<ChestPopupRewardUIElement> m_rewardPrefab;

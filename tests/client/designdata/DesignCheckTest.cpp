@@ -38,7 +38,8 @@ TEST_F(DesignCheckTest, FindsWhatWouldFailInPlay) {
     const std::vector<Slip> slips{
         {"shop/settings.json", R"("HaggleData": {)", R"("note": {)", R"(needs the settings "HaggleData")"},
         {"offers/market.json", "Buyable refresh_buyable", "Buyable refresh", R"(the buyable "refresh_buyable")"},
-        {"board/treasures.json", R"("gem", "mergeMaxRank": 4)", R"("gem")", "gem_4 merges, but no item follows"},
+        {"board/treasures.json", R"(114, "rank": 4, "mergable": false)", R"(114, "rank": 4, "mergeMaxRank": 5)",
+         "gem_4 merges, but no item follows"},
         {"board/wilds.json", R"("obstacleSprite": "obstacle_overlay")", R"("note": "")",
          "tree_1 needs an obstacleSprite"},
         {"board/wilds.json", R"(["3: timber_1", )", "[", "tree_1 needs harvestDatas for 1 charges"},

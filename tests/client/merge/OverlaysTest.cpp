@@ -1,0 +1,127 @@
+#include "client/merge/grid/Board.h"
+#include "client/merge/grid/GridItemManager.h"
+#include "client/merge/overlays/GridItemUI_Timer.h"
+#include "client/merge/popups/GridItemPopupUIHolder.h"
+#include "engine/data/board/grid/GridTile.h"
+#include "platform/world/Camera.h"
+#include "tests/support/client/GameTest.h"
+
+namespace Velmor {
+namespace {
+
+class OverlaysTest : public GameTest {
+protected:
+    OverlaysTest() { StartGame(); }
+
+    static GridItemMB& ViewAt(Point tile) {
+        return *GridItemManager::Instance()->FindGridItemMBOrDefault(Board::Items().GetOr(GridTile::GetTile(tile)));
+    }
+    static GridItemMB& Herb() { return ViewAt({16, 17}); }
+    static DateTime In(double seconds) { return TimeWrapper::UtcNow().AddSeconds(seconds); }
+};
+
+class PopupTest : public OverlaysTest {
+protected:
+    Handle<GridItemPopupUI_PFRefresh> Open(GridItemMB& view) {
+        const auto popup = GridItemPopupUIHolder::GetHolder().Show<GridItemPopupUI_PFRefresh>(view);
+        if (popup) {
+            popup->m_hideAction = [this] { ++hides; };
+        }
+        return popup;
+    }
+
+    int hides = 0;
+};
+
+TEST_F(PopupTest, OnlyOneIsOpenAndASecondRequestClosesIt) {
+    GridItemMB& other = ViewAt({15, 17});
+    EXPECT_FALSE(GridItemPopupUIHolder::IsShowing());
+    ASSERT_TRUE(Open(Herb()));
+    ASSERT_TRUE(Open(other));
+    EXPECT_EQ(hides, 1);
+
+    GridItemPopupUIHolder::GetHolder().Hide(Herb());
+    EXPECT_TRUE(GridItemPopupUIHolder::IsShowing());
+    EXPECT_FALSE(Open(other));
+    EXPECT_FALSE(GridItemPopupUIHolder::IsShowing());
+    EXPECT_EQ(hides, 2);
+}
+
+TEST_F(PopupTest, ARefreshPopupWaitsForItsTimeAndThenClosesOnce) {
+    const auto popup = Open(Herb());
+    RunSeconds(2);
+    ASSERT_TRUE(GridItemPopupUIHolder::IsShowing());
+
+    popup->SetTime(In(2));
+    RunSeconds(4);
+    EXPECT_FALSE(GridItemPopupUIHolder::IsShowing());
+    GridItemPopupUIHolder::GetHolder().ResetUI();
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(PopupTest, OneAtTheEdgeOfTheScreenDrawsTheCameraAfterIt) {
+    Camera& camera = *Camera::Main();
+    const Vector3 item = Herb().GetTransform()->Position();
+    const Vector2 shift = Vector2(item) - Vector2(camera.ViewportToWorld({0.9f, 0.5f, 0}));
+    camera.GetTransform()->SetPosition(camera.GetTransform()->Position() + Vector3(shift, 0));
+
+    Open(Herb());
+    RunSeconds(1);
+    EXPECT_NEAR(camera.WorldToViewport(item).x, 0.8f, 0.01f);
+    EXPECT_NEAR(camera.WorldToViewport(item).y, 0.5f, 0.01f);
+}
+
+class CountdownTest : public OverlaysTest, public IUITimer {
+protected:
+    void CompleteUITimerCallback() override { ++completions; }
+    void ClickUITimerCallback(bool isFreeTime) override { clicks.push_back(isFreeTime); }
+    int GetGemCost() const override { return 7; }
+
+    static Handle<GridItemUI_Timer> MakeTimer() {
+        return GridItemUI::CreateGridItemUI<GridItemUI_Timer>(GridItemManager::Instance()->m_gridItemUI_Timer, Herb());
+    }
+
+    int completions = 0;
+    std::vector<bool> clicks;
+};
+
+TEST_F(CountdownTest, TakesTheItemsTapsAndEndsWithAFreeOne) {
+    const auto timer = MakeTimer();
+    timer->Show(*this, In(60), true);
+    timer->Show(*this, In(33), true);
+    EXPECT_EQ(Herb().InputState(), GridItemInputState::UI);
+    Herb().MouseUp();
+
+    RunSeconds(4);
+    Herb().MouseUp();
+    RunFrames();
+    EXPECT_THAT(clicks, testing::ElementsAre(false, true));
+    EXPECT_FALSE(timer);
+    EXPECT_EQ(Herb().InputState(), GridItemInputState::Item);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(CountdownTest, WithoutButtonsItLeavesTheTapsAndStillCompletes) {
+    const auto timer = MakeTimer();
+    timer->Show(*this, In(2), false);
+    EXPECT_EQ(Herb().InputState(), GridItemInputState::Item);
+
+    RunSeconds(5);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(timer);
+}
+
+TEST_F(CountdownTest, OneThatIsReplacedAsItEndsLeavesTheTapsToTheNext) {
+    const auto first = MakeTimer();
+    first->Show(*this, In(1), true, {}, [&] {
+        first->Hide();
+        MakeTimer()->Show(*this, In(60), true);
+    });
+
+    RunSeconds(3);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Herb().InputState(), GridItemInputState::UI);
+}
+
+} // namespace
+} // namespace Velmor
