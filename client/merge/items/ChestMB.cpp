@@ -32,16 +32,19 @@ void ChestMB::Describe(Type<ChestMB>& type) {
 
 void ChestMB::OnBindingInitialized() {
     m_chest = Cast<Chest>(m_gridItem);
-    Provide(m_chestVisuals, Templates().m_gridItemUI_Chest);
-    if (!m_chest->Mergable()) {
-        m_chestVisuals->m_finalStageParticle->Owner()->SetActive(true);
-    }
+    ShowChestVisuals();
     if (m_chest->HasUnspawnedItems()) {
         ShowUICollectNotif();
         if (!HasRoomForYield(true)) {
             m_collectNotif->SetErrorBubble(std::nullopt);
         }
     }
+}
+
+void ChestMB::ShowChestVisuals() {
+    Provide(m_chestVisuals, Templates().m_gridItemUI_Chest)
+        .m_finalStageParticle->Owner()
+        ->SetActive(!m_chest->Mergable());
 }
 
 void ChestMB::Click(GridTileItems& gridTileItems, WorkManager& workerManager) {

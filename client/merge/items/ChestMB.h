@@ -20,6 +20,7 @@ public:
 
 private:
     void OnBindingInitialized() override;
+    void ShowChestVisuals();
     void OnOpened(const OpenChestResponse& answer);
 
     Ref<Chest> m_chest;

@@ -37,6 +37,7 @@ void GridItemPopupUI::Hide() {
     if (m_hideAction) {
         m_hideAction();
     }
+    HideInternal();
 }
 
 void GridItemPopupUI::SetProgress(int harvestStep, int maxHarvestSteps) {
@@ -127,12 +128,20 @@ void GridItemPopupUI_Refresh::SetTime(DateTime completionTime) {
     m_timeText->SetText(OverlayTexts::TimeUntil(completionTime));
 }
 
+void GridItemPopupUI_Refresh::SetButtonText(const std::string& text) {
+    m_buttonText->SetText(text);
+}
+
 void GridItemPopupUI_Refresh::SetPrice(int gems) {
-    m_buttonText->SetText(OverlayTexts::Gems(gems));
+    SetButtonText(OverlayTexts::Gems(gems));
 }
 
 void GridItemPopupUI_Refresh::ShowInternal() {
     Timer::OnTimerTick->Add(this, &GridItemPopupUI_Refresh::TimerTick);
+}
+
+void GridItemPopupUI_Refresh::HideInternal() {
+    Timer::OnTimerTick->RemoveAll(this);
 }
 
 void GridItemPopupUI_Refresh::TimerTick() {

@@ -37,6 +37,7 @@ public:
 
 protected:
     virtual void ShowInternal() {}
+    virtual void HideInternal() {}
 
     Handle<Label> m_timeText;
 
@@ -106,11 +107,13 @@ public:
     static void Describe(Type<GridItemPopupUI_Refresh>& type);
 
     void SetTime(DateTime completionTime);
+    void SetButtonText(const std::string& text);
     void SetPrice(int gems);
     bool IsComplete() const { return m_completionTime < TimeWrapper::UtcNow(); }
 
 private:
     void ShowInternal() override;
+    void HideInternal() override;
     void TimerTick();
 
     Handle<Label> m_buttonText;

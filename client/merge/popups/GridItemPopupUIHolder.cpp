@@ -23,7 +23,7 @@ namespace {
 
 PerRun<Handle<GridItemPopupUIHolder>> instance;
 
-Handle<SceneObject> TemplateOf(const std::type_info& kind) {
+Handle<SceneObject> GetPopupForType(const std::type_info& kind) {
     const GridItemManager& registry = *GridItemManager::Instance();
     const std::array templates{registry.m_gridItemPopupUI_ScrapyardProgress,
                                registry.m_gridItemPopupUI_HouseBuild,
@@ -125,7 +125,7 @@ Handle<GridItemPopupUI> GridItemPopupUIHolder::Show(GridItemMB& gridItemMB, cons
 }
 
 void GridItemPopupUIHolder::Open(GridItemMB& gridItemMB, const std::type_info& kind) {
-    const Handle<SceneObject> original = TemplateOf(kind);
+    const Handle<SceneObject> original = GetPopupForType(kind);
     if (!original) {
         Log::Error(Format("Make sure you have added {0} to {1}!", SimpleName(kind), "GridItemPopupUIRefs"));
         return;
