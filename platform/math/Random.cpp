@@ -15,4 +15,8 @@ int Range(int min, int exclusiveMax) {
     return exclusiveMax > min ? std::uniform_int_distribution(min, exclusiveMax - 1)(*generator) : min;
 }
 
+float Between(float from, float to) {
+    return from + (to - from) * std::uniform_real_distribution<float>()(*generator);
+}
+
 } // namespace Velmor::Random

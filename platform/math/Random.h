@@ -6,5 +6,7 @@ namespace Velmor::Random {
 
 /// Gives `min` for an empty range.
 int Range(int min, int exclusiveMax);
+/// Anywhere from the one to the other.
+float Between(float from, float to);
 
 } // namespace Velmor::Random

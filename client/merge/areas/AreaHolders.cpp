@@ -120,7 +120,7 @@ void CloudAreaHolder::CreateUI(const Handle<CloudAreaUI>& markerTemplate, Point 
 }
 
 void CloudAreaHolder::OnMissionCompleted(Ptr<const MissionDescription> mission) {
-    if (mission->missionType != MissionType::TrustLevelReached) {
+    if (mission->MissionType != MissionType::TrustLevelReached) {
         return;
     }
     for (const Ref<CloudAreaRecord>& record : GridSaveData::Instance().cloudAreas) {

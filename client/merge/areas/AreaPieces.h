@@ -6,7 +6,7 @@
 namespace Velmor {
 
 class CloudLockManager;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 class SpriteRendererColorTween;
 

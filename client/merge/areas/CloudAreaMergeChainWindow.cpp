@@ -52,7 +52,7 @@ void CloudAreaMergeChainWindow::UpdateItems() {
 
 void CloudAreaMergeChainWindow::ListChain() {
     m_gridItems = Where(GridItemData::mergeTypeGroupedGridItemData.at(m_mergeType), [](const auto& item) {
-        return !DiscoveryBookData::Instance()->IsFiltered(item) && !item->discoveryBookBaseItem;
+        return !DiscoveryBookData::SingletonInstance()->IsFiltered(item) && !item->discoveryBookBaseItem;
     });
     SortBy(m_gridItems, [](const auto& item) { return item->rank; });
     for (const Ptr<const GridItemData> item : m_gridItems) {

@@ -1,6 +1,6 @@
 #include "client/merge/butterflies/AdButterflyPopup.h"
 
-#include "client/designdata/buyables/AdRewardScriptable.h"
+#include "client/designdata/buyables/OfferBuyableScriptables.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/merge/grid/Board.h"
 #include "engine/data/board/items/GridItemData.h"

@@ -1,6 +1,6 @@
 #include "client/merge/butterflies/ButterflyManagerMB.h"
 
-#include "client/designdata/buyables/AdRewardScriptable.h"
+#include "client/designdata/buyables/OfferBuyableScriptables.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/state/StateManager.h"
 #include "client/frame/time/Timer.h"

@@ -4,6 +4,8 @@
 
 namespace Velmor {
 
+class ButterflyManagerMB;
+class CloudLockManager;
 class GridItemManager;
 class GridTileManager;
 
@@ -17,6 +19,8 @@ public:
 private:
     Handle<GridItemManager> m_gridItemManager;
     Handle<GridTileManager> m_gridTileManager;
+    Handle<CloudLockManager> m_cloudLockManager;
+    Handle<ButterflyManagerMB> m_butterflyManagerMB;
 };
 
 } // namespace Velmor
