@@ -4,16 +4,19 @@
 
 #include "client/frame/input/EventSystemController.h"
 #include "client/merge/bubbles/GridItemBubbleMB.h"
+#include "client/merge/butterflies/ButterflyMB.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
 #include "client/merge/touch/GridItemMBController.h"
 #include "core/Lists.h"
 #include "core/ScopedValue.h"
+#include "engine/data/missions/MissionDescription.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/state/board/GridItemBubble.h"
 #include "engine/state/board/items/IBuildable.h"
+#include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/WorkManager.h"
 #include "platform/world/Camera.h"
@@ -227,6 +230,27 @@ std::string FaultOfBoard() {
     return bubbleViews == bubbles ? "" : Format("There are {0} views of {1} bubbles", bubbleViews, bubbles);
 }
 
+void PassMission(Driver& driver, PlayLine& line) {
+    const Ptr<const MissionDescription> mission = MissionDescription::instances[line.Word()];
+    Board::Missions().Remove(mission->Id);
+    Board::Missions().AddCompletedMission(mission->Id, TimeWrapper::UtcNow(), TimeWrapper::UtcNow(), mission, false);
+    driver.RunFrames();
+}
+
+std::string FaultOfButterflies() {
+    const ButterfliesState& state = *GridSaveData::Instance().butterflies;
+    auto due = Where(state.butterflies, [](const auto& one) { return !one->Expired() && !one->OutsideOfScreen; });
+    if (due.empty()) {
+        return "The save has none in the air";
+    }
+    for (const Handle<ButterflyMB>& view : World::FindAll<ButterflyMB>()) {
+        if (view->Butterfly() != state.adButterfly && std::erase(due, view->Butterfly()) == 0) {
+            return Format("There is a view too many of butterfly {0}", view->Butterfly()->ButterflyId);
+        }
+    }
+    return due.empty() ? "" : Format("Butterfly {0} has no view", due.front()->ButterflyId);
+}
+
 void PrintBoard(Driver& driver, PlayLine&) {
     GridItemList items = OpenItems();
     SortBy(items, [](const auto& item) { return item->componentData->Name; });
@@ -250,6 +274,11 @@ void AddBoardVerbs(DriveGame& game) {
     game.verbs["expect count"] = ExpectCount;
     game.verbs["expect idle workers"] = ExpectIdleWorkers;
     game.verbs["expect board"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfBoard); };
+    game.verbs["pass mission"] = PassMission;
+    game.verbs["hurry butterflies"] = [](Driver&, PlayLine&) {
+        GridSaveData::Instance().butterflies->nextSpawn = TimeWrapper::UtcNow();
+    };
+    game.verbs["expect butterflies"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfButterflies); };
     game.verbs["print board"] = PrintBoard;
 }
 

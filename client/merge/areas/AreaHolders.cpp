@@ -21,6 +21,17 @@ namespace {
 constexpr Vector3 BehindClouds{0, 0, 2};
 constexpr float LingerFactor = 1.1f;
 
+bool IsInside(const GridTileSet& area, const GridTile& tile) {
+    for (int y = tile.Y() - 1; y <= tile.Y() + 1; ++y) {
+        for (int x = tile.X() - 1; x <= tile.X() + 1; ++x) {
+            if (!area.contains(GridTile::GetTile(x, y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 template <class Piece>
 std::vector<Handle<Piece>> LayPieces(const Handle<Piece>& original, const GridTileSet& tiles, Vector3 offset,
                                      const Handle<Transform>& parent, const Handle<CloudLockManager>& manager) {
@@ -28,7 +39,7 @@ std::vector<Handle<Piece>> LayPieces(const Handle<Piece>& original, const GridTi
     for (const Ptr<const GridTile> tile : tiles) {
         const Handle<Piece> piece = Clone(original, parent);
         piece->GetTransform()->SetPosition(GridTileManager::PointToVec3(tile->position) + offset);
-        piece->Setup(manager, tile);
+        piece->Setup(manager, tile, IsInside(tiles, *tile));
         pieces.push_back(piece);
     }
     return pieces;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr Color ReadyTint{0.7f, 0.98f, 1, 1};
 constexpr float SizeVariety = 0.22f;
+constexpr float BillowSize = 1.85f;
+constexpr Vector3 BillowOffset{0, -0.1f, -1.3f};
 constexpr float Scatter = 0.16f;
 constexpr float ClearingSwell = 1.45f;
 constexpr float ClearingRise = 0.9f;
@@ -32,7 +34,7 @@ void AreaPiece::Describe(Type<AreaPiece>& type) {
         .Field("m_shapes", &AreaPiece::m_shapes);
 }
 
-void AreaPiece::Setup(Handle<CloudLockManager> manager, Ptr<const GridTile> tile) {
+void AreaPiece::Setup(Handle<CloudLockManager> manager, Ptr<const GridTile> tile, bool isInside) {
     m_cloudLockManager = std::move(manager);
     m_gridTile = tile;
 
@@ -46,6 +48,10 @@ void AreaPiece::Setup(Handle<CloudLockManager> manager, Ptr<const GridTile> tile
     Transform& puff = *m_sprite->GetTransform();
     puff.SetLocalScale(puff.LocalScale() * (1 + SizeVariety * aroundZero()));
     puff.SetLocalPosition(puff.LocalPosition() + Scatter * Vector3{aroundZero(), aroundZero(), aroundZero()});
+    if (isInside && chance() % 3 == 0) {
+        puff.SetLocalScale(puff.LocalScale() * BillowSize);
+        puff.SetLocalPosition(puff.LocalPosition() + BillowOffset);
+    }
 }
 
 float AreaPiece::DoUnlock() {

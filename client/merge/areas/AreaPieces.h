@@ -15,7 +15,8 @@ class AreaPiece : public OnMouseBehaviour {
 public:
     static void Describe(Type<AreaPiece>& type);
 
-    void Setup(Handle<CloudLockManager> manager, Ptr<const GridTile> tile);
+    /// A piece well inside its area may billow over its neighbours.
+    void Setup(Handle<CloudLockManager> manager, Ptr<const GridTile> tile, bool isInside);
     virtual void Tap() = 0;
     /// Starts to melt away, and gives the seconds that it will take.
     float DoUnlock();

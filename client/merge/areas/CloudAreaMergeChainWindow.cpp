@@ -52,12 +52,13 @@ void CloudAreaMergeChainWindow::UpdateItems() {
 
 void CloudAreaMergeChainWindow::ListChain() {
     m_gridItems = Where(GridItemData::mergeTypeGroupedGridItemData.at(m_mergeType), [](const auto& item) {
-        return !DiscoveryBookData::SingletonInstance()->IsFiltered(item) && !item->discoveryBookBaseItem;
+        return !DiscoveryBookData::instance->IsFiltered(item) && !item->discoveryBookBaseItem;
     });
     SortBy(m_gridItems, [](const auto& item) { return item->rank; });
     for (const Ptr<const GridItemData> item : m_gridItems) {
         const auto entry = Clone(item->mergable ? m_itemTemplate : m_finalItemTemplate, m_itemParent);
         entry->Setup(item, true);
+        entry->m_nextArrow->SetActive(item != m_gridItems.back());
         m_instantiatedDiscoveryItems.push_back(entry);
     }
 }

@@ -89,7 +89,7 @@ bool DiscoveryBookItem::UpdateItem() {
 
 void DiscoveryBookItem::ClaimButtonClicked() {
     if (Board::Book().GetDiscoveryStateForGridItem(m_gridItem) != DiscoveryBookIndexState::Discovered ||
-        DiscoveryBookData::SingletonInstance()->IsFiltered(m_gridItem)) {
+        DiscoveryBookData::instance->IsFiltered(m_gridItem)) {
         return;
     }
     const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
