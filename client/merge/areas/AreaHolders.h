@@ -15,7 +15,8 @@ public:
 
     static Handle<CloudAreaHolder> InstantiateCloudAreaHolder(Ptr<Transform> parent, const CloudAreaRecord& record,
                                                               const Handle<CloudAreaUI>& markerTemplate,
-                                                              Point markerPoint, const Handle<CloudLockManager>& manager,
+                                                              Point markerPoint,
+                                                              const Handle<CloudLockManager>& manager,
                                                               const Handle<CloudAreaMB>& pieceTemplate);
 
     /// Puts up the sign if the cloud is accessible and has none yet.

@@ -63,8 +63,8 @@ bool LacksWorkers(const LockedArea& area) {
 
 /// A neighbour who has not come yet has no trust to show, so the player sees the keepsakes that bring them.
 void ShowWhatIsMissing(const CloudArea& area) {
-    const Ref<UnlockedTrustCharacter> neighbour = UnlockedTrustCharacter::Find(
-        TrustCharacterSaveData::Instance().unlockedTrustCharacters, area.trustCharacterId);
+    const Ref<UnlockedTrustCharacter> neighbour =
+        UnlockedTrustCharacter::Find(TrustCharacterSaveData::Instance().unlockedTrustCharacters, area.trustCharacterId);
     if (neighbour && area.trustCharacterLevel > 1) {
         WindowManager::Show<CloudAreaTrustLevelWindow>(
             [character = neighbour->trustCharacter, level = area.trustCharacterLevel](auto& window) {

@@ -67,7 +67,8 @@ void DiscoveryBookItem::Setup(Ptr<const GridItemData> gridItem, bool hideClaimBu
 }
 
 void DiscoveryBookItem::SetIconText(const GridCollectableData& collectable) {
-    m_iconText->SetText(Format("<sprite name={0}> {1}", collectable.collectReward.resource->Name, collectable.collectReward.amount));
+    m_iconText->SetText(
+        Format("<sprite name={0}> {1}", collectable.collectReward.resource->Name, collectable.collectReward.amount));
 }
 
 void DiscoveryBookItem::SetWorkerIcon(bool needWorker) {

@@ -77,9 +77,10 @@ void ButterflyMB::Click() {
     const int id = m_butterfly->ButterflyId;
     SetWaitingForServer(true);
     Board::BlockInputUntilAnswered();
-    MergeGridValidation::ClaimButterflyItem(
-        id, *OpenTileNear(from),
-        [self = Keep(this), id, from](const SpawnedItemsResponse& answer) { self->OnClaimed(id, from, answer.spawned); });
+    MergeGridValidation::ClaimButterflyItem(id, *OpenTileNear(from),
+                                            [self = Keep(this), id, from](const SpawnedItemsResponse& answer) {
+                                                self->OnClaimed(id, from, answer.spawned);
+                                            });
 }
 
 void ButterflyMB::OnClaimed(int butterflyId, Point from, const GridItemList& spawned) {

@@ -63,7 +63,8 @@ void ButterflyManagerMB::Init() {
 void ButterflyManagerMB::CreateButterflyInstances() {
     const std::vector<Ref<Butterfly>>& butterflies = m_butterfliesState->butterflies;
     for (const Handle<ButterflyMB>& view : m_butterflyInstances) {
-        if (view->IsInTheAir() && !Any(butterflies, [&](const auto& one) { return IsSame(*one, *view->Butterfly()); })) {
+        if (view->IsInTheAir() &&
+            !Any(butterflies, [&](const auto& one) { return IsSame(*one, *view->Butterfly()); })) {
             view->Owner()->SetActive(false);
         }
     }
