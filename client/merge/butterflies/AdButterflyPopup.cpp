@@ -4,6 +4,7 @@
 #include "client/frame/assets/ContentLoader.h"
 #include "client/merge/grid/Board.h"
 #include "engine/data/board/items/GridItemData.h"
+#include "engine/logic/areas/ButterflyLogic.h"
 #include "engine/logic/buyables/AdsLogic.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/save/SaveSections.h"
@@ -38,7 +39,9 @@ void AdButterflyPopup::Describe(Type<AdButterflyPopup>& type) {
 }
 
 void AdButterflyPopup::SetupSample() {
-    ShowChoices(std::vector(m_displays.size(), GridItemReward{GridItemData::instances.Values().at(0), 2}));
+    const std::vector gifts(m_displays.size(), GridItemReward{GridItemData::instances.Values().at(0), 2});
+    GridSaveData::Instance().butterflies->adButterfly =
+        MakeRef<Butterfly>(ButterflyLogic::AdButterflyId, 0, gifts, TimeWrapper::MinValue);
 }
 
 void AdButterflyPopup::OnShow() {
