@@ -9,7 +9,7 @@ add_custom_target(layers
   COMMAND "${PROJECT_SOURCE_DIR}/scripts/check-layers"
   COMMENT "Checking the direction of includes")
 
-# kettlewick_library(name [FOLDERS dir...]): by default, everything below the current folder.
+# kettlewick_library(name [FOLDERS dir...]): by default, everything below the current folder but a main.cpp.
 # Classes register themselves by name, so every object file is linked, referenced or not.
 function(kettlewick_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
@@ -17,6 +17,7 @@ function(kettlewick_library name)
     set(ARG_FOLDERS "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   kettlewick_sources(sources ${ARG_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_sources(${name} INTERFACE "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>")

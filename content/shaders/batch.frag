@@ -1,4 +1,3 @@
-#version 300 es
 // Draws pictures, flat colour, silhouettes and distance-field text, so that all of them can share a draw call.
 // Every colour here is premultiplied.
 precision highp float;
@@ -20,8 +19,12 @@ out vec4 o_color;
 // Leans towards the larger mipmap, which keeps the art's outlines crisp.
 const float Sharpen = -0.5;
 
-// Samplers can be indexed only by constants. The slot is the same over a whole triangle, so derivatives hold.
+// The slot is the same over a whole triangle, so derivatives hold.
 vec4 Texel() {
+#ifdef ONE_TRIANGLE_AT_A_TIME
+    return v_slot < 8 ? texture(u_textures[v_slot & 7], v_uv, Sharpen) : vec4(1.0);
+#else
+    // A graphics card shades several triangles at once, and so can index samplers only by constants.
     if (v_slot == 0) return texture(u_textures[0], v_uv, Sharpen);
     if (v_slot == 1) return texture(u_textures[1], v_uv, Sharpen);
     if (v_slot == 2) return texture(u_textures[2], v_uv, Sharpen);
@@ -31,6 +34,7 @@ vec4 Texel() {
     if (v_slot == 6) return texture(u_textures[6], v_uv, Sharpen);
     if (v_slot == 7) return texture(u_textures[7], v_uv, Sharpen);
     return vec4(1.0);
+#endif
 }
 
 // How much of this pixel is beyond the edge. The step is one pixel wide at any zoom, unless it is softened.

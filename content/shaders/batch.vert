@@ -1,5 +1,3 @@
-#version 300 es
-
 uniform mat4 u_viewProjection;
 // For each texture that is a distance field, how far its value runs across the whole texture. Zero for pictures.
 uniform vec2 u_fieldPerUv[8];

@@ -12,7 +12,9 @@ namespace {
 
 TextureRef ReadPage(IndexFile& index, const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / index.Name();
-    return Texture::FromLoader({index.Count(), index.Count()}, [file] { return ReadPng(file); });
+    const std::filesystem::path halfFile = folder / index.Name();
+    return Texture::FromLoader(
+        {index.Count(), index.Count()}, [file] { return ReadPng(file); }, [halfFile] { return ReadPng(halfFile); });
 }
 
 Sprite ReadSprite(IndexFile& index, const TextureRef& page) {

@@ -14,7 +14,8 @@ public:
     /// Gives pixels with premultiplied alpha. It may be called on any thread.
     using Loader = std::function<Bitmap()>;
 
-    static std::shared_ptr<const Texture> FromLoader(PixelSize size, Loader loader);
+    /// `halfLoader`, if there is one, gives the same picture at half the size, which is all that a small screen shows.
+    static std::shared_ptr<const Texture> FromLoader(PixelSize size, Loader loader, Loader halfLoader = {});
     /// Holds distances to an edge, which run from 0 to 1 over `range` texels.
     static std::shared_ptr<const Texture> DistanceField(PixelSize size, float range, Loader loader);
     /// A texture for a pass to draw into, with depth and stencil. It is transparent until then.
@@ -24,19 +25,17 @@ public:
     bool IsRenderTarget() const { return !m_loader; }
     /// 0 unless this is a distance field.
     float DistanceRange() const { return m_distanceRange; }
-    /// Starts decoding the pixels on another thread, to be ready when the texture is first drawn. They are kept until
-    /// then, so it is only for a texture that is sure to be drawn and has not been yet.
-    void Prefetch() const;
-    Bitmap Load() const;
+    bool HasHalf() const { return static_cast<bool>(m_halfLoader); }
+    Bitmap Load() const { return m_loader(); }
+    Bitmap LoadHalf() const { return m_halfLoader(); }
 
 private:
-    Texture(PixelSize size, float distanceRange, Loader loader);
+    Texture(PixelSize size, float distanceRange, Loader loader, Loader halfLoader = {});
 
     PixelSize m_size;
     float m_distanceRange;
     Loader m_loader;
-    /// Waits for the decoding that Prefetch began.
-    mutable Loader m_prefetched;
+    Loader m_halfLoader;
 };
 
 using TextureRef = std::shared_ptr<const Texture>;

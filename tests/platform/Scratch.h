@@ -6,34 +6,24 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/TemporaryFolder.h"
+
 namespace Velmor {
 
-/// An empty folder that goes, with all that is in it, when the test ends.
-class ScratchFolder {
+/// A temporary folder that a test writes and reads by name.
+class ScratchFolder : public TemporaryFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "kettlewick-test-XXXXXX";
-        m_path = mkdtemp(pattern.data());
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() { std::filesystem::remove_all(m_path); }
-
-    const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return m_path / name; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return Path() / name; }
 
     void Write(const std::filesystem::path& name, std::string_view text) const {
-        std::filesystem::create_directories((m_path / name).parent_path());
-        std::ofstream(m_path / name) << text;
+        std::filesystem::create_directories((*this / name).parent_path());
+        std::ofstream(*this / name) << text;
     }
 
     std::string Read(const std::filesystem::path& name) const {
-        std::ifstream stream(m_path / name);
+        std::ifstream stream(*this / name);
         return {std::istreambuf_iterator<char>(stream), {}};
     }
-
-private:
-    std::filesystem::path m_path;
 };
 
 /// Sets an environment variable, or unsets it, until the test ends.

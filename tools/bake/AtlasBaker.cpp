@@ -158,8 +158,11 @@ void BakeAtlas(const std::string& name, std::vector<Drawing>& drawings, const Ba
     ForEachInParallel(packed.pages.size(), [&](size_t page) {
         const Bitmap& pixels = packed.pages[page];
         const std::string file = fmt::format("{}.{}.png", name, page);
+        const std::string halfFile = fmt::format("{}.{}.half.png", name, page);
         WritePng(pixels, folder / file);
-        records[page] = fmt::format("page \"{}\" {} {}\n", file, pixels.size.width, pixels.size.height);
+        WritePng(pixels.Halved(), folder / halfFile);
+        records[page] =
+            fmt::format("page \"{}\" \"{}\" {} {}\n", file, halfFile, pixels.size.width, pixels.size.height);
     });
     for (size_t i = 0; i < drawings.size(); ++i) {
         records[packed.places[i].page] += SpriteRecord(drawings[i], packed.places[i].uv);

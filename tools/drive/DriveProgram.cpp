@@ -7,33 +7,13 @@
 #include <CLI/CLI.hpp>
 
 #include "core/Text.h"
+#include "platform/desktop/TemporaryFolder.h"
 #include "platform/services/files/DiskFileStore.h"
 
 namespace Velmor {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A fresh folder that is removed with all that is in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : m_path(fs::temp_directory_path() / "kettlewick-drive-XXXXXX") {
-        if (!mkdtemp(m_path.data())) {
-            throw IOException("Cannot make a temporary folder");
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 PixelSize ParseSize(std::string_view text) {
     const std::vector<std::string_view> sides = Split(text, 'x');
@@ -53,7 +33,7 @@ bool PlayFile(const std::string& file, const std::string& data, DriveGame game, 
         }
     }
     std::optional<TemporaryFolder> temporary;
-    DiskFileStore files(data.empty() ? temporary.emplace().Path() : data);
+    DiskFileStore files(data.empty() ? temporary.emplace().Path() : fs::path(data));
     return Driver(std::move(game), std::move(options), files, std::cout).Play(file == "-" ? std::cin : script, file);
 }
 

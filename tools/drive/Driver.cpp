@@ -5,6 +5,7 @@
 
 #include "core/Format.h"
 #include "core/Text.h"
+#include "platform/audio/SilentAudioDevice.h"
 #include "platform/desktop/Process.h"
 #include "platform/scene/FrameTime.h"
 #include "platform/world/Display.h"
@@ -27,6 +28,9 @@ Driver::Driver(DriveGame game, DriveOptions options, FileStore& files, std::ostr
       m_files(files),
       m_output(output),
       m_clock(m_options.start) {
+    if (m_options.content.empty()) {
+        m_options.content = FindContentFolder();
+    }
     m_game.verbs.merge(BuiltInVerbs());
     Log::OnMessage().Add(this, &Driver::OnLogged);
 }
@@ -149,8 +153,10 @@ std::filesystem::path Driver::Shot(const std::string& name) {
 
 void Driver::Start() {
     const PixelSize size = m_host ? m_host->Screen().size : m_options.size;
-    m_world.emplace(
-        WorldSetup{m_host.emplace(size), m_files, m_audio.emplace(FrameTime::Monotonic), FindContentFolder()});
+    m_audio.reset();
+    m_audio = m_options.audible ? AudioDevice::Open(FrameTime::Monotonic)
+                                : std::make_unique<SilentAudioDevice>(FrameTime::Monotonic);
+    m_world.emplace(WorldSetup{m_host.emplace(size), m_files, *m_audio, m_options.content});
     m_services = m_game.start(*this);
     RunFrames();
 }

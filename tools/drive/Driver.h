@@ -5,7 +5,7 @@
 #include <map>
 
 #include "core/time/Clock.h"
-#include "platform/audio/SilentAudioDevice.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/desktop/OffscreenHost.h"
 #include "platform/scene/World.h"
 #include "tools/drive/PlayLine.h"
@@ -22,6 +22,10 @@ struct DriveOptions {
     std::filesystem::path out = ".";
     /// For the game to read; empty if none was given.
     std::filesystem::path config;
+    /// In place of the content beside the program.
+    std::filesystem::path content;
+    /// Sound is decoded and sent to the machine's device.
+    bool audible = false;
 };
 
 /// Where a finger should go, or why it cannot go there yet.
@@ -60,10 +64,14 @@ public:
     const DriveGame& Game() const { return m_game; }
     OffscreenHost& GetHost() { return m_host.value(); }
     ManualClock& GetClock() { return m_clock; }
+    FileStore& Files() { return m_files; }
     std::ostream& Output() { return m_output; }
 
+    void Start();
+    /// Ends the game as closing its window would.
+    void Stop();
     bool IsRunning() const { return m_world && !m_world->HasQuit(); }
-    /// Ends the game as closing its window would, lets the time pass, and starts it again on the same files.
+    /// Stops the game, lets the time pass, and starts it again on the same files.
     void Restart(TimeSpan away = {});
 
     /// A game that asks to be restarted meanwhile is.
@@ -82,8 +90,6 @@ public:
     std::filesystem::path Shot(const std::string& name);
 
 private:
-    void Start();
-    void Stop();
     void ThrowIfAnythingWasCaught();
     void ReportFailure(std::string_view where, std::string_view problem);
     void OnLogged(LogLevel level, std::string_view message);
@@ -97,7 +103,7 @@ private:
     std::vector<std::string> m_caught;
 
     std::optional<OffscreenHost> m_host;
-    std::optional<SilentAudioDevice> m_audio;
+    std::unique_ptr<AudioDevice> m_audio;
     std::shared_ptr<void> m_services;
     std::optional<World> m_world;
 };

@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include "client/designdata/BaseDataScriptableCollection.h"
 #include "client/frame/input/EventSystemController.h"
+#include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/ui/windows/WindowManager.h"
@@ -10,6 +12,8 @@
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/save/PlayerSave.h"
+#include "platform/services/files/FileStore.h"
+#include "tools/bot/LateSave.h"
 
 namespace Velmor {
 namespace {
@@ -24,6 +28,18 @@ void Start(Driver& driver, PlayLine&) {
     });
     driver.RunFrames();
     driver.Await([] { return EventSystemController::EventSystemIsEnabled() ? "Input is still blocked" : ""; });
+}
+
+void TakeLateSave(Driver& driver, PlayLine& line) {
+    const int items = line.Number();
+    driver.Stop();
+    BaseDataScriptableCollection::LoadAndInitialize(driver.Options().content / "design");
+    driver.Files().Write(
+        Format("{0}{1}", SaveManager::SAVE_FILE_NAME, JsonFileUtility::BSON_SUFFIX),
+        ToBson(MakeLateSave(driver.GetClock(), items), JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings()));
+    PlayerSave::UnloadInstances();
+    BaseDataScriptableCollection::Unload();
+    driver.Start();
 }
 
 /// An empty name is no window.
@@ -110,6 +126,7 @@ void PrintSave(Driver& driver, PlayLine& line) {
 
 void AddGameVerbs(DriveGame& game) {
     game.verbs["start"] = Start;
+    game.verbs["late save"] = TakeLateSave;
     game.verbs["expect window"] = [](Driver& driver, PlayLine& line) { AwaitWindow(driver, line.Word()); };
     game.verbs["expect no window"] = [](Driver& driver, PlayLine&) { AwaitWindow(driver, ""); };
     game.verbs["expect save"] = ExpectSave;

@@ -4,26 +4,12 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/render/gl/GlVertices.h"
+
 namespace Velmor {
 namespace {
 
-using Vertex = DrawList::Vertex;
-
 constexpr GLuint WindowFramebuffer = 0;
-
-// The shader reads the rest of the ink and the slot as one attribute of four bytes.
-constexpr size_t StyleOffset = offsetof(Vertex, ink) + offsetof(Ink, desaturation);
-static_assert(offsetof(Vertex, textureSlot) == StyleOffset + 3);
-
-/// GL takes an offset into a buffer in the guise of a pointer.
-const void* BufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
-}
-
-void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
-}
 
 template <class T>
 void Fill(GLenum buffer, std::span<const T> items) {
@@ -72,10 +58,7 @@ GlDevice::GlDevice(const std::filesystem::path& shaderFolder)
     glBindVertexArray(m_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Name());
-    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, ink));
-    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, StyleOffset);
+    DescribeVertexLayout();
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -19,6 +19,19 @@ std::string ReadSource(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+std::string_view DriverText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+/// Mesa's software renderer runs every branch of a shader, which makes a choice among samplers cost as much as reading
+/// them all. In return it shades one triangle at a time, so the choice can be an index.
+std::string Preamble() {
+    const bool isSoftware =
+        DriverText(GL_RENDERER).starts_with("llvmpipe") && DriverText(GL_VERSION).starts_with("OpenGL ES 3.2");
+    return isSoftware ? "#version 320 es\n#define ONE_TRIANGLE_AT_A_TIME\n#line 1\n" : "#version 300 es\n#line 1\n";
+}
+
 [[noreturn]] void ThrowLog(PFNGLGETSHADERINFOLOGPROC getLog, GLuint object, const std::filesystem::path& file) {
     std::array<char, 2048> log{};
     getLog(object, log.size(), nullptr, log.data());
@@ -40,7 +53,7 @@ GlProgram::GlProgram(const std::filesystem::path& vertexShader, const std::files
 }
 
 void GlProgram::Attach(GLenum stage, const std::filesystem::path& file) const {
-    const std::string source = ReadSource(file);
+    const std::string source = Preamble() + ReadSource(file);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

@@ -6,7 +6,7 @@
 
 namespace Velmor {
 
-/// A linked pair of shaders.
+/// A linked pair of shaders. Their sources are GLSL ES 3.00, without the line that says so.
 class GlProgram {
 public:
     /// Throws IOException if a source is missing, and FormatException with the compiler's message if it is wrong.

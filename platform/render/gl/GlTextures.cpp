@@ -15,21 +15,28 @@ namespace {
 /// The baker leaves gaps between sprites that are wide enough for this many sizes.
 constexpr size_t MipLevels = 4;
 
+/// Art is drawn for 1080 by 1920 pixels. Up to a little more than half of that, its full size would only take memory.
+bool IsSmallScreen(PixelSize size) {
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    return shorter <= 594 && longer <= 1056;
+}
+
 /// A texture whose pixels are being decoded on another thread.
 struct Arrival {
     TextureRef texture;
+    bool isHalf;
     std::future<std::vector<Bitmap>> levels;
 };
 
 /// The mipmaps are made here, side by side for all new textures, as a software GL takes far longer over them.
-std::vector<Bitmap> LoadLevels(const TextureRef& texture) {
+std::vector<Bitmap> LoadLevels(const TextureRef& texture, bool isHalf) {
     std::vector<Bitmap> levels;
-    const Bitmap& whole = levels.emplace_back(texture->Load());
+    const Bitmap& whole = levels.emplace_back(isHalf ? texture->LoadHalf() : texture->Load());
     if ((whole.channels != 1 && whole.channels != 4) || whole.pixels.empty() ||
         whole.pixels.size() != whole.Offset(0, whole.size.height)) {
         throw ArgumentException("A texture's pixels do not match its size.");
     }
-    while (levels.size() < MipLevels && levels.back().size != PixelSize{1, 1}) {
+    while (levels.size() + isHalf < MipLevels && levels.back().size != PixelSize{1, 1}) {
         levels.push_back(levels.back().Halved());
     }
     return levels;
@@ -56,7 +63,10 @@ void UploadToBoundTexture(const std::vector<Bitmap>& levels) {
 } // namespace
 
 void GlTextures::Prepare(const DrawList& list) {
-    std::erase_if(m_copies, [](const auto& entry) { return entry.second.original.expired(); });
+    const bool isSmall = IsSmallScreen(list.ScreenSize());
+    std::erase_if(m_copies, [&](const auto& entry) {
+        return entry.second.original.expired() || (entry.second.isHalf && !isSmall);
+    });
 
     std::vector<Arrival> arrivals;
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -65,12 +75,13 @@ void GlTextures::Prepare(const DrawList& list) {
                 PrepareTarget(texture);
             } else if (!m_copies.contains(texture.get()) &&
                        std::ranges::count(arrivals, texture, &Arrival::texture) == 0) {
-                arrivals.push_back({texture, std::async(std::launch::async, LoadLevels, texture)});
+                const bool isHalf = isSmall && texture->HasHalf();
+                arrivals.push_back({texture, isHalf, std::async(std::launch::async, LoadLevels, texture, isHalf)});
             }
         }
     }
     for (Arrival& arrival : arrivals) {
-        AddBoundCopy(arrival.texture);
+        AddBoundCopy(arrival.texture).isHalf = arrival.isHalf;
         try {
             UploadToBoundTexture(arrival.levels.get());
         } catch (const Exception&) {

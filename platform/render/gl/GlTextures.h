@@ -15,7 +15,7 @@ class DrawList;
 class GlTextures {
 public:
     /// Frees what has gone, and loads what the list is the first to use. A texture that cannot be loaded throws once,
-    /// and is transparent from then on.
+    /// and is transparent from then on. A small screen gets halved pictures, which are loaded again if it grows.
     void Prepare(const DrawList& list);
     /// Makes an empty texture that can be drawn into, unless that has been done.
     void PrepareTarget(const TextureRef& target);
@@ -26,6 +26,7 @@ public:
 private:
     struct Copy {
         std::weak_ptr<const Texture> original;
+        bool isHalf = false;
         GlTexture texture;
         std::optional<GlRenderbuffer> depthAndStencil;
         std::optional<GlFramebuffer> framebuffer;

@@ -83,7 +83,7 @@ TEST_F(BakeTest, ABadDrawingIsNamedWithItsLine) {
 
 TEST_F(BakeTest, ADamagedIndexIsNamedWithItsLine) {
     EXPECT_THROW(SpriteLibrary{folder.Path()}, IOException);
-    folder.Write("baked/atlases/ui.index", "page \"ui.0.png\" 8 8\nsprite \"card\" 1 2 x");
+    folder.Write("baked/atlases/ui.index", "page \"ui.0.png\" \"ui.0.half.png\" 8 8\nsprite \"card\" 1 2 x");
     EXPECT_THROW_WITH(SpriteLibrary{folder.Path()}, FormatException, "ui.index:2: ");
 }
 

@@ -208,19 +208,23 @@ TEST_F(RendererTest, WhatASkippedFrameDrewIntoATextureIsThereWhenLookedAt) {
     EXPECT_EQ(Look(2, 2), "bb rb");
 }
 
-TEST_F(RendererTest, ATextureIsDecodedOnceHoweverOftenItIsPrefetchedAndDrawn) {
-    int loads = 0;
-    const Sprite sprite = Sprite::Of(Texture::FromLoader({1, 1}, [&] {
-        ++loads;
-        return Bitmap{{1, 1}, 4, {0, 0, 255, 255}};
-    }));
-    sprite.texture->Prefetch();
-    sprite.texture->Prefetch();
-    for (int frame = 0; frame < 2; ++frame) {
+TEST_F(RendererTest, ATextureIsDecodedOnceAtTheSizeThatTheScreenNeedsAndAgainIfThatGrows) {
+    std::string loads;
+    const auto loader = [&loads](char mark) {
+        return [&loads, mark] {
+            loads += mark;
+            return Bitmap{{1, 1}, 4, {0, 0, 255, 255}};
+        };
+    };
+    const Sprite sprite = Sprite::Of(Texture::FromLoader({2, 2}, loader('W'), loader('h')));
+    for (const PixelSize screen : {PixelSize{540, 960}, {960, 540}, {720, 1280}, {540, 960}}) {
+        list.Reset(screen);
+        list.BeginPass(RenderPass::InPixels(screen));
         DrawSprite(list, sprite, Screen, Matrix4());
-        EXPECT_EQ(Look(1), "b");
+        EXPECT_EQ(renderer.Capture(list).At(1, 1), Color(0, 0, 1, 1));
+        loads += ',';
     }
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(loads, "h,,W,,");
 }
 
 TEST_F(RendererTest, ATextureThatCannotBeLoadedThrowsOnlyOnce) {
