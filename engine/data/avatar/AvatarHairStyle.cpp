@@ -12,6 +12,7 @@ void HairPreset::Describe(Type<HairPreset>& type) {
 
 void AvatarHairStyle::Describe(Type<AvatarHairStyle>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.AvatarCustomization")
         .Field("humanHairPreset", &AvatarHairStyle::humanHairPreset)
         .Field("animalHairPreset", &AvatarHairStyle::animalHairPreset)
         .Field("startUnlocked", &AvatarHairStyle::startUnlocked);

@@ -6,6 +6,7 @@ namespace Velmor {
 
 void AvatarPart::Describe(Type<AvatarPart>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.AvatarCustomization")
         .Field("partType", &AvatarPart::partType)
         .Field("bodyShape", &AvatarPart::bodyShape)
         .Field("applicableAnimalPresets", &AvatarPart::applicableAnimalPresets)

@@ -36,6 +36,7 @@ SwatchSubType GarmentOf(std::string_view materialName) {
 
 void AvatarSwatch::Describe(Type<AvatarSwatch>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.AvatarCustomization")
         .Field("swatchType", &AvatarSwatch::swatchType)
         .Field("swatchSubType", &AvatarSwatch::swatchSubType)
         .Field("applicableAnimalPresets", &AvatarSwatch::applicableAnimalPresets)
@@ -83,7 +84,10 @@ AvatarPartType AvatarSwatch::PartType() const {
 }
 
 void AvatarDecal::Describe(Type<AvatarDecal>& type) {
-    type.Base<BaseData<>>().Field("decalLayer", &AvatarDecal::decalLayer).Field("baseSwatch", &AvatarDecal::baseSwatch);
+    type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.AvatarCustomization")
+        .Field("decalLayer", &AvatarDecal::decalLayer)
+        .Field("baseSwatch", &AvatarDecal::baseSwatch);
 }
 
 } // namespace Velmor

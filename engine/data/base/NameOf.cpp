@@ -5,11 +5,11 @@
 namespace Velmor {
 
 void NameOf::Describe(Type<NameOf>& type) {
-    type.Base<BaseData<>>();
+    type.Base<BaseData<>>().Namespace("Velmor.KettlewickEngine.Data");
 }
 
 void Nameof::Describe(Type<Nameof>& type) {
-    type.Base<BaseData<>>();
+    type.Base<BaseData<>>().Namespace("Velmor.KettlewickEngine.Data");
 }
 
 } // namespace Velmor

@@ -15,7 +15,9 @@ void AdReward::Describe(Type<AdReward>& type) {
 }
 
 void RelicPackAdReward::Describe(Type<RelicPackAdReward>& type) {
-    type.Base<AdReward>().Field("relicPackData", &RelicPackAdReward::relicPackData);
+    type.Base<AdReward>()
+        .Namespace("Velmor.KettlewickEngine.Data.Ads")
+        .Field("relicPackData", &RelicPackAdReward::relicPackData);
 }
 
 } // namespace Velmor

@@ -6,6 +6,7 @@ namespace Velmor {
 
 void AvatarCustomizationBuyable::Describe(Type<AvatarCustomizationBuyable>& type) {
     type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
         .Field("customizationType", &AvatarCustomizationBuyable::customizationType)
         .Field("targetId", &AvatarCustomizationBuyable::targetId);
 }

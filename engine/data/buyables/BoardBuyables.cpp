@@ -7,15 +7,19 @@
 namespace Velmor {
 
 void GemSpeedUpBuyable::Describe(Type<GemSpeedUpBuyable>& type) {
-    type.Base<Buyable>().Field("dynamicCost", &GemSpeedUpBuyable::dynamicCost);
+    type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
+        .Field("dynamicCost", &GemSpeedUpBuyable::dynamicCost);
 }
 
 void GridItemBuyable::Describe(Type<GridItemBuyable>& type) {
-    type.Base<Buyable>().Field("gridItem", &GridItemBuyable::gridItem);
+    type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
+        .Field("gridItem", &GridItemBuyable::gridItem);
 }
 
 void LockedAreaBuyable::Describe(Type<LockedAreaBuyable>& type) {
-    type.Base<Buyable>();
+    type.Base<Buyable>().Namespace("Velmor.KettlewickEngine.Data.BuyableSystem");
 }
 
 bool LockedAreaBuyable::IsBonusIsland() const {
@@ -23,11 +27,14 @@ bool LockedAreaBuyable::IsBonusIsland() const {
 }
 
 void MergeEnergyBuyable::Describe(Type<MergeEnergyBuyable>& type) {
-    type.Base<Buyable>().Field("EnergyRefillAmount", &MergeEnergyBuyable::EnergyRefillAmount);
+    type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
+        .Field("EnergyRefillAmount", &MergeEnergyBuyable::EnergyRefillAmount);
 }
 
 void MergeMarketBuyable::Describe(Type<MergeMarketBuyable>& type) {
     type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
         .Field("maxPurchasesInMarket", &MergeMarketBuyable::maxPurchasesInMarket)
         .Field("amountOfGridItems", &MergeMarketBuyable::amountOfGridItems)
         .Field("gridItemData", &MergeMarketBuyable::gridItemData)
@@ -39,7 +46,7 @@ std::vector<Ptr<const GridItemData>> MergeMarketBuyable::GetRewards() const {
 }
 
 void MergeMarketRefreshBuyable::Describe(Type<MergeMarketRefreshBuyable>& type) {
-    type.Base<Buyable>();
+    type.Base<Buyable>().Namespace("Velmor.BaseDataScriptable.BuyableSystem");
 }
 
 void MergeMarketRefreshBuyableInfo::Describe(Type<MergeMarketRefreshBuyableInfo>& type) {

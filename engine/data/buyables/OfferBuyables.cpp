@@ -7,21 +7,25 @@
 namespace Velmor {
 
 void ChallengePassBuyable::Describe(Type<ChallengePassBuyable>& type) {
-    type.Base<Buyable>();
+    type.Base<Buyable>().Namespace("Velmor.KettlewickEngine.Data.BuyableSystem");
 }
 
 void RelicPackBuyable::Describe(Type<RelicPackBuyable>& type) {
-    type.Base<Buyable>().Field("relicPackData", &RelicPackBuyable::relicPackData);
+    type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
+        .Field("relicPackData", &RelicPackBuyable::relicPackData);
 }
 
 void ResourceBuyable::Describe(Type<ResourceBuyable>& type) {
     type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
         .Field("rewards", &ResourceBuyable::rewards)
         .Field("energyRefillAmount", &ResourceBuyable::energyRefillAmount);
 }
 
 void TrustPackBuyable::Describe(Type<TrustPackBuyable>& type) {
     type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
         .Field("character", &TrustPackBuyable::character)
         .Field("tokenAmount", &TrustPackBuyable::tokenAmount)
         .Field("rewards", &TrustPackBuyable::rewards);

@@ -10,6 +10,7 @@ namespace Velmor {
 
 void FloorTileBuyable::Describe(Type<FloorTileBuyable>& type) {
     type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
         .Field("floorTileAmount", &FloorTileBuyable::floorTileAmount)
         .Field("relatedBuyableId", &FloorTileBuyable::relatedBuyableId);
 }
@@ -19,11 +20,14 @@ Ptr<const FloorTileBuyable> FloorTileBuyable::RelatedBuyable() const {
 }
 
 void ShopObjectBuyable::Describe(Type<ShopObjectBuyable>& type) {
-    type.Base<Buyable>().Field("shopObjectData", &ShopObjectBuyable::shopObjectData);
+    type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
+        .Field("shopObjectData", &ShopObjectBuyable::shopObjectData);
 }
 
 void ShopObjectUpgradeBuyable::Describe(Type<ShopObjectUpgradeBuyable>& type) {
     type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
         .Field("costIncreasePerLevel", &ShopObjectUpgradeBuyable::costIncreasePerLevel)
         .Field("playerLevelRequirement", &ShopObjectUpgradeBuyable::playerLevelRequirement);
 }
@@ -43,11 +47,12 @@ int ShopObjectUpgradeBuyable::GetPlayerLevelRequirement(const UpgradableShopObje
 }
 
 void ShopSkinBuyable::Describe(Type<ShopSkinBuyable>& type) {
-    type.Base<Buyable>();
+    type.Base<Buyable>().Namespace("Velmor.KettlewickEngine.Data.BuyableSystem");
 }
 
 void UpgradeCraftedItemQualityBuyable::Describe(Type<UpgradeCraftedItemQualityBuyable>& type) {
     type.Base<Buyable>()
+        .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
         .Field("RareModifier", &UpgradeCraftedItemQualityBuyable::RareModifier)
         .Field("EpicModifier", &UpgradeCraftedItemQualityBuyable::EpicModifier);
 }

@@ -6,6 +6,7 @@ namespace Velmor {
 
 void AllianceBigOrderDefiner::Describe(Type<AllianceBigOrderDefiner>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.City")
         .Field("craftSubcategory", &AllianceBigOrderDefiner::craftSubcategory)
         .Field("craftTier", &AllianceBigOrderDefiner::craftTier)
         .Field("maxCraftTier", &AllianceBigOrderDefiner::maxCraftTier)

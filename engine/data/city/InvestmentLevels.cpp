@@ -45,6 +45,7 @@ void InvestmentLevel::Describe(Type<InvestmentLevel>& type) {
 
 void InvestmentLevels::Describe(Type<InvestmentLevels>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.City")
         .Field("BuildingType", &InvestmentLevels::BuildingType)
         .Field("TownHallLevelRequired", &InvestmentLevels::TownHallLevelRequired)
         .Field("Levels", &InvestmentLevels::Levels);

@@ -11,7 +11,9 @@ void CustomerSizeConvert::Describe(Type<CustomerSizeConvert>& type) {
 }
 
 void CustomerData::Describe(Type<CustomerData>& type) {
-    type.Base<BaseData<>>().Field("sizeConvert", &CustomerData::sizeConvert);
+    type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Customer")
+        .Field("sizeConvert", &CustomerData::sizeConvert);
 }
 
 int CustomerData::GetMaxCustomer(int floorTiles) const {

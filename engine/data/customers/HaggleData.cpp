@@ -6,6 +6,7 @@ namespace Velmor {
 
 void HaggleData::Describe(Type<HaggleData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Customer")
         .Field("InitialMaxHaggleEnergy", &HaggleData::InitialMaxHaggleEnergy)
         .Field("InitialHaggleEnergyPerMinute", &HaggleData::InitialHaggleEnergyPerMinute)
         .Field("CompleteOrderHaggleEnergy", &HaggleData::CompleteOrderHaggleEnergy)

@@ -37,6 +37,7 @@ bool TrustOrderTimeWindow::WithinTimeWindow(DateTime time, float timedriftBuffer
 
 void OrderData::Describe(Type<OrderData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Order")
         .Field("playertier", &OrderData::playertier)
         .Field("bigOrderAmounts", &OrderData::bigOrderAmounts)
         .Field("inventoryTickets", &OrderData::inventoryTickets)

@@ -9,6 +9,7 @@ namespace Velmor {
 
 void ChallengePass::Describe(Type<ChallengePass>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.LiveData.LiveOps")
         .Field("Version", &ChallengePass::Version)
         .Field("challengePassData", &ChallengePass::challengePassData)
         .Field("startTime", &ChallengePass::startTime)

@@ -5,7 +5,7 @@
 namespace Velmor {
 
 void ChallengePassChallenge::Describe(Type<ChallengePassChallenge>& type) {
-    type.Base<BaseData<>>();
+    type.Base<BaseData<>>().Namespace("Velmor.KettlewickEngine.Data.LiveOps");
 }
 
 std::optional<int> ChallengePassChallenge::TryCompleteChallenge(const ChallengePassChallengeParameters&) const {

@@ -26,11 +26,14 @@ void ChallengePassRewardRow::Describe(Type<ChallengePassRewardRow>& type) {
 }
 
 void ChallengePassRewardTable::Describe(Type<ChallengePassRewardTable>& type) {
-    type.Base<BaseData<>>().Field("rewardRows", &ChallengePassRewardTable::rewardRows);
+    type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.LiveOps")
+        .Field("rewardRows", &ChallengePassRewardTable::rewardRows);
 }
 
 void ChallengePassData::Describe(Type<ChallengePassData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.LiveOps")
         .Field("premiumBuyable", &ChallengePassData::premiumBuyable)
         .Field("rewardTable", &ChallengePassData::rewardTable)
         .Field("challengeComponents", &ChallengePassData::challengeComponents);

@@ -41,7 +41,9 @@ void ChestChallengePointTable::Describe(Type<ChestChallengePointTable>& type) {
 }
 
 void ChestChallenge::Describe(Type<ChestChallenge>& type) {
-    type.Base<ChallengePassChallenge>().Field("chestChallengePointTable", &ChestChallenge::chestChallengePointTable);
+    type.Base<ChallengePassChallenge>()
+        .Namespace("Velmor.KettlewickEngine.Data.LiveOps")
+        .Field("chestChallengePointTable", &ChestChallenge::chestChallengePointTable);
 }
 
 std::optional<int> ChestChallenge::TryCompleteChallenge(const ChallengePassChallengeParameters& parameters) const {

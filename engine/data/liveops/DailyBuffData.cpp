@@ -7,6 +7,7 @@ namespace Velmor {
 
 void DailyBuffData::Describe(Type<DailyBuffData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.LiveOps.Daily")
         .Field("type", &DailyBuffData::type)
         .Field("startActivationTime", &DailyBuffData::startActivationTime)
         .Field("endActivationTime", &DailyBuffData::endActivationTime)

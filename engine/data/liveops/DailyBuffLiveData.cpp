@@ -19,6 +19,7 @@ TimeSpan TimeIntoRotation(DateTime now) {
 
 void DailyBuffLiveData::Describe(Type<DailyBuffLiveData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.LiveData.LiveOps")
         .Field("Version", &DailyBuffLiveData::Version)
         .Field("daysFromStartDate", &DailyBuffLiveData::daysFromStartDate)
         .Field("dailyBuffData", &DailyBuffLiveData::dailyBuffData);

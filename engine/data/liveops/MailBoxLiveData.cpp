@@ -21,6 +21,7 @@ std::string MailBoxLiveDataCrossSave::ToString() const {
 
 void MailBoxLiveData::Describe(Type<MailBoxLiveData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.LiveData.LiveOps")
         .Field("Version", &MailBoxLiveData::Version)
         .Field("mailBoxLiveDataCrossSave", &MailBoxLiveData::mailBoxLiveDataCrossSave)
         .Field("archived", &MailBoxLiveData::archived);

@@ -74,7 +74,9 @@ void MergeChallengePointTable::Describe(Type<MergeChallengePointTable>& type) {
 }
 
 void MergeChallenge::Describe(Type<MergeChallenge>& type) {
-    type.Base<ChallengePassChallenge>().Field("mergeChallengePointTable", &MergeChallenge::mergeChallengePointTable);
+    type.Base<ChallengePassChallenge>()
+        .Namespace("Velmor.KettlewickEngine.Data.LiveOps")
+        .Field("mergeChallengePointTable", &MergeChallenge::mergeChallengePointTable);
 }
 
 std::optional<int> MergeChallenge::TryCompleteChallenge(const ChallengePassChallengeParameters& parameters) const {

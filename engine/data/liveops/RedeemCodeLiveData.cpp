@@ -7,6 +7,7 @@ namespace Velmor {
 
 void RedeemCodeLiveData::Describe(Type<RedeemCodeLiveData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.LiveData.LiveOps")
         .Field("Version", &RedeemCodeLiveData::Version)
         .Field("redeemCodeAmountData", &RedeemCodeLiveData::redeemCodeAmountData)
         .Field("redeemCode", &RedeemCodeLiveData::redeemCode)

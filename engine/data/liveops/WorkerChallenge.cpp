@@ -15,7 +15,9 @@ void WorkerChallengePointTable::Describe(Type<WorkerChallengePointTable>& type) 
 }
 
 void WorkerChallenge::Describe(Type<WorkerChallenge>& type) {
-    type.Base<ChallengePassChallenge>().Field("workerChallengePointTable", &WorkerChallenge::workerChallengePointTable);
+    type.Base<ChallengePassChallenge>()
+        .Namespace("Velmor.KettlewickEngine.Data.LiveOps")
+        .Field("workerChallengePointTable", &WorkerChallenge::workerChallengePointTable);
 }
 
 std::optional<int> WorkerChallenge::TryCompleteChallenge(const ChallengePassChallengeParameters& parameters) const {

@@ -12,6 +12,7 @@ void DailyMissionStreakReward::Describe(Type<DailyMissionStreakReward>& type) {
 
 void DailyMissionStreakData::Describe(Type<DailyMissionStreakData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Mission")
         .Field("MissionStreakChain", &DailyMissionStreakData::MissionStreakChain)
         .Field("DailyMissionDurationMinutes", &DailyMissionStreakData::DailyMissionDurationMinutes)
         .Field("DailyMergeMapMissionCount", &DailyMissionStreakData::DailyMergeMapMissionCount)

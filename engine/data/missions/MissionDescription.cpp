@@ -18,6 +18,7 @@ void MissionReward::Describe(Type<MissionReward>& type) {
 
 void MissionDescription::Describe(Type<MissionDescription>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Mission")
         .Field("MissionUnlockRequirementIds", &MissionDescription::MissionUnlockRequirementIds)
         .Field("MissionAutoSkipIds", &MissionDescription::MissionAutoSkipIds)
         .Field("MissionType", &MissionDescription::MissionType)

@@ -7,6 +7,7 @@ namespace Velmor {
 
 void ShopContainerData::Describe(Type<ShopContainerData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
         .Field("ArcanaBaseCapacity", &ShopContainerData::ArcanaBaseCapacity)
         .Field("AlchemyBaseCapacity", &ShopContainerData::AlchemyBaseCapacity)
         .Field("TrinketBaseCapacity", &ShopContainerData::TrinketBaseCapacity)

@@ -19,6 +19,7 @@ InitTilePlaceable::InitTilePlaceable(const TilePlaceable& placeable)
 
 void ShopGridData::Describe(Type<ShopGridData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
         .Field("m_maxRows", &ShopGridData::m_maxRows)
         .Field("m_maxColumns", &ShopGridData::m_maxColumns)
         .Field("m_outdoorGridRows", &ShopGridData::m_outdoorGridRows)

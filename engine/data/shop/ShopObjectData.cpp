@@ -9,6 +9,7 @@ namespace Velmor {
 
 void ShopObjectData::Describe(Type<ShopObjectData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
         .Field("startState", &ShopObjectData::startState)
         .Field("prestige", &ShopObjectData::prestige)
         .Field("shopObjectLimit", &ShopObjectData::shopObjectLimit)
@@ -27,6 +28,7 @@ int ShopObjectData::CurrentPlayerLevelRequirement(const FurnitureInventory& furn
 
 void MainFloorShopObject::Describe(Type<MainFloorShopObject>& type) {
     type.Base<ShopObjectData>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
         .Field("LocalOccupiedGridTiles", &MainFloorShopObject::LocalOccupiedGridTiles)
         .Field("FurnitureType", &MainFloorShopObject::FurnitureType)
         .Field("startLevel", &MainFloorShopObject::startLevel)
@@ -35,19 +37,27 @@ void MainFloorShopObject::Describe(Type<MainFloorShopObject>& type) {
 }
 
 void CarpetShopObject::Describe(Type<CarpetShopObject>& type) {
-    type.Base<ShopObjectData>().Field("LocalOccupiedGridTiles", &CarpetShopObject::LocalOccupiedGridTiles);
+    type.Base<ShopObjectData>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
+        .Field("LocalOccupiedGridTiles", &CarpetShopObject::LocalOccupiedGridTiles);
 }
 
 void WallShopObject::Describe(Type<WallShopObject>& type) {
-    type.Base<ShopObjectData>().Field("LocalWallPlacements", &WallShopObject::LocalWallPlacements);
+    type.Base<ShopObjectData>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
+        .Field("LocalWallPlacements", &WallShopObject::LocalWallPlacements);
 }
 
 void OutdoorShopObject::Describe(Type<OutdoorShopObject>& type) {
-    type.Base<ShopObjectData>().Field("LocalOccupiedGridTiles", &OutdoorShopObject::LocalOccupiedGridTiles);
+    type.Base<ShopObjectData>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
+        .Field("LocalOccupiedGridTiles", &OutdoorShopObject::LocalOccupiedGridTiles);
 }
 
 void RoomModule::Describe(Type<RoomModule>& type) {
-    type.Base<BaseData<>>().Field("LocalOccupiedGridTiles", &RoomModule::LocalOccupiedGridTiles);
+    type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
+        .Field("LocalOccupiedGridTiles", &RoomModule::LocalOccupiedGridTiles);
 }
 
 } // namespace Velmor

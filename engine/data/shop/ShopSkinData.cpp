@@ -7,6 +7,7 @@ namespace Velmor {
 
 void ShopSkinData::Describe(Type<ShopSkinData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
         .Field("rewardedPrestige", &ShopSkinData::rewardedPrestige)
         .Field("buyable", &ShopSkinData::buyable)
         .Field("levelRequirementType", &ShopSkinData::levelRequirementType)
@@ -14,11 +15,11 @@ void ShopSkinData::Describe(Type<ShopSkinData>& type) {
 }
 
 void FloorSkinData::Describe(Type<FloorSkinData>& type) {
-    type.Base<ShopSkinData>();
+    type.Base<ShopSkinData>().Namespace("Velmor.KettlewickEngine.Data.Shop.Grid");
 }
 
 void WallpaperData::Describe(Type<WallpaperData>& type) {
-    type.Base<ShopSkinData>();
+    type.Base<ShopSkinData>().Namespace("Velmor.KettlewickEngine.Data.Shop.Grid");
 }
 
 } // namespace Velmor

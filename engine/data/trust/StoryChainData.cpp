@@ -7,6 +7,7 @@ namespace Velmor {
 
 void StoryChainData::Describe(Type<StoryChainData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.TrustCharacter")
         .Field("trustCharacter", &StoryChainData::trustCharacter)
         .Field("trustCharacterLevel", &StoryChainData::trustCharacterLevel)
         .Field("subOrders", &StoryChainData::subOrders);

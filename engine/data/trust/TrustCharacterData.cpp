@@ -20,6 +20,7 @@ void TrustLevelRequirement::Describe(Type<TrustLevelRequirement>& type) {
 
 void TrustCharacterData::Describe(Type<TrustCharacterData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.TrustCharacter")
         .Field("screenName", &TrustCharacterData::screenName)
         .OptionalField("unlockWithMission", &TrustCharacterData::unlockWithMission)
         .Field("levelRequirements", &TrustCharacterData::levelRequirements);
@@ -55,7 +56,9 @@ const TrustLevelRequirement& TrustCharacterData::GetLevelRequirement(int level) 
 }
 
 void TrustCharacterUnlockPath::Describe(Type<TrustCharacterUnlockPath>& type) {
-    type.Base<BaseData<>>().Field("trustCharacters", &TrustCharacterUnlockPath::trustCharacters);
+    type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.TrustCharacter")
+        .Field("trustCharacters", &TrustCharacterUnlockPath::trustCharacters);
 }
 
 } // namespace Velmor

@@ -15,6 +15,7 @@ void TrustSubOrderDescription::Describe(Type<TrustSubOrderDescription>& type) {
 
 void TrustOrderData::Describe(Type<TrustOrderData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.Shop.Order")
         .Field("trustLevel", &TrustOrderData::trustLevel)
         .Field("trustCharacter", &TrustOrderData::trustCharacter)
         .Field("firstSubOrderSlot", &TrustOrderData::firstSubOrderSlot)

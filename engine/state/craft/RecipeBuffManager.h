@@ -43,7 +43,7 @@ public:
 
     void AddCraftTimeBuff(Ref<CraftTimeBuff> buff);
     void AddRecipeValueBuff(Ref<RecipeValueBuff> buff);
-    void MapDailyLiveOpsState(Ptr<DailyLiveOpsState> state) { dailyLiveOpsState = state; }
+    void MapDailyLiveOpsState(Ref<DailyLiveOpsState> state) { dailyLiveOpsState = std::move(state); }
 
     /// The factors before any buff.
     float baseTimeReduction = 1;
@@ -53,7 +53,7 @@ public:
     /// The client empties these two after each craft that it has sent.
     std::vector<Ref<RecipeValueBuff>> expiredRecipeValueBuffs;
     std::vector<Ref<CraftTimeBuff>> expiredCraftTimeBuffs;
-    Ptr<DailyLiveOpsState> dailyLiveOpsState;
+    Ref<DailyLiveOpsState> dailyLiveOpsState;
 };
 
 } // namespace Velmor

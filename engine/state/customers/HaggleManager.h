@@ -43,14 +43,14 @@ public:
 
     void AddEnergyBuff(Ref<HaggleEnergyBuff> buff);
     void RemoveEnergyBuff(const Ref<HaggleEnergyBuff>& buff);
-    void MapDailyLiveOpsState(Ptr<DailyLiveOpsState> state) { dailyLiveOpsState = state; }
+    void MapDailyLiveOpsState(Ref<DailyLiveOpsState> state) { dailyLiveOpsState = std::move(state); }
 
     /// At the last calculation.
     int haggleEnergy = 0;
     DateTime lastHaggleEnergyCalculation = TimeWrapper::MinValue;
     /// They only expire here: their bonus does not enter the regeneration.
     HaggleEnergyBuffs haggleEnergyBuffs;
-    Ptr<DailyLiveOpsState> dailyLiveOpsState;
+    Ref<DailyLiveOpsState> dailyLiveOpsState;
 
 private:
     HaggleEnergyBuffs ChangeEnergy(int64_t change, int reportedAmount);

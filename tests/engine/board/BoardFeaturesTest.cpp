@@ -72,6 +72,25 @@ TEST_F(BoardFeaturesTest, ACloudNeedsItsTurnALevelAndTrust) {
     EXPECT_THROW(CloudAreaRecord::GetCurrentCloudRecord({cloud, cloud}), InvalidOperationException);
 }
 
+TEST_F(BoardFeaturesTest, ALockedAreaNeedsItsTurnItsOwnBuyableAndThePrice) {
+    LockedAreaBuyable& price = AddDesign<LockedAreaBuyable>(900, "meadow");
+    price.baseCost = Amount(TestResource::ExpansionOrb, 3);
+    LockedAreaBuyable& other = AddDesign<LockedAreaBuyable>(901, "marsh");
+    other.baseCost = Amount(TestResource::ExpansionOrb, 1);
+    LockedArea& area = AddDesign<LockedArea>(900, "meadow");
+    area.buyable = &price;
+    const auto canBuy = [&](bool accessible, const LockedAreaBuyable& buyable) {
+        return LockedAreaRecord(accessible, &area).CanUnlockWithBuyable(inventory(), &buyable, buyables());
+    };
+
+    Give(TestResource::ExpansionOrb, 2);
+    EXPECT_FALSE(canBuy(true, price));
+    Give(TestResource::ExpansionOrb, 1);
+    EXPECT_TRUE(canBuy(true, price));
+    EXPECT_FALSE(canBuy(false, price));
+    EXPECT_FALSE(canBuy(true, other));
+}
+
 TEST_F(BoardFeaturesTest, TheMarketExpiresAtTheNextRefreshAfterNow) {
     for (const auto [now, expiry] : {std::pair(9.5, 14.), {5, 8}, {14, 20}, {2, 8}, {1, 2}, {23, 26}}) {
         clock.Set(At(now));

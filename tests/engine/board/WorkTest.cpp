@@ -156,6 +156,36 @@ TEST_F(WorkTest, AFoundationTakesBuiltTopHousesAndBecomesTheMansion) {
     EXPECT_EQ(created->CurrentValue, 1);
 }
 
+TEST_F(WorkTest, APredictedLastHouseLeavesTheFoundationStandingUntilTheMansionArrives) {
+    const auto added = Watch(MissionType::FoundationAddedHouses, CottageFoundation);
+    const Ref<Foundation> foundation = Put<Foundation>(CottageFoundation, {5, 5});
+    foundation->itemsPlaced = 1;
+
+    EXPECT_THAT(Ids(foundation->AddHouse_ClientPredict(PutBuilt(Cottage, {0, 0}), items(), missions(), claim())),
+                ElementsAre(Cottage, CottageFoundation));
+    EXPECT_THAT(Ids(ItemsOn(items())), ElementsAre(CottageFoundation));
+    EXPECT_EQ(added->CurrentValue, 2);
+
+    const Ref<GridItem> manor = Design(Manor).InstantiateNew(items(), foundation->gridTiles, missions(), nullptr);
+    foundation->AddHouse_ClientSync(items(), missions(), claim(), book(), manor);
+    EXPECT_THAT(Ids(items().Values()), ElementsAre(Manor, Manor, Manor, Manor));
+}
+
+TEST_F(WorkTest, AMansionThatIsBeingBuiltSpeedsUpItsBuildWhateverIsPaid) {
+    const Ref<Mansion> manor = Put<Mansion>(Manor, {5, 5});
+    StartBuild({5, 5});
+    manor->SpeedUp(Ad(59), work());
+    EXPECT_EQ(manor->CompleteTime(), Start.AddMinutes(1));
+    EXPECT_FALSE(manor->CanFreeSpeedup());
+    Wait(0.5);
+    EXPECT_TRUE(manor->CanFreeSpeedup());
+    EXPECT_EQ(work().IdleWorkers(), 1);
+
+    manor->SpeedUp(Gems("other"), work());
+    EXPECT_TRUE(manor->CanStartHarvest());
+    EXPECT_EQ(work().IdleWorkers(), 2);
+}
+
 TEST_F(WorkTest, AMansionHasSoManyHarvestsInEachWindow) {
     const Ref<Mansion> manor = PutBuilt<Mansion>(Manor, {5, 5});
     Harvest({5, 5});

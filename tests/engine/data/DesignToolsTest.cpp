@@ -61,6 +61,22 @@ TEST_F(DesignToolsTest, ASeedHoldsItsObjectsWholeAndOthersByIdAndReadsBack) {
     EXPECT_EQ(recipes.ToString(), "Seed type: Velmor.KettlewickEngine.Data.Shop.Craft.CraftRecipe");
 }
 
+TEST_F(DesignToolsTest, EveryDesignClassSeedsUnderItsFullName) {
+    int seeded = 0;
+    for (const TypeInfo* type : TypeInfo::All()) {
+        const bool ofATest = std::string_view(type->CppType().name()).find("_GLOBAL__N_") != std::string_view::npos;
+        if (ofATest || !type->CanCreate() || !type->IsA(TypeOf<BaseData<>>())) {
+            continue;
+        }
+        SCOPED_TRACE(type->Name());
+        const std::string json = ToJson(BaseDataSeed{type, {Cast<BaseData<>>(type->Create())}}, settings);
+        EXPECT_THAT(json, HasSubstr(R"("Type":"Velmor.)"));
+        EXPECT_EQ(ToJson(FromJson<BaseDataSeed>(json, settings), settings), json);
+        ++seeded;
+    }
+    EXPECT_GT(seeded, 90);
+}
+
 TEST_F(DesignToolsTest, ASeedMustNameADesignClass) {
     EXPECT_THROW_WITH(FromJson<BaseDataSeed>(R"({"SeedObjects":[]})"), JsonException, "Object serialization failed.");
     EXPECT_THROW_WITH(FromJson<BaseDataSeed>(R"({"Type":"CraftBoost, KettlewickEngine"})"), JsonException,

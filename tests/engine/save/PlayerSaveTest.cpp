@@ -12,7 +12,9 @@
 #include "engine/state/city/Alliance.h"
 #include "engine/state/craft/CraftSlot.h"
 #include "engine/state/customers/CustomerManager.h"
+#include "engine/state/customers/HaggleManager.h"
 #include "engine/state/liveops/ChallengePassProgress.h"
+#include "engine/state/liveops/DailyLiveOpsState.h"
 #include "tests/support/engine/BoardDesign.h"
 #include "tests/support/engine/SaveTest.h"
 
@@ -198,6 +200,15 @@ TEST_F(PlayerSaveTest, ANewAllianceReachesTheSectionsOnceAndNoneLeavesThemTheOld
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(work().alliance, joined);
     EXPECT_EQ(inventory().alliance, joined);
+}
+
+TEST_F(PlayerSaveTest, AManagerThatOutlivesItsSaveKeepsTheDailyBuffs) {
+    Ref<PlayerSave> copy = CopyOf(save);
+    const Ref<HaggleManager> haggle = copy->customerSaveData->haggleManager;
+    const Handle<DailyLiveOpsState> dailyState = copy->dailyLiveOpsSaveData->dailyLiveOpsState;
+    copy = nullptr;
+    ASSERT_TRUE(dailyState);
+    EXPECT_EQ(haggle->CurrentHaggleEnergy(), 100);
 }
 
 TEST_F(PlayerSaveTest, ATutorialKeepsItsHighestStep) {

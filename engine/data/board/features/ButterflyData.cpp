@@ -25,6 +25,7 @@ void ButterflySpawnList::Describe(Type<ButterflySpawnList>& type) {
 
 void ButterflyData::Describe(Type<ButterflyData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("butterflySpawnLists", &ButterflyData::butterflySpawnLists)
         .Field("adButterflySpawnLists", &ButterflyData::adButterflySpawnLists)
         .Field("butterflyExpirationMinutes", &ButterflyData::butterflyExpirationMinutes)

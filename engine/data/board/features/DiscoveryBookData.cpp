@@ -9,6 +9,7 @@ namespace Velmor {
 
 void DiscoveryBookData::Describe(Type<DiscoveryBookData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("mergeTypeBlacklist", &DiscoveryBookData::mergeTypeBlacklist)
         .Field("gridItemBlacklist", &DiscoveryBookData::gridItemBlacklist)
         .Field("discoverReward", &DiscoveryBookData::discoverReward);

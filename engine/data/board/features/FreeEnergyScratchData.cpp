@@ -7,7 +7,9 @@
 namespace Velmor {
 
 void FreeEnergyScratchData::Describe(Type<FreeEnergyScratchData>& type) {
-    type.Base<BaseData<>>().Field("energyAmount", &FreeEnergyScratchData::energyAmount);
+    type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
+        .Field("energyAmount", &FreeEnergyScratchData::energyAmount);
 }
 
 void FreeEnergyScratchScheduleData::TimeInterval::Describe(Type<TimeInterval>& type) {
@@ -25,6 +27,7 @@ bool FreeEnergyScratchScheduleData::TimeInterval::MatchesNow(DateTime time) cons
 
 void FreeEnergyScratchScheduleData::Describe(Type<FreeEnergyScratchScheduleData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("timeIntervals", &FreeEnergyScratchScheduleData::timeIntervals)
         .Field("daysFromStart", &FreeEnergyScratchScheduleData::daysFromStart);
 }

@@ -14,11 +14,14 @@ void MergeMarketContainer::MergeMarketSubContainer::BuyableWrapper::Describe(Typ
 }
 
 void MergeMarketContainer::MergeMarketSubContainer::Describe(Type<MergeMarketSubContainer>& type) {
-    type.Base<BaseData<>>().Field("mergeMarketBuyables", &MergeMarketSubContainer::mergeMarketBuyables);
+    type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
+        .Field("mergeMarketBuyables", &MergeMarketSubContainer::mergeMarketBuyables);
 }
 
 void MergeMarketContainer::Describe(Type<MergeMarketContainer>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .OptionalField("requiredMission", &MergeMarketContainer::requiredMission)
         .Field("subContainers", &MergeMarketContainer::subContainers);
 }
@@ -36,6 +39,7 @@ Ptr<const MergeMarketContainer> MergeMarketContainer::GetHighestBuyableContainer
 
 void MergeMarketData::Describe(Type<MergeMarketData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("refreshTimeInHours", &MergeMarketData::refreshTimeInHours)
         .Field("startTimeInHoursAfterMidnight", &MergeMarketData::startTimeInHoursAfterMidnight)
         .Field("containers", &MergeMarketData::containers);

@@ -8,6 +8,7 @@ namespace Velmor {
 
 void WorkManagerData::Describe(Type<WorkManagerData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("BaseMaxWorkers", &WorkManagerData::BaseMaxWorkers)
         .Field("BaseWorkerSpeed", &WorkManagerData::BaseWorkerSpeed)
         .Field("BaseMaxEnergy", &WorkManagerData::BaseMaxEnergy)

@@ -7,6 +7,7 @@ namespace Velmor {
 
 void CloudArea::Describe(Type<CloudArea>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("playerLevel", &CloudArea::playerLevel)
         .Field("trustCharacterId", &CloudArea::trustCharacterId)
         .Field("trustCharacterLevel", &CloudArea::trustCharacterLevel)
@@ -18,6 +19,7 @@ void CloudArea::Describe(Type<CloudArea>& type) {
 
 void LockedArea::Describe(Type<LockedArea>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("gridTiles", &LockedArea::gridTiles)
         .Field("buyable", &LockedArea::buyable)
         .Field("m_areaIdsToUnlock", &LockedArea::m_areaIdsToUnlock)

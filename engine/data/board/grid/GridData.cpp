@@ -10,6 +10,7 @@ void GridData::StarterGridItem::Describe(Type<StarterGridItem>& type) {
 
 void GridData::Describe(Type<GridData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("starterGridItems", &GridData::starterGridItems)
         .Field("starterBlockedTiles", &GridData::starterBlockedTiles);
 }

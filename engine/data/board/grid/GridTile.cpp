@@ -28,7 +28,10 @@ Ptr<const GridTile> ReadTileAt(const Reader& reader, Node node, Point position) 
 } // namespace
 
 void GridTile::Describe(Type<GridTile>& type) {
-    type.Base<BaseData<>>().Field("position", &GridTile::position).Field("waterTile", &GridTile::waterTile);
+    type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
+        .Field("position", &GridTile::position)
+        .Field("waterTile", &GridTile::waterTile);
 }
 
 Ptr<const GridTile> GridTile::GetTile(Point position) {

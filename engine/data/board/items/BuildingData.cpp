@@ -17,7 +17,9 @@ std::vector<Point> TwoByTwo() {
 } // namespace
 
 void HouseComponentData::Describe(Type<HouseComponentData>& type) {
-    type.Base<GridItemData>().Field("xpValue", &HouseComponentData::xpValue);
+    type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
+        .Field("xpValue", &HouseComponentData::xpValue);
 }
 
 Ref<GridItem> HouseComponentData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
@@ -32,6 +34,7 @@ void HouseComponentData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const Gr
 
 void HouseData::Describe(Type<HouseData>& type) {
     type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("xpValue", &HouseData::xpValue)
         .Field("completionTimeMinutes", &HouseData::completionTimeMinutes);
 }
@@ -47,6 +50,7 @@ void HouseData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> s
 
 void MansionData::Describe(Type<MansionData>& type) {
     type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("progressionUnlockOrder", &MansionData::progressionUnlockOrder)
         .Field("buildCompletionTimeMinutes", &MansionData::buildCompletionTimeMinutes)
         .Field("xpNeededToLevelups", &MansionData::xpNeededToLevelups)
@@ -74,6 +78,7 @@ std::vector<Point> MansionData::GetDefaultPositionOffset() const {
 
 void FoundationData::Describe(Type<FoundationData>& type) {
     type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("amountOfItemsNeeded", &FoundationData::amountOfItemsNeeded)
         .Field("builtMansion", &FoundationData::builtMansion);
 }

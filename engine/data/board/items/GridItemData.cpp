@@ -8,6 +8,7 @@ namespace Velmor {
 
 void GridItemData::Describe(Type<GridItemData>& type) {
     type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("mergeType", &GridItemData::mergeType)
         .Field("moveable", &GridItemData::moveable)
         .Field("mergable", &GridItemData::mergable)

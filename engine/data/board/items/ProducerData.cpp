@@ -10,7 +10,9 @@
 namespace Velmor {
 
 void ChestData::Describe(Type<ChestData>& type) {
-    type.Base<GridItemData>().Field("spawnList", &ChestData::spawnList);
+    type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
+        .Field("spawnList", &ChestData::spawnList);
 }
 
 Ref<GridItem> ChestData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&,
@@ -24,6 +26,7 @@ void ChestData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> s
 
 void ScrapyardData::Describe(Type<ScrapyardData>& type) {
     type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("harvestDatas", &ScrapyardData::harvestDatas)
         .Field("spawnList", &ScrapyardData::spawnList)
         .OptionalField("onDepleteSpawn", &ScrapyardData::onDepleteSpawn);
@@ -40,6 +43,7 @@ void ScrapyardData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTil
 
 void ProductionFarmData::Describe(Type<ProductionFarmData>& type) {
     type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("harvestTime", &ProductionFarmData::harvestTime)
         .Field("spawnList", &ProductionFarmData::spawnList)
         .OptionalField("onDepleteSpawn", &ProductionFarmData::onDepleteSpawn);
@@ -60,6 +64,7 @@ void ProductionFarmData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const Gr
 
 void ConsumableFarmData::Describe(Type<ConsumableFarmData>& type) {
     type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("harvestData", &ConsumableFarmData::harvestData)
         .Field("spawnList", &ConsumableFarmData::spawnList);
 }
@@ -75,7 +80,7 @@ void ConsumableFarmData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const Gr
 }
 
 void DepletedFarmData::Describe(Type<DepletedFarmData>& type) {
-    type.Base<ConsumableFarmData>();
+    type.Base<ConsumableFarmData>().Namespace("Velmor.KettlewickEngine.Data.MergeMap");
 }
 
 } // namespace Velmor

@@ -8,7 +8,9 @@
 namespace Velmor {
 
 void GridCollectableData::Describe(Type<GridCollectableData>& type) {
-    type.Base<GridItemData>().Field("collectReward", &GridCollectableData::collectReward);
+    type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
+        .Field("collectReward", &GridCollectableData::collectReward);
 }
 
 Ref<GridItem> GridCollectableData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
@@ -26,6 +28,7 @@ void GridCollectableData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const G
 
 void InstantWorkerData::Describe(Type<InstantWorkerData>& type) {
     type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("workTimeMinutes", &InstantWorkerData::workTimeMinutes)
         .OptionalField("onDepleteSpawn", &InstantWorkerData::onDepleteSpawn);
 }
@@ -42,7 +45,7 @@ void InstantWorkerData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const Gri
 }
 
 void InfoGridItemData::Describe(Type<InfoGridItemData>& type) {
-    type.Base<GridItemData>();
+    type.Base<GridItemData>().Namespace("Velmor.KettlewickEngine.Data.MergeMap");
 }
 
 Ref<GridItem> InfoGridItemData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
@@ -55,7 +58,7 @@ void InfoGridItemData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const Grid
 }
 
 void MagicCrystalData::Describe(Type<MagicCrystalData>& type) {
-    type.Base<GridItemData>();
+    type.Base<GridItemData>().Namespace("Velmor.KettlewickEngine.Data.MergeMap");
 }
 
 Ref<GridItem> MagicCrystalData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,

@@ -7,7 +7,9 @@
 namespace Velmor {
 
 void TrustCharacterComponentData::Describe(Type<TrustCharacterComponentData>& type) {
-    type.Base<GridItemData>().Field("trustCharacter", &TrustCharacterComponentData::trustCharacter);
+    type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
+        .Field("trustCharacter", &TrustCharacterComponentData::trustCharacter);
 }
 
 Ref<GridItem> TrustCharacterComponentData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
@@ -32,7 +34,9 @@ void TrustCharacterComponentData::ClearInstances() const {
 }
 
 void FinalTrustCharacterComponentData::Describe(Type<FinalTrustCharacterComponentData>& type) {
-    type.Base<GridItemData>().Field("trustCharacter", &FinalTrustCharacterComponentData::trustCharacter);
+    type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
+        .Field("trustCharacter", &FinalTrustCharacterComponentData::trustCharacter);
 }
 
 Ref<GridItem> FinalTrustCharacterComponentData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,

@@ -41,6 +41,7 @@ bool HasTickets(const std::vector<Candidate>& candidates) {
 
 void DynamicHouseData::Describe(Type<DynamicHouseData>& type) {
     type.Base<GridItemData>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("starterTickets", &DynamicHouseData::starterTickets)
         .Field("discoveredTickets", &DynamicHouseData::discoveredTickets)
         .Field("nextInProgressionTickets", &DynamicHouseData::nextInProgressionTickets)

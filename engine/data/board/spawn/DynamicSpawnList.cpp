@@ -57,7 +57,9 @@ void DynamicSpawnTier::Describe(Type<DynamicSpawnTier>& type) {
 }
 
 void DynamicSpawnList::Describe(Type<DynamicSpawnList>& type) {
-    type.Base<BaseData<>>().Field("dynamicSpawnTiers", &DynamicSpawnList::dynamicSpawnTiers);
+    type.Base<BaseData<>>()
+        .Namespace("Velmor.KettlewickEngine.Data.MergeMap.SpawnList")
+        .Field("dynamicSpawnTiers", &DynamicSpawnList::dynamicSpawnTiers);
 }
 
 int DynamicSpawnList::MaxSpawnCharges() const {

@@ -10,7 +10,7 @@
 namespace Velmor {
 
 void DynamicTrustCharacterComponentData::Describe(Type<DynamicTrustCharacterComponentData>& type) {
-    type.Base<GridItemData>();
+    type.Base<GridItemData>().Namespace("Velmor.KettlewickEngine.Data.MergeMap");
 }
 
 Ref<GridItem> DynamicTrustCharacterComponentData::InstantiateNew(const GridTileItems& gridTileItems,
