@@ -14,6 +14,7 @@ void ConfirmPopupWindow::Describe(Type<ConfirmPopupWindow>& type) {
         .Field("m_confirmButtonText", &ConfirmPopupWindow::m_confirmButtonText)
         .Field("m_optionalButtonText", &ConfirmPopupWindow::m_optionalButtonText)
         .Field("m_image", &ConfirmPopupWindow::m_image)
+        .Field("m_showcase", &ConfirmPopupWindow::m_showcase)
         .Field("m_optionalButton", &ConfirmPopupWindow::m_optionalButton)
         .Operation("ClickConfirm", &ConfirmPopupWindow::ClickConfirm)
         .Operation("ClickOptional", &ConfirmPopupWindow::ClickOptional);
@@ -30,7 +31,10 @@ void ConfirmPopupWindow::Setup(std::function<void()> confirmAction, const AssetR
     m_contentText->SetText(contentText);
     m_confirmButtonText->SetText(confirmButtonText);
     m_optionalButtonText->SetText(optionalButtonText);
-    ContentLoader::SetSprite(sprite, m_image);
+    m_showcase->SetActive(sprite.IsValid());
+    if (sprite.IsValid()) {
+        ContentLoader::SetSprite(sprite, m_image);
+    }
 }
 
 void ConfirmPopupWindow::SetupSample() {

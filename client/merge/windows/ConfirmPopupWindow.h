@@ -32,6 +32,8 @@ private:
     Handle<Label> m_confirmButtonText;
     Handle<Label> m_optionalButtonText;
     Handle<Image> m_image;
+    /// What stands round the picture, and goes when there is none.
+    Handle<SceneObject> m_showcase;
     Handle<Button> m_optionalButton;
     std::function<void()> m_confirmAction;
     std::function<void()> m_optionalAction;
