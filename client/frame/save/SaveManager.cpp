@@ -169,7 +169,8 @@ void CompleteLocalSave() {
 }
 
 void CompleteNewSave() {
-    CompleteLocalSave();
+    // Online too: energy and workers cannot be worked out without an alliance, and a starter save comes with none.
+    SaveManager::AddMockAllianceToPlayerSave();
     if (IsOffline()) {
         ClientSave::SetAccountCreationTime(Clock::Current().LocalNow());
     }
