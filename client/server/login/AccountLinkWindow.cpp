@@ -39,14 +39,18 @@ void AccountLinkWindow::Describe(Type<AccountLinkWindow>& type) {
         .Operation("OpenAccountResolutionScene", &AccountLinkWindow::OpenAccountResolutionScene);
 }
 
+void AccountLinkWindow::SetupSample() {
+    m_hasShown = true;
+    SetInitialState(PlayerProviderLinkState::AnonymousLoggedIn);
+}
+
 void AccountLinkWindow::OnShow() {
     if (!std::exchange(m_hasShown, true)) {
-        SetInitialState();
+        SetInitialState(AuthManager::GetPlayerProviderLinkState());
     }
 }
 
-void AccountLinkWindow::SetInitialState() {
-    const PlayerProviderLinkState state = AuthManager::GetPlayerProviderLinkState();
+void AccountLinkWindow::SetInitialState(PlayerProviderLinkState state) {
     m_resolveConflictButton->Owner()->SetActive(false);
     m_linkButton->Owner()->SetActive(state == PlayerProviderLinkState::AnonymousLoggedIn);
     m_linkButton->SetInteractable(true);

@@ -15,12 +15,13 @@ class AccountLinkWindow final : public Window {
 public:
     static void Describe(Type<AccountLinkWindow>& type);
 
+    void SetupSample() override;
     void LinkButtonPressed();
     void OpenAccountResolutionScene();
 
 private:
     void OnShow() override;
-    void SetInitialState();
+    void SetInitialState(PlayerProviderLinkState state);
     void LinkAttemptCompleted(LinkAttemptResult result);
 
     SceneReference m_accountResolutionScene;

@@ -12,6 +12,8 @@ class CrossLinkWindow final : public Window {
 public:
     static void Describe(Type<CrossLinkWindow>& type);
 
+    void SetupSample() override { NonInteractiveSetup(20481, "KETTLE"); }
+
     /// The player types here.
     bool m_interactive = false;
 

@@ -24,14 +24,14 @@ void GridLayoutMaximiser::Describe(Type<GridLayoutMaximiser>& type) {
 }
 
 bool GridLayoutMaximiser::IsTablet() {
-    const Vector2 size(World::Screen().size.width, World::Screen().size.height);
+    const Vector2 size = World::Screen().size.ToVector();
     const float ratio = std::max(size.x, size.y) / std::min(size.x, size.y);
     return DeviceDiagonalSizeInInches() > LargestPhoneInches && ratio < NarrowestTabletRatio;
 }
 
 float GridLayoutMaximiser::DeviceDiagonalSizeInInches() {
     const ScreenInfo screen = World::Screen();
-    const float inches = glm::length(Vector2(screen.size.width, screen.size.height) / screen.dpi);
+    const float inches = glm::length(screen.size.ToVector() / screen.dpi);
     Log::Info(Format("Getting device inches: {0}", inches));
     return inches;
 }

@@ -11,7 +11,7 @@ namespace Velmor {
 namespace {
 
 Vector2 ScreenSize() {
-    return Vector2(World::Screen().size.width, World::Screen().size.height);
+    return World::Screen().size.ToVector();
 }
 
 } // namespace

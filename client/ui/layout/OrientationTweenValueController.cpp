@@ -12,7 +12,8 @@ void OrientationTweenValueController::Describe(Type<OrientationTweenValueControl
     type.Base<OrientationController>()
         .Field("m_tween", &OrientationTweenValueController::m_tween)
         .Field("m_landscapeValues", &OrientationTweenValueController::m_landscapeValues)
-        .Field("m_portraitValues", &OrientationTweenValueController::m_portraitValues);
+        .Field("m_portraitValues", &OrientationTweenValueController::m_portraitValues)
+        .Operation("SetValues", &OrientationTweenValueController::SetValues);
 }
 
 void OrientationTweenValueController::SetCurrentValuesToOrientation(ScreenOrientation orientation) {

@@ -18,6 +18,8 @@ public:
     static void Describe(Type<OrientationTweenValueController>& type);
 
     void SetCurrentValuesToOrientation(ScreenOrientation orientation) override;
+    /// Does nothing: the values are applied when it is enabled and when the screen turns.
+    void SetValues() {}
 
 private:
     void OnOrientationChanged(ScreenOrientation orientation) override;

@@ -19,8 +19,8 @@ void ProgressionLockElement::Describe(Type<ProgressionLockElement>& type) {
 }
 
 void ProgressionLockElement::OnInteractableClicked() {
-    if (const std::optional<std::string> message = m_tryToClickString.GetLocalizedString()) {
-        TooltipManager::GlobalMessage(*message);
+    if (m_tryToClickString.HasValue()) {
+        TooltipManager::GlobalMessage(m_tryToClickString.GetLocalizedString());
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr float Clearance = 0.1f;
 
 Vector2 ScreenSize() {
-    return Vector2(World::Screen().size.width, World::Screen().size.height);
+    return World::Screen().size.ToVector();
 }
 
 } // namespace
@@ -102,9 +102,7 @@ void BlockPrompt::ReadPromptInput() {
         m_pressedBlockButton = false;
     } else if (pointers.WentDown()) {
         m_pressedBlockButton = IsButtonReady() && IsPointerOnButton();
-        if (m_pressedBlockButton) {
-            TintButton(m_blockButton->PressedTint());
-        }
+        TintButton(m_pressedBlockButton ? m_blockButton->PressedTint() : Color::White);
     } else if (pointers.WentUp() && std::exchange(m_pressedBlockButton, false)) {
         TintButton(Color::White);
         if (IsButtonReady() && IsPointerOnButton() && !pointers.Primary()->canceled) {

@@ -27,7 +27,8 @@ void LanguagePair::Describe(Type<LanguagePair>& type) {
 }
 
 void LanguageData::Describe(Type<LanguageData>& type) {
-    type.Field("m_languages", &LanguageData::m_languages);
+    type.Field("m_languages", &LanguageData::m_languages)
+        .Field("m_localizationStringDrawerTextAssets", &LanguageData::m_localizationStringDrawerTextAssets);
 }
 
 LanguageData& LanguageData::Instance() {

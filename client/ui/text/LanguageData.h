@@ -37,6 +37,8 @@ public:
     static const std::string& GetLanguageString(std::string_view deviceLanguage);
 
     std::vector<LanguagePair> m_languages;
+    /// Text files for an authoring tool to offer entries from. The game does not read them.
+    std::vector<std::string> m_localizationStringDrawerTextAssets;
 };
 
 } // namespace Velmor

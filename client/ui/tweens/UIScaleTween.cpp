@@ -14,12 +14,8 @@ UIScaleTween::UIScaleTween() {
 }
 
 void UIScaleTween::Play(Handle<Transform> target) {
-    if (IsPlaying()) {
-        Stop();
-        SetToMinVal();
-        if (m_lastTarget) {
-            m_lastTarget->SetLocalScale(m_minVal);
-        }
+    if (IsPlaying() && m_lastTarget) {
+        m_lastTarget->SetLocalScale(m_minVal);
     }
     m_lastTarget = target;
     Begin(Motion::Start(this, m_duration, [target, from = StartValue(), to = EndValue()](float t) {

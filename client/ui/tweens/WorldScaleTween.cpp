@@ -14,6 +14,10 @@ WorldScaleTween::WorldScaleTween() {
 }
 
 void WorldScaleTween::Play() {
+    if (IsPlaying() && m_lastTarget) {
+        m_lastTarget->SetLocalScale(m_minVal);
+    }
+    m_lastTarget = TargetTransform();
     RunOnTarget(StartValue(), m_duration);
 }
 

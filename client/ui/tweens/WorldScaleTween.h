@@ -15,6 +15,8 @@ public:
 
 private:
     void Apply(Vector3 scale) override { TargetTransform()->SetLocalScale(scale); }
+
+    Handle<Transform> m_lastTarget;
 };
 
 } // namespace Velmor

@@ -504,8 +504,13 @@ void WindowManager::InvokeQueuedActions(bool managerWillHide) {
         return SceneLoader::IsShowing();
     };
     deferBehindCurtain();
+    const Handle<Window> current = GetCurrentWindow();
     s_run->queue.Run(managerWillHide, [&] {
-        return !deferBehindCurtain() && !IsLoadingWindow() && m_windows.empty() && !PlayingCutscene();
+        if (deferBehindCurtain() || IsLoadingWindow() || PlayingCutscene()) {
+            return false;
+        }
+        // Over an open window one action runs at a time. The last, if it has opened nothing, ends the run.
+        return m_windows.empty() || (IsQueueEmpty() && GetCurrentWindow() == current);
     });
 }
 

@@ -19,7 +19,7 @@ class WindowLayer;
 ///
 ///     WindowManager::Show<ChestPopup>([chest](ChestPopup& popup) { popup.Setup(chest); }, {.reloadPrevious = true});
 ///
-/// The callback runs in a later frame, so it must not capture a bare `this`.
+/// The callback may run in a later frame, so it must not capture a bare `this`.
 class WindowManager final : public StateBehaviour {
 public:
     static void Describe(Type<WindowManager>& type);

@@ -4,10 +4,14 @@
 #include "client/frame/ObjectFlagManager.h"
 #include "client/frame/save/ClientGuideSaveData.h"
 #include "client/ui/locks/GuideHelper.h"
+#include "client/ui/locks/MissionLock.h"
 #include "client/ui/locks/ProgressionLockHolder.h"
 #include "client/ui/locks/ProgressionLockManager.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/prompts/PromptManager.h"
+#include "client/ui/text/Localization.h"
+#include "client/ui/tooltips/Tooltip.h"
+#include "client/ui/tooltips/TooltipManager.h"
 #include "core/ScopedValue.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/missions/MissionContainer.h"
@@ -120,6 +124,46 @@ TEST_F(ProgressionLockTest, AGreyedButtonIsDimmedOnceAndKeepsItsClickBackEvenUnd
     EXPECT_EQ(purchases(), 1);
     EXPECT_EQ(button->TargetGraphic()->GetColor(), Color::White);
     EXPECT_FALSE(On<OnMouseBehaviour>("T")->MouseDownOverrideEvent.HasHandlers());
+}
+
+TEST_F(ProgressionLockTest, ATapOnAGreyedButtonSaysOnlyWhatThereIsToSay) {
+    Load({"TooltipManager"});
+    Localization::SetLanguage("en");
+    MakeLock(
+        R"(<Item><m_elements>
+                  <Item m_button="@Mute" m_lockType="GreyOut"/>
+                  <Item m_button="@Frank" m_lockType="GreyOut" m_tryToClickString="NonGameplay/info_pleaseRestart"/>
+                </m_elements></Item>)",
+        R"(<Image name="Mute" component="Button" click="none"/><Image name="Frank" component="Button" click="none"/>)");
+    const Tooltip& tooltip = *TooltipManager::Instance()->m_globalTooltip;
+    On<Button>("Mute")->OnClick().Invoke();
+    EXPECT_FALSE(tooltip.IsShowing());
+    On<Button>("Frank")->OnClick().Invoke();
+    EXPECT_EQ(tooltip.Message(), Localization::GetString("NonGameplay", "info_pleaseRestart"));
+}
+
+TEST_F(ProgressionLockTest, AMissionLockHearsOfMissionsOnlyWhileItIsOn) {
+    struct CountingLock final : MissionLock {
+        void Lock() override { ++applied; }
+        void Unlock() override { applied = 0; }
+        void OnMissionsChanged() override { ++applied; }
+        int applied = 0;
+    };
+    const auto lock = MakeRef<CountingLock>();
+    lock->AddLock();
+    lock->AddLock();
+    StartMission("first_merge");
+    CompleteMission("first_merge");
+    EXPECT_EQ(lock->applied, 3);
+    lock->RemoveLock();
+    StartMission("meet_clip");
+    EXPECT_EQ(lock->applied, 0);
+
+    for (const std::string kind : {"MissionButtonLock", "MissionOnMouseBehaviourLock"}) {
+        const auto unfinished = Make("<" + kind + "/>")->Require<MissionLock>();
+        EXPECT_THROW(unfinished->AddLock(), NotImplementedException);
+        EXPECT_FALSE(unfinished->HasLock());
+    }
 }
 
 TEST_F(ProgressionLockTest, TheVoteToHideIsCastAndWithdrawnWhateverTheObjectsState) {

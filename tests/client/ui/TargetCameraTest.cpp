@@ -94,6 +94,14 @@ TEST_F(TargetCameraTest, AMoveThatIsCutShortStillEnds) {
     EXPECT_FALSE(EventSystemController::HardBlock());
 }
 
+TEST_F(TargetCameraTest, ACameraThatIsDestroyedWhileItWaitsToSnapLetsInputGo) {
+    StateManager::AddState("WindowManager", false);
+    camera->MoveToTarget({2, 0, 0});
+    camera->Owner()->Destroy();
+    RunSeconds(0.6);
+    EXPECT_FALSE(EventSystemController::HardBlock());
+}
+
 TEST_F(TargetCameraTest, BehindAWindowItSnapsOrWaitsToBeSeen) {
     StateManager::AddState("WindowManager", false);
     camera->MoveToTarget({1, 0, 0}, {.moveFinishAction = Says("at once"), .waitUntilCanMoveSeconds = 0});

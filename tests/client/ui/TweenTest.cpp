@@ -3,6 +3,7 @@
 #include "client/ui/tweens/UIColorTween.h"
 #include "client/ui/tweens/UIRotateTween.h"
 #include "client/ui/tweens/UIScaleTween.h"
+#include "client/ui/tweens/WorldScaleTween.h"
 #include "tests/support/client/GatedTest.h"
 
 namespace Velmor {
@@ -34,6 +35,17 @@ TEST_F(TweenTest, AScaleStartsOverAndResetsTheTargetThatItLeaves) {
     EXPECT_THAT(first->LocalScale(), IsAt(1, 1));
     EXPECT_NEAR(SecondsLeft(*tween), 1, 0.02);
     EXPECT_THAT(second->LocalScale(), IsAt(2, 2));
+}
+
+TEST_F(TweenTest, AWorldScaleAlsoResetsTheTargetThatItLeaves) {
+    const auto tween = Make("<WorldScaleTween/>")->Require<WorldScaleTween>();
+    tween->Play();
+    RunSeconds(0.5);
+    tween->SetTargetTransform(Make("<Object/>")->GetTransform());
+    tween->Play();
+    EXPECT_NEAR(SecondsLeft(*tween), 1, 0.02);
+    EXPECT_THAT(tween->GetTransform()->LocalScale(), IsAt(1, 1));
+    EXPECT_THAT(tween->TargetTransform()->LocalScale(), IsAt(2, 2));
 }
 
 TEST_F(TweenTest, AMoveThatIsReplayedKeepsItsPace) {

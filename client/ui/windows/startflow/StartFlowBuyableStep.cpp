@@ -47,7 +47,8 @@ void StepBuyable::Describe(Type<StepBuyable>& type) {
         .Field("m_stateValidator", &StepBuyable::m_stateValidator)
         .Field("m_windowRef", &StepBuyable::m_windowRef)
         .Field("m_tabTypeName", &StepBuyable::m_tabTypeName)
-        .Field("m_tabName", &StepBuyable::m_tabName);
+        .Field("m_tabName", &StepBuyable::m_tabName)
+        .AfterRead(&StepBuyable::UpdateLabel);
 }
 
 Ptr<const Buyable> StepBuyable::Buyable() const {

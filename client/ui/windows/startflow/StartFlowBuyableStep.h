@@ -16,6 +16,10 @@ struct StartFlowBuyableStepConfig {
         Ptr<const Velmor::Buyable> Buyable() const;
         bool CanDisplayThis() const;
         std::string ToString() const { return m_buyableScriptable.empty() ? "NONE" : m_buyableScriptable; }
+        void UpdateLabel() { m_label = ToString(); }
+
+        /// What the entry is called in a list of them.
+        std::string m_label;
 
         // The names of design assets, which are loaded after the step. Either may be empty.
         std::string m_requiredMission;

@@ -36,10 +36,12 @@ TEST_F(MainUIHelperTest, RewardsLandOnTheirCounterOrElseInTheBag) {
     EXPECT_EQ(hud->GetResourceTransform(ResourceNamed("iron")), Named("Bag")->GetTransform());
     EXPECT_FALSE(hud->GetResourceTransform(ResourceNamed("blueprint")));
 
+    host.Resize({540, 960});
     hud->BounceResourceTween(ResourceNamed("silver"));
     RunFrames(5);
     EXPECT_GT(hud->m_goldDisplay->GetTransform()->LocalScale().x, 1);
     hud->BounceResourceTween(ResourceNamed("gem"));
+    EXPECT_FLOAT_EQ(hud->GetTransform()->LocalScale().x, 0.5f) << "the HUD itself still fits the screen";
     RunSeconds(0.5);
     EXPECT_FLOAT_EQ(hud->m_goldDisplay->GetTransform()->LocalScale().x, 1);
     EXPECT_FLOAT_EQ(hud->m_gemDisplay->GetTransform()->LocalScale().x, 1);

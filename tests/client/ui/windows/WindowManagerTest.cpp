@@ -268,6 +268,16 @@ TEST_F(WindowQueueTest, OnlyWhatNeedNotWaitComesOverAnOpenWindow) {
     EXPECT_THAT(TakeDiary(), ElementsAre("show Pantry", "show Cellar", "hide Cellar", "hide Pantry"));
 }
 
+TEST_F(WindowQueueTest, AnActionThatOpensNothingOverAWindowDoesNotHoldUpTheNext) {
+    WindowManager::Show<Pantry>();
+    Settle();
+    for (const char* word : {"first", "second"}) {
+        WindowManager::QueueAction(Note(word), "TooltipManager", 0, false);
+        Settle();
+        EXPECT_EQ(s_diary->back(), word);
+    }
+}
+
 TEST_F(WindowQueueTest, OneFailureDoesNotHoldUpTheRest) {
     WindowManager::QueueAction([] { throw InvalidOperationException("spilt"); }, "Chore");
     WindowManager::QueueWindow<Cellar>({}, {.windowKey = "Attic"});
