@@ -118,6 +118,16 @@ TEST_F(PromptTest, AWorldPromptFetchesTheCameraOnceAndHearsTheRelease) {
     EXPECT_NEAR(Camera::Main()->WorldToViewport({30, 0, 0}).x, 0.8, 0.01);
 }
 
+TEST_F(PromptTest, TheClassThatIsAskedForChoosesTheMarker) {
+    const auto heightOfMarker = [this](const char* className) {
+        const auto thing = Make("<OnMouseTest/>")->Require<OnMouseBehaviour>();
+        const AddedPrompt added = PromptManager::AddPrompt(thing, {.promptType = &*TypeInfo::Find(className)});
+        return added.prompt->GetTransform()->LocalPosition().y;
+    };
+    EXPECT_GT(heightOfMarker("CloudAreaMB"), heightOfMarker("OnMouseBehaviour"));
+    EXPECT_EQ(heightOfMarker("Label"), heightOfMarker("OnMouseBehaviour"));
+}
+
 class BlockPromptTest : public PromptTest {
 protected:
     void Block(const Handle<Button>& target, const BlockButtonOptions& options = {}) {

@@ -102,6 +102,15 @@ TEST_F(TargetCameraTest, ACameraThatIsDestroyedWhileItWaitsToSnapLetsInputGo) {
     EXPECT_FALSE(EventSystemController::HardBlock());
 }
 
+TEST_F(TargetCameraTest, APerspectiveCameraKeepsItsDistanceAndChangesItsFieldOfView) {
+    const auto deep =
+        Make(R"(<Camera component="TargetCamera" perspective="true" fieldOfView="60"/>)")->Require<TargetCamera>();
+    deep->MoveToTarget({4, 10, 7}, {.targetDistance = 3, .targetFov = 30});
+    RunSeconds(0.2);
+    EXPECT_EQ(deep->GetTransform()->Position(), Vector3(4, 7, 7));
+    EXPECT_FLOAT_EQ(deep->GetCamera()->FieldOfView(), 30);
+}
+
 TEST_F(TargetCameraTest, BehindAWindowItSnapsOrWaitsToBeSeen) {
     StateManager::AddState("WindowManager", false);
     camera->MoveToTarget({1, 0, 0}, {.moveFinishAction = Says("at once"), .waitUntilCanMoveSeconds = 0});

@@ -1,10 +1,13 @@
 #include "client/characters/PlayerSettings.h"
 #include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/hud/MainUIHelper.h"
 #include "client/ui/windows/ExitGameWindow.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/board/items/ProducerData.h"
 #include "engine/data/resources/Resource.h"
+#include "engine/save/ResourceSaveData.h"
+#include "engine/state/resources/Inventory.h"
 #include "platform/ui/Image.h"
 #include "tests/support/client/GameTest.h"
 
@@ -45,6 +48,17 @@ TEST_F(MainUIHelperTest, RewardsLandOnTheirCounterOrElseInTheBag) {
     RunSeconds(0.5);
     EXPECT_FLOAT_EQ(hud->m_goldDisplay->GetTransform()->LocalScale().x, 1);
     EXPECT_FLOAT_EQ(hud->m_gemDisplay->GetTransform()->LocalScale().x, 1);
+}
+
+TEST_F(MainUIHelperTest, AGainIsCountedOnlyOnceItsFirstIconHasLanded) {
+    const Ptr<const Resource> gem = ResourceNamed("gem");
+    const int before = hud->m_gemDisplay->CurrentAmount();
+    ResourceSaveData::Instance().inventory->AddResource(ResourceAmount(gem, 40));
+    FlyingRewardManager::ShowReward(*gem, nullptr, 40);
+    RunSeconds(0.6);
+    EXPECT_EQ(hud->m_gemDisplay->CurrentAmount(), before);
+    RunSeconds(1.5);
+    EXPECT_EQ(hud->m_gemDisplay->CurrentAmount(), before + 40);
 }
 
 TEST_F(MainUIHelperTest, ShowsThePlayersNameAsItIsWritten) {

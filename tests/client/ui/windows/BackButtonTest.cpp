@@ -5,6 +5,7 @@
 #include "client/ui/windows/WindowManager.h"
 #include "platform/ui/Label.h"
 #include "tests/support/client/GameTest.h"
+#include "tests/support/client/TestCutscene.h"
 
 namespace Velmor {
 namespace {
@@ -61,6 +62,17 @@ TEST_F(BackButtonTest, ClosesAWindowThatAllowsItUnlessAHandlerTakesTheKey) {
     WindowManager::GetCurrentWindow()->m_canHideWithFadeBackground = true;
     PressBack();
     EXPECT_FALSE(WindowManager::IsShowing());
+}
+
+TEST_F(BackButtonTest, StopsADialogueEvenThoughInputIsGated) {
+    const Handle<TestCutscene> cutscene = Make("<Object/>")->Add<TestCutscene>();
+    WindowManager::SetCutscenePlayer(cutscene);
+    StateManager::AddState(CutscenePlayer::StateString);
+    RunFrames();
+    ASSERT_TRUE(EventSystemController::EventSystemIsEnabled());
+    PressKey(HostKey::Back);
+    EXPECT_FALSE(cutscene->playing);
+    EXPECT_TRUE(WindowManager::IsQueueEmpty() && !WindowManager::IsShowing());
 }
 
 using DialogWindowTest = BackButtonTest;

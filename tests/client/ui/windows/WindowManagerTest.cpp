@@ -1,12 +1,12 @@
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/state/StateManager.h"
-#include "client/ui/windows/CutscenePlayer.h"
 #include "client/ui/windows/WindowManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Authoring.h"
 #include "platform/assets/Template.h"
 #include "platform/ui/Image.h"
+#include "tests/support/client/TestCutscene.h"
 #include "tests/support/client/WindowTest.h"
 
 namespace Velmor {
@@ -42,14 +42,6 @@ struct Pantry final : DiaryWindow {
 };
 struct Cellar final : DiaryWindow {
     static void Describe(Type<Cellar>& type) { type.Base<Window>(); }
-};
-
-struct Playhouse final : Component, CutscenePlayer {
-    bool IsCutscenePlaying() const override { return playing; }
-    bool IsDialogueRunning() const override { return playing; }
-    void StopCutscene() override { playing = false; }
-
-    bool playing = true;
 };
 
 class WindowManagerTest : public WindowTest {
@@ -299,7 +291,7 @@ TEST_F(WindowQueueTest, WhatIsDueBehindTheCurtainComesInTheNextScene) {
 }
 
 TEST_F(WindowQueueTest, AShowDuringACutsceneFollowsItWithoutFadeDelayOrHideAction) {
-    const Handle<Playhouse> playhouse = SceneObject::Create("Playhouse")->Add<Playhouse>();
+    const Handle<TestCutscene> playhouse = SceneObject::Create("TestCutscene")->Add<TestCutscene>();
     WindowManager::SetCutscenePlayer(playhouse);
     EXPECT_FALSE(Open<Pantry>({.hideAction = Note("action"), .showDelay = 5}));
     EXPECT_THAT(complaints, ElementsAre("QueueInfo doesn't define a priority for type Pantry, will return 0"));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/ui/windows/CutscenePlayer.h"
+#include "platform/scene/Component.h"
+
+namespace Velmor {
+
+/// A dialogue that runs until it is stopped.
+struct TestCutscene final : Component, CutscenePlayer {
+    bool IsCutscenePlaying() const override { return playing; }
+    bool IsDialogueRunning() const override { return playing; }
+    void StopCutscene() override { playing = false; }
+
+    bool playing = true;
+};
+
+} // namespace Velmor
