@@ -155,9 +155,18 @@ void Install(const Ref<PlayerSave>& save, void (*complete)()) {
     SaveManager::OnSaveLoaded->RaiseOnce();
 }
 
+Ref<Alliance> NewAllianceOfOne(PlayerSave& save) {
+    const Ref<Alliance> alliance = Alliance::CreateNewAlliance();
+    alliance->AddNewMember(PlayerSettings::PlayerID(), PlayerSettings::PlayerName(), save, {});
+    alliance->TryImmediateUpdate();
+    return alliance;
+}
+
+/// Energy, workers and silver need an alliance, so a save without one gets its own until an answer brings the server's.
 void ApplyAlliance() {
-    AllianceSaveData& section = *s_store->playerSave->allianceData;
-    section.SetAlliance(section.alliance);
+    PlayerSave& save = *s_store->playerSave;
+    const Ref<Alliance> stored = save.allianceData->alliance;
+    save.allianceData->SetAlliance(stored ? stored : NewAllianceOfOne(save));
 }
 
 void CompleteLocalSave() {
@@ -401,16 +410,12 @@ MockSaveSnapshot SaveManager::SnapshotMockSave() {
 
 void SaveManager::AddMockAllianceToPlayerSave() {
     PlayerSave& save = SaveInstance();
-    Ref<Alliance> alliance = save.allianceData->alliance;
-    if (alliance) {
-        save.allianceData->SetAlliance(alliance);
+    const bool stored = static_cast<bool>(save.allianceData->alliance);
+    ApplyAlliance();
+    const Ref<Alliance> alliance = save.allianceData->alliance;
+    if (stored) {
         RenewBatchOrders(*alliance);
         alliance->PurgeDeletedOrders();
-    } else {
-        alliance = Alliance::CreateNewAlliance();
-        alliance->AddNewMember(PlayerSettings::PlayerID(), PlayerSettings::PlayerName(), save, {});
-        alliance->TryImmediateUpdate();
-        save.allianceData->SetAlliance(alliance);
     }
     if (alliance->MultiplayerAlliance()) {
         MissionLogic::CompleteAllianceJoinMission(*save.missionSaveData->MissionContainer);

@@ -38,6 +38,17 @@ TEST_F(SaveManagerTest, ANewPlayerGetsAnAllianceOfTheirOwnBeforeTheFirstWrite) {
     EXPECT_EQ(SaveManager::ClientSaveInstance().m_accountCreationTime, DateTime::Utc(2024, 5, 6, 14));
 }
 
+TEST_F(SaveManagerTest, OnlineASaveWithoutAnAllianceGetsOneSoThatItCanBePlayed) {
+    const auto idleWorkers = [] { return ResourceSaveData::Instance().workManager->IdleWorkers(); };
+    Boot(files);
+    KettlewickConfigurationScriptable::Instance().m_clientType = ClientType::HTTP;
+
+    EXPECT_TRUE(InstallFromLogin(nullptr));
+    EXPECT_EQ(idleWorkers(), 2);
+    EXPECT_TRUE(InstallFromLogin(PlayerSave::CreateNewSaveServer(1)));
+    EXPECT_EQ(idleWorkers(), 2);
+}
+
 TEST_F(SaveManagerTest, ASaveThatCannotBeReadIsNeverWrittenOver) {
     Start();
     const std::string sound = files.Read("kw.dat").value();
