@@ -50,8 +50,9 @@ TEST_F(MainUIHelperTest, RewardsLandOnTheirCounterOrElseInTheBag) {
     EXPECT_FLOAT_EQ(hud->m_gemDisplay->GetTransform()->LocalScale().x, 1);
 }
 
-TEST_F(MainUIHelperTest, AGainIsCountedOnlyOnceItsFirstIconHasLanded) {
+TEST_F(MainUIHelperTest, AManualCounterCountsAGainOnceItsFirstIconHasLanded) {
     const Ptr<const Resource> gem = ResourceNamed("gem");
+    hud->m_gemDisplay->m_manualAddUpdate = true;
     const int before = hud->m_gemDisplay->CurrentAmount();
     ResourceSaveData::Instance().inventory->AddResource(ResourceAmount(gem, 40));
     FlyingRewardManager::ShowReward(*gem, nullptr, 40);
