@@ -152,11 +152,11 @@ bool StartCraftServer(CraftRecipeRecord& record, CraftSlot& craftSlot, RecipeBuf
     const bool refundCost = RollBoost(record, CraftBoostType::FreeCraftChance);
     const int amount = RollBoost(record, CraftBoostType::DoubleCraftChance) ? 2 : 1;
 
-    const MissionIds completed = _startCraftItem_Server(record, refundCost, craftSlot, *claimParameters.inventory,
-                                                        *claimParameters.recipeInventory, quality, amount, missions);
-    craftSlot.completionTime = record.GetCompletionTime(recipeBuffManager);
-    record.previouslyCrafted = TimeWrapper::UtcNow();
-    MissionReport(missions).Include(completed).Claim(claimParameters);
+    // In the client's order, which claims before it pays: a reward must meet a full store on both sides or on neither.
+    const std::vector<ResourceAmount> costs =
+        StartCraftItemClient_Predict(record, craftSlot, furnitureInventory, missions, claimParameters);
+    StartCraftItemClient(record, craftSlot, record.GetCompletionTime(recipeBuffManager), TimeWrapper::UtcNow(), quality,
+                         amount, refundCost, furnitureInventory, *claimParameters.inventory, costs);
     return refundCost;
 }
 

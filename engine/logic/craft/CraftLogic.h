@@ -60,7 +60,7 @@ PredictedCraft _startCraftItem_ClientPredict(CraftRecipeRecord& record, CraftSlo
                                              RecipeInventory& recipeInventory, MissionContainer& missions);
 void _startCraftItem_ClientSync(const std::vector<ResourceAmount>& resourceCosts, bool refundCost, CraftSlot& craftSlot,
                                 Inventory& inventory, ItemQuality randomedQuality, int amount);
-/// Returns the missions that it completed.
+/// Both at once, for a server that claims on its own. Returns the missions that it completed.
 std::vector<int> _startCraftItem_Server(CraftRecipeRecord& record, bool refundCost, CraftSlot& craftSlot,
                                         Inventory& inventory, RecipeInventory& recipeInventory,
                                         ItemQuality randomedQuality, int amount, MissionContainer& missions);

@@ -26,11 +26,7 @@ MissionIds AddExperience(const ResourceAmount& experience, PlayerData& playerDat
 
 MissionIds GiveLevelUpRewards(Ptr<const LevelUpReward> reward, MissionContainer& missions,
                               const LevelUpRewardParameters& parameters) {
-    if (!reward->GridItemRewards.empty()) {
-        std::vector<Ref<GridItemBubble>>& bubbles = *parameters.gridItemBubbles;
-        bubbles.push_back(
-            GridItemBubble::InstantiateNew(GridItemBubble::NextBubbleId(bubbles), reward->GridItemRewards));
-    }
+    GridItemBubble::AddTo(*parameters.gridItemBubbles, reward->GridItemRewards);
     for (const ResourceAmount& amount : reward->ResourceRewards) {
         parameters.inventory->AddResource(amount);
     }

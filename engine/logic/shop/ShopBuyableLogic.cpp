@@ -183,8 +183,8 @@ bool Purchase(const CraftedItemAmount& recentlyCrafted, Ptr<const UpgradeCrafted
               Inventory& inventory, BuyableContainer& container, MissionContainer& missions,
               const ClaimMissionRewardParameters& claimParameters, Ptr<IAnalyticsHandler> analytics) {
     const ResourceAmount cost = buyable->GetUpgradeCost(recentlyCrafted);
-    // Of a double craft one piece may be gone, and the exchange must not fail after the payment.
-    return inventory.CanRemoveCraftedItem(recentlyCrafted, true) &&
+    // Of a double craft one piece may be gone, and the exchange must neither fail nor take a better one.
+    return inventory.CanRemoveResource(recentlyCrafted) &&
            BuyableLogic::PurchaseBuyableWithResourceCost(buyable, inventory, cost, container, missions, claimParameters,
                                                          analytics, [&] { Redeem(recentlyCrafted, inventory); });
 }

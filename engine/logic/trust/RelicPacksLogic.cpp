@@ -51,9 +51,7 @@ void GiveAdReward(RelicPackState& state, Ptr<const RelicPackData> pack, std::vec
 }
 
 void GiveReward(Ptr<const RelicPackData> pack, std::vector<Ref<GridItemBubble>>& bubbles) {
-    if (!pack->rewards.empty()) {
-        bubbles.push_back(GridItemBubble::InstantiateNew(GridItemBubble::NextBubbleId(bubbles), pack->rewards));
-    }
+    GridItemBubble::AddTo(bubbles, pack->rewards);
 }
 
 } // namespace Velmor::RelicPacksLogic

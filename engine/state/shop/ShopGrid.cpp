@@ -156,7 +156,8 @@ RemovedModule ShopGrid::RemoveModule(Ref<PlacedModule> moduleToRemove) {
     for (const Point tile : moduleToRemove->GlobalOccupiedGridTiles()) {
         moduleGrid->availableTiles.erase(tile);
     }
-    for (const Ref<PlacedModule>& neighbour : moduleGrid->moduleDataDict.At(moduleToRemove).ConnectedModules) {
+    // Their order decides the new walls' colour, so it is taken from the plan and not from the order of building.
+    for (const Ref<PlacedModule>& neighbour : moduleGrid->GetAdjacentRoomModules(*moduleToRemove)) {
         RemoveFirst(moduleGrid->moduleDataDict.At(neighbour).ConnectedModules, moduleToRemove);
         wallGrid->UpdateModuleWalls(*neighbour, *moduleGrid, nullptr, true);
     }

@@ -1,10 +1,9 @@
 #include "tests/engine/board/BoardTest.h"
 
-#include "core/serial/Serializer.h"
-#include "engine/base/JsonDefaultSettings.h"
 #include "engine/data/buyables/AdReward.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/logic/board/BuildLogic.h"
+#include "engine/logic/board/DiscoveryBookLogic.h"
 #include "engine/logic/board/GridLogicHelper.h"
 #include "engine/logic/board/HarvestLogic.h"
 #include "engine/logic/board/MergeGridLogic.h"
@@ -14,66 +13,9 @@
 #include "engine/state/board/GridItemBubble.h"
 
 namespace Velmor {
-namespace {
-
-template <class V>
-V Sent(const V& value) {
-    return DeepCopy(value, JsonDefaultSettings::GetDefaultSettings());
-}
-
-/// The server takes entries from the end of a queue and the client the first that match, so only the order may differ.
-void SortQueues(const GridSaveData& grid) {
-    for (const Ref<GridItem>& item : ItemsOn(grid.gridTileItems)) {
-        if (item->unspawnedItems) {
-            SortBy(*item->unspawnedItems, &GridItemData::Id);
-        }
-    }
-    for (const Ref<GridItemBubble>& bubble : grid.bubbles) {
-        SortBy(bubble->itemsInBubble, &GridItemData::Id);
-    }
-}
-
-} // namespace
 
 void PrintTo(Point point, std::ostream* out) {
     *out << point.ToString();
-}
-
-/// The parts of one save, as the rules take them.
-struct BoardTest::Side {
-    template <class T = GridItem>
-    Ref<T> At(Point position) const {
-        return Cast<T>(items.At(Tile(position)));
-    }
-
-    PlayerSave& save;
-    GridTileItems& items = save.gridSaveData->gridTileItems;
-    GridTileSet& locked = save.gridSaveData->blockedTiles;
-    std::vector<Ref<GridItemBubble>>& bubbles = save.gridSaveData->bubbles;
-    DiscoveryBook& book = *save.gridSaveData->discoveryBook;
-    MissionContainer& missions = *save.missionSaveData->MissionContainer;
-    WorkManager& work = *save.resourceSaveData->workManager;
-    ClaimMissionRewardParameters claim{save};
-};
-
-template <class Server, class Client>
-void BoardTest::Play(Server server, Client client) {
-    const Ref<PlayerSave> serverSave = CopyOf(save);
-    {
-        const ScopedValue silence(CallEventState::CallEvents, false);
-        server(Side{*serverSave});
-    }
-    for (const Ref<GridItem>& item : ItemsOn(serverSave->gridSaveData->gridTileItems)) {
-        item->Id = item->Id != 0 ? item->Id : ++m_lastItemId;
-    }
-    client(Side{*save});
-
-    const Ref<PlayerSave> clientSave = CopyOf(save);
-    SortQueues(*serverSave->gridSaveData);
-    SortQueues(*clientSave->gridSaveData);
-    EXPECT_EQ(JsonOf(clientSave), JsonOf(serverSave));
-    EXPECT_EQ(items().size(), clientSave->gridSaveData->gridTileItems.size())
-        << "A tile maps to an item that is elsewhere";
 }
 
 std::vector<int> BoardTest::Ids(const std::optional<GridItemDataList>& designs) {
@@ -152,11 +94,11 @@ bool BoardTest::Merge(Point from, Point to) {
     };
     std::optional<GridItemList> spawned;
     Play(
-        [&](Side s) {
+        [&](Side& s) {
             spawned =
                 MergeGridItemsServer(s.At(from), chainOf(s), s.items, Tile(to), s.locked, s.missions, s.claim, s.book);
         },
-        [&](Side c) {
+        [&](Side& c) {
             if (spawned) {
                 MergeGridItemsClient(chainOf(c), c.items, Tile(to), c.missions, c.claim, c.book, Sent(*spawned));
             }
@@ -169,11 +111,11 @@ ItemUseOutcome BoardTest::Use(Point from, Point to) {
     const bool targetActs = items().At(Tile(to))->CanUseDragged(items().At(Tile(from)));
     ItemUseOutcome outcome;
     Play(
-        [&](Side s) {
+        [&](Side& s) {
             const auto use = targetActs ? TargetItemUseDraggedItemServer : DraggedItemUseTargetItemServer;
             outcome = use(s.At(from), s.At(to), s.items, s.locked, s.missions, s.claim, s.work, s.book);
         },
-        [&](Side c) {
+        [&](Side& c) {
             const auto use = targetActs ? TargetItemUseDraggedItemClient : DraggedItemUseTargetItemClient;
             outcome.spawnedGridItem = Sent(outcome.spawnedGridItem);
             const GridItemList removed =
@@ -187,10 +129,10 @@ MansionChanges BoardTest::Feed(Point from, Point mansion) {
     using namespace MansionLogic;
     MansionChanges changes;
     Play(
-        [&](Side s) {
+        [&](Side& s) {
             changes = GivePointsToMansionServer(s.At(from), s.At<Mansion>(mansion), s.items, s.missions, s.claim);
         },
-        [&](Side c) {
+        [&](Side& c) {
             GivePointsToMansionClient(c.At(from), c.At<Mansion>(mansion), c.items);
             CleanupGivePointsToMansionClient(c.At<Mansion>(mansion), c.items, c.missions, c.claim,
                                              Sent(changes.spawnedGridItems));
@@ -202,11 +144,11 @@ void BoardTest::StartBuild(Point position) {
     using namespace MergeGridLogic;
     Ref<IBuildable> started;
     Play(
-        [&](Side s) {
+        [&](Side& s) {
             started = s.At<IBuildable>(position);
             StartBuildGridItemServer(*started, s.work, s.missions, s.claim);
         },
-        [&](Side c) {
+        [&](Side& c) {
             StartBuildGridItemClientPredict(*c.At<IBuildable>(position), c.work, c.missions, c.claim);
             StartBuildGridItemClientSync(*c.At<IBuildable>(position), c.work, started->buildCompletionTime);
         });
@@ -216,13 +158,13 @@ void BoardTest::StartHarvest(Point position) {
     Ref<Harvestable> started;
     GridItemDataList yield;
     Play(
-        [&](Side s) {
+        [&](Side& s) {
             started = s.At<Harvestable>(position);
             yield = Is<Mansion>(started)
                         ? MansionLogic::StartHarvestServer(As<Mansion>(started), s.work, s.missions, s.claim)
                         : HarvestLogic::StartHarvestServer(started, s.work, s.missions, s.claim);
         },
-        [&](Side c) {
+        [&](Side& c) {
             if (const Ref<Mansion> mansion = As<Mansion>(started)) {
                 MansionLogic::StartHarvestClient(c.At<Mansion>(position), c.work, mansion->harvestCompleteTime,
                                                  c.missions, c.claim, yield, mansion->currentRefreshStepTime);
@@ -237,15 +179,28 @@ void BoardTest::StartHarvest(Point position) {
 void BoardTest::CompleteHarvest(Point position) {
     using namespace HarvestLogic;
     GridItemList spawned;
+    GridTileList unblocked;
+    const KeptDifference onlyTheClientUnblocks = [&](Side& s) {
+        for (const Ptr<const GridTile> tile : unblocked) {
+            s.grid.blockedTiles.erase(tile);
+            if (const Ref<GridItem> found = s.items.GetOr(tile)) {
+                DiscoveryBookLogic::TryDiscoverItem(found->componentData, s.book, false);
+            }
+        }
+    };
     Play(
-        [&](Side s) {
+        [&](Side& s) {
             spawned = CompleteHarvestServer(s.At<Harvestable>(position), s.items, s.locked, s.work, s.missions, s.claim,
                                             s.book);
         },
-        [&](Side c) {
-            CompleteHarvestClient(c.At<Harvestable>(position), c.items, c.work, c.missions, c.claim, c.book,
-                                  Sent(spawned));
-        });
+        [&](Side& c) {
+            const Ref<Harvestable> harvested = c.At<Harvestable>(position);
+            CompleteHarvestClient(harvested, c.items, c.work, c.missions, c.claim, c.book, Sent(spawned));
+            if (harvested->Obstacle() && c.items.GetOr(Tile(position)) != harvested) {
+                unblocked = LockedTileLogic::UpdateBlockedList(Tile(position), c.grid.blockedTiles, c.items, c.book);
+            }
+        },
+        onlyTheClientUnblocks);
 }
 
 void BoardTest::CollectFarm(Point position) {
@@ -253,11 +208,11 @@ void BoardTest::CollectFarm(Point position) {
     Ref<ProductionFarm> farm;
     Collection answer;
     Play(
-        [&](Side s) {
+        [&](Side& s) {
             farm = s.At<ProductionFarm>(position);
             answer = CollectHarvestProductionFarmServer(farm, s.items, s.locked, s.missions, s.claim, s.book);
         },
-        [&](Side c) {
+        [&](Side& c) {
             CollectHarvestProductionFarmClient(c.At<ProductionFarm>(position), c.items, Sent(answer.spawnedGridItems),
                                                answer.nextRandomItemsToSpawn, farm->harvestCompleteTime, c.missions,
                                                c.claim, c.book);
@@ -268,10 +223,10 @@ ChestLogic::Opening BoardTest::Open(Point position) {
     using namespace ChestLogic;
     Opening opening;
     Play(
-        [&](Side s) {
+        [&](Side& s) {
             opening = OpenChestServer(s.At<Chest>(position), s.items, s.locked, s.missions, s.claim, s.book);
         },
-        [&](Side c) {
+        [&](Side& c) {
             OpenChestClient(c.At<Chest>(position), Sent(opening.spawnedItems), opening.randomedChestItems, c.items,
                             c.missions, c.claim, c.book);
         });
@@ -282,11 +237,11 @@ void BoardTest::Pop(int bubbleIndex, Point near) {
     using namespace SpawnLogic;
     GridItemList spawned;
     Play(
-        [&](Side s) {
+        [&](Side& s) {
             spawned = BubbleSpawnItemsServer(s.bubbles.at(bubbleIndex), s.bubbles, Tile(near), s.items, s.locked,
                                              s.missions, s.claim, s.book);
         },
-        [&](Side c) {
+        [&](Side& c) {
             BubbleSpawnItemsClient(c.bubbles.at(bubbleIndex), c.bubbles, near, Sent(spawned), c.items, c.missions,
                                    c.claim, c.book);
         });

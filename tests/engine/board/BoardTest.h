@@ -3,8 +3,8 @@
 #include "engine/logic/board/ChestLogic.h"
 #include "engine/logic/board/MansionLogic.h"
 #include "engine/state/board/DiscoveryBook.h"
+#include "tests/engine/parity/ParityTest.h"
 #include "tests/support/engine/BoardDesign.h"
-#include "tests/support/engine/SaveTest.h"
 
 namespace Velmor {
 
@@ -14,9 +14,8 @@ class MissionDescription;
 
 void PrintTo(Point point, std::ostream* out);
 
-/// Plays on the board of the shared design set. Each action runs its server variant on a copy of the save and its
-/// client variant, with that outcome, on the save itself, and expects the two to be equal afterwards.
-class BoardTest : public SaveTest {
+/// Plays on the board of the shared design set, each action on both sides.
+class BoardTest : public virtual ParityTest {
 protected:
     static Ptr<const GridTile> Tile(Point position) { return GridTile::GetTile(position); }
     template <class T = GridItemData>
@@ -67,13 +66,7 @@ protected:
     void Pop(int bubbleIndex, Point near);
 
 private:
-    struct Side;
-
     Ref<GridItem> PutItem(int designId, Point position);
-    template <class Server, class Client>
-    void Play(Server server, Client client);
-
-    int m_lastItemId = 0;
 };
 
 } // namespace Velmor

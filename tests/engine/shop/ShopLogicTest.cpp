@@ -253,6 +253,20 @@ TEST_F(ShopLogicTest, PlanAndInventoryAgreeThroughRandomRemodelling) {
     EXPECT_EQ(JsonOf(CopyOf(save)), JsonOf(save));
 }
 
+TEST_F(ShopLogicTest, TheWallsThatARoomLeavesGetTheSameColourAfterARestart) {
+    Build({4, 2});
+    Build({4, 0});
+    SetWallpapers(Where(plan().wallGrid->availableWalls, [](RoomWall) { return true; }), Damask, plan());
+    const Ref<PlayerSave> restarted = CopyOf(save);
+    ShopGridSaveData& shop = *restarted->shopGridSaveData;
+
+    RemoveModule({4, 2}, plan(), furniture(), inventory());
+    RemoveModule({4, 2}, *shop.ShopGrid, *shop.furnitureInventory, *restarted->resourceSaveData->inventory);
+    for (const RoomWall wall : plan().wallGrid->availableWalls) {
+        EXPECT_EQ(plan().wallGrid->wallpapers.At(wall), shop.ShopGrid->wallGrid->wallpapers.At(wall));
+    }
+}
+
 TEST_F(ShopLogicTest, ASkinIsOwnedOnceBoughtAndAppliedInBatches) {
     EXPECT_TRUE(IsFloorSkinUnlocked(Planks, buyables()));
     EXPECT_TRUE(IsWallpaperUnlocked(Plaster, buyables()));
@@ -397,6 +411,9 @@ TEST_F(ShopLogicTest, AQualityUpgradeNeverCostsTheGood) {
     EXPECT_EQ(Held(Elixir), 15) << "although the store is over its cap";
     EXPECT_EQ(inventory().GetRecord<CraftedItemRecord>(Resource::GetInstance(Elixir))->Epic, 1);
     EXPECT_FALSE(CanUpgradeRecentlyCraftedItem(elixirs(1, Epic), inventory()));
+
+    inventory().DebugAddResource(elixirs(1, Uncommon));
+    EXPECT_FALSE(BuyQuality(elixirs(2, Uncommon))) << "the epic one would come out rare";
 }
 
 } // namespace

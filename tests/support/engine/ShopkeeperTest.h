@@ -14,7 +14,7 @@ struct BuffTypeData;
 
 /// A player with ample storage who knows the recipes of the potion and the tome. A recipe is worth just its
 /// ingredients here, so a common potion pays 44 experience and 20 silver, a tome 88 and 40, and a ring 66 and 30.
-class ShopkeeperTest : public SaveTest {
+class ShopkeeperTest : public virtual SaveTest {
 protected:
     ShopkeeperTest();
 
