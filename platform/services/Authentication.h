@@ -26,9 +26,15 @@ public:
     using Exception::Exception;
 };
 
+/// Gives the ID token with which a request names its player.
+class IdTokenSource : public Object {
+public:
+    virtual Task<std::string> GetIdToken(bool forceRefresh) = 0;
+};
+
 /// A hosted service that knows who the player is, and vouches for them with ID tokens. It keeps its user from one run
 /// to the next. No error of its tasks quotes a token or a proof.
-class Authentication : public Object {
+class Authentication : public IdTokenSource {
 public:
     /// The file in which the local stand-in keeps its user.
     static constexpr const char* LocalIdentityFile = "signin.key";
@@ -45,8 +51,7 @@ public:
     /// An anonymous user can never sign in again.
     virtual void SignOut() = 0;
 
-    // These are about the current user, and fail if there is none.
-    virtual Task<std::string> GetIdToken(bool forceRefresh) = 0;
+    // These are about the current user, as is the ID token, and fail if there is none.
     virtual Task<> Link(AuthCredential credential) = 0;
     virtual Task<> Unlink(std::string providerId) = 0;
 

@@ -12,8 +12,19 @@
 namespace Velmor {
 namespace {
 
+/// Still speaks for a user after their instance has been signed in as somebody else.
+class HeldToken final : public IdTokenSource {
+public:
+    explicit HeldToken(std::string token) : m_token(std::move(token)) {}
+
+    Task<std::string> GetIdToken(bool) override { co_return m_token; }
+
+private:
+    std::string m_token;
+};
+
 /// The choice stands whatever the server answers.
-Task<> DisableSaveOf(Ref<Authentication> account) {
+Task<> DisableSaveOf(Ref<IdTokenSource> account) {
     const auto request = PlayerInitializationValidationWrapper::WaitForSetSaveAsDisabled(account);
     co_await request.WaitForResponse();
 }
@@ -23,8 +34,10 @@ Task<> KeepCurrent(Ref<LinkCollisionData> data) {
     co_await DisableSaveOf(data->RemoteAuth);
 }
 
-Task<> KeepRemote(const Ref<LinkCollisionData>& data) {
-    return AuthManager::OverrideCurrentAccountWithRemote(data, [data] { return DisableSaveOf(data->CurrentAuth); });
+Task<> KeepRemote(Ref<LinkCollisionData> data) {
+    const Ref<IdTokenSource> givenUp = MakeRef<HeldToken>(co_await data->CurrentAuth->GetIdToken(true));
+    co_await AuthManager::OverrideCurrentAccountWithRemote(data);
+    co_await DisableSaveOf(givenUp);
 }
 
 } // namespace

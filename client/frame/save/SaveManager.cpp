@@ -344,7 +344,8 @@ void SaveManager::SetSave(Ref<PlayerSave> playerSave) {
     }
     Unload();
     PlayerSettings::SetPlayerSaveRowVersion(playerSave->RowVersion);
-    Install(playerSave, ApplyAlliance);
+    // A save that the offline backend has reset comes without an alliance.
+    Install(playerSave, playerSave->allianceData->alliance ? ApplyAlliance : CompleteLocalSave);
     WriteBothSavesAndWait();
 }
 

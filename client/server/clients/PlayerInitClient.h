@@ -6,7 +6,7 @@
 
 namespace Velmor {
 
-class Authentication;
+class IdTokenSource;
 
 /// What is asked about the player as a whole: the login, the time, the save, the name and the account.
 class IPlayerInitClient {
@@ -20,10 +20,10 @@ public:
     virtual RequestTask SetPlayerName(const std::string& name, const Reply<StringResponse>& success,
                                       const Reply<StringResponse>& error) = 0;
     virtual RequestTask ServerTime(const Reply<DateTime>& success) = 0;
-    // These two are about whoever is signed in to `account`.
+    // These two are about the player whose token `account` gives.
     virtual RequestTask GetSaveMetadata(const Reply<SaveMetadataResponse>& success,
-                                        const Ref<Authentication>& account) = 0;
-    virtual RequestTask SetSaveAsDisabled(const Reply<BaseResponse>& success, const Ref<Authentication>& account) = 0;
+                                        const Ref<IdTokenSource>& account) = 0;
+    virtual RequestTask SetSaveAsDisabled(const Reply<BaseResponse>& success, const Ref<IdTokenSource>& account) = 0;
     virtual RequestTask StartCrossLink(const Reply<StartLinkAccountResponse>& success) = 0;
     virtual RequestTask CompleteCrossLink(const Reply<CompleteLinkAccountResponse>& success,
                                           const Ref<LinkAccountValidationData>& data) = 0;

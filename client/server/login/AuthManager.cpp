@@ -171,7 +171,7 @@ Task<bool> AuthManager::AuthenticatePlatform() {
     }
     StartMenu::SetCurrentInitializationStep(StartMenuStep::AuthPlayGames);
     Service<GameServices>::Get().SetDebugLogging(Configuration().IsTestMode());
-    return SignedInGoogle() ? SignInWithPlatformAccount() : SignInAnonymously();
+    return IsOnline() && SignedInGoogle() ? SignInWithPlatformAccount() : SignInAnonymously();
 }
 
 Task<bool> AuthManager::SignInWithPlatformAccount() {

@@ -91,9 +91,8 @@ public:
     static Task<> InitializeCollisionData(Ref<LinkCollisionData> data);
     /// Moves the platform account over to the current account.
     static Task<> OverrideLinkWithCurrentAccount(Ref<LinkCollisionData> data);
-    /// Signs the default instance in as the remote account. `beforeLeaving` runs while it still holds the current one.
-    static Task<> OverrideCurrentAccountWithRemote(Ref<LinkCollisionData> data,
-                                                   std::function<Task<>()> beforeLeaving = {});
+    /// Signs the default instance in as the remote account.
+    static Task<> OverrideCurrentAccountWithRemote(Ref<LinkCollisionData> data);
     static void TearDownCollisionData(LinkCollisionData& data) { data.RemoteAuth = nullptr; }
 
     /// A user id other than the last has been stored.

@@ -64,6 +64,11 @@ void AuthManager::LinkWithCredential(AuthCredential credential, LinkCallback cal
 }
 
 void AuthManager::LinkWithCustomToken(std::string token, LinkCallback callback) {
+    // The offline backend has no token to give.
+    if (token.empty()) {
+        callback(LinkAttemptResult::CredentialFailed);
+        return;
+    }
     Auth().SignInWithCustomToken(std::move(token)).Then([callback = std::move(callback)](const Task<>& signIn) {
         if (signIn.Error()) {
             callback(signIn.IsCanceled() ? LinkAttemptResult::CredentialCanceled : LinkAttemptResult::CredentialFailed);
@@ -111,12 +116,8 @@ Task<> AuthManager::OverrideLinkWithCurrentAccount(Ref<LinkCollisionData> data) 
     link.Result();
 }
 
-Task<> AuthManager::OverrideCurrentAccountWithRemote(Ref<LinkCollisionData> data,
-                                                     std::function<Task<>()> beforeLeaving) {
+Task<> AuthManager::OverrideCurrentAccountWithRemote(Ref<LinkCollisionData> data) {
     const AuthCredential credential = co_await GetProviderCredentialAsync();
-    if (beforeLeaving) {
-        co_await beforeLeaving();
-    }
     // Signing out first would lose an anonymous user even if this fails.
     co_await data->CurrentAuth->SignInWithCredential(credential);
 }

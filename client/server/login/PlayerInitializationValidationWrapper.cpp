@@ -69,11 +69,11 @@ void Wrapper::ServerTime(const Reply<DateTime>& success) {
     Register(Client().ServerTime(success));
 }
 
-void Wrapper::GetSaveMetadata(const Reply<SaveMetadataResponse>& success, const Ref<Authentication>& account) {
+void Wrapper::GetSaveMetadata(const Reply<SaveMetadataResponse>& success, const Ref<IdTokenSource>& account) {
     Register(Client().GetSaveMetadata(success, account));
 }
 
-WaitForRequest<BaseResponse> Wrapper::WaitForSetSaveAsDisabled(const Ref<Authentication>& account) {
+WaitForRequest<BaseResponse> Wrapper::WaitForSetSaveAsDisabled(const Ref<IdTokenSource>& account) {
     return WaitForRequest<BaseResponse>(Client().SetSaveAsDisabled({}, account));
 }
 

@@ -21,8 +21,8 @@ public:
     /// A request that fails gives a default DateTime.
     static void ServerTime(const Reply<DateTime>& success);
 
-    static void GetSaveMetadata(const Reply<SaveMetadataResponse>& success, const Ref<Authentication>& account);
-    static WaitForRequest<BaseResponse> WaitForSetSaveAsDisabled(const Ref<Authentication>& account);
+    static void GetSaveMetadata(const Reply<SaveMetadataResponse>& success, const Ref<IdTokenSource>& account);
+    static WaitForRequest<BaseResponse> WaitForSetSaveAsDisabled(const Ref<IdTokenSource>& account);
 
     /// Asks for the code that a second device needs.
     static void StartCrossLink(const Reply<StartLinkAccountResponse>& success);

@@ -97,7 +97,8 @@ public:
             const auto isHeld = [&](const auto& order) {
                 return order->claimedByPlayer == player && !order->completed;
             };
-            FirstOrDefault(BatchOf(alliance, data).LiveOrders(), isHeld)->claimedByPlayer = 0;
+            const auto orders = BatchOf(alliance, data).LiveOrders();
+            First(orders, isHeld)->claimedByPlayer = 0;
             OrderOf(alliance, data).claimedByPlayer = player;
         });
     }

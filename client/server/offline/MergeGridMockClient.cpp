@@ -41,9 +41,13 @@ void NumberButterflies(const std::vector<Ref<Butterfly>>& butterflies) {
     const std::vector<int64_t> taken = Select(butterflies, &Butterfly::Id);
     int64_t next = CountOf(butterflies);
     for (const Ref<Butterfly>& butterfly : butterflies) {
-        for (; butterfly->Id == 0; ++next) {
-            butterfly->Id = Contains(taken, next) ? 0 : next;
+        if (butterfly->Id != 0) {
+            continue;
         }
+        while (Contains(taken, next)) {
+            ++next;
+        }
+        butterfly->Id = next++;
     }
 }
 

@@ -10,7 +10,7 @@
 namespace Velmor {
 namespace {
 
-/// An answer that is still on its way holds ids that no save shows yet.
+/// The highest that this run has seen or given: an answer on its way holds ids that no save shows yet.
 PerRun<int64_t> s_lastItemId;
 
 } // namespace
@@ -27,7 +27,7 @@ ServerSave::ServerSave(PlayerSave& copy)
       characters(copy.trustCharacterSaveData->unlockedTrustCharacters),
       claim(copy) {
     for (const auto& [tile, item] : board) {
-        m_highestItemId = std::max(m_highestItemId, item->Id);
+        *s_lastItemId = std::max(*s_lastItemId, item->Id);
     }
 }
 
@@ -43,11 +43,9 @@ GridTileSet ServerSave::LockedTiles() const {
     return LockedTileLogic::CalculateLockedGridTiles(grid.blockedTiles, grid.lockedAreas, grid.cloudAreas);
 }
 
-const GridItemList& ServerSave::Numbered(const GridItemList& items) const {
-    int64_t& lastId = *s_lastItemId;
-    lastId = std::max(lastId, m_highestItemId);
+const GridItemList& ServerSave::Numbered(const GridItemList& items) {
     for (const Ref<GridItem>& item : items) {
-        item->Id = ++lastId;
+        item->Id = ++*s_lastItemId;
     }
     return items;
 }

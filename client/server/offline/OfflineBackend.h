@@ -26,7 +26,7 @@ public:
 
     GridTileSet LockedTiles() const;
     /// Gives the items, in their order, ids above every one that this run has seen.
-    const GridItemList& Numbered(const GridItemList& items) const;
+    static const GridItemList& Numbered(const GridItemList& items);
 
     PlayerSave& save;
     GridSaveData& grid;
@@ -38,9 +38,6 @@ public:
     BuyableContainer& buyables;
     std::vector<Ref<UnlockedTrustCharacter>>& characters;
     const ClaimMissionRewardParameters claim;
-
-private:
-    int64_t m_highestItemId = 0;
 };
 
 namespace Offline {

@@ -55,10 +55,10 @@ public:
     RequestTask ServerTime(const Reply<DateTime>& success) override {
         return Answer(success, {}, Clock::Current().LocalNow());
     }
-    RequestTask GetSaveMetadata(const Reply<SaveMetadataResponse>& success, const Ref<Authentication>&) override {
+    RequestTask GetSaveMetadata(const Reply<SaveMetadataResponse>& success, const Ref<IdTokenSource>&) override {
         return Accept(success);
     }
-    RequestTask SetSaveAsDisabled(const Reply<BaseResponse>& success, const Ref<Authentication>&) override {
+    RequestTask SetSaveAsDisabled(const Reply<BaseResponse>& success, const Ref<IdTokenSource>&) override {
         return Accept(success);
     }
     RequestTask StartCrossLink(const Reply<StartLinkAccountResponse>& success) override { return Accept(success); }

@@ -1,5 +1,6 @@
 #include "client/server/online/AnswerReading.h"
 
+#include "client/ui/text/StringUtility.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "core/Format.h"
 #include "platform/scene/Log.h"
@@ -68,7 +69,7 @@ ResponseStatus ReportHttpError(const HttpResponse& response) {
         TooltipManager::GlobalMessage("Server under maintenance, please standby");
         return ResponseStatus::HTTPERROR_MAINTENANCE;
     }
-    TooltipManager::GlobalMessage("error " + what);
+    TooltipManager::GlobalMessage("error " + StringUtility::EscapeTags(what));
     return ResponseStatus::HTTPERROR;
 }
 

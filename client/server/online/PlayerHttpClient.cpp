@@ -51,7 +51,7 @@ RequestTask PlayerHttpClient::ChooseServerAndLogin(Ref<PlayerLoginData> loginDat
 }
 
 template <class T>
-RequestTask PlayerHttpClient::SendAs(Ref<Authentication> account, HttpMethod method, std::string path,
+RequestTask PlayerHttpClient::SendAs(Ref<IdTokenSource> account, HttpMethod method, std::string path,
                                      Reply<T> success) {
     const std::string token = co_await account->GetIdToken(false);
     const SentRequest request = method == HttpMethod::GET ? SendGetRequest_SpecifyToken(path, token)
@@ -84,12 +84,11 @@ RequestTask PlayerHttpClient::ServerTime(const Reply<DateTime>& success) {
 }
 
 RequestTask PlayerHttpClient::GetSaveMetadata(const Reply<SaveMetadataResponse>& success,
-                                              const Ref<Authentication>& account) {
+                                              const Ref<IdTokenSource>& account) {
     return SendAs(account, HttpMethod::GET, "Player/SaveMetadata", success);
 }
 
-RequestTask PlayerHttpClient::SetSaveAsDisabled(const Reply<BaseResponse>& success,
-                                                const Ref<Authentication>& account) {
+RequestTask PlayerHttpClient::SetSaveAsDisabled(const Reply<BaseResponse>& success, const Ref<IdTokenSource>& account) {
     return SendAs(account, HttpMethod::POST, "Player/SetSaveAsDisabled", success);
 }
 

@@ -18,9 +18,8 @@ public:
     RequestTask SetPlayerName(const std::string& name, const Reply<StringResponse>& success,
                               const Reply<StringResponse>& error) override;
     RequestTask ServerTime(const Reply<DateTime>& success) override;
-    RequestTask GetSaveMetadata(const Reply<SaveMetadataResponse>& success,
-                                const Ref<Authentication>& account) override;
-    RequestTask SetSaveAsDisabled(const Reply<BaseResponse>& success, const Ref<Authentication>& account) override;
+    RequestTask GetSaveMetadata(const Reply<SaveMetadataResponse>& success, const Ref<IdTokenSource>& account) override;
+    RequestTask SetSaveAsDisabled(const Reply<BaseResponse>& success, const Ref<IdTokenSource>& account) override;
     RequestTask StartCrossLink(const Reply<StartLinkAccountResponse>& success) override;
     RequestTask CompleteCrossLink(const Reply<CompleteLinkAccountResponse>& success,
                                   const Ref<LinkAccountValidationData>& data) override;
@@ -31,7 +30,7 @@ private:
     RequestTask ChooseServerAndLogin(Ref<PlayerLoginData> loginData, Reply<PlayerLoginResponse> success,
                                      Reply<PlayerLoginResponse> error);
     template <class T>
-    RequestTask SendAs(Ref<Authentication> account, HttpMethod method, std::string path, Reply<T> success);
+    RequestTask SendAs(Ref<IdTokenSource> account, HttpMethod method, std::string path, Reply<T> success);
 };
 
 } // namespace Velmor

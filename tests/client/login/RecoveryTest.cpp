@@ -318,6 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, CollisionTest,
                                          Collision{"KeepRemote", Remote, "", "owner", "owner", {"secret-guest1"}},
                                          Collision{"LinkFails", Current, "link", "guest1", "owner", {}},
                                          Collision{"UnlinkFails", Current, "unlink", "guest1", "owner", {}},
+                                         Collision{"SignInFails", Remote, "credential", "guest1", "owner", {}},
                                          Collision{"NoCredential", Remote, "code", "guest1", "owner", {}}),
                          testing::PrintToStringParamName());
 

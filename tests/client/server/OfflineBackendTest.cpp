@@ -1,6 +1,4 @@
 #include "client/characters/PlayerSettings.h"
-#include "client/frame/save/SaveManager.h"
-#include "client/server/ValidationWrapper.h"
 #include "client/server/clients/AllianceClients.h"
 #include "client/server/clients/BoardClients.h"
 #include "client/server/clients/LiveOpsClients.h"
@@ -8,27 +6,25 @@
 #include "client/server/clients/ProgressClients.h"
 #include "client/server/clients/ShopClients.h"
 #include "core/serial/Serializer.h"
-#include "engine/base/EngineMath.h"
-#include "engine/base/JsonDefaultSettings.h"
 #include "engine/data/board/features/FreeEnergyScratchData.h"
+#include "engine/data/buyables/BoardBuyables.h"
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/logic/board/GridLogicHelper.h"
-#include "engine/save/PlayerSave.h"
 #include "engine/state/board/ButterfliesState.h"
 #include "engine/state/board/FreeEnergyScratchState.h"
 #include "engine/state/board/items/GridItem.h"
 #include "engine/state/city/Alliance.h"
 #include "engine/state/city/AllianceBatchOrder.h"
 #include "engine/state/city/AllianceBigOrder.h"
+#include "engine/state/city/AllianceMember.h"
 #include "engine/state/city/InvestmentBuildingState.h"
 #include "engine/state/craft/CraftSlot.h"
 #include "engine/state/customers/CustomerManager.h"
 #include "engine/state/liveops/MailBoxState.h"
-#include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/WorkManager.h"
 #include "engine/state/trust/TrustOrders.h"
-#include "tests/support/client/ClientTest.h"
+#include "tests/client/server/OfflineTest.h"
 #include "tests/support/engine/BoardDesign.h"
 #include "tests/support/engine/RulesTest.h"
 #include "tests/support/engine/TestDesign.h"
@@ -37,18 +33,6 @@ namespace Velmor {
 namespace {
 
 using testing::ElementsAre;
-constexpr ResponseStatus OK = ResponseStatus::OK;
-constexpr ResponseStatus Refused = ResponseStatus::VALIDATIONERROR;
-
-template <class Interface>
-struct Installed : ValidationWrapper<Interface> {
-    using ValidationWrapper<Interface>::Client;
-};
-
-template <class Interface>
-Interface& Client() {
-    return Installed<Interface>::Client();
-}
 
 Ref<ClickGridItemValidationData> Click(Point position) {
     return MakeRef<ClickGridItemValidationData>(position);
@@ -58,27 +42,8 @@ Ref<DragGridItemValidationData> Drop(Point from, Point to) {
     return MakeRef<DragGridItemValidationData>(from, to);
 }
 
-Ref<GenericValidationData> Id(int id) {
-    return MakeRef<GenericValidationData>(id);
-}
-
-class OfflineBackendTest : public ClientTest {
+class OfflineBackendTest : public OfflineTest {
 protected:
-    OfflineBackendTest() {
-        EngineMath::Seed(1);
-        AddTestDesign();
-        PlayerSettings::Init();
-        SaveManager::LoadClientSaveFromDisk();
-        SaveManager::Load();
-    }
-
-    ~OfflineBackendTest() override {
-        SaveManager::Unload();
-        BaseData<>::ResetAll();
-    }
-
-    static PlayerSave& save() { return SaveManager::SaveInstance(); }
-    static Alliance& alliance() { return *save().allianceData->alliance; }
     static GridTileItems& board() { return save().gridSaveData->gridTileItems; }
 
     Ref<GridItem> Put(int designId, Point position) {
@@ -90,24 +55,9 @@ protected:
         return item;
     }
 
-    /// Sends the request, and holds it to leaving the installed save and the state events as they were.
-    template <class T = BaseResponse>
-    static Ref<T> Ask(const std::function<RequestTask()>& send) {
-        const auto json = [] { return ToJson(Keep(&save()), JsonDefaultSettings::GetDefaultSettings()); };
-        const std::string before = json();
-        const Ref<T> answer = send().Result()->GetResponse<T>();
-        EXPECT_EQ(json(), before);
-        EXPECT_TRUE(CallEventState::CallEvents);
-        return answer;
-    }
-
 private:
-    ScopedValue<bool> m_events{CallEventState::CallEvents, true};
-    ScopedValue<bool> m_sections{SaveData<>::ThrowErrorIfStaticInstanceUsed, false};
     int64_t m_lastItemId = 0;
 };
-
-#define ASK(Answer, Interface, call) Ask<Answer>([&] { return Client<Interface>().call; })
 
 TEST_F(OfflineBackendTest, AnswersThatAreStillOnTheirWayShareNoItemId) {
     for (int x = 0; x < 4; ++x) {
@@ -125,6 +75,31 @@ TEST_F(OfflineBackendTest, AnswersThatAreStillOnTheirWayShareNoItemId) {
     EXPECT_THAT(Select(merged->spawned, &GridItem::Id), ElementsAre(6, 7));
     EXPECT_EQ(opened->spawned.at(0)->Id, 8);
     EXPECT_FALSE(heardOfTheCopy);
+}
+
+TEST_F(OfflineBackendTest, TheIdOfAnItemThatHasLeftTheBoardIsNotGivenAgain) {
+    Put(TestItem::Box, {5, 5});
+    const Ref<GridItem> newest = Put(TestItem::Seed, {0, 0});
+    EXPECT_EQ(ASK(BaseResponse, IMergeGridClient, RemoveItemWithShovel(Id(GridTile::GetTile(0, 0)->Id), {}))->status,
+              OK);
+    newest->TakeOff(board());
+
+    EXPECT_GT(ASK(OpenChestResponse, IChestClient, OpenChest(Click({5, 5}), {}))->spawned.at(0)->Id, newest->Id);
+}
+
+TEST_F(OfflineBackendTest, AGemFinishIsGrantedOnlyToAPlayerWhoCanPay) {
+    auto& finish = AddDesign<GemSpeedUpBuyable>(900, "finish");
+    finish.dynamicCost = false;
+    finish.baseCost = Amount(TestResource::Gem, 5000);
+    CraftSlot& slot = *save().craftSaveData->craftSlots.back();
+    slot.completionTime = clock.UtcNow().AddHours(1);
+    const auto ask = [&] {
+        const auto request = MakeRef<CraftSlotGemSpeedUpValidationData>(finish.Id, slot.Id);
+        return ASK(BaseResponse, IGemSpeedUpClient, Purchase(request, {}))->status;
+    };
+    EXPECT_EQ(ask(), Refused);
+    Give(TestResource::Gem, 5000);
+    EXPECT_EQ(ask(), OK);
 }
 
 TEST_F(OfflineBackendTest, TimersAndYieldsComeFromTheRules) {
@@ -246,7 +221,7 @@ TEST_F(OfflineBackendTest, SwitchingReleasesTheOpenOrderAndARenewalLeavesNoDeadO
     EXPECT_THAT(Select(ordersOf(*switched->alliance), &AllianceBigOrder::claimedByPlayer),
                 ElementsAre(player, 0, player));
 
-    save().resourceSaveData->inventory->AddResource(Amount(TestResource::Silver, 500));
+    Give(TestResource::Silver, 500);
     clock.Advance(TimeSpan::FromDays(1));
     const auto completed = ASK(BaseResponse, IAllianceClient, CompleteOrder(request(third), {}, {}));
     SaveManager::AddMockAllianceToPlayerSave();
@@ -267,6 +242,24 @@ TEST_F(OfflineBackendTest, JoiningOpensTheOwnAllianceAndLeavingAnswersACopyOfIt)
     const auto name = MakeRef<ChangeNameAllianceData>("Kettle Club");
     EXPECT_EQ(ASK(StringResponse, IAllianceClient, ChangeName(name, {}, {}))->trimmedName, "Kettle Club");
     EXPECT_NE(ASK(BaseResponse, IAllianceClient, AllianceLeave(name, {}, {}))->alliance, &alliance());
+}
+
+TEST_F(OfflineBackendTest, AKickedMemberIsGoneFromTheAnswerAndSearchesFindMadeUpAlliances) {
+    alliance().AddNewMember(77, "Tansy", save(), {});
+    const auto kicked = ASK(BaseResponse, IAllianceClient, AllianceKick(MakeRef<KickAllianceData>(77), {}, {}));
+    EXPECT_THAT(Select(kicked->alliance->members, &AllianceMember::playerId), ElementsAre(PlayerSettings::PlayerID()));
+    EXPECT_EQ(kicked->alliance->currentMembers, 1);
+
+    AllianceList found;
+    const Reply<AllianceList> keep = [&](const AllianceList& list) { found = list; };
+    const auto search = MakeRef<SearchAllianceData>(-1, "abc");
+    Client<IAllianceClient>().SearchAlliances(search, keep, {}).Result()->InvokeSuccessCallBack();
+    EXPECT_THAT(Select(found.value(), &Alliance::Name), ElementsAre("abc_FAKE", "abc_FAKE", "abc_FAKE"));
+}
+
+TEST_F(OfflineBackendTest, ASaveThatWasResetHasAnAllianceOnceItIsInstalled) {
+    SaveManager::SetSave(ASK(PlayerSaveResponse, IPlayerInitClient, ResetSave({}, {}))->playerSave);
+    EXPECT_EQ(alliance().currentMembers, 1);
 }
 
 TEST_F(OfflineBackendTest, ATrustSubOrderIsRefusedAfterTheDeadline) {
@@ -302,6 +295,8 @@ TEST_F(OfflineBackendTest, TheFixedAnswersOfTheShopAndTheLiveEvents) {
                            ->mailBoxState->mailBoxSaveStates;
     EXPECT_EQ(mails.size(), 4u);
     EXPECT_THAT(Select(mails, &MailBoxSaveState::isDirty), testing::Each(TrackingStatus::UNCHANGED));
+    save().mailBoxSaveData->mailBoxLiveState->mailBoxSaveStates = mails;
+    EXPECT_EQ(ASK(BaseResponse, IMailBoxClient, ClaimMail(MakeRef<MailBoxValidationData>(3), {}))->status, OK);
 
     const auto gift =
         ASK(RedeemCodeResponse, IRedeemCodeClient, ClaimRedeemCode(MakeRef<RedeemCodeValidationData>(), {}, {}));
