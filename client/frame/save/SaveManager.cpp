@@ -344,8 +344,7 @@ void SaveManager::SetSave(Ref<PlayerSave> playerSave) {
     }
     Unload();
     PlayerSettings::SetPlayerSaveRowVersion(playerSave->RowVersion);
-    // A save that the offline backend has reset comes without an alliance.
-    Install(playerSave, playerSave->allianceData->alliance ? ApplyAlliance : CompleteLocalSave);
+    Install(playerSave, ApplyAlliance);
     WriteBothSavesAndWait();
 }
 
