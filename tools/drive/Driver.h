@@ -42,6 +42,8 @@ struct DriveGame {
 
     /// Starts the game in a fresh World. What it returns, such as the game's services, is kept until that has ended.
     std::function<std::shared_ptr<void>(Driver&)> start;
+    /// Leads from a fresh start to where the monkey should go on, after it has quit the game.
+    std::function<void(Driver&)> resume;
     /// By their first words, such as "expect window". The longest that fits a line is used; these beat the built-in.
     std::map<std::string, Verb> verbs;
     /// By the word that names them in `tap` and `drag`, such as "tile".

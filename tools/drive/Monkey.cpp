@@ -19,6 +19,9 @@ void Monkey::Play(int actions) {
             Act();
             if (!m_driver.IsRunning()) {
                 m_driver.Restart();
+                if (m_driver.Game().resume) {
+                    m_driver.Game().resume(m_driver);
+                }
             }
         } catch (const PlayFailure& failure) {
             throw PlayFailure(Format("At the monkey's action {0}: {1}", action, failure.what()));

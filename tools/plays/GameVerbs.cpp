@@ -7,16 +7,28 @@
 #include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/start/StartMenu.h"
+#include "client/frame/state/CustomStates.h"
+#include "client/frame/state/StateManager.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Text.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/save/PlayerSave.h"
 #include "platform/services/files/FileStore.h"
+#include "platform/world/TouchCameraController.h"
 #include "tools/bot/LateSave.h"
 
 namespace Velmor {
 namespace {
+
+std::string WhatHoldsInput() {
+    if (EventSystemController::EventSystemIsEnabled()) {
+        return "Input is blocked";
+    }
+    const Handle<TouchCameraController> camera = World::Find<TouchCameraController>();
+    const bool isHeld = TouchCameraController::BlockInput() || TouchCameraController::IsObjectDragged();
+    return isHeld || (camera && !camera->IsEnabled()) ? "The camera cannot be moved" : "";
+}
 
 void Start(Driver& driver, PlayLine&) {
     driver.Do("tap \"StartButton\"");
@@ -27,7 +39,7 @@ void Start(Driver& driver, PlayLine&) {
         return SceneLoader::LoaderState() == SceneLoaderState::Idle ? "" : "The first scene is still loading";
     });
     driver.RunFrames();
-    driver.Await([] { return EventSystemController::EventSystemIsEnabled() ? "Input is still blocked" : ""; });
+    driver.Await(WhatHoldsInput);
 }
 
 void TakeLateSave(Driver& driver, PlayLine& line) {
@@ -54,6 +66,19 @@ void AwaitWindow(Driver& driver, const std::string& name) {
         }
         return window ? Format("The window on top is {0}", window->ClassName()) : "No window is open";
     });
+}
+
+/// The game must get there by the back key alone, and then take touches again.
+void BackOut(Driver& driver, PlayLine&) {
+    constexpr int MostPresses = 20;
+    for (int press = 0; press < MostPresses; ++press) {
+        driver.Do("wait 2s");
+        if (!WindowManager::IsShowing() && !StateManager::HasState(CustomStates::MERGE_DELETE_MODE)) {
+            return driver.Await(WhatHoldsInput);
+        }
+        driver.Do("back");
+    }
+    throw PlayFailure("The back key does not lead out");
 }
 
 std::string TextOf(Node node) {
@@ -126,6 +151,7 @@ void PrintSave(Driver& driver, PlayLine& line) {
 
 void AddGameVerbs(DriveGame& game) {
     game.verbs["start"] = Start;
+    game.verbs["back out"] = BackOut;
     game.verbs["late save"] = TakeLateSave;
     game.verbs["expect window"] = [](Driver& driver, PlayLine& line) { AwaitWindow(driver, line.Word()); };
     game.verbs["expect no window"] = [](Driver& driver, PlayLine&) { AwaitWindow(driver, ""); };

@@ -29,6 +29,7 @@ DriveGame KettlewickGame() {
     const auto server = std::make_shared<PlayServer>();
     DriveGame game;
     game.start = [server](Driver& driver) { return Launch(driver, *server); };
+    game.resume = [](Driver& driver) { driver.Do("start"); };
     server->AddVerbs(game);
     AddGameVerbs(game);
     AddBoardVerbs(game);

@@ -31,7 +31,7 @@ TEST_F(DiscoveryBookTest, OpenedAtAnItemItShowsThatChainWithWhatWasFoundSinceItW
     RunSeconds(1.5);
     EXPECT_TRUE(Shows("Seashells"));
     EXPECT_FALSE(Shows("Lavender"));
-    TapOn("Close");
+    TapOn("CloseButton");
     RunSeconds(1.5);
 
     Board::Book().SetDiscovered(shell);
