@@ -215,6 +215,17 @@ UnlockedRecipe UnlockRecipe(Ptr<const CraftRecipe> recipe, RecipeInventory& reci
     return {record, report.Completed()};
 }
 
+std::vector<int> UnlockNewRecipes(const std::vector<Ptr<const CraftRecipe>>& recipes, RecipeInventory& recipeInventory,
+                                  MissionContainer& missions) {
+    MissionReport report(missions);
+    for (const Ptr<const CraftRecipe> recipe : recipes) {
+        if (!recipeInventory.GetRecord(recipe)) {
+            report.Include(UnlockRecipe(recipe, recipeInventory, missions).completedMissionIds);
+        }
+    }
+    return report.Completed();
+}
+
 void RetroActiveUnlockCraftRecipes(RecipeInventory& recipeInventory, MissionContainer& missions,
                                    const ClaimMissionRewardParameters& claimParameters) {
     MissionReport report(missions);

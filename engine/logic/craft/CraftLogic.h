@@ -78,6 +78,9 @@ void SpeedUpCraft(CraftSlot& craftSlot);
 /// Throws if the player has a recipe for that good already.
 UnlockedRecipe UnlockRecipe(Ptr<const CraftRecipe> recipe, RecipeInventory& recipeInventory,
                             MissionContainer& missions);
+/// Teaches those that the player does not know yet. Returns the missions that it completed.
+std::vector<int> UnlockNewRecipes(const std::vector<Ptr<const CraftRecipe>>& recipes, RecipeInventory& recipeInventory,
+                                  MissionContainer& missions);
 /// Teaches the recipes that the levels of the known ones should have taught.
 void RetroActiveUnlockCraftRecipes(RecipeInventory& recipeInventory, MissionContainer& missions,
                                    const ClaimMissionRewardParameters& claimParameters);

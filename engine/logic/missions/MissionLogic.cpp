@@ -8,7 +8,6 @@
 #include "engine/logic/missions/MissionReport.h"
 #include "engine/logic/missions/RetroactiveProgress.h"
 #include "engine/state/board/GridItemBubble.h"
-#include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/WorkManager.h"
 
@@ -171,12 +170,7 @@ MissionIds InternalPlaceMissionReward(const MissionReward& reward, MissionContai
     if (reward.ExtraEnergy != 0) {
         parameters.workManager->AddEnergy(static_cast<float>(reward.ExtraEnergy));
     }
-    for (const Ptr<const CraftRecipe> recipe : reward.UnlockedRecipes) {
-        if (!parameters.recipeInventory->GetRecord(recipe)) {
-            report.Include(
-                CraftLogic::UnlockRecipe(recipe, *parameters.recipeInventory, container).completedMissionIds);
-        }
-    }
+    report.Include(CraftLogic::UnlockNewRecipes(reward.UnlockedRecipes, *parameters.recipeInventory, container));
     return report.Completed();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/logic/craft/CraftLogic.h"
 #include "engine/logic/missions/MissionReport.h"
 #include "engine/state/board/GridItemBubble.h"
-#include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/player/PlayerData.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/WorkManager.h"
@@ -33,13 +32,7 @@ MissionIds GiveLevelUpRewards(Ptr<const LevelUpReward> reward, MissionContainer&
     if (reward->ExtraEnergy != 0) {
         parameters.workManager->AddEnergy(static_cast<float>(reward->ExtraEnergy));
     }
-    MissionReport report(missions);
-    for (const Ptr<const CraftRecipe> recipe : reward->UnlockedRecipes) {
-        if (!parameters.recipeInventory->GetRecord(recipe)) {
-            report.Include(CraftLogic::UnlockRecipe(recipe, *parameters.recipeInventory, missions).completedMissionIds);
-        }
-    }
-    return report.Completed();
+    return CraftLogic::UnlockNewRecipes(reward->UnlockedRecipes, *parameters.recipeInventory, missions);
 }
 
 void GiveDefaultEnergyReward(const LevelUpRewardParameters& parameters) {
