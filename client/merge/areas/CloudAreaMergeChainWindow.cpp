@@ -1,8 +1,8 @@
 #include "client/merge/areas/CloudAreaMergeChainWindow.h"
 
+#include "client/merge/book/DiscoveryBookDisplay.h"
 #include "client/merge/book/DiscoveryBookItem.h"
 #include "core/Lists.h"
-#include "engine/data/board/features/DiscoveryBookData.h"
 #include "engine/data/board/items/TrustComponentData.h"
 #include "platform/assets/Authoring.h"
 #include "platform/assets/Instantiate.h"
@@ -51,10 +51,7 @@ void CloudAreaMergeChainWindow::UpdateItems() {
 }
 
 void CloudAreaMergeChainWindow::ListChain() {
-    m_gridItems = Where(GridItemData::mergeTypeGroupedGridItemData.at(m_mergeType), [](const auto& item) {
-        return !DiscoveryBookData::instance->IsFiltered(item) && !item->discoveryBookBaseItem;
-    });
-    SortBy(m_gridItems, [](const auto& item) { return item->rank; });
+    m_gridItems = DiscoveryBookDisplay::ListedItems(m_mergeType);
     for (const Ptr<const GridItemData> item : m_gridItems) {
         const auto entry = Clone(item->mergable ? m_itemTemplate : m_finalItemTemplate, m_itemParent);
         entry->Setup(item, true);

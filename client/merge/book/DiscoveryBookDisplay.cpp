@@ -19,7 +19,6 @@
 #include "engine/state/trust/UnlockedTrustCharacter.h"
 #include "platform/assets/Authoring.h"
 #include "platform/assets/Instantiate.h"
-#include "platform/render/Material.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layouts.h"
@@ -33,12 +32,6 @@ constexpr const char* UnknownName = "???";
 Ptr<const TrustCharacterData> OwnerOf(Ptr<const GridItemData> keepsake) {
     const auto last = As<FinalTrustCharacterComponentData>(keepsake);
     return last ? last->trustCharacter : Cast<TrustCharacterComponentData>(keepsake)->trustCharacter;
-}
-
-bool IsUnlocked(Ptr<const TrustCharacterData> character) {
-    return Any(
-        TrustCharacterSaveData::Instance().unlockedTrustCharacters,
-        [&](const Ref<UnlockedTrustCharacter>& unlocked) { return unlocked->trustCharacter->Id == character->Id; });
 }
 
 /// Whether its reward puts the mark on the tab.
@@ -140,7 +133,8 @@ bool DiscoveryBookDisplay::IsFinalItem(Ptr<const GridItemData> item) const {
 void DiscoveryBookDisplay::UpdateTrustVisibility() {
     const Ptr<const TrustCharacterData> character = OwnerOf(m_gridItems.back());
     const Ptr<const TrustCharacterData> next = TrustCharacterData::GetNextUnlockableTrustCharacter(Board::Missions());
-    const bool isUnlocked = IsUnlocked(character);
+    const bool isUnlocked = UnlockedTrustCharacter::Find(TrustCharacterSaveData::Instance().unlockedTrustCharacters,
+                                                         character->Id) != nullptr;
     const bool isKnown = isUnlocked || (next && next->Id == character->Id);
     if (isKnown) {
         m_mergeTypeNameHeader->SetText(isUnlocked ? LocalizationExtensions::GetLocalizedMergeType(*m_gridItems.front())

@@ -1,7 +1,6 @@
 #include "client/merge/book/DiscoveryBookItem.h"
 
 #include "client/frame/assets/ContentLoader.h"
-#include "client/frame/save/SaveManager.h"
 #include "client/merge/grid/Board.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/ui/effects/FlyingRewardManager.h"
@@ -14,12 +13,15 @@
 #include "engine/save/ResourceSaveData.h"
 #include "engine/state/board/DiscoveryBook.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
+#include "platform/animation/Motion.h"
 #include "platform/assets/Authoring.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace Velmor {
 namespace {
+
+constexpr float UnwrapSeconds = 0.4f;
 
 bool IsNextKeepsake(Ptr<const GridItemData> item) {
     if (!Is<TrustCharacterComponentData>(item) && !Is<FinalTrustCharacterComponentData>(item)) {
@@ -93,12 +95,13 @@ void DiscoveryBookItem::ClaimButtonClicked() {
         DiscoveryBookData::instance->IsFiltered(m_gridItem)) {
         return;
     }
-    const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
     DiscoveryBookLogic::RedeemDiscoveredItem(m_gridItem, Board::Book(), *ResourceSaveData::Instance().inventory,
                                              Board::Missions(), Board::RewardParameters());
     FlyingRewardManager::ShowReward(*Resource::instances["gem"], GetTransform(), 1);
     SoundManager::Play(m_claimDiscoverySound);
     UpdateItem();
+    Animate(m_icon->GetTransform(), &Transform::SetLocalScale, Vector3(0.3f), Vector3(1), UnwrapSeconds)
+        .SetEase(Ease::OutBack);
     if (const Handle<Tab> tab = FindInParents<Tab>()) {
         tab->UpdateTabButton();
     }

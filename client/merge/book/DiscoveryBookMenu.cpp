@@ -6,11 +6,7 @@
 #include "engine/data/board/items/ProducerData.h"
 #include "engine/data/board/items/SpecialItemData.h"
 #include "engine/data/board/items/TrustComponentData.h"
-#include "engine/state/board/items/Chest.h"
-#include "engine/state/board/items/Foundation.h"
-#include "engine/state/board/items/Scrapyard.h"
 #include "platform/assets/Authoring.h"
-#include "platform/render/Material.h"
 
 namespace Velmor {
 

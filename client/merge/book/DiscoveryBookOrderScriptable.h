@@ -5,10 +5,6 @@
 #include <boost/describe/enum.hpp>
 
 #include "client/frame/Singleton.h"
-#include "engine/state/board/items/Chest.h"
-#include "engine/state/board/items/Foundation.h"
-#include "engine/state/board/items/Scrapyard.h"
-#include "platform/render/Material.h"
 
 namespace Velmor {
 

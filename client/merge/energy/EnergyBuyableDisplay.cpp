@@ -3,6 +3,7 @@
 #include "client/characters/resources/ResourceBuyButton.h"
 #include "client/characters/resources/ResourceTexts.h"
 #include "client/designdata/buyables/BoardBuyableScriptables.h"
+#include "client/frame/input/EventSystemController.h"
 #include "client/frame/time/Timer.h"
 #include "client/merge/energy/EnergyMenu.h"
 #include "client/merge/energy/MergeEnergyDisplay.h"
@@ -79,6 +80,8 @@ void EnergyBuyableDisplay::RemoveListeners() {
 }
 
 void EnergyBuyableDisplay::OnBuyButtonClicked() {
+    // Or a double tap would buy again, at a price that the player has not seen and may not be able to pay.
+    Board::BlockInputUntilAnswered();
     BuyableValidationWrapper::PurchaseMergeEnergyBuyable(
         *Buyable(),
         [self = Keep(this), buyable = Buyable()](const PurchaseBuyableServerResponse&) { self->OnPurchased(buyable); });
@@ -110,6 +113,7 @@ void EnergyBuyableDisplay::UpdateCountdown() {
 }
 
 void EnergyBuyableDisplay::OnPurchased(Ptr<const MergeEnergyBuyable> buyable) {
+    EventSystemController::ClearDisableInputTimer();
     MergeEnergyDisplay::HoldOnHud();
     const bool bought =
         MergeEnergyBuyableLogic::Purchase(buyable, Board::Work(), *ResourceSaveData::Instance().inventory, Purchases(),

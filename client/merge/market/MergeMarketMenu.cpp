@@ -111,6 +111,7 @@ void MergeMarketMenu::OnShow() {
     Timer::OnTimerTick->RemoveAll(this);
     Timer::OnTimerTick->Add(this, &MergeMarketMenu::UpdateTime);
     ShowOffers();
+    UpdateTime();
     if (m_resourceToLookFor) {
         PromptMaterialTab();
     }
@@ -147,7 +148,7 @@ void MergeMarketMenu::SetupSortOptions() {
 
 void MergeMarketMenu::ShowOffers() {
     m_expireTime = std::max(Market::State().expireTime, m_retryTime);
-    UpdateTime();
+    ShowTimeLeft();
     UpdateRefreshButtonText();
     Setup(Market::Offers());
 }
@@ -204,6 +205,10 @@ void MergeMarketMenu::UpdateTime() {
     if (m_expireTime <= TimeWrapper::UtcNow()) {
         SetupBuyables();
     }
+    ShowTimeLeft();
+}
+
+void MergeMarketMenu::ShowTimeLeft() {
     m_refreshTime->UpdateText(TimeSpanExtensions::GetDisplayString(m_expireTime - TimeWrapper::UtcNow()));
 }
 

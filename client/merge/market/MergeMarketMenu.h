@@ -44,6 +44,7 @@ private:
     void ShowBuyBubble(const AssetReference& sprite);
 
     void UpdateTime();
+    void ShowTimeLeft();
     /// Asks the server for new offers, if these have expired.
     void SetupBuyables();
     void OnRenewed(const MergeMarketResponse& answer);

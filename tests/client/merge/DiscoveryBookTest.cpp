@@ -2,6 +2,7 @@
 #include "client/merge/grid/Board.h"
 #include "client/ui/hud/MainUIHelper.h"
 #include "engine/data/board/features/DiscoveryBookData.h"
+#include "engine/data/board/items/GridItemData.h"
 #include "engine/state/board/DiscoveryBook.h"
 #include "tests/support/client/GameTest.h"
 
@@ -34,6 +35,8 @@ TEST_F(DiscoveryBookTest, OpenedAtAnItemItShowsThatChainWithWhatWasFoundSinceItW
     TapOn("CloseButton");
     RunSeconds(1.5);
 
+    // The shell's gift is then the only one on the page.
+    Board::Book().discoveryBookDict = {};
     Board::Book().SetDiscovered(shell);
     MainUIHelper::ShowGridItemInfo(shell);
     RunSeconds(1.5);

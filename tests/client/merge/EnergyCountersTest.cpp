@@ -1,8 +1,13 @@
 #include "client/merge/energy/MergeEnergyDisplay.h"
 #include "client/merge/grid/Board.h"
+#include "client/server/ValidationRequestCallbackHandler.h"
+#include "engine/save/ResourceSaveData.h"
+#include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/WorkManager.h"
 #include "platform/ui/Label.h"
 #include "tests/support/client/GameTest.h"
+#include "tests/support/server/LoopbackServer.h"
+#include "tools/drive/Sight.h"
 
 namespace Velmor {
 namespace {
@@ -54,6 +59,34 @@ TEST_F(EnergyCountersTest, ExtraWorkersColourTheMaximumAndTheirLossTheAmount) {
     }
     RunSeconds(5);
     EXPECT_EQ(TextOf("Workers"), "<#FF9A8A>0</color>/<#FFFFFF>2</color>");
+}
+
+using EnergyOnlineTest = GameTest;
+
+TEST_F(EnergyOnlineTest, ADoubleTapBeforeTheAnswerBuysOnce) {
+    constexpr const char* Path = "BuyableSystem/PurchaseMergeEnergyBuyable";
+    LoopbackServer server{configuration.m_engineVersion};
+    configuration.m_clientType = ClientType::HTTP;
+    configuration.m_urlType = URLType::Local;
+    configuration.m_localURL = configuration.m_localURL_secondary = server.Address();
+    server.ServeThisRun();
+    StartGame();
+    Inventory& inventory = *ResourceSaveData::Instance().inventory;
+    inventory.AddResource(ResourceAmount(Resource::instances["silver"], 1000));
+    server.FailNext(ResponseStatus::OK, Path);
+    server.FailNext(ResponseStatus::OK, Path);
+    TapOn("Energy");
+    RunSeconds(1);
+
+    server.paused = true;
+    const Vector2 button = AimAt("BuyWithCoins").point.value();
+    Tap(button);
+    RunFrames(5);
+    Tap(button);
+    server.paused = false;
+    RunUntil([] { return !ValidationRequestCallbackHandler::Instance()->OnGoingRequests(); });
+    RunFrames(2);
+    EXPECT_EQ(inventory.GetAmount(Resource::instances["silver"]), 1000 - 150);
 }
 
 } // namespace

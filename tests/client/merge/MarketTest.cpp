@@ -149,6 +149,18 @@ TEST_F(MarketTest, ExpiredOffersCannotBeBoughtWhileASlowRenewalIsAskedForEveryTe
     EXPECT_EQ(RequestsFor(RenewalPath).size(), 2U);
 }
 
+TEST_F(MarketTest, OffersThatArriveExpiredAreAskedForAgainOnlyWithTheNextTick) {
+    const DateTime past = Market::State().expireTime = TimeWrapper::UtcNow().AddSeconds(-1);
+    for (int answer = 0; answer < 50; ++answer) {
+        AnswerNext(RenewalPath, MakeRef<MergeMarketResponse>(ResponseStatus::OK, Stock({"stone_offer"}, 8), past));
+    }
+    TapOn("MarketButton");
+    RunUntil([&] { return !RequestsFor(RenewalPath).empty(); });
+    const DateTime start = TimeWrapper::UtcNow();
+    RunUntil([&] { return RequestsFor(RenewalPath).size() >= 4; });
+    EXPECT_GE((TimeWrapper::UtcNow() - start).TotalSeconds(), 1.9);
+}
+
 TEST_F(MarketTest, PromptsLeadToAPouchOfTheResourceThatIsLookedFor) {
     Offer("berry_offer").gridItemData = GridItemData::instances["herb_c1"];
     const Handle<MergeMarketButton> entry = World::Find<MergeMarketButton>();
