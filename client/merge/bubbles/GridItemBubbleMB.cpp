@@ -1,10 +1,10 @@
 #include "client/merge/bubbles/GridItemBubbleMB.h"
 
-#include "client/designdata/board/GridItemScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/merge/bubbles/HoverSpot.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
@@ -43,6 +43,8 @@ void ApplyRelease(const Ref<GridItemBubble>& bubble, Point from, const GridItemL
 
 void GridItemBubbleMB::Describe(Type<GridItemBubbleMB>& type) {
     type.Base<OnMouseBehaviour>()
+        .Field("m_hover", &GridItemBubbleMB::m_hover)
+        .Field("m_hoverReach", &GridItemBubbleMB::m_hoverReach)
         .Field("m_sprite", &GridItemBubbleMB::m_sprite)
         .Field("m_dragPreventClickDelay", &GridItemBubbleMB::m_dragPreventClickDelay)
         .Field("m_popSound", &GridItemBubbleMB::m_popSound)
@@ -51,6 +53,7 @@ void GridItemBubbleMB::Describe(Type<GridItemBubbleMB>& type) {
 
 void GridItemBubbleMB::Move(Vector3 targetPosition) {
     GetTransform()->SetPosition(targetPosition);
+    m_hover->SetLocalPosition({});
     const Point point = GridTileManager::Vec3ToPoint(targetPosition);
     m_itemBubble->position = point;
     StoredPositions()[m_itemBubble->BubbleId] = point;
@@ -61,7 +64,7 @@ void GridItemBubbleMB::Click() {
         Board::ShowGridFullTooltip();
         return;
     }
-    const Point from = GridTileManager::Vec3ToPoint(GetTransform()->Position());
+    const Point from = GridTileManager::Vec3ToPoint(HoverPosition());
     const GridTileSet locked = Board::LockedTiles();
     const Ptr<const GridTile> near = GridTile::TryFindCloseTile(from, DropTarget::SearchRings, &locked);
     const Ptr<const GridTile> spawnTile = near ? near : GridTile::instances.Values().at(0);
@@ -80,13 +83,13 @@ void GridItemBubbleMB::Click() {
 
 void GridItemBubbleMB::UpdateSprite() {
     if (!m_itemBubble->itemsInBubble.empty()) {
-        const GridItemData& first = *m_itemBubble->itemsInBubble.front();
-        ContentLoader::SetSprite(GridItemScriptable::Instances[first]->GetUIAssetReferenceSprite(), m_sprite);
+        ContentLoader::SetSprite(Board::IconOf(*m_itemBubble->itemsInBubble.front()), m_sprite);
     }
 }
 
 void GridItemBubbleMB::OnStart() {
     UpdateSprite();
+    m_hover->SetPosition(FindHoverSpot(*this, m_hoverReach));
 }
 
 void GridItemBubbleMB::OnDestroy() {

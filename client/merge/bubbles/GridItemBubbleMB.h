@@ -17,6 +17,8 @@ public:
     /// Also stores the place, in the bubble and in the client's save.
     void Move(Vector3 targetPosition);
     void Click();
+    /// Where it is seen, which may be a little aside from its stored place.
+    Vector3 HoverPosition() const { return m_hover->Position(); }
     /// Shows the first item.
     void UpdateSprite();
 
@@ -34,6 +36,10 @@ private:
     /// After a release: it bursts, or shows what is left.
     void ShowRelease();
 
+    /// Carries the picture and the collider.
+    Handle<Transform> m_hover;
+    /// How far it may hover aside, across and up or down the screen.
+    Vector2 m_hoverReach;
     Handle<SpriteRenderer> m_sprite;
     float m_dragPreventClickDelay = 0.1f;
     AssetReference m_popSound;

@@ -248,6 +248,11 @@ void GridItemManager::PlaceNewView(GridItemMB& view, Ptr<const GridTile> spawnin
 void GridItemManager::Unregister(GridItemMB& view) {
     std::erase(m_gridItemMBs, Handle<GridItemMB>(&view));
     view.m_controller->m_clickable = false;
+    // An answer can take an item out of the player's hand.
+    if (view.m_controller->IsDragging()) {
+        view.m_controller->SetIsPressed(false);
+        RemoveObjectHighlightForAllGridItems();
+    }
 }
 
 void GridItemManager::AddBubble(const Ref<GridItemBubble>& bubble, bool newBubble) {

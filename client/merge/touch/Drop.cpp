@@ -5,6 +5,7 @@
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
+#include "client/merge/touch/OutstandingMerges.h"
 #include "client/missions/GeneralGuideSettings.h"
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/server/wrappers/BoardValidation.h"
@@ -26,7 +27,6 @@
 namespace Velmor {
 namespace {
 
-constexpr float InputLockSeconds = 5;
 constexpr int BigMergeSize = 5;
 
 // An answer finds whichever views there are by then: the board may have been left, or left and entered again.
@@ -145,7 +145,8 @@ bool Drop::Move(Ptr<const GridTile> target, const GridTileSet& lockedTiles) {
         Log::Info("can not move to target position because you can't displace other items during a tutorial");
         return false;
     }
-    if (!HaveViews(Select(plan.displacedItems, &MergeGridLogic::DisplacedItem::item))) {
+    const GridItemList inTheWay = Select(plan.displacedItems, &MergeGridLogic::DisplacedItem::item);
+    if (!HaveViews(inTheWay) || !OutstandingMerges::AllowMove(m_item, target, inTheWay)) {
         Log::Info("can not move to target position because items not spawned yet");
         return false;
     }
@@ -165,9 +166,10 @@ bool Drop::Move(Ptr<const GridTile> target, const GridTileSet& lockedTiles) {
 }
 
 bool Drop::Merge(Ptr<const GridTile> target, const GridItemList& chain) {
-    if (!HaveViews(chain)) {
+    if (!HaveViews(chain) || !OutstandingMerges::AllowMerge(chain)) {
         return false;
     }
+    OutstandingMerges::Add(chain, target);
     m_registry.MoveThenDestroyGridItemMBs(chain, target);
     const bool isBig = CountOf(chain) >= BigMergeSize;
     ParticleManager::PlayParticle(isBig ? m_registry.m_merge5Effect : m_registry.m_mergeEffect,
@@ -183,7 +185,7 @@ bool Drop::Merge(Ptr<const GridTile> target, const GridItemList& chain) {
 }
 
 bool Drop::Use(const Ref<GridItem>& target) {
-    if (!HaveViews({target})) {
+    if (!HaveViews({target}) || OutstandingMerges::Involve({m_item, target})) {
         return false;
     }
     if (const Ref<Mansion> mansion = As<Mansion>(target); mansion && mansion->CanUseDragged(m_item)) {
@@ -199,7 +201,7 @@ bool Drop::Use(const Ref<GridItem>& target) {
     if (draggedIsUser && Is<InstantWorker>(m_item) && !TakesInstantWorker(target)) {
         return false;
     }
-    EventSystemController::StartDisableInputTimer(InputLockSeconds);
+    Board::BlockInputUntilAnswered();
     MergeGridValidation::UseItemOnOtherItem(
         *m_item, *target, [dragged = m_item, target, draggedIsUser](const UseOtherItemResponse& answer) {
             ApplyUse(dragged, target, draggedIsUser, answer);
@@ -220,7 +222,7 @@ void Drop::FeedMansion(const Ref<Mansion>& mansion) {
     // Decided now: by the time of the answer, a later drop may have topped the mansion.
     const bool topsMansion = mansion->currentLevel >= mansion->MaxLevels();
     if (topsMansion) {
-        EventSystemController::StartDisableInputTimer(InputLockSeconds);
+        Board::BlockInputUntilAnswered();
     }
     MansionValidation::GivePointsToMansion(
         *m_item, *mansion, [mansion, topsMansion](const SpawnedItemsResponse& answer) {

@@ -146,28 +146,34 @@ Ptr<const GridItemData> GetGridItemDataNextRank(Ptr<const GridItem> gridItem, in
                                        gridItem->MergeType(), rank + 1, rank + nextRankCheckTreshold - 1));
 }
 
+std::optional<MergePlan> PlanMerge(const GridItemList& chain, const GridTileItems& gridTileItems,
+                                   Ptr<const GridTile> centre, const GridTileSet& lockedTiles) {
+    const auto [leftover, newItems] = GetSpawnAmount(CountOf(chain));
+    GridItemDataList designs(newItems, GetGridItemDataNextRank(gridTileItems.At(centre), NextRankCheckThreshold));
+    Append(designs, Select(KeptOf(chain, leftover), &GridItem::componentData));
+    const auto places = PlanPlaces(designs, chain, gridTileItems, centre, lockedTiles);
+    return places ? std::optional(MergePlan{designs, *places}) : std::nullopt;
+}
+
 std::optional<GridItemList> MergeGridItemsServer(Ref<GridItem>, const GridItemList& gridItemsToMerge,
                                                  GridTileItems& gridTileItems, Ptr<const GridTile> centreOfMergeTile,
                                                  const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
                                                  const ClaimMissionRewardParameters& claimParameters,
                                                  DiscoveryBook& discoveryBook) {
-    const Ref<GridItem> target = gridTileItems.At(centreOfMergeTile);
+    const std::optional<MergePlan> plan =
+        PlanMerge(gridItemsToMerge, gridTileItems, centreOfMergeTile, lockedGridTiles);
+    if (!plan) {
+        return std::nullopt;
+    }
     const Ref<GridItem> first = gridItemsToMerge.at(0);
     const auto [leftover, newItems] = GetSpawnAmount(CountOf(gridItemsToMerge));
     const GridItemList kept = KeptOf(gridItemsToMerge, leftover);
 
-    GridItemDataList designs(newItems, GetGridItemDataNextRank(target, NextRankCheckThreshold));
-    Append(designs, Select(kept, &GridItem::componentData));
-    const auto places = PlanPlaces(designs, gridItemsToMerge, gridTileItems, centreOfMergeTile, lockedGridTiles);
-    if (!places) {
-        return std::nullopt;
-    }
-
     MergeGridItems(gridItemsToMerge, gridTileItems);
     GridItemList spawnedItems;
-    auto place = places->begin();
+    auto place = plan->places.begin();
     for (int made = 0; made < newItems; ++made) {
-        spawnedItems.push_back(SpawnLogic::SpawnGridItem(designs[made], *place++, gridTileItems, missionContainer,
+        spawnedItems.push_back(SpawnLogic::SpawnGridItem(plan->designs[made], *place++, gridTileItems, missionContainer,
                                                          claimParameters, &discoveryBook, centreOfMergeTile));
     }
     for (const Ref<GridItem>& item : kept) {

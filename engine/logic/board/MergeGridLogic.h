@@ -33,6 +33,12 @@ struct SpawnAmount {
     int newItems = 0;
 };
 
+/// Where the outcome of a merge will stand: the new items, then those that are left over.
+struct MergePlan {
+    GridItemDataList designs;
+    std::vector<GridTileList> places;
+};
+
 /// An item in the way of a move, and the tile on which it was met.
 struct DisplacedItem {
     Ref<GridItem> item;
@@ -58,6 +64,9 @@ SpawnAmount GetSpawnAmount(int chainSize);
 /// Skips ranks that the chain lacks, and throws if none lies below the item's rank plus the threshold.
 Ptr<const GridItemData> GetGridItemDataNextRank(Ptr<const GridItem> gridItem, int nextRankCheckTreshold);
 
+/// None if something would find no room.
+std::optional<MergePlan> PlanMerge(const GridItemList& chain, const GridTileItems& gridTileItems,
+                                   Ptr<const GridTile> centre, const GridTileSet& lockedTiles);
 /// Gives the new items, then the chain items that are left over. Gives none, and changes nothing, if they find no room.
 std::optional<GridItemList> MergeGridItemsServer(Ref<GridItem> draggedGridItem, const GridItemList& gridItemsToMerge,
                                                  GridTileItems& gridTileItems, Ptr<const GridTile> centreOfMergeTile,

@@ -1,5 +1,7 @@
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/scenes/SceneLoader.h"
+#include "client/merge/bubbles/GridItemBubbleMB.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
@@ -11,17 +13,26 @@
 #include "engine/state/board/items/Foundation.h"
 #include "engine/state/board/items/House.h"
 #include "engine/state/board/items/Mansion.h"
+#include "platform/assets/Scenes.h"
+#include "platform/input/Collider.h"
 #include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
 #include "tests/support/client/GameTest.h"
 
 namespace Velmor {
 namespace {
+
+using Names = std::vector<std::string>;
 
 /// The real game's board, with nothing on its open tiles.
 class BoardTouchTest : public GameTest {
 protected:
     void SetUp() override {
         StartGame();
+        ClearOpenTiles();
+    }
+
+    void ClearOpenTiles() {
         for (const Ref<GridItem>& item : ItemsOn(Board::Items())) {
             if (!Board::IsLocked(item->MainGridTile())) {
                 item->TakeOff(Board::Items());
@@ -53,6 +64,17 @@ protected:
     /// Takes no frame, so no answer comes between two of them.
     static void DropOn(const Handle<GridItemMB>& view, Point point) {
         view->m_controller->OnTouchUpSlow.Raise(view, GridTileManager::PointToVec3(point));
+    }
+
+    static Names OpenItemNames() {
+        Names names;
+        for (const Ref<GridItem>& item : ItemsOn(Board::Items())) {
+            if (!Board::IsLocked(item->MainGridTile())) {
+                names.push_back(item->componentData->Name);
+            }
+        }
+        std::ranges::sort(names);
+        return names;
     }
 
     static void ExpectAViewForEachItem() {
@@ -133,6 +155,59 @@ TEST_F(BoardTouchTest, ADropOnAMergeThatIsStillOutstandingGoesBack) {
     ExpectAViewForEachItem();
 }
 
+TEST_F(BoardTouchTest, NoDropAroundAnOutstandingMergeLosesAnItem) {
+    for (const Point point : {Point(17, 17), Point(15, 17), Point(16, 18), Point(17, 18), Point(18, 17)}) {
+        SCOPED_TRACE(Format("Dropped on {0}", point));
+        ClearOpenTiles();
+        for (const Point herb : {Point(16, 17), Point(16, 16), Point(16, 15)}) {
+            Put("herb_m1", herb);
+        }
+        Put("paper_m1", {18, 17});
+        const Handle<GridItemMB> fourth = Put("herb_m1", {18, 19});
+        const Handle<GridItemMB> iron = Put("iron_m1", {14, 18});
+        DropOn(fourth, {16, 17});
+        DropOn(iron, point);
+        RunSeconds(1);
+        EXPECT_EQ(OpenItemNames(), Names({"herb_m1", "herb_m2", "iron_m1", "paper_m1"}));
+        ExpectAViewForEachItem();
+    }
+}
+
+TEST_F(BoardTouchTest, AMergeWaitsForTheItemThatWillJoinItsChain) {
+    Put("herb_m1", {15, 17});
+    Put("herb_m1", {16, 17});
+    Put("herb_m2", {17, 17});
+    Put("herb_m2", {18, 17});
+    const Handle<GridItemMB> seedling = Put("herb_m1", {14, 18});
+    const Handle<GridItemMB> sprig = Put("herb_m2", {18, 19});
+    DropOn(seedling, {16, 17});
+    DropOn(sprig, {18, 17});
+    RunSeconds(1);
+    EXPECT_EQ(OpenItemNames(), Names(4, "herb_m2"));
+
+    DropOn(sprig, {18, 17});
+    RunSeconds(1);
+    EXPECT_EQ(OpenItemNames(), Names({"herb_m2", "herb_m3"}));
+    ExpectAViewForEachItem();
+}
+
+TEST_F(BoardTouchTest, AnItemThatLeavesTheBoardWhileHeldLeavesNoHighlightBehind) {
+    const Handle<GridItemMB> partner = Put("herb_m1", {15, 17});
+    Put("herb_m1", {16, 17});
+    const Handle<GridItemMB> held = Put("herb_m1", {18, 17});
+    Drag(Over({18, 17}), Over({16, 17}));
+    RunSeconds(0.2);
+    const Handle<Transform> picture = partner->GetSpriteRenderer()->GetTransform();
+    ASSERT_GT(picture->Position().x, partner->GetTransform()->Position().x);
+
+    Shovel::Remove(*held);
+    RunSeconds(0.7);
+    EXPECT_FLOAT_EQ(picture->Position().x, partner->GetTransform()->Position().x);
+    Lift(Over({16, 17}));
+    RunSeconds(0.5);
+    EXPECT_EQ(OpenItemNames(), Names(2, "herb_m1"));
+}
+
 TEST_F(BoardTouchTest, QuickDropsThatFillAFoundationRaiseOneMansion) {
     Put("cottage_foundation", {15, 14});
     const GridItemMBList houses{Put("cottage_3", {14, 18}), Put("cottage_3", {16, 18}), Put("cottage_3", {18, 18}),
@@ -160,6 +235,35 @@ TEST_F(BoardTouchTest, QuickDropsThatTopAMansionTurnTheRestToGoldOnce) {
     RunSeconds(1);
     EXPECT_EQ(mansion->currentLevel, mansion->MaxLevels());
     EXPECT_EQ(ItemAt({18, 18})->MergeType(), "gold");
+    ExpectAViewForEachItem();
+}
+
+TEST_F(BoardTouchTest, AnswersThatComeAfterTheBoardWasLeftStillReachTheSave) {
+    Put("herb_m1", {15, 19});
+    Put("herb_m1", {16, 19});
+    const Handle<GridItemMB> herb = Put("herb_m1", {18, 19});
+    Cast<Foundation>(Put("cottage_foundation", {15, 14})->m_gridItem)->itemsPlaced = 2;
+    const Handle<GridItemMB> house = Put("cottage_3", {14, 18});
+    const Ref<House> site = Cast<House>(Put("cottage_2", {18, 16})->m_gridItem);
+    site->buildCompletionTime = TimeWrapper::UtcNow().AddSeconds(60);
+    site->hasSentBuildComplete = false;
+    const Handle<GridItemMB> worker = Put("instantworker_2", {19, 17});
+    GridItemBubble::AddTo(GridSaveData::Instance().bubbles, {GridItemData::instances["iron_m2"]});
+    RunFrames(2);
+
+    DropOn(herb, {16, 19});
+    DropOn(house, {15, 14});
+    DropOn(worker, {18, 16});
+    World::Find<GridItemBubbleMB>()->Click();
+    ASSERT_EQ(ItemAt({16, 19})->componentData->Name, "herb_m1");
+    AddTemplate("Elsewhere", "<Scene/>");
+    Scenes::Open("Elsewhere");
+    RunSeconds(1);
+    EXPECT_EQ(OpenItemNames(), Names({"cottage_2", "cottage_manor", "herb_m2", "instantworker_2", "iron_m2"}));
+    EXPECT_TRUE(site->Built());
+
+    SceneLoader::LoadScene(AssetReference(SceneLoader::MERGEMAP_SCENE));
+    RunUntil(GridItemManager::CanAddGridItems);
     ExpectAViewForEachItem();
 }
 
@@ -192,6 +296,25 @@ TEST_F(BoardTouchTest, HintsPreferTheHighestRankTheLongestChainAndTheShortestDra
 
     last->SetIsLocked(true);
     EXPECT_EQ(GridItemManager::GetAllAvailableMerges("").size(), 1);
+}
+
+TEST_F(BoardTouchTest, NewBubblesBelongToTheScreensMiddleButHideNeitherItemsNorEachOther) {
+    const Vector3 middle = Registry().m_gridTileManager->GetCenterHitPoint().value();
+    const Point point = Registry().m_gridTileManager->GetTileAtPoint(middle)->m_gridTile->position;
+    const Handle<GridItemMB> herb = Put("herb_m1", point);
+    for (int count = 0; count < 5; ++count) {
+        GridItemBubble::AddTo(GridSaveData::Instance().bubbles, {GridItemData::instances["gold_1"]});
+    }
+    RunSeconds(1);
+
+    const auto touchedAt = [](Vector3 position) { return Collider::At(Camera::Main()->WorldToScreen(position)); };
+    EXPECT_EQ(touchedAt(herb->GetTransform()->Position())->FindInParents<GridItemMB>(), herb);
+    const auto bubbles = World::FindAll<GridItemBubbleMB>();
+    ASSERT_EQ(bubbles.size(), 5);
+    for (const Handle<GridItemBubbleMB>& bubble : bubbles) {
+        EXPECT_EQ(bubble->m_itemBubble->position, GridTileManager::Vec3ToPoint(middle));
+        EXPECT_EQ(touchedAt(bubble->HoverPosition())->FindInParents<GridItemBubbleMB>(), bubble);
+    }
 }
 
 TEST_F(BoardTouchTest, ABubbleKeepsItsPlaceOverRestartsAndThoseOfBurstOnesAreForgotten) {

@@ -1,5 +1,9 @@
 #include "client/characters/PlayerSettings.h"
 #include "client/frame/recovery/ServerProblemWindows.h"
+#include "client/frame/scenes/SceneLoader.h"
+#include "client/merge/grid/Board.h"
+#include "client/merge/grid/GridItemManager.h"
+#include "client/merge/touch/Drop.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "engine/save/PlayerSave.h"
 #include "platform/assets/Scenes.h"
@@ -48,6 +52,29 @@ TEST_F(OnlineGameTest, ASaveThatIsOutOfSyncIsFetchedAgain) {
     AwaitScene("ReloadScene");
     AwaitScene("MergeMapScene");
     EXPECT_EQ(PlayerSettings::PlayerSaveRowVersion(), 90);
+}
+
+TEST_F(OnlineGameTest, AMergeIsCompletedOnABoardThatWasEnteredAgainMeanwhile) {
+    const auto itemAt = [](int x, int y) { return Board::Items().GetOr(GridTile::GetTile(x, y)); };
+    const auto drop = [](const Ref<GridItem>& item, int x, int y) {
+        GridItemManager& registry = *GridItemManager::Instance();
+        Drop(registry, *registry.FindGridItemMB(item)).Resolve(registry.GetGridItemPos(GridTile::GetTile(x, y)));
+    };
+    const Ref<GridItem> herb = itemAt(18, 17);
+    const Handle<GridItemManager> firstVisit = GridItemManager::Instance();
+    server.paused = true;
+    drop(herb, 16, 17);
+    SceneLoader::LoadScene(AssetReference(SceneLoader::MERGEMAP_SCENE));
+    RunUntil([&] { return !firstVisit && GridItemManager::CanAddGridItems(); });
+
+    drop(herb, 17, 15);
+    EXPECT_EQ(itemAt(18, 17), herb);
+
+    server.paused = false;
+    RunUntil([&] { return itemAt(16, 17)->componentData->Name == "herb_m2"; });
+    RunSeconds(1);
+    EXPECT_EQ(World::FindAll<GridItemMB>(Inactive::Include).size(), ItemsOn(Board::Items()).size());
+    EXPECT_TRUE(GridItemManager::Instance()->FindGridItemMBOrDefault(itemAt(16, 17)));
 }
 
 TEST_F(OnlineGameTest, MaintenanceLeadsToTheResolutionScene) {
