@@ -44,6 +44,9 @@ struct DriveGame {
     std::function<std::shared_ptr<void>(Driver&)> start;
     /// Leads from a fresh start to where the monkey should go on, after it has quit the game.
     std::function<void(Driver&)> resume;
+    /// Chance alone seldom makes a move that means something. This brings one into view, chosen by the two numbers,
+    /// and gives the points to drag from and to.
+    std::function<std::optional<std::pair<Vector2, Vector2>>(unsigned, unsigned)> temptMonkey;
     /// By their first words, such as "expect window". The longest that fits a line is used; these beat the built-in.
     std::map<std::string, Verb> verbs;
     /// By the word that names them in `tap` and `drag`, such as "tile".

@@ -31,8 +31,10 @@ void Monkey::Play(int actions) {
 
 void Monkey::Act() {
     const int roll = Below(100);
-    if (roll < 55) {
+    if (roll < 50) {
         m_driver.Tap(SomePoint());
+    } else if (roll < 65) {
+        GiveInToTemptation();
     } else if (roll < 77) {
         const Vector2 from = SomePoint();
         m_driver.Drag(from, SomePoint());
@@ -49,6 +51,16 @@ void Monkey::Act() {
         LeaveAndReturn();
     } else {
         m_driver.RunFrames(1 + Below(Driver::FramesPerSecond));
+    }
+}
+
+void Monkey::GiveInToTemptation() {
+    const auto& tempt = m_driver.Game().temptMonkey;
+    const unsigned first = m_random();
+    if (const auto drag = tempt ? tempt(first, m_random()) : std::nullopt) {
+        m_driver.Drag(drag->first, drag->second);
+    } else {
+        m_driver.Tap(SomePoint());
     }
 }
 

@@ -16,6 +16,7 @@ public:
 
 private:
     void Act();
+    void GiveInToTemptation();
     void Pinch();
     void LeaveAndReturn();
     void TypeSomething();

@@ -9,6 +9,7 @@
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
 #include "client/merge/touch/GridItemMBController.h"
+#include "client/ui/windows/WindowManager.h"
 #include "core/Lists.h"
 #include "core/ScopedValue.h"
 #include "engine/data/missions/MissionDescription.h"
@@ -62,9 +63,13 @@ Aim AimAtTile(Point point) {
     return AimAtWorld(GridTileManager::PointToVec3(point));
 }
 
-void LookAt(Driver& driver, PlayLine& line) {
+void PutCameraOver(Vector3 position) {
     Transform& camera = *Camera::Main()->GetTransform();
-    camera.SetPosition(Vector3(Vector2(GridTileManager::PointToVec3(ReadPoint(line))), camera.Position().z));
+    camera.SetPosition(Vector3(Vector2(position), camera.Position().z));
+}
+
+void LookAt(Driver& driver, PlayLine& line) {
+    PutCameraOver(GridTileManager::PointToVec3(ReadPoint(line)));
     driver.RunFrames();
 }
 
@@ -251,6 +256,27 @@ std::string FaultOfButterflies() {
     return due.empty() ? "" : Format("Butterfly {0} has no view", due.front()->ButterflyId);
 }
 
+/// From any item to another of its chain that is near enough, or else to any other that is.
+std::optional<std::pair<Vector2, Vector2>> LikelyDrag(unsigned first, unsigned second) {
+    constexpr float Reach = 7;
+    const GridItemList items = GridItemManager::CanAddGridItems() ? OpenItems() : GridItemList();
+    if (items.empty() || WindowManager::IsShowing()) {
+        return std::nullopt;
+    }
+    const auto placeOf = [](const Ref<GridItem>& item) { return GridItemManager::Instance()->GetGridItemPos(*item); };
+    const Ref<GridItem>& dragged = items[first % items.size()];
+    const GridItemList near =
+        Where(items, [&](const auto& item) { return glm::distance(placeOf(item), placeOf(dragged)) < Reach; });
+    const GridItemList kin = Where(near, [&](const auto& item) {
+        return item != dragged && item->componentData->mergeType == dragged->componentData->mergeType;
+    });
+    const GridItemList& targets = kin.empty() ? near : kin;
+    const Vector3 from = placeOf(dragged);
+    const Vector3 to = placeOf(targets[second % targets.size()]);
+    PutCameraOver((from + to) / 2.0f);
+    return std::pair(Camera::Main()->WorldToScreen(from), Camera::Main()->WorldToScreen(to));
+}
+
 void PrintBoard(Driver& driver, PlayLine&) {
     GridItemList items = OpenItems();
     SortBy(items, [](const auto& item) { return item->componentData->Name; });
@@ -263,6 +289,7 @@ void PrintBoard(Driver& driver, PlayLine&) {
 
 void AddBoardVerbs(DriveGame& game) {
     game.places["tile"] = [](PlayLine& line) { return [point = ReadPoint(line)] { return AimAtTile(point); }; };
+    game.temptMonkey = LikelyDrag;
     game.verbs["look at"] = LookAt;
     game.verbs["give"] = Give;
     game.verbs["place"] = Place;
