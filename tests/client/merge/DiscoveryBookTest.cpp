@@ -37,7 +37,6 @@ TEST_F(DiscoveryBookTest, OpenedAtAnItemItShowsThatChainWithWhatWasFoundSinceItW
 
     // The shell's gift is then the only one on the page.
     Board::Book().discoveryBookDict = {};
-    Board::Book().SetRedeemed(GridItemData::instances["berry_1"]);
     Board::Book().SetDiscovered(shell);
     MainUIHelper::ShowGridItemInfo(shell);
     RunSeconds(1.5);
