@@ -1,5 +1,6 @@
 #include "client/characters/PlayerSettings.h"
 
+#include "client/frame/IEnumerableExtensions.h"
 #include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/services/AttributionObject.h"
 #include "client/ui/text/LanguageData.h"
@@ -7,7 +8,6 @@
 #include "client/ui/text/StringUtility.h"
 #include "core/Format.h"
 #include "core/Lists.h"
-#include "platform/math/Random.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/Service.h"
@@ -32,7 +32,7 @@ bool IsKnownLanguage(const std::string& code) {
 std::string RandomName() {
     const std::vector<std::string> names = Localization::GetAllStringsThatBeginWith(
         Localization::PLAYERNAMES_SHEET, PlayerSettings::PLAYERNAME_LOCALIZATION_ID);
-    return names.empty() ? "Alex" : names.at(Random::Range(0, CountOf(names)));
+    return names.empty() ? "Alex" : IEnumerableExtensions::RandomElement(names);
 }
 
 } // namespace

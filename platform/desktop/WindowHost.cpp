@@ -21,8 +21,12 @@ constexpr float UsualDpi = 96;
 std::atomic<bool> quitSignalled = false;
 
 void HandleQuitSignals(void (*handler)(int)) {
-    std::signal(SIGINT, handler);
-    std::signal(SIGTERM, handler);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // Under nohup the game is meant to outlive its terminal.
+        if (std::signal(signal, handler) == SIG_IGN && signal == SIGHUP) {
+            std::signal(signal, SIG_IGN);
+        }
+    }
 }
 
 } // namespace

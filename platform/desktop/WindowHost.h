@@ -12,7 +12,7 @@ namespace Velmor {
 class GlWindow;
 class SdlEventTranslator;
 
-/// A resizable window on the desktop. SIGINT and SIGTERM arrive as Quit.
+/// A resizable window on the desktop. SIGINT, SIGTERM and SIGHUP arrive as Quit.
 class WindowHost final : public Host {
 public:
     /// Without a size it is a portrait window that fits the display. Throws DisplayException.

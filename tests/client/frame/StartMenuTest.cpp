@@ -116,6 +116,17 @@ TEST_F(StartMenuTest, ALoginThatIsRefusedOfflineEndsAtTheErrorPanel) {
     EXPECT_TRUE(Named("ErrorPanel")->IsActiveSelf());
 }
 
+TEST_F(StartMenuTest, NewPlayersDoNotAllGetTheSameName) {
+    std::set<std::string> names;
+    for (int player = 0; player < 5; ++player) {
+        Launch();
+        StartMenu::Instance()->OnStartGameButtonClicked();
+        names.insert(PlayerSettings::PlayerName());
+        KillGame();
+    }
+    EXPECT_GT(names.size(), 1);
+}
+
 TEST_F(StartMenuTest, AnUnreadableSaveIsLeftAloneAndThePlayerIsTold) {
     files.Write("kw.dat", "not a save");
     TryToStartGame();

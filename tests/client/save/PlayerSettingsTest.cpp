@@ -71,7 +71,7 @@ TEST_F(PlayerSettingsTest, SoundIsOnOnlyWithItsSwitchAndAVolumeAndOnlyChangesAre
 
 TEST_F(PlayerSettingsTest, OnlyANamelessPlayerIsGivenAName) {
     PlayerSettings::Init();
-    Await(Localization::LoadMainLocalizationDictionary("en"));
+    Await(Localization::SetLanguage("en"));
     PlayerSettings::InitializePlayerName();
     EXPECT_THAT(Localization::GetAllStringsThatBeginWith("PlayerNames", "playername_"),
                 testing::Contains(PlayerSettings::PlayerName()));

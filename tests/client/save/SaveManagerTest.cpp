@@ -53,7 +53,8 @@ TEST_F(SaveManagerTest, ASaveThatCannotBeReadIsNeverWrittenOver) {
     Start();
     const std::string sound = files.Read("kw.dat").value();
     for (const std::string& damaged :
-         {std::string(), sound.substr(0, sound.size() / 2), std::string("\xff\xff\xff\x7f", 5)}) {
+         {std::string(), sound.substr(0, sound.size() / 2), sound + "more", std::string("\xff\xff\xff\x7f", 5),
+          std::string(sound.size(), '\0'), std::string("\5\0\0\0", 5)}) {
         files.Write("kw.dat", damaged);
         EXPECT_THROW(Start(), Exception);
         EXPECT_FALSE(InstallFromLogin(nullptr));

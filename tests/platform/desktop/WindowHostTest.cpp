@@ -1,52 +1,17 @@
 #include <csignal>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "platform/desktop/Process.h"
 #include "platform/desktop/WindowHost.h"
 #include "platform/render/Renderer.h"
 #include "tests/platform/Scratch.h"
 #include "tests/support/Throws.h"
+#include "tests/support/platform/VirtualDisplay.h"
 
 namespace Velmor {
 namespace {
 
 using Kind = HostEvent::Kind;
 using namespace std::chrono_literals;
-
-/// An X server of the test's own, with a screen of 400 by 400.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ends[2] = {};
-        EXPECT_EQ(pipe(ends), 0);
-        std::vector<std::string> words = {"Xvfb",       "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                          "400x400x24", "-noreset"};
-        std::vector<char*> argv(words.size() + 1);
-        std::ranges::transform(words, argv.begin(), [](std::string& word) { return word.data(); });
-        EXPECT_EQ(posix_spawnp(&m_server, "Xvfb", nullptr, nullptr, argv.data(), environ), 0);
-        close(ends[1]);
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) {
-            name += digit;
-        }
-        close(ends[0]);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-    ~VirtualDisplay() {
-        if (m_server > 0) {
-            kill(m_server, SIGTERM);
-            waitpid(m_server, nullptr, 0);
-        }
-    }
-
-    std::string name = ":";
-
-private:
-    pid_t m_server = 0;
-};
 
 /// A real window of 200 by 300, in the middle of the display.
 class WindowHostTest : public testing::Test {
@@ -66,9 +31,7 @@ protected:
         throw InvalidOperationException("The event never came.");
     }
 
-    VirtualDisplay display;
-    ScratchVariable displayName{"DISPLAY", display.name};
-    ScratchVariable driver{"SDL_VIDEODRIVER", "x11"};
+    VirtualDisplay display{"400x400"};
     WindowHost host{"Test window", PixelSize{200, 300}};
 };
 

@@ -1,0 +1,124 @@
+#include <random>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+
+#include "tests/app/RealProgramTest.h"
+
+namespace Velmor {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A write takes a millisecond of every second, so that chance alone would hardly ever hit one.
+enum class Death {
+    /// SIGKILL, at any time in the next seconds.
+    AnyMoment,
+    /// SIGKILL, as soon as one of the next few things has happened to a file.
+    AtAFileOperation,
+    /// The system ends the program when it has written a certain number of a file's bytes.
+    InMidWrite,
+};
+BOOST_DESCRIBE_ENUM(Death, AnyMoment, AtAFileOperation, InMidWrite)
+
+/// Hears of every file that is made, written to, renamed or removed in a folder.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::filesystem::path& folder) : m_events(inotify_init1(IN_CLOEXEC)) {
+        EXPECT_GE(inotify_add_watch(m_events, folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO | IN_DELETE), 0);
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch() { close(m_events); }
+
+    /// Gives up when the folder has been quiet for that long.
+    void Await(int operations, std::chrono::milliseconds patience) const {
+        pollfd ready{.fd = m_events, .events = POLLIN, .revents = 0};
+        alignas(inotify_event) char buffer[4096];
+        while (operations > 0 && poll(&ready, 1, static_cast<int>(patience.count())) > 0) {
+            const ssize_t size = read(m_events, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < size; --operations) {
+                at += static_cast<ssize_t>(sizeof(inotify_event) + reinterpret_cast<inotify_event*>(buffer + at)->len);
+            }
+        }
+    }
+
+private:
+    int m_events;
+};
+
+int Setting(const char* variable, int otherwise) {
+    const char* value = std::getenv(variable);
+    return value ? std::stoi(value) : otherwise;
+}
+
+class KillTest : public RealProgramTest {
+protected:
+    int Draw(int min, int max) { return min + static_cast<int>(m_chance() % static_cast<unsigned>(max - min + 1)); }
+
+    /// Gives the signal that ends the program. `isStarting`: it has not yet written anything.
+    int Inflict(Death death, bool isStarting) {
+        const std::chrono::seconds patience = isStarting ? 60s : 10s;
+        const FolderWatch watch(dataFolder);
+        switch (death) {
+            case Death::AnyMoment:
+                watch.Await(isStarting ? 1 : 0, patience);
+                std::this_thread::sleep_for(std::chrono::milliseconds(Draw(0, 1500)));
+                break;
+            case Death::AtAFileOperation:
+                // Three to a file. A start writes five files, and a move one.
+                watch.Await(Draw(1, isStarting ? 15 : 6), patience);
+                break;
+            case Death::InMidWrite:
+                SetLimit(RLIMIT_CORE, 0);
+                SetLimit(RLIMIT_FSIZE,
+                         Draw(1, static_cast<int>(std::filesystem::file_size(dataFolder / "kw.dat")) / 2));
+                program->Wait();
+                return SIGXFSZ;
+        }
+        program->Signal(SIGKILL);
+        return SIGKILL;
+    }
+
+private:
+    void SetLimit(decltype(RLIMIT_CORE) resource, rlim_t most) const {
+        const rlimit limit{most, most};
+        EXPECT_EQ(prlimit(program->Id(), resource, &limit, nullptr), 0);
+    }
+
+    std::mt19937 m_chance{static_cast<unsigned>(Setting("KETTLEWICK_KILL_SEED", 1))};
+};
+
+// Six rounds bring each death once in play and once in start-up. KETTLEWICK_KILL_ROUNDS asks for more.
+TEST_F(KillTest, WheneverTheProgramDiesTheNextStartLoadsAWholeSave) {
+    constexpr size_t EnoughCoins = 12;
+    int allSilver = 0;
+    for (int round = 0; round < Setting("KETTLEWICK_KILL_ROUNDS", 6) && !HasFailure(); ++round) {
+        const Death death = EnumValues<Death>[round % 3];
+        const bool inPlay = round % 2 == 0;
+        SCOPED_TRACE(Format("round {0}: {1}, in {2}", round, death, inPlay ? "play" : "start-up"));
+        if (inPlay && coins.size() < EnoughCoins) {
+            WriteSaveWithCoins();
+            allSilver = AllSilver();
+            ASSERT_GE(coins.size(), EnoughCoins);
+        }
+
+        RunAndPlay();
+        int saved = Silver();
+        if (inPlay) {
+            AwaitThat([&] { return (saved = SilverOnDisk()) > Silver(); });
+        }
+        const int signal = Inflict(death, !inPlay);
+        EXPECT_EQ(AwaitEnd(), 128 + signal);
+        EXPECT_EQ(Printed(), "");
+
+        LoadItsFiles();
+        EXPECT_THAT(complaints, testing::IsEmpty());
+        EXPECT_GE(Silver(), saved) << "What was saved is lost";
+        EXPECT_EQ(AllSilver(), allSilver) << "It is another game, or half a move was saved";
+    }
+}
+
+} // namespace
+} // namespace Velmor

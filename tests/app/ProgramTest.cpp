@@ -1,0 +1,65 @@
+#include "tests/app/RealProgramTest.h"
+
+namespace Velmor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using ProgramTest = RealProgramTest;
+
+TEST_F(ProgramTest, TheCommandLineAnswersWithoutStartingTheGame) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool succeeds;
+        const char* printed;
+    };
+    scratch.Write("misspelt.json", R"({"m_clientTyp": "HTTP"})");
+    for (const Case& given : {Case{{"--help"}, true, "--config FILE"}, Case{{"--version"}, true, "Kettlewick 0."},
+                              Case{{"--config", scratch / "absent.json"}, false, "absent.json"},
+                              Case{{"--config", scratch / "misspelt.json"}, false, "m_clientTyp"}}) {
+        SCOPED_TRACE(given.printed);
+        Run(given.arguments);
+        EXPECT_EQ(AwaitEnd() == 0, given.succeeds);
+        EXPECT_THAT(Printed(), HasSubstr(given.printed));
+        EXPECT_FALSE(fs::exists(dataFolder));
+    }
+}
+
+TEST_F(ProgramTest, ANewPlayerGetsASaveInSilenceAndASecondCopyIsTurnedAway) {
+    RunAndPlay();
+    AwaitThat([&] { return fs::exists(dataFolder / "kw.dat"); });
+
+    EXPECT_EQ(ChildProcess({KETTLEWICK_PROGRAM, "--data", scratch.Path()}, scratch / "second").Wait(), EXIT_FAILURE);
+    EXPECT_THAT(scratch.Read("second"), HasSubstr("Another running copy"));
+
+    program->Signal(SIGHUP);
+    EXPECT_EQ(AwaitEnd(), EXIT_SUCCESS);
+    EXPECT_EQ(Printed(), "");
+    LoadItsFiles();
+    EXPECT_THAT(complaints, testing::IsEmpty());
+}
+
+TEST_F(ProgramTest, TheOnlineBackendKeepsOutOfTheOfflineGamesFolder) {
+    scratch.Write("online.json", R"({"m_clientType": "HTTP"})");
+    Run({"--config", scratch / "online.json"});
+    AwaitThat([&] { return fs::exists(scratch / "online/playersettings_json.txt"); });
+    EXPECT_FALSE(fs::exists(dataFolder));
+}
+
+TEST_F(ProgramTest, ADamagedSaveIsLeftByteForByte) {
+    WriteSaveWithCoins();
+    const std::string damaged = scratch.Read(dataFolder / "kw.dat").substr(0, 5000);
+    scratch.Write(dataFolder / "kw.dat", damaged);
+
+    RunAndPlay();
+    AwaitThat([&] { return !Printed().empty(); });
+    // The clicks go on, and would set the automatic save going.
+    EXPECT_EQ(program->Wait(std::chrono::seconds(2)), std::nullopt);
+    program->Signal(SIGTERM);
+    EXPECT_EQ(AwaitEnd(), EXIT_SUCCESS);
+    EXPECT_THAT(Printed(), HasSubstr("BSON"));
+    EXPECT_EQ(scratch.Read(dataFolder / "kw.dat"), damaged);
+}
+
+} // namespace
+} // namespace Velmor
