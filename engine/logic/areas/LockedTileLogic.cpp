@@ -184,11 +184,11 @@ GridItemList SpawnItemsForUnlockedCloudArea(const CloudAreaRecord& cloudAreaToUn
                                             const ClaimMissionRewardParameters& claimParameters) {
     GridItemList items;
     for (const GridData::StarterGridItem& starter : StarterItemsUnder(cloudAreaToUnlock)) {
-        const Ptr<const GridTile> tile = GridTile::GetTile(starter.tilePoint);
-        if (!gridTileItems.contains(tile)) {
-            const Ptr<const GridItemData> design = GridItemData::GetInstance(starter.gridItemId);
-            items.push_back(SpawnLogic::SpawnGridItem(design, Footprint(*design, *tile), gridTileItems,
-                                                      missionContainer, claimParameters, nullptr, nullptr));
+        const Ptr<const GridItemData> design = GridItemData::GetInstance(starter.gridItemId);
+        const GridTileList tiles = Footprint(*design, *GridTile::GetTile(starter.tilePoint));
+        if (!Any(tiles, [&](Ptr<const GridTile> tile) { return gridTileItems.contains(tile); })) {
+            items.push_back(SpawnLogic::SpawnGridItem(design, tiles, gridTileItems, missionContainer, claimParameters,
+                                                      nullptr, nullptr));
         }
     }
     return items;

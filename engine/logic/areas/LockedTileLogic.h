@@ -74,7 +74,7 @@ UnlockedResponseWrapper InternalUnlockCloudArea(
     const GridItemList& spawnedItems, Ref<CloudAreaRecord> cloudAreaToUnlock, const GridTileSet& blockedTileRecord,
     CloudAreaRecords& cloudAreaRecords, const LockedAreaRecords& lockedRecords, MissionContainer& missionContainer,
     const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook);
-/// The starter items under the cloud, but for those whose main tile is taken.
+/// The starter items under the cloud, but for those that would cover a tile that is taken.
 GridItemList SpawnItemsForUnlockedCloudArea(const CloudAreaRecord& cloudAreaToUnlock, GridTileItems& gridTileItems,
                                             MissionContainer& missionContainer,
                                             const ClaimMissionRewardParameters& claimParameters);

@@ -17,10 +17,15 @@ bool Holds(const DailyLiveOpsState& state, const DailyBuffLiveData& liveBuff) {
     });
 }
 
+/// Without its live data a buff can never count again.
+bool IsFinished(const Ref<DailyBuffState>& buff) {
+    return !buff->DailyBuffData() || buff->TimeOver();
+}
+
 } // namespace
 
 void UpdateDailyLiveOpsState(DailyLiveOpsState& state, const std::vector<Ref<const DailyBuffLiveData>>& liveBuffs) {
-    for (const Ref<DailyBuffState>& buff : Where(state.dailyBuffStates, &DailyBuffState::TimeOver)) {
+    for (const Ref<DailyBuffState>& buff : Where(state.dailyBuffStates, IsFinished)) {
         buff->archived = true;
         if (!buff->IsCorrectDay()) {
             buff->isDirty = TrackingStatus::DELETED;

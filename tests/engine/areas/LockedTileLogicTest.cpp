@@ -107,6 +107,16 @@ TEST_F(LockedTileLogicTest, ALiftedCloudLeavesItsStarterItemsAndOffersWhatFollow
     EXPECT_TRUE(grid().cloudAreas.at(0)->isAccessible);
 }
 
+TEST_F(LockedTileLogicTest, ALargeStarterItemNeedsAllOfItsTilesFree) {
+    Cover(1, {Tile(2, 2), Tile(6, 6)});
+    Edit(GridData::instance).starterGridItems = {{{2, 2}, CottageFoundation}, {{6, 6}, CottageFoundation}};
+    const Point corner = Point(2, 2) + Design(CottageFoundation)->GetDefaultPositionOffset().back();
+    Put(Coin, corner.x, corner.y);
+    Lift();
+    EXPECT_THAT((std::array{IdAt(2, 2), IdAt(corner.x, corner.y), IdAt(6, 6)}),
+                ElementsAre(0, Coin, CottageFoundation));
+}
+
 TEST_F(LockedTileLogicTest, AMissionThatTheLiftUnlocksDoesNotCountTheCloudsItems) {
     Cover(1, {Tile(0, 0)});
     Edit(GridData::instance).starterGridItems = {{{0, 0}, Seed}};

@@ -58,6 +58,15 @@ TEST(BuffTypeData, IsWrittenAsOneText) {
     EXPECT_EQ(FromJson<BuffTypeData>(R"({"FastCrafting": 25})", {.authored = true}).ToString(), "0,0,0,0,25,0,0,0,0");
 }
 
+TEST_F(DailyBuffs, ABuffWhoseLiveDataIsLostIsFinished) {
+    const auto lost = MakeRef<DailyBuffState>();
+    lost->activationTime = clock.UtcNow();
+    state.dailyBuffStates.push_back(lost);
+    DailyLiveOpsLogic::UpdateDailyLiveOpsState(state, {});
+    EXPECT_TRUE(lost->archived);
+    EXPECT_EQ(lost->isDirty, TrackingStatus::DELETED);
+}
+
 TEST_F(DailyBuffs, TheRotationTurnsTwoMinutesAfterMidnight) {
     const auto daysOn = [&](DateTime time) {
         clock.Set(time);
