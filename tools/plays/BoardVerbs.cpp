@@ -180,11 +180,33 @@ GridItemList OpenItems() {
     return Where(ItemsOn(Board::Items()), [](const auto& item) { return !Board::IsLocked(item->MainGridTile()); });
 }
 
+GridItemList OpenItemsOf(Ptr<const GridItemData> design) {
+    return Where(OpenItems(), [&](const auto& item) { return item->componentData == design; });
+}
+
+/// The nearest to the middle of the screen comes first.
+GridItemList NearestOf(Ptr<const GridItemData> design) {
+    GridItemList items = OpenItemsOf(design);
+    const Vector2 middle(Camera::Main()->GetTransform()->Position());
+    SortBy(items, [&](const auto& item) {
+        return glm::distance(Vector2(GridItemManager::Instance()->GetGridItemPos(*item)), middle);
+    });
+    return items;
+}
+
+Aim AimAtItem(Ptr<const GridItemData> design) {
+    if (!GridItemManager::CanAddGridItems()) {
+        return {.obstacle = NoBoard};
+    }
+    const GridItemList items = NearestOf(design);
+    return items.empty() ? Aim{.obstacle = "There is none"} : AimAtTile(items.front()->MainGridTile()->position);
+}
+
 void ExpectCount(Driver& driver, PlayLine& line) {
     const Ptr<const GridItemData> design = ReadDesign(line);
     const int expected = line.Number();
     driver.Await([&] {
-        const int count = CountOf(Where(OpenItems(), [&](const auto& item) { return item->componentData == design; }));
+        const int count = CountOf(OpenItemsOf(design));
         return count == expected ? "" : Format("There are {0}", count);
     });
 }
@@ -233,6 +255,43 @@ std::string FaultOfBoard() {
     const size_t bubbleViews = World::FindAll<GridItemBubbleMB>().size();
     const size_t bubbles = GridSaveData::Instance().bubbles.size();
     return bubbleViews == bubbles ? "" : Format("There are {0} views of {1} bubbles", bubbleViews, bubbles);
+}
+
+void DragItem(Driver& driver, const GridItem& item, const GridTile& to) {
+    const GridTile& from = *item.MainGridTile();
+    driver.Do(Format("drag tile {0},{1} to tile {2},{3}", from.X(), from.Y(), to.X(), to.Y()));
+    driver.Do("expect board");
+}
+
+/// Puts the second item beside the first, in place of whatever can be pushed aside if no tile there is free.
+void BringTogether(Driver& driver, const GridItem& first, const GridItem& second) {
+    const auto occupant = [](Ptr<const GridTile> tile) { return Board::Items().GetOr(tile); };
+    GridTileList places = Where(first.MainGridTile()->GetAdjacentTiles(false), [&](Ptr<const GridTile> tile) {
+        return !Board::IsLocked(tile) && (!occupant(tile) || occupant(tile)->componentData->moveable);
+    });
+    if (places.empty()) {
+        throw PlayFailure("There is no room beside it");
+    }
+    SortBy(places, [&](Ptr<const GridTile> tile) { return occupant(tile) ? 1 : 0; });
+    DragItem(driver, second, *places.front());
+}
+
+void Merge(Driver& driver, PlayLine& line) {
+    const Ptr<const GridItemData> design = ReadDesign(line);
+    driver.Await([&] { return NearestOf(design).size() < 3 ? "There are fewer than three" : FaultOfBoard(); });
+    if (!GridItemManager::GetBestMergeOfItem(design->Name)) {
+        const GridItemList items = NearestOf(design);
+        BringTogether(driver, *items[0], *items[1]);
+    }
+    const MergeHint hint = GridItemManager::GetBestMergeOfItem(design->Name);
+    if (!hint) {
+        throw PlayFailure("They do not merge");
+    }
+    const size_t before = OpenItemsOf(design).size();
+    DragItem(driver, *hint.dragged->m_gridItem, *hint.target->m_gridItem->MainGridTile());
+    if (OpenItemsOf(design).size() >= before) {
+        throw PlayFailure("The drop merged nothing");
+    }
 }
 
 void PassMission(Driver& driver, PlayLine& line) {
@@ -289,8 +348,10 @@ void PrintBoard(Driver& driver, PlayLine&) {
 
 void AddBoardVerbs(DriveGame& game) {
     game.places["tile"] = [](PlayLine& line) { return [point = ReadPoint(line)] { return AimAtTile(point); }; };
+    game.places["item"] = [](PlayLine& line) { return [design = ReadDesign(line)] { return AimAtItem(design); }; };
     game.temptMonkey = LikelyDrag;
     game.verbs["look at"] = LookAt;
+    game.verbs["merge"] = Merge;
     game.verbs["give"] = Give;
     game.verbs["place"] = Place;
     game.verbs["fill with"] = Fill;

@@ -29,11 +29,16 @@ void ClearStateChanged() {
     StateManager::LateOnStateChanged->Clear();
 }
 
+/// The board's tiles are a state beside the board's scene, and say nothing more.
+size_t CountBesideTiles() {
+    return states->size() - (StateManager::HasState("GridTileManager") ? 1 : 0);
+}
+
 // A change of state holds input off for a moment, which must not interrupt a drag on the bare board.
 void OnObjectDragMovedCamera() {
     if (!StateManager::HasState(CustomStates::MERGE_DRAG_MODE)) {
         StateManager::AddState(CustomStates::MERGE_DRAG_MODE);
-        if (states->size() == 2) {
+        if (CountBesideTiles() == 2) {
             EventSystemController::ClearDisableInputTimer();
         }
     }
@@ -42,7 +47,7 @@ void OnObjectDragMovedCamera() {
 void OnObjectDragMoveEnded() {
     if (StateManager::HasState(CustomStates::MERGE_DRAG_MODE)) {
         StateManager::RemoveState(CustomStates::MERGE_DRAG_MODE);
-        if (states->size() == 1) {
+        if (CountBesideTiles() == 1) {
             EventSystemController::ClearDisableInputTimer();
         }
     }

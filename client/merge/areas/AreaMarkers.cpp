@@ -13,6 +13,7 @@ namespace Velmor {
 void CloudAreaUI::Describe(Type<CloudAreaUI>& type) {
     type.Base<Component>()
         .Field("m_text", &CloudAreaUI::m_text)
+        .Field("m_levelBadge", &CloudAreaUI::m_levelBadge)
         .Field("m_lock", &CloudAreaUI::m_lock)
         .Field("m_icon", &CloudAreaUI::m_icon)
         .Field("m_unlockedSpriteRef", &CloudAreaUI::m_unlockedSpriteRef);
@@ -43,6 +44,7 @@ Handle<CloudAreaUI> CloudAreaUI::CreateCloudAreaUI(const Handle<CloudAreaUI>& or
 
 void CloudAreaUI::UpdateCloudText(int level) {
     m_text->SetText(level > 0 ? std::to_string(level) : "");
+    m_levelBadge->Owner()->SetActive(level > 0);
 }
 
 void CloudAreaUI::UpdateCloudIcon(int trustCharacterID) {

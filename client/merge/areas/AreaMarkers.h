@@ -29,6 +29,8 @@ private:
     void OnDestroy() override;
 
     Handle<Label> m_text;
+    /// What the level is written on.
+    Handle<SpriteRenderer> m_levelBadge;
     Handle<SpriteRenderer> m_lock;
     Handle<SpriteRenderer> m_icon;
 };

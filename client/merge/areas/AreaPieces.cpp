@@ -18,6 +18,7 @@ constexpr Color ReadyTint{0.7f, 0.98f, 1, 1};
 constexpr float SizeVariety = 0.22f;
 constexpr float BillowSize = 1.85f;
 constexpr Vector3 BillowOffset{0, -0.1f, -1.3f};
+constexpr Vector3 GlimpseOffset{0, 0, -2.2f};
 constexpr float Scatter = 0.16f;
 constexpr float ClearingSwell = 1.45f;
 constexpr float ClearingRise = 0.9f;
@@ -31,7 +32,8 @@ void AreaPiece::Describe(Type<AreaPiece>& type) {
         .Field("m_colorTween", &AreaPiece::m_colorTween)
         .Field("m_minDurationModifier", &AreaPiece::m_minDurationModifier)
         .Field("m_maxDurationModifier", &AreaPiece::m_maxDurationModifier)
-        .Field("m_shapes", &AreaPiece::m_shapes);
+        .Field("m_shapes", &AreaPiece::m_shapes)
+        .Field("m_glimpses", &AreaPiece::m_glimpses);
 }
 
 void AreaPiece::Setup(Handle<CloudLockManager> manager, Ptr<const GridTile> tile, bool isInside) {
@@ -51,6 +53,9 @@ void AreaPiece::Setup(Handle<CloudLockManager> manager, Ptr<const GridTile> tile
     if (isInside && chance() % 3 == 0) {
         puff.SetLocalScale(puff.LocalScale() * BillowSize);
         puff.SetLocalPosition(puff.LocalPosition() + BillowOffset);
+    } else if (isInside && !m_glimpses.empty() && chance() % 5 == 0) {
+        m_sprite->SetSprite(m_glimpses[chance() % m_glimpses.size()]);
+        puff.SetLocalPosition(puff.LocalPosition() + GlimpseOffset);
     }
 }
 

@@ -35,6 +35,8 @@ private:
     float m_maxDurationModifier = 1.15f;
     /// Each tile takes one, so that a bank of mist shows no pattern.
     std::vector<Ptr<const Sprite>> m_shapes;
+    /// Treetops and roofs that show here and there, deep in the mist.
+    std::vector<Ptr<const Sprite>> m_glimpses;
 };
 
 /// A piece of a cloud.
