@@ -43,6 +43,7 @@ private:
     ScratchVariable m_noSound{"ALSOFT_DRIVERS", "null"};
     /// So that the program writes no files but its own.
     ScratchVariable m_noShaderCache{"MESA_SHADER_CACHE_DISABLE", "true"};
+    ScratchVariable m_quietLeakCheck{"LSAN_OPTIONS", "print_suppressions=0"};
     std::jthread m_player;
 };
 

@@ -1,4 +1,5 @@
 // The start menu's way from the loaded game to an installed save, for both backends.
+#include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/services/HostedServicesManager.h"
 #include "client/frame/start/StartMenu.h"
@@ -24,7 +25,7 @@ void StartMenu::LoadLocalSave() {
     try {
         SaveManager::Load();
     } catch (const std::exception&) {
-        if (World::Files().Exists(std::string(SaveManager::SAVE_FILE_NAME) + ".dat")) {
+        if (JsonFileUtility::BSONExists(SaveManager::SAVE_FILE_NAME)) {
             m_unreadableSaveText->SetText(UnreadableSave(World::Files().Folder()));
         }
         throw;
