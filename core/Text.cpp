@@ -33,6 +33,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words = Split(text, ' ');
+    std::erase(words, "");
+    return words;
+}
+
 std::string Join(std::span<const std::string> pieces, std::string_view separator) {
     return fmt::format("{}", fmt::join(pieces, separator));
 }

@@ -11,6 +11,8 @@ namespace Velmor {
 
 /// Empty pieces are kept, so there is always at least one.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+/// What stands between the spaces.
+std::vector<std::string_view> Words(std::string_view text);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);

@@ -1,7 +1,6 @@
 #include "bench/game/WideBoard.h"
 
-#include <fstream>
-
+#include "core/Files.h"
 #include "core/serial/Document.h"
 #include "core/serial/Json.h"
 #include "platform/desktop/Process.h"
@@ -45,11 +44,10 @@ void CopyWithWideMap(Node node, Document& target) {
 }
 
 void Widen(const fs::path& islandFile) {
-    std::ifstream source(islandFile);
-    const Document island = ParseJson(std::string(std::istreambuf_iterator<char>(source), {}));
+    const Document island = ParseJson(ReadWholeFile(islandFile));
     Document wide;
     CopyWithWideMap(island.Root(), wide);
-    std::ofstream(islandFile) << PrintJson(wide.Root());
+    WriteWholeFile(islandFile, PrintJson(wide.Root()));
 }
 
 } // namespace

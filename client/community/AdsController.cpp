@@ -73,7 +73,7 @@ void AdsController::WatchRewardedVideo(const std::string& placement,
 }
 
 void AdsController::OnStart() {
-    if (Configuration().m_clientType == ClientType::Mock || !AuthManager::Instance()->FirebaseId.empty()) {
+    if (!Configuration().IsOnline() || !AuthManager::Instance()->FirebaseId.empty()) {
         SetupAgent();
     } else {
         AuthManager::Instance()->m_onFirebaseIdReceived.Add(this, &AdsController::SetupAgent);

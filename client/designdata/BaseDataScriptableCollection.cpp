@@ -8,7 +8,6 @@
 #include "platform/scene/Log.h"
 
 namespace Velmor {
-
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;

@@ -5,7 +5,6 @@
 #include "engine/state/resources/Inventory.h"
 
 namespace Velmor {
-
 namespace {
 
 template <class Cost>

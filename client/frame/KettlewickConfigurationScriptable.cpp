@@ -94,6 +94,12 @@ void KettlewickConfigurationScriptable::OverrideFrom(const std::filesystem::path
     }
 }
 
+void KettlewickConfigurationScriptable::UseLocalServer(const std::string& address) {
+    m_clientType = ClientType::HTTP;
+    m_urlType = URLType::Local;
+    m_localURL = m_localURL_secondary = address;
+}
+
 std::string KettlewickConfigurationScriptable::VersionString() const {
     return Format("{0}.{1}.{2} ({3}({4}))", m_engineVersion.MainEngineVersion, m_engineVersion.SubEngineVersion,
                   m_engineVersion.BaseDataVersion, ApplicationVersion(), m_bundleVersionCode);

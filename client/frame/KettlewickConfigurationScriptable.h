@@ -28,7 +28,10 @@ struct KettlewickConfigurationScriptable {
     static KettlewickConfigurationScriptable ReadShipped(const std::filesystem::path& contentFolder);
     /// Sets the fields that the JSON file names. Throws if it cannot be read or names an unknown one.
     void OverrideFrom(const std::filesystem::path& file);
+    /// Chooses the online backend, with a server on this machine.
+    void UseLocalServer(const std::string& address);
 
+    bool IsOnline() const { return m_clientType == ClientType::HTTP; }
     std::string VersionString() const;
     bool IsTestMode() const { return m_isTestMode; }
     bool EnableDebugLogging() const { return m_enableDebugLogging; }

@@ -27,7 +27,7 @@ using Dispatcher = ValidationRequestCallbackHandler;
 
 void InstallClients() {
     const KettlewickConfigurationScriptable& configuration = Configuration();
-    if (configuration.m_clientType != ClientType::HTTP) {
+    if (!configuration.IsOnline()) {
         InstallOfflineClients();
         return;
     }

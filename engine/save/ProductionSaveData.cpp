@@ -11,7 +11,6 @@
 #include "engine/state/resources/WorkManager.h"
 
 namespace Velmor {
-
 namespace {
 
 Inventory& CurrentInventory() {

@@ -53,7 +53,6 @@ public:
     std::string_view CurrentState() const;
     /// False once a state without a successor has ended.
     bool IsPlaying() const { return m_playing; }
-    float LengthOf(std::string_view state) const { return m_states[IndexOfState(state)].Length(); }
     void SetSpeed(float speed) { m_speed = speed; }
 
     /// With the state's name; for a loop, at each of its ends.

@@ -1,5 +1,6 @@
 #include "platform/assets/Catalogue.h"
 
+#include "core/Files.h"
 #include "core/Format.h"
 #include "core/Lists.h"
 
@@ -7,20 +8,6 @@ namespace Velmor {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// In order, and without the hidden ones that editors leave.
-std::vector<fs::path> FilesBelow(const fs::path& folder) {
-    std::vector<fs::path> files;
-    if (fs::is_directory(folder)) {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file() && !entry.path().filename().native().starts_with('.')) {
-                files.push_back(entry.path());
-            }
-        }
-    }
-    std::ranges::sort(files);
-    return files;
-}
 
 auto FindOn(const auto& shelf, std::string_view key) {
     const auto match = shelf.find(key);

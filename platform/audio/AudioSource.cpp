@@ -44,12 +44,6 @@ void AudioSource::Play() {
     }
 }
 
-void AudioSource::PlayOverlapping(Ptr<const AudioClip> clip, float volumeScale) const {
-    if (clip && IsActiveAndEnabled()) {
-        World::Audio().Play(*clip, {m_volume * volumeScale, m_pitch});
-    }
-}
-
 void AudioSource::Stop() {
     if (m_voice != VoiceId::None) {
         World::Audio().Stop(std::exchange(m_voice, VoiceId::None));

@@ -22,8 +22,6 @@ public:
 
     /// From the start. Does nothing without a clip, or while the source is not active and enabled.
     void Play();
-    /// Plays a clip once, over whatever else is playing, and to its end.
-    void PlayOverlapping(Ptr<const AudioClip> clip, float volumeScale = 1) const;
     void Stop();
     bool IsPlaying() const;
 

@@ -34,7 +34,7 @@ Handle<SceneObject> Input::UiAt(Vector2 screenPoint) {
 }
 
 float Input::DragThreshold() {
-    const Vector2 screen = World::Screen().size.ToVector();
+    const Vector2 screen = World::ScreenSize();
     return std::min(screen.x, screen.y) * DragThresholdPart;
 }
 

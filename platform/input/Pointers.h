@@ -30,10 +30,10 @@ public:
     void Push(HostEvent event);
     /// Takes in what was pushed. A touch never begins and ends in one frame: the rest waits for the next.
     void NextFrame();
-    bool HasWaitingEvents() const { return !m_waiting.empty(); }
 
     std::span<const Touch> Touches() const { return m_touches; }
     int TouchCount() const { return static_cast<int>(m_touches.size()); }
+    bool HasSecondFinger() const { return TouchCount() > 1; }
     const Touch* Find(int id) const;
     const Touch* Primary() const;
 

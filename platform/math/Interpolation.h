@@ -33,11 +33,4 @@ inline float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-/// For numbers and vectors: goes at most `step` toward `to`.
-template <class V>
-V MoveTowards(const V& from, const V& to, float step) {
-    const float distance = glm::length(to - from);
-    return distance <= step || distance == 0 ? to : from + (to - from) * (step / distance);
-}
-
 } // namespace Velmor

@@ -73,7 +73,6 @@ void Component::RefreshRunning() {
         return;
     }
     World& world = World::Current();
-    ++world.m_treeVersion;
     if (running) {
         m_started ? JoinFrames() : world.m_toStart.Add(*this);
         Guarded(this, [this] { OnEnable(); });

@@ -36,7 +36,6 @@ std::string SceneObject::Path() const {
 void SceneObject::SetActive(bool active) {
     if (std::exchange(m_activeSelf, active) != active && IsAlive()) {
         const Handle<Transform> parent = m_transform->Parent();
-        ++World::Current().m_treeVersion;
         RefreshActivity();
         if (parent) {
             parent->AnnounceChildrenChanged();

@@ -117,13 +117,6 @@ bool Transform::IsWithin(const Transform& ancestor) const {
     return this == &ancestor || (m_parent && m_parent->IsWithin(ancestor));
 }
 
-void Transform::DestroyChildren() {
-    // The last first, so that none has to move up.
-    for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
-        (*child)->Owner()->Destroy();
-    }
-}
-
 int Transform::SiblingIndex() const {
     return IndexOf(Siblings(), this);
 }
@@ -132,7 +125,6 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<Handle<Transform>>& siblings = Siblings();
     if (RemoveFirst(siblings, this)) {
         siblings.emplace(siblings.begin() + std::clamp(index, 0, CountOf(siblings)), this);
-        ++World::Current().m_treeVersion;
         if (m_parent) {
             m_parent->AnnounceChildrenChanged();
         }
@@ -229,7 +221,6 @@ void Transform::Detach() {
         siblings.erase(std::next(place).base());
     }
     m_parent = nullptr;
-    ++World::Current().m_treeVersion;
 }
 
 void Transform::AnnounceChildrenChanged() const {

@@ -27,7 +27,6 @@ public:
     Handle<Transform> FindChild(std::string_view path) const;
     /// True also for the transform itself.
     bool IsWithin(const Transform& ancestor) const;
-    void DestroyChildren();
 
     int SiblingIndex() const;
     /// An index out of range is clamped.

@@ -61,6 +61,7 @@ public:
 
     static Host& GetHost() { return Current().m_setup.host; }
     static ScreenInfo Screen() { return GetHost().Screen(); }
+    static Vector2 ScreenSize() { return Screen().size.ToVector(); }
     static FileStore& Files() { return Current().m_setup.files; }
     static AudioDevice& Audio() { return Current().m_setup.audio; }
     static const std::filesystem::path& ContentFolder() { return Current().m_setup.contentFolder; }
@@ -87,8 +88,6 @@ public:
     static std::vector<Handle<T>> FindAll(Inactive inactive = Inactive::Skip) {
         return SceneObject::PartsOf<T>(Current().AllComponents(inactive));
     }
-    /// Grows whenever an object is moved in the tree, switched on or off, or a component enabled or disabled.
-    static uint64_t TreeVersion() { return Current().m_treeVersion; }
     /// True while the World destroys its objects for good.
     static bool IsEnding() { return Current().m_ending; }
 
@@ -132,7 +131,6 @@ private:
     std::vector<Doom> m_doomed;
     /// What was destroyed in this frame. Its code may still be running.
     std::vector<Ref<Object>> m_remains;
-    uint64_t m_treeVersion = 0;
     bool m_hasQuit = false;
     bool m_ending = false;
 };

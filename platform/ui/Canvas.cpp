@@ -106,7 +106,7 @@ float Canvas::ScaleFactor() const {
     if (m_outer) {
         return m_outer->ScaleFactor();
     }
-    const Vector2 screen = glm::max(World::Screen().size.ToVector(), 1.0f);
+    const Vector2 screen = glm::max(World::ScreenSize(), 1.0f);
     const Vector2 fit = screen / (screen.x > screen.y ? m_landscapeReference.value_or(m_reference) : m_reference);
     return std::min(fit.x, fit.y);
 }
@@ -144,7 +144,7 @@ void Canvas::FitToScreen() {
     if (m_outer || IsInWorld()) {
         return;
     }
-    const Vector2 screen = World::Screen().size.ToVector();
+    const Vector2 screen = World::ScreenSize();
     const float scale = ScaleFactor();
     UiRect& rect = Area();
     rect.SetPreferredWidth(screen.x / scale);

@@ -61,7 +61,7 @@ void Image::Draw(DrawList& list, const Rect& rect, const Matrix4& transform, flo
 
 bool Image::Catches(Vector2 screenPoint) const {
     const Vector4& hole = m_material.Get().GetVector(Material::CutoutRect);
-    const Vector2 onScreen = screenPoint / World::Screen().size.ToVector();
+    const Vector2 onScreen = screenPoint / World::ScreenSize();
     return IsTouchable() && !Rect::FromCorners({hole.x, hole.y}, {hole.z, hole.w}).Contains(onScreen);
 }
 

@@ -191,7 +191,7 @@ void WorldLabel::Describe(Type<WorldLabel>& type) {
 bool WorldLabel::IsShown() const {
     const Handle<Camera> camera = Camera::Main();
     return IsActiveAndEnabled() && camera && camera->IsActiveAndEnabled() &&
-           ScreenRect().Overlaps(Rect::FromCorners({}, World::Screen().size.ToVector()));
+           ScreenRect().Overlaps(Rect::FromCorners({}, World::ScreenSize()));
 }
 
 Rect WorldLabel::ScreenRect() const {

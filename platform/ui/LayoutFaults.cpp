@@ -24,7 +24,7 @@ bool IsOnScreenAlong(int axis, const Widget& widget) {
         }
     }
     const Rect rect = widget.ScreenRect();
-    return rect.Min()[axis] >= -Tolerance && rect.Max()[axis] <= World::Screen().size.ToVector()[axis] + Tolerance;
+    return rect.Min()[axis] >= -Tolerance && rect.Max()[axis] <= World::ScreenSize()[axis] + Tolerance;
 }
 
 } // namespace

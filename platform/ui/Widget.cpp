@@ -19,7 +19,7 @@ bool Widget::IsShown() const {
     if (!canvas || !canvas->IsShown()) {
         return false;
     }
-    Rect visible = ScreenRect().Intersection(Rect::FromCorners({}, World::Screen().size.ToVector()));
+    Rect visible = ScreenRect().Intersection(Rect::FromCorners({}, World::ScreenSize()));
     Brush brush;
     for (Ptr<UiRect> rect = &Area(); rect && rect->IsWithin(canvas->Area()); rect = rect->ParentRect()) {
         for (const Handle<Widget>& widget : rect->Widgets()) {

@@ -7,8 +7,8 @@
 namespace Velmor {
 namespace {
 
-Vector2 ScreenSize() {
-    return glm::max(World::Screen().size.ToVector(), 1.0f);
+Vector2 ScreenSizeNeverZero() {
+    return glm::max(World::ScreenSize(), 1.0f);
 }
 
 /// A camera takes no notice of its object's scale.
@@ -35,7 +35,7 @@ Handle<Camera> Camera::Main() {
 }
 
 float Camera::Aspect() const {
-    const Vector2 screen = ScreenSize();
+    const Vector2 screen = ScreenSizeNeverZero();
     return screen.x / screen.y;
 }
 
@@ -45,7 +45,7 @@ Vector3 Camera::WorldToViewport(Vector3 point) const {
 }
 
 Vector3 Camera::WorldToScreen(Vector3 point) const {
-    return WorldToViewport(point) * Vector3(ScreenSize(), 1);
+    return WorldToViewport(point) * Vector3(ScreenSizeNeverZero(), 1);
 }
 
 Vector3 Camera::ViewportToWorld(Vector3 point) const {
@@ -54,7 +54,7 @@ Vector3 Camera::ViewportToWorld(Vector3 point) const {
 }
 
 Vector3 Camera::ScreenToWorld(Vector3 point) const {
-    return ViewportToWorld(point / Vector3(ScreenSize(), 1));
+    return ViewportToWorld(point / Vector3(ScreenSizeNeverZero(), 1));
 }
 
 Ray Camera::ViewportRay(Vector2 point) const {
@@ -63,7 +63,7 @@ Ray Camera::ViewportRay(Vector2 point) const {
 }
 
 Ray Camera::ScreenRay(Vector2 point) const {
-    return ViewportRay(point / ScreenSize());
+    return ViewportRay(point / ScreenSizeNeverZero());
 }
 
 Rect Camera::ScreenRectOf(const Rect& rect, const Matrix4& transform) const {

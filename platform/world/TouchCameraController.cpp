@@ -123,7 +123,7 @@ void TouchCameraController::Pan(const Touch& touch) {
 }
 
 void TouchCameraController::PushAtEdge(const Touch& touch) {
-    const Vector2 screen = World::Screen().size.ToVector();
+    const Vector2 screen = World::ScreenSize();
     const float side = std::min(screen.x, screen.y);
     const Vector2 margin(side * PushMargin);
     const Vector2 depth = touch.position - glm::clamp(touch.position, margin, screen - margin);
@@ -201,7 +201,7 @@ void TouchCameraController::MoveBy(Vector2 offset) {
 }
 
 float TouchCameraController::UnitsPerPixel() const {
-    return 2 * m_camera->OrthographicSize() / std::max(World::Screen().size.ToVector().y, 1.0f);
+    return 2 * m_camera->OrthographicSize() / std::max(World::ScreenSize().y, 1.0f);
 }
 
 } // namespace Velmor

@@ -32,7 +32,6 @@ public:
     const std::optional<Rect>& Bounds() const { return m_bounds; }
     void SetBounds(std::optional<Rect> bounds) { m_bounds = bounds; }
 
-    bool IsPanning() const { return m_panning; }
     /// Ends any slide and any zoom that is still under way.
     void Stop();
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
+#include "core/Files.h"
 #include "platform/desktop/TemporaryFolder.h"
 
 namespace Velmor {
@@ -17,13 +17,10 @@ public:
 
     void Write(const std::filesystem::path& name, std::string_view text) const {
         std::filesystem::create_directories((*this / name).parent_path());
-        std::ofstream(*this / name) << text;
+        WriteWholeFile(*this / name, text);
     }
 
-    std::string Read(const std::filesystem::path& name) const {
-        std::ifstream stream(*this / name);
-        return {std::istreambuf_iterator<char>(stream), {}};
-    }
+    std::string Read(const std::filesystem::path& name) const { return ReadWholeFile(*this / name); }
 };
 
 /// Sets an environment variable, or unsets it, until the test ends.

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "core/Errors.h"
+#include "core/Files.h"
 #include "tools/bake/Chores.h"
 #include "tools/bake/PagePacker.h"
 

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <future>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <spawn.h>
@@ -15,35 +13,6 @@
 #include "core/Errors.h"
 
 namespace Velmor {
-
-std::string ReadWholeFile(const std::filesystem::path& file) {
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw IOException(fmt::format("Cannot read {}.", file.string()));
-    }
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
-}
-
-void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
-        throw IOException(fmt::format("Cannot write {}.", file.string()));
-    }
-}
-
-std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder, std::string_view extension) {
-    std::vector<std::filesystem::path> files;
-    if (std::filesystem::exists(folder)) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file() && entry.path().native().ends_with(extension)) {
-                files.push_back(entry.path());
-            }
-        }
-    }
-    std::ranges::sort(files);
-    return files;
-}
 
 void RunProgram(const std::vector<std::string>& command) {
     std::vector<std::string> words = command;

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/Errors.h"
-#include "tools/bake/Chores.h"
+#include "core/Files.h"
 
 namespace Velmor {
 namespace {

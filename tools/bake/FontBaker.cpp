@@ -8,6 +8,7 @@
 #include <freetype/ftmodapi.h>
 
 #include "core/Errors.h"
+#include "core/Files.h"
 #include "tools/bake/Chores.h"
 #include "tools/bake/PagePacker.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/Files.h"
 #include "tools/bake/Chores.h"
 
 namespace Velmor {

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "core/Errors.h"
+#include "core/Files.h"
 #include "tools/bake/AtlasBaker.h"
-#include "tools/bake/Chores.h"
 #include "tools/bake/ContentFolder.h"
 #include "tools/bake/FontBaker.h"
 #include "tools/bake/SoundBaker.h"

@@ -329,7 +329,7 @@ void BoardPlayer::LookAtBoard() {
 
 void BoardPlayer::LookAtClosedTiles() {
     const GridSaveData& board = Board();
-    m_closedTiles = LockedTileLogic::CalculateLockedGridTiles(board.blockedTiles, board.lockedAreas, board.cloudAreas);
+    m_closedTiles = LockedTileLogic::CalculateLockedGridTiles(board);
 }
 
 Ptr<const GridTile> BoardPlayer::MiddleTile() const {

@@ -15,7 +15,7 @@ namespace Velmor {
 namespace {
 
 Rect ScreenBounds() {
-    return Rect::FromCorners({}, World::Screen().size.ToVector());
+    return Rect::FromCorners({}, World::ScreenSize());
 }
 
 /// The part of the screen where the object's own widget is, or the point where its collider is.

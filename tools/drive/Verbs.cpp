@@ -98,7 +98,7 @@ void Release(Driver& driver, PlayLine&) {
 }
 
 void Wheel(Driver& driver, PlayLine& line) {
-    const Vector2 middle = World::Screen().size.ToVector() / 2.0f;
+    const Vector2 middle = World::ScreenSize() / 2.0f;
     driver.GetHost().Push(
         {.kind = HostEvent::Kind::Wheel, .position = middle, .wheel = static_cast<float>(line.Number())});
     driver.RunFrames(2);

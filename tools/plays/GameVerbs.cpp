@@ -132,8 +132,8 @@ bool Holds(const std::string& actual, const std::string& relation, const std::st
 
 void ExpectSave(Driver& driver, PlayLine& line) {
     const std::string path = line.Word();
-    const std::string relation = line.Word();
-    const std::string expected = line.Word();
+    std::string expected = line.Word();
+    const std::string relation = line.AtEnd() ? "==" : std::exchange(expected, line.Word());
     driver.Await([&]() -> std::string {
         const std::optional<std::string> actual = ReadSave(path);
         if (!actual) {

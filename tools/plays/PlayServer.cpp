@@ -45,9 +45,7 @@ void PlayServer::AddVerbs(DriveGame& game) {
 
 void PlayServer::ServeIfStarted(KettlewickConfigurationScriptable& configuration) {
     if (m_server) {
-        configuration.m_clientType = ClientType::HTTP;
-        configuration.m_urlType = URLType::Local;
-        configuration.m_localURL = configuration.m_localURL_secondary = m_server->Address();
+        configuration.UseLocalServer(m_server->Address());
         m_server->ServeThisRun();
     }
 }

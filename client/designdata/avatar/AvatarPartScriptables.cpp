@@ -4,7 +4,6 @@
 #include "client/designdata/format/Fields.h"
 
 namespace Velmor {
-
 namespace {
 
 /// Empties a slot that holds a part of another type.

@@ -7,7 +7,6 @@
 #include "platform/scene/Log.h"
 
 namespace Velmor {
-
 namespace {
 
 struct DecalProperties {

@@ -9,7 +9,6 @@
 #include "engine/data/board/grid/Areas.h"
 
 namespace Velmor {
-
 namespace {
 
 template <class Record>

@@ -3,7 +3,6 @@
 #include "client/designdata/format/Fields.h"
 
 namespace Velmor {
-
 namespace {
 
 constexpr char Nothing = ' ';

@@ -14,6 +14,7 @@
 #include "engine/data/buyables/AdReward.h"
 #include "engine/data/buyables/BoardBuyables.h"
 #include "engine/data/trust/TrustCharacterData.h"
+#include "engine/logic/board/SpawnLogic.h"
 
 namespace Velmor {
 namespace {
@@ -29,12 +30,9 @@ auto ItemsOfKind() {
     return OfType<T>(GridItemData::instances.Values());
 }
 
-bool IsStandIn(Ptr<const GridItemData> item) {
-    return Is<DynamicHouseData>(item) || Is<DynamicTrustCharacterComponentData>(item);
-}
-
 bool MergesOn(Ptr<const GridItemData> item) {
-    return item->mergable && item->rank != item->mergeMaxRank && !IsStandIn(item) && !Is<MagicCrystalData>(item);
+    return item->mergable && item->rank != item->mergeMaxRank && !SpawnLogic::IsDynamic(item) &&
+           !Is<MagicCrystalData>(item);
 }
 
 bool HasKeepsake(int characterId, int rank) {
@@ -84,7 +82,7 @@ void DesignCheck::CheckChains() {
 void DesignCheck::CheckPictures() {
     for (const auto& asset : GridItemScriptable::Instances.Values()) {
         const GridItemData& item = *asset->GetItemData();
-        if (IsStandIn(&item)) {
+        if (SpawnLogic::IsDynamic(&item)) {
             continue; // It shows the picture of what it would become.
         }
         Expect(asset->GetAssetReferenceSprite().IsValid() &&
@@ -146,7 +144,7 @@ void DesignCheck::CheckBuildings() {
 }
 
 void DesignCheck::CheckStandIns() {
-    for (const auto& item : Where(GridItemData::instances.Values(), IsStandIn)) {
+    for (const auto& item : Where(GridItemData::instances.Values(), SpawnLogic::IsDynamic)) {
         Expect(GridItemData::GetGridItemData(item->rank, "gold") != nullptr, *item,
                "needs gold of rank {0} to fall back on", item->rank);
     }

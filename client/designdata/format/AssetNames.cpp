@@ -4,7 +4,6 @@
 #include "client/designdata/format/Fields.h"
 
 namespace Velmor {
-
 namespace {
 
 constexpr int MaxRepeats = 999;

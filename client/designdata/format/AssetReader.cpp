@@ -1,32 +1,18 @@
 #include "client/designdata/format/AssetReader.h"
 
 #include "client/designdata/format/Fields.h"
+#include "core/Files.h"
 #include "core/serial/AuthoredKey.h"
 #include "core/serial/Json.h"
 #include "platform/assets/TextAsset.h"
 
 namespace Velmor {
-
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr std::string_view NoteKey = "note";
 constexpr std::string_view SharedKey = "shared";
-
-std::vector<fs::path> JsonFilesBelow(const fs::path& folder) {
-    if (!fs::is_directory(folder)) {
-        throw IOException(Format("There is no design data at {0}", folder.string()));
-    }
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() == ".json") {
-            files.push_back(entry.path());
-        }
-    }
-    std::ranges::sort(files);
-    return files;
-}
 
 /// Such a field of a design object is filled in by its asset, from names.
 bool RefersToDesign(const FieldInfo& field) {
@@ -71,7 +57,10 @@ bool AssetReader::Attempt(const SourcePlace& place, Step step) {
 }
 
 ContentProblems AssetReader::ReadFolder(const fs::path& folder) {
-    for (const fs::path& path : JsonFilesBelow(folder)) {
+    if (!fs::is_directory(folder)) {
+        throw IOException(Format("There is no design data at {0}", folder.string()));
+    }
+    for (const fs::path& path : FilesBelow(folder, ".json")) {
         const std::string file = ("content" / path.lexically_relative(folder.parent_path())).generic_string();
         Attempt({file, 1}, [&] { DraftFile(path, file); });
     }

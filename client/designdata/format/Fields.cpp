@@ -2,12 +2,6 @@
 
 namespace Velmor {
 
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words = Split(text, ' ');
-    std::erase(words, "");
-    return words;
-}
-
 Document TextAt(int line, std::string_view text) {
     Document document;
     document.SetLine(line);

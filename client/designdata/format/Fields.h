@@ -10,8 +10,6 @@ namespace Velmor {
 
 // For the .cpp that describes an asset class: the pieces from which the short forms of the design files are made.
 
-/// The words of a text, between its spaces.
-std::vector<std::string_view> Words(std::string_view text);
 /// A document of one text, to be read as if it stood on that line.
 Document TextAt(int line, std::string_view text);
 /// What a designer calls an asset class or a family of them: "Chest", "GridItem".

@@ -11,7 +11,6 @@
 #include "engine/data/city/InvestmentBuildingType.h"
 
 namespace Velmor {
-
 namespace {
 
 template <class Asset>

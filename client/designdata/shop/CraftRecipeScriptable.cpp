@@ -4,7 +4,6 @@
 #include "client/designdata/format/Fields.h"
 
 namespace Velmor {
-
 namespace {
 
 CraftBoost ParseBoost(std::string_view text) {

@@ -29,10 +29,6 @@ struct Reload {
 
 PerRun<Reload> s_reload;
 
-bool IsOnline() {
-    return Configuration().m_clientType == ClientType::HTTP;
-}
-
 bool Includes(FetchState step) {
     return (static_cast<int>(s_reload->fetchState) & static_cast<int>(step)) != 0;
 }
@@ -83,7 +79,7 @@ void ReloadScene::Begin(FetchFromServerState fetchState, Ref<PlayerSave> serverS
     }
     *s_reload = {true, fetchState, std::move(serverSave), SceneLoader::CurrentSceneRef()};
     LeaveFor(SceneLoader::Instance()->m_reloadSceneRef);
-    if (IsOnline()) {
+    if (Configuration().IsOnline()) {
         SaveManager::SetCanSaveToDisk(false);
     } else {
         // There is no better copy anywhere, so this one is kept, now and all through the reload.
@@ -146,7 +142,7 @@ Routine ReloadScene::LoginServer() {
         co_return;
     }
     s_reload->serverSave = answer->playerSave;
-    if (IsOnline()) {
+    if (Configuration().IsOnline()) {
         AuthManager::Instance()->HasLoggedIn = true;
     }
 }

@@ -52,7 +52,7 @@ bool AutoSave::IsDue() const {
     const double now = FrameTime::Monotonic();
     // The switch is off once the player has asked for the save to be cleared.
     return now >= m_nextWrite && now < m_activeUntil && SaveManager::Loaded() && SceneLoader::SaveOnFocusLost() &&
-           Configuration().m_clientType == ClientType::Mock;
+           !Configuration().IsOnline();
 }
 
 void AutoSave::Write() {

@@ -37,10 +37,6 @@ struct Store {
 
 PerRun<Store> s_store;
 
-bool IsOffline() {
-    return Configuration().m_clientType == ClientType::Mock;
-}
-
 SerializerSettings PlayerSaveSettings() {
     return JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings();
 }
@@ -126,7 +122,7 @@ void WriteBothSavesAndWait() {
 
 /// A save that is written between a prediction and its answer would keep half an action for good.
 void ApplyFinishedOfflineAnswers() {
-    if (CanWritePlayerSave() && IsOffline()) {
+    if (CanWritePlayerSave() && !Configuration().IsOnline()) {
         Guarded(nullptr, [] { SaveManager::OnBeforeOfflineSave->Raise(); });
     }
 }
@@ -170,7 +166,7 @@ void ApplyAlliance() {
 }
 
 void CompleteLocalSave() {
-    if (IsOffline()) {
+    if (!Configuration().IsOnline()) {
         SaveManager::AddMockAllianceToPlayerSave();
     } else {
         ApplyAlliance();
@@ -180,7 +176,7 @@ void CompleteLocalSave() {
 void CompleteNewSave() {
     // Online too: energy and workers cannot be worked out without an alliance, and a starter save comes with none.
     SaveManager::AddMockAllianceToPlayerSave();
-    if (IsOffline()) {
+    if (!Configuration().IsOnline()) {
         ClientSave::SetAccountCreationTime(Clock::Current().LocalNow());
     }
     WriteBothSavesAndWait();
@@ -295,7 +291,7 @@ void SaveManager::LoadLocalSaveAndSetSaveFromLoginResponse(const PlayerLoginResp
         return;
     }
     const std::optional<std::string> failure = FailureOf([] { Load(); });
-    if (failure && !IsOffline()) {
+    if (failure && Configuration().IsOnline()) {
         FetchSaveFromServer(successCallback, *failure);
     } else {
         successCallback(!failure, failure.value_or(""));
@@ -400,7 +396,7 @@ MockSave SaveManager::CreateMockPlayerSave() {
 }
 
 MockSaveSnapshot SaveManager::SnapshotMockSave() {
-    if (!IsOffline()) {
+    if (Configuration().IsOnline()) {
         return {};
     }
     const Ref<PlayerSave> copy = CreateMockPlayerSave().m_save;

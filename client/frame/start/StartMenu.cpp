@@ -137,7 +137,7 @@ void StartMenu::OnStart() {
         self->m_authenticationDone = true;
         if (!signedIn) {
             // Offline nobody needs an account, so there is nothing to warn of.
-            const bool online = Configuration().m_clientType == ClientType::HTTP;
+            const bool online = Configuration().IsOnline();
             Log::Write(online ? LogLevel::Warning : LogLevel::Info, "Anonymous login was used");
         }
     });
@@ -204,7 +204,7 @@ Task<> StartMenu::StartGame() {
         co_await LoadPlugins();
         co_await LoadEssentialAssets();
         SetLoadingString(Texts::Initializing());
-        if (Configuration().m_clientType == ClientType::HTTP) {
+        if (Configuration().IsOnline()) {
             m_readyToLogin = true;
         } else {
             OfflineLogin();

@@ -37,8 +37,7 @@ void CheckCompletedChallenges(const ChallengePassChallengeParameters& deed) {
 }
 
 GridTileSet LockedTiles() {
-    const GridSaveData& board = GridSaveData::Instance();
-    return LockedTileLogic::CalculateLockedGridTiles(board.blockedTiles, board.lockedAreas, board.cloudAreas);
+    return LockedTileLogic::CalculateLockedGridTiles(GridSaveData::Instance());
 }
 
 bool IsCovered(Ptr<const GridTile> tile) {

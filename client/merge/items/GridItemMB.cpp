@@ -12,6 +12,7 @@
 #include "core/Lists.h"
 #include "engine/data/board/items/SpecialItemData.h"
 #include "engine/logic/areas/LockedTileLogic.h"
+#include "engine/logic/board/SpawnLogic.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/state/board/items/ProductionFarm.h"
 #include "platform/assets/Authoring.h"
@@ -25,11 +26,6 @@ PerRun<bool> delayInAir;
 
 GridItemManager& Registry() {
     return *GridItemManager::Instance();
-}
-
-bool IsMaterial(Ptr<const GridItemData> design) {
-    const auto collectable = As<GridCollectableData>(design);
-    return collectable && collectable->collectReward.resource->type == ResourceType::Material;
 }
 
 /// The middle of the tiles that the item covers from that main tile.
@@ -111,7 +107,7 @@ std::optional<AssetReference> GridItemMB::GetUICollectNotifSprite() const {
     }
     const GridItemDataList& waiting = m_gridItem->unspawnedItems.value();
     const Ptr<const GridItemData> material = FirstOrDefault(waiting, [&](Ptr<const GridItemData> design) {
-        return IsMaterial(design) && std::ranges::count(waiting, design) >= 2;
+        return SpawnLogic::IsMaterial(design) && std::ranges::count(waiting, design) >= 2;
     });
     return Board::IconOf(material ? *material : *waiting.back());
 }

@@ -19,7 +19,6 @@
 #include "engine/state/board/items/WildcardItems.h"
 
 namespace Velmor {
-
 namespace {
 
 /// Filled before `main`, and constant from then on.

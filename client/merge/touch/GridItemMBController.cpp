@@ -26,10 +26,6 @@ bool InDeleteMode() {
     return StateManager::HasState(CustomStates::MERGE_DELETE_MODE);
 }
 
-bool HasSecondFinger() {
-    return Input::Raw().TouchCount() > 1;
-}
-
 } // namespace
 
 void GridItemMBController::Describe(Type<GridItemMBController>& type) {
@@ -141,7 +137,7 @@ void GridItemMBController::MouseExit() {
 
 void GridItemMBController::MouseCanceled() {
     // The pointer base cancels a press as soon as a second finger is down, before the drag has seen it.
-    if (m_dragging && HasSecondFinger()) {
+    if (m_dragging && Input::Raw().HasSecondFinger()) {
         MouseUp();
     }
     if (m_dragging) {
@@ -189,7 +185,7 @@ void GridItemMBController::StartDrag() {
 }
 
 void GridItemMBController::UpdateDrag() {
-    if (HasSecondFinger()) {
+    if (Input::Raw().HasSecondFinger()) {
         SetIsPressed(false);
         return;
     }

@@ -37,10 +37,6 @@ struct SignInStep {
     bool reportsException = true;
 };
 
-bool IsOnline() {
-    return Configuration().m_clientType == ClientType::HTTP;
-}
-
 void NoteFailure(const SignInStep& step, const Task<>& attempt) {
     const std::string line = Format("{0} failed: {1}", step.name, MessageOf(attempt.Error()));
     Service<CrashReporter>::Get().Note(line);
@@ -117,7 +113,7 @@ void AuthManager::Describe(Type<AuthManager>& type) {
 }
 
 Task<> AuthManager::Initialize() {
-    if (IsOnline()) {
+    if (Configuration().IsOnline()) {
         Auth().OnStateChanged.Add(this, &AuthManager::AuthStateChanged);
     }
     if (SignedIn()) {
@@ -134,7 +130,7 @@ Authentication& AuthManager::Auth() {
 }
 
 std::optional<AuthUser> AuthManager::User() {
-    return IsOnline() ? Auth().CurrentUser() : std::nullopt;
+    return Configuration().IsOnline() ? Auth().CurrentUser() : std::nullopt;
 }
 
 bool AuthManager::SignedInGoogle() {
@@ -171,7 +167,7 @@ Task<bool> AuthManager::AuthenticatePlatform() {
     }
     StartMenu::SetCurrentInitializationStep(StartMenuStep::AuthPlayGames);
     Service<GameServices>::Get().SetDebugLogging(Configuration().IsTestMode());
-    return IsOnline() && SignedInGoogle() ? SignInWithPlatformAccount() : SignInAnonymously();
+    return Configuration().IsOnline() && SignedInGoogle() ? SignInWithPlatformAccount() : SignInAnonymously();
 }
 
 Task<bool> AuthManager::SignInWithPlatformAccount() {
@@ -191,7 +187,7 @@ Task<bool> AuthManager::SignInAnonymously() {
     if (shown != StartMenuStep::LoginAuthPlayGames && shown != StartMenuStep::LoginAuthGameCenter) {
         StartMenu::SetCurrentInitializationStep(StartMenuStep::LoginAuthAnonymous);
     }
-    if (!IsOnline()) {
+    if (!Configuration().IsOnline()) {
         co_return false;
     }
     // A user who only lacks a token must not be replaced by a new one.
@@ -243,7 +239,7 @@ void AuthManager::LoginServer(Reply<PlayerLoginResponse> responseCallback, std::
 void AuthManager::OnLoggedIn(const PlayerLoginResponse& answer, const Reply<PlayerLoginResponse>& responseCallback) {
     HasLoggedIn = true;
     SendTimeDriftRequest(TimeDriftSamples);
-    if (IsOnline()) {
+    if (Configuration().IsOnline()) {
         ClientSave::SetAccountCreationTime(answer.accountCreationTime);
     }
     GetSocialManager::SetJWT(answer.getSocialToken);

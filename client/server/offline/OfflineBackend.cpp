@@ -40,7 +40,7 @@ Ptr<const GridTile> ServerSave::Tile(Point position) {
 }
 
 GridTileSet ServerSave::LockedTiles() const {
-    return LockedTileLogic::CalculateLockedGridTiles(grid.blockedTiles, grid.lockedAreas, grid.cloudAreas);
+    return LockedTileLogic::CalculateLockedGridTiles(grid);
 }
 
 const GridItemList& ServerSave::Numbered(const GridItemList& items) {

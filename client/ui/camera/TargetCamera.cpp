@@ -11,7 +11,6 @@
 #include "platform/world/TouchCameraController.h"
 
 namespace Velmor {
-
 namespace {
 
 /// The least that a move with a time limit takes, and the most that one without does.

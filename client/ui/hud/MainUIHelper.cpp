@@ -22,7 +22,6 @@
 #include "platform/ui/Label.h"
 
 namespace Velmor {
-
 namespace {
 
 PerRun<Handle<MainUIHelper>> s_instance;

@@ -6,7 +6,6 @@
 #include "platform/scene/World.h"
 
 namespace Velmor {
-
 namespace {
 
 constexpr float NarrowestTabletRatio = 1.7f;
@@ -24,7 +23,7 @@ void GridLayoutMaximiser::Describe(Type<GridLayoutMaximiser>& type) {
 }
 
 bool GridLayoutMaximiser::IsTablet() {
-    const Vector2 size = World::Screen().size.ToVector();
+    const Vector2 size = World::ScreenSize();
     const float ratio = std::max(size.x, size.y) / std::min(size.x, size.y);
     return DeviceDiagonalSizeInInches() > LargestPhoneInches && ratio < NarrowestTabletRatio;
 }

@@ -8,20 +8,12 @@
 
 namespace Velmor {
 
-namespace {
-
-Vector2 ScreenSize() {
-    return World::Screen().size.ToVector();
-}
-
-} // namespace
-
 void OrientationManager::Describe(Type<OrientationManager>& type) {
     type.Base<Component>();
 }
 
 ScreenOrientation OrientationManager::GetOrientation() {
-    const Vector2 size = ScreenSize();
+    const Vector2 size = World::ScreenSize();
     return size.x > size.y ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
@@ -32,13 +24,13 @@ Rect OrientationManager::SafeArea() {
 void OrientationManager::OnInit() {
     s_run->screenOrientation = GetOrientation();
     m_safeArea = SafeArea();
-    m_screenSize = ScreenSize();
+    m_screenSize = World::ScreenSize();
     SceneLoader::OnStartSceneChangePermanent->Add(this, &OrientationManager::OnStartSceneChangePermanent);
 }
 
 void OrientationManager::Update() {
-    const bool resized = m_screenSize != ScreenSize() || m_safeArea != SafeArea();
-    m_screenSize = ScreenSize();
+    const bool resized = m_screenSize != World::ScreenSize() || m_safeArea != SafeArea();
+    m_screenSize = World::ScreenSize();
     m_safeArea = SafeArea();
 
     const ScreenOrientation orientation = GetOrientation();

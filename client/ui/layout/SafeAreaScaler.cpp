@@ -26,7 +26,7 @@ void SafeAreaScaler::OnSafeAreaChanged(Rect safeArea) {
     if (safeArea.IsEmpty()) {
         return;
     }
-    const Vector2 screen = World::Screen().size.ToVector();
+    const Vector2 screen = World::ScreenSize();
     const Vector2 min = safeArea.Min() / screen;
     const Vector2 max = safeArea.Max() / screen;
     m_target->SetAnchors(min, max);

@@ -3,7 +3,6 @@
 #include "platform/text/Utf8.h"
 
 namespace Velmor {
-
 namespace {
 
 /// The plain small letter for each character from U+00C0 to U+00FF.

@@ -8,14 +8,6 @@
 
 namespace Velmor {
 
-namespace {
-
-bool IsPinching() {
-    return Input::Raw().TouchCount() >= 2;
-}
-
-} // namespace
-
 void OnMouseBehaviour::Describe(Type<OnMouseBehaviour>& type) {
     type.Base<Component>()
         .Field("m_interactable", &OnMouseBehaviour::m_interactable)
@@ -30,7 +22,8 @@ void OnMouseBehaviour::Describe(Type<OnMouseBehaviour>& type) {
 }
 
 bool OnMouseBehaviour::CanInteract() const {
-    if (!m_interactable || m_currentInteractCooldown > 0 || BlockAllMouseBehaviours() || IsPinching()) {
+    if (!m_interactable || m_currentInteractCooldown > 0 || BlockAllMouseBehaviours() ||
+        Input::Raw().HasSecondFinger()) {
         return false;
     }
     if (EventSystemController::HardBlock() || EventSystemController::DisableTimerActive()) {
@@ -81,7 +74,7 @@ void OnMouseBehaviour::ExecuteMouseDown() {
 }
 
 void OnMouseBehaviour::OnColliderHeld() {
-    if (IsPinching()) {
+    if (Input::Raw().HasSecondFinger()) {
         SetIsPressed(false);
     } else if (!CanInteract()) {
         return;

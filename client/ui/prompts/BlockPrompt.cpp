@@ -11,15 +11,10 @@
 #include "platform/ui/Label.h"
 
 namespace Velmor {
-
 namespace {
 
 /// The gap that the message box keeps, as a share of its own height and of the marker's.
 constexpr float Clearance = 0.1f;
-
-Vector2 ScreenSize() {
-    return World::Screen().size.ToVector();
-}
 
 } // namespace
 
@@ -151,9 +146,9 @@ void BlockPrompt::UpdateCutout() {
     }
     const Rect onScreen = ButtonArea()->ScreenRect();
     m_lastCutoutScreenDimensions = {onScreen.Min(), onScreen.Max()};
-    SetCutoutMatVector(RemapVector(m_lastCutoutScreenDimensions, ScreenSize(), {1, 1}));
+    SetCutoutMatVector(RemapVector(m_lastCutoutScreenDimensions, World::ScreenSize(), {1, 1}));
 
-    const Vector4 hole = RemapVector(m_lastCutoutScreenDimensions, ScreenSize(), m_fadeTransform->Size());
+    const Vector4 hole = RemapVector(m_lastCutoutScreenDimensions, World::ScreenSize(), m_fadeTransform->Size());
     m_cutoutRepresentation->SetSizeDelta({hole.z - hole.x, hole.w - hole.y});
     m_cutoutRepresentation->SetAnchoredPosition({hole.x, hole.y});
     m_fakePrompt->UpdateAnchors(*m_cutoutRepresentation);
@@ -184,7 +179,7 @@ void BlockPrompt::SetTextBoxes() const {
 /// How far the box must leave the middle of the screen to cover neither the hole nor the marker.
 float BlockPrompt::TextBoxOffset() const {
     const Vector2 area = m_fadeTransform->Size();
-    const Vector4 hole = RemapVector(m_lastCutoutScreenDimensions, ScreenSize(), area);
+    const Vector4 hole = RemapVector(m_lastCutoutScreenDimensions, World::ScreenSize(), area);
     const float reach = (1 + Clearance) * m_fakePrompt->VisualElement()->GetRect()->PreferredHeight();
     const float below = hole.y - reach;
     const float above = hole.w + reach;

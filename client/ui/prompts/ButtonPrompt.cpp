@@ -7,7 +7,6 @@
 #include "platform/scene/World.h"
 
 namespace Velmor {
-
 namespace {
 
 constexpr float CalculateAnchorWaitTime = 0.5f;

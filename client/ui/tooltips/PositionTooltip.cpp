@@ -45,7 +45,7 @@ void PositionTooltip::Resize(std::optional<Vector2> size) {
 }
 
 void PositionTooltip::Place(Vector2 screenPosition, PivotPreset preferredPivot) {
-    const Vector2 screen = World::Screen().size.ToVector();
+    const Vector2 screen = World::ScreenSize();
     const Vector2 box = m_tooltip->Size() * m_canvas->ScaleFactor();
     Vector2 pivot = RectTransformExtensions::GetPivot(preferredPivot);
     for (const int axis : {0, 1}) {

@@ -3,7 +3,6 @@
 #include "platform/assets/Authoring.h"
 
 namespace Velmor {
-
 namespace {
 
 float Distance(Color a, Color b) {

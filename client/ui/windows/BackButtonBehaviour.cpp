@@ -13,7 +13,6 @@
 #include "platform/input/Input.h"
 
 namespace Velmor {
-
 namespace {
 
 using States = std::vector<std::string>;

@@ -8,7 +8,6 @@
 #include "platform/ui/controls/Button.h"
 
 namespace Velmor {
-
 namespace {
 
 constexpr float LeavingSeconds = 5;

@@ -4,7 +4,6 @@
 #include "platform/scene/Log.h"
 
 namespace Velmor::QueueInfo {
-
 namespace {
 
 constexpr std::pair<std::string_view, int> Priorities[] = {

@@ -8,7 +8,6 @@
 #include "platform/ui/Label.h"
 
 namespace Velmor {
-
 namespace {
 
 constexpr float HideDelaySeconds = 0.5f;

@@ -12,7 +12,6 @@
 #include "platform/world/Camera.h"
 
 namespace Velmor {
-
 namespace {
 
 Handle<Camera> SceneCamera() {

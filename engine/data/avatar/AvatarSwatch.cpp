@@ -5,7 +5,6 @@
 #include "core/Type.h"
 
 namespace Velmor {
-
 namespace {
 
 /// The piece of hair or clothing that each sub type colours.

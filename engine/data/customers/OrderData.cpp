@@ -4,7 +4,6 @@
 #include "engine/data/customers/RangeTable.h"
 
 namespace Velmor {
-
 namespace {
 
 constexpr std::string_view NoTierError = "Could not find Tier with the level ({0}).";

@@ -4,7 +4,6 @@
 #include "engine/state/board/items/Chest.h"
 
 namespace Velmor {
-
 namespace {
 
 ChestChallengePoint PointsOf(const ChestChallengePointTable& table, const Chest& chest) {

@@ -7,7 +7,6 @@
 #include "engine/data/liveops/LiveDataRegistry.h"
 
 namespace Velmor {
-
 namespace {
 
 TimeSpan TimeIntoRotation(DateTime now) {

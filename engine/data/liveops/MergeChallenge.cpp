@@ -16,7 +16,6 @@
 #include "engine/state/board/items/WildcardItems.h"
 
 namespace Velmor {
-
 namespace {
 
 using Row = std::vector<int>;

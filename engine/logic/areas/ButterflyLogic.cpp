@@ -14,7 +14,6 @@
 #include "engine/state/liveops/DailyLiveOpsState.h"
 
 namespace Velmor::ButterflyLogic {
-
 namespace {
 
 constexpr int ServerToleranceSeconds = 15;

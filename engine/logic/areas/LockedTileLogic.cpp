@@ -7,12 +7,12 @@
 #include "engine/logic/board/DiscoveryBookLogic.h"
 #include "engine/logic/board/SpawnLogic.h"
 #include "engine/logic/missions/MissionReport.h"
+#include "engine/save/GridSaveData.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/board/AreaRecords.h"
 #include "engine/state/board/items/GridItem.h"
 
 namespace Velmor::LockedTileLogic {
-
 namespace {
 
 /// In the order of the ids. An id without a record is passed over.
@@ -87,6 +87,10 @@ GridTileSet CalculateLockedGridTiles(const GridTileSet& blockedTileRecord, const
     addTilesOf(lockedAreaRecords);
     addTilesOf(cloudAreaRecords);
     return locked;
+}
+
+GridTileSet CalculateLockedGridTiles(const GridSaveData& board) {
+    return CalculateLockedGridTiles(board.blockedTiles, board.lockedAreas, board.cloudAreas);
 }
 
 GridTileList UpdateBlockedList(Ptr<const GridTile> startTile, GridTileSet& blockedTileRecord,

@@ -6,6 +6,7 @@ namespace Velmor {
 
 class CloudAreaRecord;
 class DiscoveryBook;
+class GridSaveData;
 class LockedAreaRecord;
 class MissionContainer;
 class PlayerSave;
@@ -43,6 +44,7 @@ bool IsBlocked(const GridTileList& tiles, const GridTileSet& blockedTileRecord);
 /// Every closed tile: what the searches for a free tile take as `lockedGridTiles`.
 GridTileSet CalculateLockedGridTiles(const GridTileSet& blockedTileRecord, const LockedAreaRecords& lockedAreaRecords,
                                      const CloudAreaRecords& cloudAreaRecords);
+GridTileSet CalculateLockedGridTiles(const GridSaveData& board);
 
 /// Opens the blocked region next to the tile of an obstacle that has gone, up to and including the tiles of further
 /// obstacles. Gives the opened tiles.

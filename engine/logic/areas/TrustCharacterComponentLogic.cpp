@@ -9,7 +9,6 @@
 #include "engine/state/trust/UnlockedTrustCharacter.h"
 
 namespace Velmor::TrustCharacterComponentLogic {
-
 namespace {
 
 GridItemList LeftoverPieces(const FinalTrustCharacterComponent& finalComponent, const GridTileItems& gridTileItems) {

@@ -6,7 +6,6 @@
 #include "engine/data/avatar/AvatarSwatch.h"
 
 namespace Velmor::PlayerAvatarLogic {
-
 namespace {
 
 constexpr std::string_view LockedSwatch = " does not start unlocked and is not in player's UnlockedAvatarSwatches.";

@@ -6,7 +6,6 @@
 #include "engine/protocol/requests/AvatarRequests.h"
 
 namespace Velmor::PlayerAvatarValidationDataExtensions {
-
 namespace {
 
 std::string Unknown(std::string_view what, int id) {

@@ -13,15 +13,6 @@
 namespace Velmor::SpawnLogic {
 namespace {
 
-bool IsMaterial(Ptr<const GridItemData> design) {
-    const Ptr<const GridCollectableData> collectable = As<GridCollectableData>(design);
-    return collectable && collectable->collectReward.resource->type == ResourceType::Material;
-}
-
-bool IsDynamic(Ptr<const GridItemData> design) {
-    return Is<DynamicHouseData>(design) || Is<DynamicTrustCharacterComponentData>(design);
-}
-
 std::optional<GridItemDataList> UnlessEmpty(GridItemDataList queue) {
     return queue.empty() ? std::nullopt : std::optional(std::move(queue));
 }
@@ -52,6 +43,15 @@ void KeepInBubble(const Ref<GridItemBubble>& bubble, std::vector<Ref<GridItemBub
 }
 
 } // namespace
+
+bool IsMaterial(Ptr<const GridItemData> design) {
+    const Ptr<const GridCollectableData> collectable = As<GridCollectableData>(design);
+    return collectable && collectable->collectReward.resource->type == ResourceType::Material;
+}
+
+bool IsDynamic(Ptr<const GridItemData> design) {
+    return Is<DynamicHouseData>(design) || Is<DynamicTrustCharacterComponentData>(design);
+}
 
 GridItemDataList SetSpawnRandomItems(const std::vector<SpawnGroup>& spawnGroups, Ptr<GridItem> spawningGridItem) {
     GridItemDataList rolled;

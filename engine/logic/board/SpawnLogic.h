@@ -20,6 +20,11 @@ struct SpawnedItems {
     std::optional<GridItemDataList> unspawnedItems;
 };
 
+/// Whether it is picked up as a crafting material.
+bool IsMaterial(Ptr<const GridItemData> design);
+/// Whether it only stands for a house or a keepsake that is chosen when it spawns.
+bool IsDynamic(Ptr<const GridItemData> design);
+
 /// With a spawning item, the roll becomes its queue, and has at least one entry if the groups have any to give.
 GridItemDataList SetSpawnRandomItems(const std::vector<SpawnGroup>& spawnGroups, Ptr<GridItem> spawningGridItem);
 GridItemDataList RandomizeItemsToSpawn(int amountOfItems, const std::vector<SpawnItemChance>& spawnItemChances);

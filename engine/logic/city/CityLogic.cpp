@@ -10,7 +10,6 @@
 #include "engine/state/resources/Inventory.h"
 
 namespace Velmor::CityLogic {
-
 namespace {
 
 int TokensFor(const AllianceBigOrder& bigOrder, const DailyLiveOpsSaveData& dailyLiveOps) {

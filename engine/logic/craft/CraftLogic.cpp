@@ -15,7 +15,6 @@
 #include "engine/state/shop/FurnitureInventory.h"
 
 namespace Velmor::CraftLogic {
-
 namespace {
 
 int WorkbenchTier(const CraftRecipeRecord& record, const FurnitureInventory& furnitureInventory) {

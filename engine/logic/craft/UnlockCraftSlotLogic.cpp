@@ -7,7 +7,6 @@
 #include "engine/state/resources/Inventory.h"
 
 namespace Velmor::UnlockCraftSlotLogic {
-
 namespace {
 
 const ResourceAmount& CostOf(const CraftSlotDefinition& definition, bool isPremiumCost) {

@@ -9,7 +9,6 @@
 #include "engine/state/resources/Inventory.h"
 
 namespace Velmor::CustomerLogic {
-
 namespace {
 
 using Goods = std::vector<Ptr<const Resource>>;

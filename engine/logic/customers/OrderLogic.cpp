@@ -12,7 +12,6 @@
 #include "engine/state/resources/Inventory.h"
 
 namespace Velmor::OrderLogic {
-
 namespace {
 
 using Goods = std::vector<Ptr<const Resource>>;

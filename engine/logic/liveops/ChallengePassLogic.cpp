@@ -6,7 +6,6 @@
 #include "engine/state/resources/WorkManager.h"
 
 namespace Velmor::ChallengePassLogic {
-
 namespace {
 
 void GrantCustomRewards(const ChallengePassReward& reward, WorkManager& workManager) {

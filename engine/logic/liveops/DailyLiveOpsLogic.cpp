@@ -6,7 +6,6 @@
 #include "engine/state/liveops/DailyLiveOpsState.h"
 
 namespace Velmor::DailyLiveOpsLogic {
-
 namespace {
 
 /// A deleted state is of an earlier day, and does not keep its buff from coming round again.

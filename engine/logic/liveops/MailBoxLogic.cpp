@@ -4,7 +4,6 @@
 #include "engine/logic/liveops/Gifts.h"
 
 namespace Velmor::MailBoxLogic {
-
 namespace {
 
 Ref<MailBoxSaveState> FindEntry(const MailBoxState& state, int mailId) {

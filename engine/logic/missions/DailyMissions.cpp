@@ -9,7 +9,6 @@
 #include "engine/state/missions/MissionContainer.h"
 
 namespace Velmor::MissionLogic {
-
 namespace {
 
 using Descriptions = MissionContainer::Descriptions;

@@ -12,7 +12,6 @@
 #include "engine/state/resources/WorkManager.h"
 
 namespace Velmor::MissionLogic {
-
 namespace {
 
 using Descriptions = MissionContainer::Descriptions;

@@ -14,7 +14,6 @@
 #include "engine/state/trust/UnlockedTrustCharacter.h"
 
 namespace Velmor::MissionLogic {
-
 namespace {
 
 /// The value that the save shows for a mission, or nothing where it is to stay as it is.

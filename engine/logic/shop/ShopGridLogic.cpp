@@ -7,7 +7,6 @@
 #include "engine/state/resources/ResourceLimitContainer.h"
 
 namespace Velmor::ShopGridLogic {
-
 namespace {
 
 using ContainerTypeHelpers::IsContainer;

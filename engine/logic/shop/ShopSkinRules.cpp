@@ -10,7 +10,6 @@
 #include "engine/state/shop/ShopGrid.h"
 
 namespace Velmor::ShopGridLogic {
-
 namespace {
 
 bool IsSkinUnlocked(int skinId, Ptr<const ShopSkinData> defaultSkin, const BuyableContainer& buyableContainer) {

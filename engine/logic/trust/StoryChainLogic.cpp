@@ -7,7 +7,6 @@
 #include "engine/logic/missions/MissionReport.h"
 
 namespace Velmor::CustomerLogic {
-
 namespace {
 
 Ref<UnlockedTrustCharacter> TellerOf(const ActiveStoryChain& chain, const UnlockedTrustCharacters& characters) {

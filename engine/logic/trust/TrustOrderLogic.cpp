@@ -9,7 +9,6 @@
 #include "engine/state/missions/MissionContainer.h"
 
 namespace Velmor::CustomerLogic {
-
 namespace {
 
 using TrustOrders = std::vector<Ptr<const TrustOrderData>>;

@@ -7,7 +7,6 @@
 #include "engine/save/PlayerSave.h"
 
 namespace Velmor {
-
 namespace {
 
 void CatchUpUnlockedLevels(const AllianceMember& member) {

@@ -6,7 +6,6 @@
 #include "engine/data/resources/CraftRecipe.h"
 
 namespace Velmor {
-
 namespace {
 
 using Recipes = std::vector<Ptr<const CraftRecipe>>;

@@ -9,7 +9,6 @@
 #include "engine/state/liveops/DailyLiveOpsState.h"
 
 namespace Velmor {
-
 namespace {
 
 constexpr float ExperiencePerValue = 2.2F;

@@ -6,7 +6,6 @@
 #include "engine/data/customers/CustomerData.h"
 
 namespace Velmor {
-
 namespace {
 
 template <class Visit>

@@ -7,7 +7,6 @@
 #include "engine/state/city/Alliance.h"
 
 namespace Velmor {
-
 namespace {
 
 using TypeIndex = OrderedMap<MissionType, MissionContainer::Missions>;

@@ -5,7 +5,6 @@
 #include "engine/state/shop/ModuleGrid.h"
 
 namespace Velmor {
-
 namespace {
 
 template <class Placed>

@@ -7,7 +7,6 @@
 #include "engine/state/shop/PlacedShopObject.h"
 
 namespace Velmor {
-
 namespace {
 
 using ContainerTypeHelpers::IsContainer;

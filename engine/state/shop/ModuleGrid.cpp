@@ -6,7 +6,6 @@
 #include "engine/state/shop/WallGrid.h"
 
 namespace Velmor {
-
 namespace {
 
 /// A shorter contact leaves no room for a passage.

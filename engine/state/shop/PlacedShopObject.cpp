@@ -6,7 +6,6 @@
 #include "core/Type.h"
 
 namespace Velmor {
-
 namespace {
 
 constexpr std::string_view GridNamespace = "Velmor.KettlewickEngine.State.Shop.Grid";

@@ -6,7 +6,6 @@
 #include "engine/state/shop/SkinPolicies.h"
 
 namespace Velmor {
-
 namespace {
 
 [[noreturn]] void ThrowUnsupported(PlaceableType placeableType) {

@@ -10,7 +10,6 @@
 #include "engine/state/shop/SkinPolicies.h"
 
 namespace Velmor {
-
 namespace {
 
 std::vector<RoomWall> Except(const OrderedSet<RoomWall>& walls, const OrderedSet<RoomWall>& others) {

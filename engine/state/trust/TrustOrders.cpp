@@ -7,7 +7,6 @@
 #include "engine/data/trust/TrustOrderData.h"
 
 namespace Velmor {
-
 namespace {
 
 template <class SubOrder>

@@ -57,21 +57,12 @@ void Apply(const OutlineSetting& setting, OutlineObject& object) {
         }
         object.active = setting.value == "true";
     } else if (setting.name == "component") {
-        for (const std::string_view name : WordsOf(setting.value)) {
+        for (const std::string_view name : Words(setting.value)) {
             AddComponent(object, {&ComponentClass(name, setting.place), setting.place, setting.scope});
         }
     } else {
         (setting.name == "bind" ? object.binds : object.settings).push_back(setting);
     }
-}
-
-Ptr<OutlineObject> FindBelow(OutlineObject& object, std::string_view name) {
-    for (OutlineObject& child : object.children) {
-        if (const Ptr<OutlineObject> found = child.name == name ? &child : FindBelow(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace

@@ -44,15 +44,6 @@ const TypeInfo& TransformClassOf(const OutlineObject& object, const TypeInfo& in
     return *chosen;
 }
 
-Ptr<const OutlineObject> FindBelow(const OutlineObject& object, std::string_view name) {
-    for (const OutlineObject& child : object.children) {
-        if (const Ptr<const OutlineObject> found = child.name == name ? &child : FindBelow(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 std::unique_ptr<Blueprint> Linker::Link(const Outline& outline) {
@@ -133,7 +124,7 @@ void Linker::Assign(const OutlineSetting& setting, std::span<Part> candidates) {
 void Linker::AssignBinds(const OutlineObject& object) {
     const auto assign = [&](const std::vector<OutlineSetting>& binds, Part& bound) {
         for (const OutlineSetting& bind : binds) {
-            for (const std::string_view field : WordsOf(bind.value)) {
+            for (const std::string_view field : Words(bind.value)) {
                 Collecting(m_problems, [&] { Bind(bind, field, bound); });
             }
         }

@@ -82,8 +82,4 @@ MarkupElement ParseMarkup(const std::string& file, std::string text) {
     return MarkupParser(file, std::move(text)).Parse();
 }
 
-std::vector<std::string_view> WordsOf(std::string_view text) {
-    return Where(Split(text, ' '), [](std::string_view word) { return !word.empty(); });
-}
-
 } // namespace Velmor

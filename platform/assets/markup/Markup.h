@@ -31,7 +31,4 @@ struct MarkupElement {
 /// The one root element of a file. Throws ContentException.
 MarkupElement ParseMarkup(const std::string& file, std::string text);
 
-/// The pieces between blanks.
-std::vector<std::string_view> WordsOf(std::string_view text);
-
 } // namespace Velmor

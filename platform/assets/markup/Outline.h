@@ -58,6 +58,17 @@ struct OutlineObject {
     std::list<OutlineObject> children;
 };
 
+/// The first object of that name, depth first, and as const as `object` is.
+template <std::derived_from<OutlineObject> Parent>
+Ptr<Parent> FindBelow(Parent& object, std::string_view name) {
+    for (Parent& child : object.children) {
+        if (const Ptr<Parent> found = child.name == name ? &child : FindBelow(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 struct Outline {
     std::list<OutlineScope> scopes;
     std::list<OutlineObject> roots;

@@ -67,7 +67,7 @@ void Theme::Gather(std::string_view element, const MarkupElement& style, std::ve
 
 void Theme::GatherNamed(std::string_view element, const MarkupAttribute& names, Ptr<const MarkupElement> asker,
                         std::vector<MarkupAttribute>& into, int depth) const {
-    for (const std::string_view name : WordsOf(names.value)) {
+    for (const std::string_view name : Words(names.value)) {
         auto match = m_styles.find(Format("{0}.{1}", element, name));
         if (match == m_styles.end() || asker == &match->second) {
             match = m_styles.find(name);

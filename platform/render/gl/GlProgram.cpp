@@ -1,23 +1,15 @@
 #include "platform/render/gl/GlProgram.h"
 
 #include <array>
-#include <fstream>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "core/Errors.h"
+#include "core/Files.h"
 
 namespace Velmor {
 namespace {
-
-std::string ReadSource(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) {
-        throw IOException(fmt::format("Cannot read {}.", file.string()));
-    }
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
 
 std::string_view DriverText(GLenum name) {
     const GLubyte* text = glGetString(name);
@@ -53,7 +45,7 @@ GlProgram::GlProgram(const std::filesystem::path& vertexShader, const std::files
 }
 
 void GlProgram::Attach(GLenum stage, const std::filesystem::path& file) const {
-    const std::string source = Preamble() + ReadSource(file);
+    const std::string source = Preamble() + ReadWholeFile(file);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

@@ -22,7 +22,6 @@ public:
     /// In characters; 0 for any length.
     void SetMaxLength(int length) { m_editor.maxLength = length; }
 
-    bool IsFocused() const { return m_focused; }
     void Focus();
     void Unfocus();
 

@@ -58,9 +58,7 @@ TEST_F(AdRewardButtonTest, AButtonThatGoesGivesTheSharedCountBackAndStillRewards
 class OnlineAdRewardButtonTest : public AdRewardButtonTest {
 protected:
     void SetUp() override {
-        configuration.m_clientType = ClientType::HTTP;
-        configuration.m_urlType = URLType::Local;
-        configuration.m_localURL = configuration.m_localURL_secondary = server.Address();
+        configuration.UseLocalServer(server.Address());
         server.ServeThisRun();
         AdRewardButtonTest::SetUp();
     }

@@ -1,4 +1,3 @@
-#include <fstream>
 
 #include "client/characters/PlayerSettings.h"
 #include "client/frame/IEnumerableExtensions.h"
@@ -11,6 +10,7 @@
 #include "client/frame/views/RectTransformExtensions.h"
 #include "client/frame/views/SpriteContainer.h"
 #include "client/frame/views/TransformExtensions.h"
+#include "core/Files.h"
 #include "platform/ui/Label.h"
 #include "tests/platform/Scratch.h"
 #include "tests/support/Throws.h"
@@ -65,13 +65,13 @@ TEST_F(FrameToolsTest, AConfigurationFileOverridesOnlyTheFieldsThatItNames) {
     settings.m_engineVersion = {1, 4, 27};
     settings.m_bundleVersionCode = 57;
 
-    std::ofstream(file) << R"({"m_clientType": "HTTP", "m_urlType": "Dev_Remote", "m_remoteURL": "https://a.test/"})";
+    WriteWholeFile(file, R"({"m_clientType": "HTTP", "m_urlType": "Dev_Remote", "m_remoteURL": "https://a.test/"})");
     settings.OverrideFrom(file);
     EXPECT_EQ(settings.m_clientType, ClientType::HTTP);
     EXPECT_EQ(settings.CurrentURL(), "https://a.test/");
     EXPECT_EQ(settings.VersionString(), "1.4.27 (" + std::string(ApplicationVersion()) + "(57))");
 
-    std::ofstream(file) << R"({"m_clientTipe": "HTTP"})";
+    WriteWholeFile(file, R"({"m_clientTipe": "HTTP"})");
     EXPECT_THROW_WITH(settings.OverrideFrom(file), FormatException, "m_clientTipe");
     EXPECT_THROW(settings.OverrideFrom(folder.Path() / "none.json"), IOException);
 }

@@ -38,9 +38,7 @@ protected:
     }
 
     void GoOnline() {
-        configuration.m_clientType = ClientType::HTTP;
-        configuration.m_urlType = URLType::Local;
-        configuration.m_localURL = configuration.m_localURL_secondary = server.Address();
+        configuration.UseLocalServer(server.Address());
         server.ServeThisRun();
         accounts.platformSignedIn = false;
         Service<Authentication>::Provide(auth);

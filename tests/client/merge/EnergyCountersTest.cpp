@@ -66,9 +66,7 @@ using EnergyOnlineTest = GameTest;
 TEST_F(EnergyOnlineTest, ADoubleTapBeforeTheAnswerBuysOnce) {
     constexpr const char* Path = "BuyableSystem/PurchaseMergeEnergyBuyable";
     LoopbackServer server{configuration.m_engineVersion};
-    configuration.m_clientType = ClientType::HTTP;
-    configuration.m_urlType = URLType::Local;
-    configuration.m_localURL = configuration.m_localURL_secondary = server.Address();
+    configuration.UseLocalServer(server.Address());
     server.ServeThisRun();
     StartGame();
     Inventory& inventory = *ResourceSaveData::Instance().inventory;

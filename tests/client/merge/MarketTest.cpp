@@ -43,9 +43,7 @@ void LetPriceRise(const char* name, int increase) {
 class MarketTest : public GameTest {
 protected:
     void SetUp() override {
-        configuration.m_clientType = ClientType::HTTP;
-        configuration.m_urlType = URLType::Local;
-        configuration.m_localURL = configuration.m_localURL_secondary = server.Address();
+        configuration.UseLocalServer(server.Address());
         // The loading screen would otherwise cover the market while an answer is kept waiting.
         configuration.m_slowResponseTime = 60;
         server.ServeThisRun();

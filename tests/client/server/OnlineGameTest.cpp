@@ -17,9 +17,7 @@ namespace {
 class OnlineGameTest : public GameTest {
 protected:
     void SetUp() override {
-        configuration.m_clientType = ClientType::HTTP;
-        configuration.m_urlType = URLType::Local;
-        configuration.m_localURL = configuration.m_localURL_secondary = server.Address();
+        configuration.UseLocalServer(server.Address());
         server.ServeThisRun();
         StartGame();
     }

@@ -19,9 +19,7 @@ OnlineTest::OnlineTest()
     : m_events(CallEventState::CallEvents, true),
       m_staticInstances(SaveData<>::ThrowErrorIfStaticInstanceUsed, false),
       m_drift(TimeWrapper::TimedriftSeconds, 0) {
-    Settings().m_clientType = ClientType::HTTP;
-    Settings().m_urlType = URLType::Local;
-    Settings().m_localURL = Settings().m_localURL_secondary = server.Address();
+    Settings().UseLocalServer(server.Address());
     Settings().m_engineVersion = ClientVersion;
     Settings().m_isTestMode = false;
     server.ServeThisRun();

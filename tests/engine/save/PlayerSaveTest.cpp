@@ -1,5 +1,5 @@
-#include <fstream>
 
+#include "core/Files.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/data/board/items/SpecialItemData.h"
@@ -38,8 +38,7 @@ protected:
     }
 
     static std::string WellPlayed() {
-        std::ifstream file(KETTLEWICK_SOURCE_DIR "/tests/engine/save/WellPlayedSave.json");
-        return std::string(Trim(std::string(std::istreambuf_iterator<char>(file), {})));
+        return std::string(Trim(ReadWholeFile(KETTLEWICK_SOURCE_DIR "/tests/engine/save/WellPlayedSave.json")));
     }
 
     /// The well-played save with one piece of its text replaced.

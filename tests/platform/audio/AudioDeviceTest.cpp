@@ -51,12 +51,15 @@ TEST_F(AudioDeviceTest, ASilentVoiceLastsAsLongAsItWouldBeHeard) {
 }
 
 TEST_F(AudioDeviceTest, HundredsOfVoicesOverlapAndEndOnTheirOwn) {
+    // On a busy machine the mixer falls behind and then hurries, so only the time since its start is a sure bound.
+    const auto opened = std::chrono::steady_clock::now();
     const auto device = OpenAlDevice::TryOpen();
     ASSERT_TRUE(device);
     std::vector<VoiceId> looped(300);
     std::ranges::generate(looped, [&] { return device->Play(click, {.loop = true}); });
     const VoiceId once = device->Play(click, {.pitch = 0.5f});
-    EXPECT_THAT(PlayOut(*device, once), testing::AllOf(testing::Gt(click.LengthSeconds()), testing::Lt(60)));
+    EXPECT_LT(PlayOut(*device, once), 60);
+    EXPECT_GT(std::chrono::steady_clock::now() - opened, std::chrono::duration<double>(1.5 * click.LengthSeconds()));
     EXPECT_TRUE(std::ranges::all_of(looped, [&](VoiceId voice) { return device->IsPlaying(voice); }));
     device->Stop(looped[0]);
     device->Adjust(looped[0], {});

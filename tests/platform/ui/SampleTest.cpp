@@ -1,6 +1,5 @@
-#include <fstream>
-#include <sstream>
 
+#include "core/Files.h"
 #include "platform/desktop/Process.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/InputField.h"
@@ -14,9 +13,7 @@ using SampleTest = TouchTest;
 
 /// Leaves its pictures beside the built content, to be looked at.
 TEST_F(SampleTest, EveryTextIsShownWholeFromANarrowPhoneToATablet) {
-    std::stringstream markup;
-    markup << std::ifstream(KETTLEWICK_SOURCE_DIR "/tests/platform/ui/Sample.xml").rdbuf();
-    Make(markup.str());
+    Make(ReadWholeFile(KETTLEWICK_SOURCE_DIR "/tests/platform/ui/Sample.xml"));
     RunFrames(20);
     Press(MiddleOf("Held"));
     RunFrames(5);

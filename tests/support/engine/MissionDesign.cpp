@@ -4,7 +4,6 @@
 #include "tests/support/engine/TestDesign.h"
 
 namespace Velmor {
-
 namespace {
 
 /// Gives the building's upgrades, by level.

@@ -8,7 +8,6 @@
 #include "tests/support/engine/TestDesign.h"
 
 namespace Velmor {
-
 namespace {
 
 using namespace TestShop;

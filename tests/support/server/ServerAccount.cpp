@@ -40,10 +40,6 @@ Ref<GridItem> ItemAt(const GridSaveData& grid, Point position) {
     return found != grid.gridTileItems.end() ? found->second : nullptr;
 }
 
-GridTileSet LockedTiles(const GridSaveData& grid) {
-    return LockedTileLogic::CalculateLockedGridTiles(grid.blockedTiles, grid.lockedAreas, grid.cloudAreas);
-}
-
 void NumberNewItems(const GridSaveData& grid, const GridItemList& items) {
     int64_t lastId = 0;
     for (const auto& [tile, item] : grid.gridTileItems) {
@@ -97,7 +93,7 @@ Ref<BaseResponse> ServerAccount::Move(const DragGridItemValidationData& request)
         GridSaveData& grid = *save.gridSaveData;
         const Ref<GridItem> item = ItemAt(grid, request.startPosition);
         const Ptr<const GridTile> target = GridTile::GetTile(request.targetPosition);
-        const GridTileSet locked = LockedTiles(grid);
+        const GridTileSet locked = LockedTileLogic::CalculateLockedGridTiles(grid);
         const bool moved = item && target &&
                            MergeGridLogic::CanMoveGridItemToTile(item, target, grid.gridTileItems, locked) &&
                            MergeGridLogic::MoveGridItemToTile(item, target, grid.gridTileItems, locked);
@@ -110,7 +106,7 @@ Ref<BaseResponse> ServerAccount::Merge(const DragGridItemValidationData& request
         GridSaveData& grid = *save.gridSaveData;
         const Ref<GridItem> dragged = ItemAt(grid, request.startPosition);
         const Ref<GridItem> target = ItemAt(grid, request.targetPosition);
-        const GridTileSet locked = LockedTiles(grid);
+        const GridTileSet locked = LockedTileLogic::CalculateLockedGridTiles(grid);
         const GridItemList chain =
             dragged && target ? MergeGridLogic::GetMergeGridItemChain(dragged, target, grid.gridTileItems, locked)
                               : GridItemList();
@@ -136,8 +132,8 @@ Ref<BaseResponse> ServerAccount::OpenChest(const ClickGridItemValidationData& re
             return nullptr;
         }
         const ChestLogic::Opening opening = ChestLogic::OpenChestServer(
-            chest, grid.gridTileItems, LockedTiles(grid), *save.missionSaveData->MissionContainer,
-            ClaimMissionRewardParameters(save), *grid.discoveryBook);
+            chest, grid.gridTileItems, LockedTileLogic::CalculateLockedGridTiles(grid),
+            *save.missionSaveData->MissionContainer, ClaimMissionRewardParameters(save), *grid.discoveryBook);
         NumberNewItems(grid, opening.spawnedItems);
         return MakeRef<OpenChestResponse>(ResponseStatus::OK, opening.spawnedItems, opening.randomedChestItems);
     });

@@ -14,7 +14,6 @@
 #include "platform/assets/Authoring.h"
 
 namespace Velmor {
-
 namespace {
 
 using StepBuyable = StartFlowBuyableStepConfig::StepBuyable;

@@ -12,7 +12,6 @@
 #include "platform/scene/Log.h"
 
 namespace Velmor {
-
 namespace {
 
 enum class Stage { Locked, Waiting, Running, Shown };

@@ -6,7 +6,6 @@
 #include "platform/scene/World.h"
 
 namespace Velmor {
-
 namespace {
 
 bool IsOpenable(const Handle<Tab>& tab) {

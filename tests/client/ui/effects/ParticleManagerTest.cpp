@@ -22,7 +22,7 @@ TEST_F(ParticleManagerTest, AFinishedCopyIsPlayedAgainInItsNewPlace) {
     ParticleManager::PlayParticle("MergeEffect", Vector3(2, 0, 0));
     RunSeconds(2);
     ParticleManager::PlayParticle("MergeEffect", Vector3(3, 0, 0));
-    RunFrames(3);
+    RunSeconds(0.2);
     ASSERT_EQ(Parked().size(), 2);
     EXPECT_EQ(Loads(), 1);
     for (const Handle<Transform>& copy : Parked()) {
