@@ -24,7 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/world/Display.h"
-#include "tests/platform/AllocationCounter.h"
+#include "tests/support/measuring/AllocationCounter.h"
 
 namespace Velmor {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/scene/FrameTime.h"
 #include "platform/services/files/MemoryFileStore.h"
 #include "platform/world/Display.h"
-#include "tests/platform/AllocationCounter.h"
-#include "tests/platform/world/CrowdedScene.h"
+#include "tests/support/measuring/AllocationCounter.h"
+#include "tests/support/measuring/CrowdedScene.h"
 
 namespace Velmor {
 namespace {

@@ -26,7 +26,7 @@ namespace {
 constexpr float RedeemDelaySeconds = 3;
 constexpr float RedeemInputBlockSeconds = 7;
 
-PerRun<int> cooldownCount;
+PerRun<int> s_cooldownCount;
 
 const AdsState& Watches() {
     return *AdsSaveData::Instance().adsState;
@@ -43,7 +43,7 @@ void AdRewardButton::Describe(Type<AdRewardButton>& type) {
 }
 
 int AdRewardButton::AdsCooldownCount() {
-    return *cooldownCount;
+    return *s_cooldownCount;
 }
 
 void AdRewardButton::Setup(Ptr<const Velmor::AdReward> adReward, WatchedCallback succesfullyWatchedAdCallback,
@@ -127,7 +127,7 @@ void AdRewardButton::TimerTick() {
 void AdRewardButton::OnWatched(const std::string& placement) {
     if (IsAlive() && Owner()->IsActiveInHierarchy()) {
         if (!std::exchange(m_startAdCooldown, true)) {
-            ++*cooldownCount;
+            ++*s_cooldownCount;
             StartRoutine(CoolDown());
         }
         UpdateUI();
@@ -142,7 +142,7 @@ Routine AdRewardButton::CoolDown() {
 
 void AdRewardButton::GiveCountBack() {
     if (std::exchange(m_startAdCooldown, false)) {
-        --*cooldownCount;
+        --*s_cooldownCount;
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 /// Like the registries that it fills, the collection can outlast a World or do without one. Unload resets it.
-std::unique_ptr<BaseDataScriptableCollection> loaded;
+std::unique_ptr<BaseDataScriptableCollection> s_loaded;
 
 int64_t MillisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Stopwatch::now() - start).count();
@@ -22,7 +22,7 @@ int64_t MillisecondsSince(Stopwatch::time_point start) {
 } // namespace
 
 Ptr<BaseDataScriptableCollection> BaseDataScriptableCollection::Instance() {
-    return loaded.get();
+    return s_loaded.get();
 }
 
 void BaseDataScriptableCollection::Load(const std::filesystem::path& folder) {
@@ -40,7 +40,7 @@ void BaseDataScriptableCollection::LoadAndInitialize(const std::filesystem::path
     Log::Info(Format("[BASEDATALOADING] Loaded the collection in {0}ms", MillisecondsSince(loadStart)));
 
     const Stopwatch::time_point initializeStart = Stopwatch::now();
-    const std::vector<Ref<BaseDataScriptable>>& assets = loaded->m_baseDataScriptables;
+    const std::vector<Ref<BaseDataScriptable>>& assets = s_loaded->m_baseDataScriptables;
     for (int number = 1; const Ref<BaseDataScriptable>& asset : assets) {
         if (loggingCallback) {
             loggingCallback(Format("{0} ({1}/{2})", asset->Name(), number++, assets.size()));
@@ -61,24 +61,24 @@ ContentProblems BaseDataScriptableCollection::Check(const std::filesystem::path&
             continue; // Initialize has reported it.
         }
     }
-    Append(problems, loaded->m_reported);
+    Append(problems, s_loaded->m_reported);
     return problems;
 }
 
 void BaseDataScriptableCollection::Unload() {
-    if (!loaded) {
+    if (!s_loaded) {
         return;
     }
-    for (const Ref<BaseDataScriptable>& asset : loaded->m_baseDataScriptables) {
+    for (const Ref<BaseDataScriptable>& asset : s_loaded->m_baseDataScriptables) {
         asset->ClearInitialized();
     }
     BaseData<>::ResetAll();
-    loaded.reset();
+    s_loaded.reset();
 }
 
 std::span<const Ptr<const BaseDataScriptable>> BaseDataScriptableCollection::Named(std::string_view name) {
-    if (loaded) {
-        if (const auto entry = loaded->m_byName.find(name); entry != loaded->m_byName.end()) {
+    if (s_loaded) {
+        if (const auto entry = s_loaded->m_byName.find(name); entry != s_loaded->m_byName.end()) {
             return entry->second;
         }
     }
@@ -87,8 +87,8 @@ std::span<const Ptr<const BaseDataScriptable>> BaseDataScriptableCollection::Nam
 
 void BaseDataScriptableCollection::Report(ContentProblem problem) {
     Log::Error(problem.ToString());
-    if (loaded && !Contains(loaded->m_reported, problem)) {
-        loaded->m_reported.push_back(std::move(problem));
+    if (s_loaded && !Contains(s_loaded->m_reported, problem)) {
+        s_loaded->m_reported.push_back(std::move(problem));
     }
 }
 
@@ -98,8 +98,8 @@ void BaseDataScriptableCollection::Report(Node node, std::string message) {
 
 BaseDataScriptableCollection& BaseDataScriptableCollection::StartAfresh() {
     Unload();
-    loaded = std::make_unique<BaseDataScriptableCollection>();
-    return *loaded;
+    s_loaded = std::make_unique<BaseDataScriptableCollection>();
+    return *s_loaded;
 }
 
 } // namespace Velmor

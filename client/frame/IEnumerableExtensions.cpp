@@ -13,12 +13,12 @@ struct Generator {
     std::mt19937_64 next{static_cast<uint64_t>(Clock::Current().UtcNow().Ticks())};
 };
 
-PerRun<Generator> generator;
+PerRun<Generator> s_generator;
 
 } // namespace
 
 void Seed(uint64_t seed) {
-    generator->next.seed(seed);
+    s_generator->next.seed(seed);
 }
 
 std::size_t RandomIndex(std::size_t count) {
@@ -26,7 +26,7 @@ std::size_t RandomIndex(std::size_t count) {
         throw ArgumentOutOfRangeException("There is nothing to choose from");
     }
     // The standard's distributions differ between libraries, and a seed must give the same play everywhere.
-    return generator->next() % count;
+    return s_generator->next() % count;
 }
 
 } // namespace Velmor::IEnumerableExtensions

@@ -8,7 +8,7 @@
 namespace Velmor {
 namespace {
 
-PerRun<std::optional<KettlewickConfigurationScriptable>> installed;
+PerRun<std::optional<KettlewickConfigurationScriptable>> s_installed;
 
 std::string AddressOf(URLType set, const std::string& local, const std::string& remote, const std::string& production) {
     switch (set) {
@@ -67,14 +67,14 @@ void KettlewickConfigurationScriptable::Describe(Type<KettlewickConfigurationScr
 }
 
 KettlewickConfigurationScriptable& KettlewickConfigurationScriptable::Instance() {
-    if (!*installed) {
+    if (!*s_installed) {
         Install(ReadShipped(World::ContentFolder()));
     }
-    return installed->value();
+    return s_installed->value();
 }
 
 void KettlewickConfigurationScriptable::Install(KettlewickConfigurationScriptable configuration) {
-    *installed = std::move(configuration);
+    *s_installed = std::move(configuration);
 }
 
 KettlewickConfigurationScriptable KettlewickConfigurationScriptable::ReadShipped(

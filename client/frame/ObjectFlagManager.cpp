@@ -34,35 +34,35 @@ private:
     std::unordered_map<Handle<Target>, std::vector<const Object*>> m_against;
 };
 
-PerRun<Votes<SceneObject>> hideVotes;
-PerRun<Votes<Component>> disableVotes;
+PerRun<Votes<SceneObject>> s_hideVotes;
+PerRun<Votes<Component>> s_disableVotes;
 
 } // namespace
 
 void ObjectFlagManager::Init() {
-    hideVotes->Clear();
-    disableVotes->Clear();
+    s_hideVotes->Clear();
+    s_disableVotes->Clear();
     SceneLoader::OnStartSceneChangePermanent->Add(ClearDicts);
 }
 
 void ObjectFlagManager::SetActive(const Handle<SceneObject>& gameObject, bool active, const Object* caller) {
-    const bool wanted = hideVotes->Cast(gameObject, active, caller);
+    const bool wanted = s_hideVotes->Cast(gameObject, active, caller);
     if (gameObject->IsActiveSelf() != wanted) {
         gameObject->SetActive(wanted);
     }
 }
 
 void ObjectFlagManager::SetEnabled(const Handle<Component>& behaviour, bool enabled, const Object* caller) {
-    behaviour->SetEnabled(disableVotes->Cast(behaviour, enabled, caller));
+    behaviour->SetEnabled(s_disableVotes->Cast(behaviour, enabled, caller));
 }
 
 void ObjectFlagManager::RemoveFromActiveDict(const Handle<SceneObject>& gameObject, const Object* caller) {
-    hideVotes->Cast(gameObject, true, caller);
+    s_hideVotes->Cast(gameObject, true, caller);
 }
 
 void ObjectFlagManager::ClearDicts() {
-    hideVotes->Clear();
-    disableVotes->ForgetDestroyedTargets();
+    s_hideVotes->Clear();
+    s_disableVotes->ForgetDestroyedTargets();
 }
 
 } // namespace Velmor

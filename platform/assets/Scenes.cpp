@@ -8,7 +8,7 @@
 namespace Velmor {
 namespace {
 
-PerRun<std::string> activeName;
+PerRun<std::string> s_activeName;
 
 void DestroyOpenScene() {
     const auto belongsToScene = [](const Handle<Transform>& root) {
@@ -24,7 +24,7 @@ void DestroyOpenScene() {
 void Replace(const Template& scene) {
     const Blueprint& blueprint = scene.GetBlueprint();
     DestroyOpenScene();
-    *activeName = scene.Key();
+    *s_activeName = scene.Key();
 
     Build build;
     blueprint.Make(build);
@@ -57,7 +57,7 @@ void Scenes::Open(std::string_view key) {
 }
 
 const std::string& Scenes::ActiveName() {
-    return *activeName;
+    return *s_activeName;
 }
 
 } // namespace Velmor

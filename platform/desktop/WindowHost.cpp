@@ -18,7 +18,7 @@ constexpr int HiddenFramesPerSecond = 10;
 constexpr float UsualDpi = 96;
 
 /// All that a signal handler can safely touch.
-std::atomic<bool> quitSignalled = false;
+std::atomic<bool> s_quitSignalled = false;
 
 void HandleQuitSignals(void (*handler)(int)) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -34,7 +34,7 @@ void HandleQuitSignals(void (*handler)(int)) {
 WindowHost::WindowHost(const std::string& title, std::optional<PixelSize> size)
     : m_window(std::make_unique<GlWindow>(title, size)), m_translator(std::make_unique<SdlEventTranslator>(m_events)) {
     SDL_StopTextInput();
-    HandleQuitSignals([](int) { quitSignalled = true; });
+    HandleQuitSignals([](int) { s_quitSignalled = true; });
 }
 
 WindowHost::~WindowHost() {
@@ -49,7 +49,7 @@ ScreenInfo WindowHost::Screen() const {
 }
 
 std::optional<HostEvent> WindowHost::PollEvent() {
-    if (quitSignalled.exchange(false)) {
+    if (s_quitSignalled.exchange(false)) {
         RequestQuit();
     }
     for (SDL_Event event; m_events.empty() && SDL_PollEvent(&event);) {

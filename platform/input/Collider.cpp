@@ -8,7 +8,7 @@
 namespace Velmor {
 namespace {
 
-const PerRun<Roster<Collider>> Colliders;
+PerRun<Roster<Collider>> s_colliders;
 
 std::optional<Ray> PointerRay(Vector2 screenPoint) {
     const Handle<Camera> camera = Camera::Main();
@@ -44,7 +44,7 @@ Handle<Collider> Collider::At(Vector2 screenPoint) {
     }
     Collider* best = nullptr;
     std::tuple<int, std::pair<SortingLayer, int>, float> bestClaim;
-    for (Collider* collider : Colliders->All()) {
+    for (Collider* collider : s_colliders->All()) {
         if (const std::optional<float> distance = collider->Raycast(*ray)) {
             const std::tuple claim(collider->m_priority, Drawable::RankOf(*collider->Owner()), -*distance);
             if (!best || claim > bestClaim) {
@@ -74,11 +74,11 @@ bool Collider::IsUnder(Vector2 screenPoint) const {
 }
 
 void Collider::OnEnable() {
-    Colliders->Add(*this);
+    s_colliders->Add(*this);
 }
 
 void Collider::OnDisable() {
-    Colliders->Remove(*this);
+    s_colliders->Remove(*this);
 }
 
 } // namespace Velmor

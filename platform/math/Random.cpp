@@ -7,16 +7,16 @@
 namespace Velmor::Random {
 namespace {
 
-PerRun<std::mt19937> generator;
+PerRun<std::mt19937> s_generator;
 
 } // namespace
 
 int Range(int min, int exclusiveMax) {
-    return exclusiveMax > min ? std::uniform_int_distribution(min, exclusiveMax - 1)(*generator) : min;
+    return exclusiveMax > min ? std::uniform_int_distribution(min, exclusiveMax - 1)(*s_generator) : min;
 }
 
 float Between(float from, float to) {
-    return from + (to - from) * std::uniform_real_distribution<float>()(*generator);
+    return from + (to - from) * std::uniform_real_distribution<float>()(*s_generator);
 }
 
 } // namespace Velmor::Random

@@ -14,31 +14,31 @@ struct Times {
     int64_t count = 0;
 };
 
-PerRun<Times> times;
+PerRun<Times> s_times;
 
 } // namespace
 
 float FrameTime::Delta() {
-    return times->delta;
+    return s_times->delta;
 }
 
 float FrameTime::Now() {
-    return static_cast<float>(times->now);
+    return static_cast<float>(s_times->now);
 }
 
 double FrameTime::Monotonic() {
-    return times->monotonic;
+    return s_times->monotonic;
 }
 
 int64_t FrameTime::Count() {
-    return times->count;
+    return s_times->count;
 }
 
 void FrameTime::Advance(double seconds) {
-    times->delta = static_cast<float>(std::min<double>(seconds, LongestDelta));
-    times->now += times->delta;
-    times->monotonic += seconds;
-    ++times->count;
+    s_times->delta = static_cast<float>(std::min<double>(seconds, LongestDelta));
+    s_times->now += s_times->delta;
+    s_times->monotonic += seconds;
+    ++s_times->count;
 }
 
 } // namespace Velmor

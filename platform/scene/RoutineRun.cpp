@@ -13,27 +13,27 @@ namespace {
 /// Forgives the rounding in a sum of deltas, so that a second is sixty frames and not sixty-one.
 constexpr float TimeTolerance = 1e-4f;
 
-PerRun<std::vector<std::shared_ptr<RoutineRun>>> runs;
+PerRun<std::vector<std::shared_ptr<RoutineRun>>> s_runs;
 
 } // namespace
 
 std::shared_ptr<RoutineRun> RoutineRun::Prepare(Routine routine, const Object* owner) {
-    return runs->emplace_back(std::make_shared<RoutineRun>(std::move(routine), owner));
+    return s_runs->emplace_back(std::make_shared<RoutineRun>(std::move(routine), owner));
 }
 
 void RoutineRun::ResumeDue(bool atEndOfFrame) {
-    for (size_t index = 0, count = runs->size(); index < count; ++index) {
-        RoutineRun& run = *(*runs)[index];
+    for (size_t index = 0, count = s_runs->size(); index < count; ++index) {
+        RoutineRun& run = *(*s_runs)[index];
         if (!run.m_over && run.m_wait.atEndOfFrame == atEndOfFrame && run.IsDue()) {
             run.Resume();
         }
     }
-    std::erase_if(*runs, [](const auto& run) { return run->m_over; });
+    std::erase_if(*s_runs, [](const auto& run) { return run->m_over; });
 }
 
 void RoutineRun::StopAll() {
-    for (size_t index = 0; index < runs->size(); ++index) {
-        (*runs)[index]->Stop();
+    for (size_t index = 0; index < s_runs->size(); ++index) {
+        (*s_runs)[index]->Stop();
     }
 }
 

@@ -21,8 +21,8 @@ struct Parking {
     uint64_t lastNumber = 0;
 };
 
-PerRun<Parking> parking;
-PerRun<std::deque<std::function<void()>>> posted;
+PerRun<Parking> s_parking;
+PerRun<std::deque<std::function<void()>>> s_posted;
 
 bool IsCancellation(const std::exception_ptr& error) {
     try {
@@ -52,13 +52,13 @@ Routine CompleteAfter(Wait wait, TaskSource<> source) {
 } // namespace
 
 void PostContinuation(std::function<void()> step) {
-    posted->push_back(std::move(step));
+    s_posted->push_back(std::move(step));
 }
 
 void RunContinuations() {
-    while (!posted->empty()) {
-        const std::function<void()> step = std::move(posted->front());
-        posted->pop_front();
+    while (!s_posted->empty()) {
+        const std::function<void()> step = std::move(s_posted->front());
+        s_posted->pop_front();
         Guarded(nullptr, step);
     }
 }
@@ -109,11 +109,11 @@ void TaskOutcome::ThrowUnlessSucceeded() {
 }
 
 std::function<void()> Park(std::coroutine_handle<> waiter) {
-    const uint64_t number = ++parking->lastNumber;
-    const std::weak_ptr parked = parking->waiters[number] = std::make_shared<std::coroutine_handle<>>(waiter);
+    const uint64_t number = ++s_parking->lastNumber;
+    const std::weak_ptr parked = s_parking->waiters[number] = std::make_shared<std::coroutine_handle<>>(waiter);
     return [number, parked] {
         if (const auto stillWaiting = parked.lock()) {
-            parking->waiters.erase(number);
+            s_parking->waiters.erase(number);
             stillWaiting->resume();
         }
     };

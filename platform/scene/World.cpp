@@ -12,17 +12,17 @@
 namespace Velmor {
 namespace {
 
-World* current = nullptr;
+World* s_current = nullptr;
 
 } // namespace
 
 void WorldSystem::Describe(Type<WorldSystem>&) {}
 
 World::World(WorldSetup setup) : m_setup(std::move(setup)) {
-    if (current) {
+    if (s_current) {
         throw InvalidOperationException("There is a World already");
     }
-    current = this;
+    s_current = this;
     try {
         AddDescribedSystems();
     } catch (...) {
@@ -36,14 +36,14 @@ World::~World() {
 }
 
 bool World::Exists() {
-    return current != nullptr;
+    return s_current != nullptr;
 }
 
 World& World::Current() {
-    if (!current) {
+    if (!s_current) {
         throw InvalidOperationException("There is no World");
     }
-    return *current;
+    return *s_current;
 }
 
 void World::RunFrame(double seconds) {
@@ -195,7 +195,7 @@ void World::End() {
         m_systems.pop_back();
     }
     EndRun();
-    current = nullptr;
+    s_current = nullptr;
 }
 
 } // namespace Velmor

@@ -15,7 +15,7 @@ constexpr float SelectionAlpha = 0.25f;
 /// In ems.
 constexpr float CaretWidth = 0.07f;
 
-const PerRun<std::function<std::string(std::string_view)>> Translator;
+PerRun<std::function<std::string(std::string_view)>> s_translator;
 
 } // namespace
 
@@ -49,7 +49,7 @@ void Label::Describe(Type<Label>& type) {
 }
 
 void Label::SetTranslator(std::function<std::string(std::string_view key)> translate) {
-    *Translator = std::move(translate);
+    *s_translator = std::move(translate);
     if (World::Exists()) {
         for (const Handle<Label>& label : World::FindAll<Label>(Inactive::Include)) {
             label->Translate();
@@ -138,7 +138,7 @@ void Label::ChangeText(std::string_view text) {
 
 void Label::Translate() {
     if (!m_key.empty()) {
-        ChangeText(*Translator ? (*Translator)(m_key) : std::string(m_key));
+        ChangeText(*s_translator ? (*s_translator)(m_key) : std::string(m_key));
     }
 }
 

@@ -20,7 +20,7 @@ struct Switches {
     std::optional<int64_t> objectDragSince;
 };
 
-const PerRun<Switches> State;
+PerRun<Switches> s_state;
 
 } // namespace
 
@@ -34,23 +34,23 @@ void TouchCameraController::Describe(Type<TouchCameraController>& type) {
 }
 
 bool TouchCameraController::BlockInput() {
-    return State->blocked;
+    return s_state->blocked;
 }
 
 void TouchCameraController::SetBlockInput(bool block) {
-    State->blocked = block;
+    s_state->blocked = block;
 }
 
 void TouchCameraController::BeginObjectDrag() {
-    State->objectDragSince = FrameTime::Count();
+    s_state->objectDragSince = FrameTime::Count();
 }
 
 void TouchCameraController::CancelObjectDrag() {
-    State->objectDragSince.reset();
+    s_state->objectDragSince.reset();
 }
 
 bool TouchCameraController::IsObjectDragged() {
-    return State->objectDragSince && Input::Raw().Primary();
+    return s_state->objectDragSince && Input::Raw().Primary();
 }
 
 void TouchCameraController::SetZoomLimits(float min, float max) {
@@ -76,7 +76,7 @@ void TouchCameraController::OnDisable() {
 
 void TouchCameraController::Update() {
     const Pointers& pointers = Input::Raw();
-    if (pointers.WentDown() && State->objectDragSince != FrameTime::Count()) {
+    if (pointers.WentDown() && s_state->objectDragSince != FrameTime::Count()) {
         CancelObjectDrag();
     }
     if (BlockInput()) {

@@ -18,7 +18,7 @@ namespace {
 constexpr int StoryChainIdsPerCharacter = 1000;
 
 AssetReference AnyOf(const std::vector<AssetReference>& responses) {
-    return Random::OneOf(responses);
+    return responses.at(Random::Range(0, CountOf(responses)));
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 namespace Velmor {
 namespace {
 
-PerRun<bool> initialized;
-PerRun<std::string> version;
+PerRun<bool> s_initialized;
+PerRun<std::string> s_version;
 
 void LogRelease(std::string_view what, const std::string& name) {
     if (Configuration().m_enableDeepAssetLogging) {
@@ -28,19 +28,19 @@ void ReleaseAsset(Ptr<const T> asset, Name name) {
 
 Task<> AssetCatalogueManager::Init() {
     Log::Info("Initialising the asset catalogue");
-    *version = ApplicationVersion();
+    *s_version = ApplicationVersion();
     co_await NextFrame();
     Catalogue::Current();
     Log::Info("The asset catalogue is initialised");
-    *initialized = true;
+    *s_initialized = true;
 }
 
 bool AssetCatalogueManager::Initialized() {
-    return *initialized;
+    return *s_initialized;
 }
 
 const std::string& AssetCatalogueManager::Version() {
-    return *version;
+    return *s_version;
 }
 
 Task<Handle<SceneObject>> AssetCatalogueManager::InstantiateAsync(AssetReference reference, Handle<Transform> parent) {

@@ -28,27 +28,27 @@ struct PreviousSet {
     Ptr<const Sprite> sprite;
 };
 
-PerRun<std::unordered_map<Target, Ref<QueuedSet>>> queuedSets;
-PerRun<std::unordered_map<Target, PreviousSet>> previouslySet;
+PerRun<std::unordered_map<Target, Ref<QueuedSet>>> s_queuedSets;
+PerRun<std::unordered_map<Target, PreviousSet>> s_previouslySet;
 
 bool Shows(const Target& target, const AssetReference& key) {
-    const auto found = previouslySet->find(target);
-    return found != previouslySet->end() && found->second.key == key;
+    const auto found = s_previouslySet->find(target);
+    return found != s_previouslySet->end() && found->second.key == key;
 }
 
 bool IsAboutToShow(const Target& target, const AssetReference& key) {
-    const auto found = queuedSets->find(target);
-    return found != queuedSets->end() && found->second->key == key;
+    const auto found = s_queuedSets->find(target);
+    return found != s_queuedSets->end() && found->second->key == key;
 }
 
 bool IsNewest(const Target& target, const Ref<QueuedSet>& set) {
-    const auto found = queuedSets->find(target);
-    return target && found != queuedSets->end() && found->second == set;
+    const auto found = s_queuedSets->find(target);
+    return target && found != s_queuedSets->end() && found->second == set;
 }
 
 /// False if the target has nothing from here.
 bool ReleasePrevious(const Target& target) {
-    const auto previous = previouslySet->extract(target);
+    const auto previous = s_previouslySet->extract(target);
     if (!previous) {
         return false;
     }
@@ -72,9 +72,9 @@ Task<> WaitToExecuteQueued(Target target, Ref<QueuedSet> set) {
         AssetCatalogueManager::Release(load.Result());
         co_return;
     }
-    queuedSets->erase(target);
+    s_queuedSets->erase(target);
     const Ptr<const Sprite> sprite = load.Result();
-    (*previouslySet)[target] = {set->key, sprite};
+    (*s_previouslySet)[target] = {set->key, sprite};
     set->put(sprite);
     if (set->enableAfterLoad) {
         target->SetEnabled(true);
@@ -89,7 +89,7 @@ void SetInternal(const Target& target, QueuedSet request) {
         return;
     }
     ReleasePrevious(target);
-    if (const auto overtaken = queuedSets->extract(target)) {
+    if (const auto overtaken = s_queuedSets->extract(target)) {
         // The image that it disabled must still come back.
         request.enableAfterLoad |= overtaken.mapped()->enableAfterLoad;
     }
@@ -101,7 +101,7 @@ void SetInternal(const Target& target, QueuedSet request) {
         return;
     }
     const auto set = MakeRef<QueuedSet>(std::move(request));
-    queuedSets->emplace(target, set);
+    s_queuedSets->emplace(target, set);
     WaitToExecuteQueued(target, set);
 }
 
@@ -113,13 +113,13 @@ PutSprite PutOn(const Handle<View>& target) {
 template <class View>
 void ReleaseInternal(const Handle<View>& target) {
     if (target && target->GetSprite() && !ReleasePrevious(target)) {
-        queuedSets->erase(target);
+        s_queuedSets->erase(target);
     }
 }
 
 void ForgetDestroyedTargets() {
-    std::erase_if(*queuedSets, [](const auto& entry) { return !entry.first; });
-    std::erase_if(*previouslySet, [](const auto& entry) {
+    std::erase_if(*s_queuedSets, [](const auto& entry) { return !entry.first; });
+    std::erase_if(*s_previouslySet, [](const auto& entry) {
         if (!entry.first) {
             Assets::Release(entry.second.sprite);
         }

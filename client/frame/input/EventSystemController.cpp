@@ -13,7 +13,7 @@
 namespace Velmor {
 namespace {
 
-PerRun<std::vector<Handle<Component>>> hardBlockers;
+PerRun<std::vector<Handle<Component>>> s_hardBlockers;
 
 } // namespace
 
@@ -24,14 +24,14 @@ void EventSystemController::Describe(Type<EventSystemController>& type) {
 }
 
 void EventSystemController::SetHardBlock(bool block, Handle<Component> caller) {
-    std::erase(*hardBlockers, caller);
+    std::erase(*s_hardBlockers, caller);
     if (block) {
-        hardBlockers->push_back(std::move(caller));
+        s_hardBlockers->push_back(std::move(caller));
     }
 }
 
 bool EventSystemController::HardBlock() {
-    return !hardBlockers->empty();
+    return !s_hardBlockers->empty();
 }
 
 void EventSystemController::StartDisableInputTimer(float seconds) {
@@ -76,7 +76,7 @@ bool EventSystemController::AllowsInput() const {
 
 void EventSystemController::OnSceneLoaded() {
     m_betweenScenes = false;
-    std::erase_if(*hardBlockers, [](const Handle<Component>& holder) { return !holder; });
+    std::erase_if(*s_hardBlockers, [](const Handle<Component>& holder) { return !holder; });
 }
 
 void EventSystemController::OnStartSceneChange() {

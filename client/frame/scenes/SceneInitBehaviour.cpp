@@ -16,8 +16,8 @@ struct CameraInfo {
     float m_orthographicSize = 0;
 };
 
-PerRun<Handle<SceneInitBehaviour>> current;
-PerRun<std::map<std::string, CameraInfo>> cameraInfoByScene;
+PerRun<Handle<SceneInitBehaviour>> s_current;
+PerRun<std::map<std::string, CameraInfo>> s_cameraInfoByScene;
 
 } // namespace
 
@@ -26,20 +26,20 @@ void SceneInitBehaviour::Describe(Type<SceneInitBehaviour>& type) {
 }
 
 const Handle<SceneInitBehaviour>& SceneInitBehaviour::CurrentInitBehaviour() {
-    return *current;
+    return *s_current;
 }
 
 void SceneInitBehaviour::UpdateCameraInfo() const {
     if (m_sceneCamera) {
         const Transform& place = *m_sceneCamera->GetTransform();
-        (*cameraInfoByScene)[SceneLoader::CurrentSceneName()] = {
+        (*s_cameraInfoByScene)[SceneLoader::CurrentSceneName()] = {
             place.Position(), place.Rotation(), m_sceneCamera->FieldOfView(), m_sceneCamera->OrthographicSize()};
     }
 }
 
 void SceneInitBehaviour::OnWake() {
-    const auto found = cameraInfoByScene->find(SceneLoader::CurrentSceneName());
-    if (found == cameraInfoByScene->end() || !m_sceneCamera) {
+    const auto found = s_cameraInfoByScene->find(SceneLoader::CurrentSceneName());
+    if (found == s_cameraInfoByScene->end() || !m_sceneCamera) {
         return;
     }
     const CameraInfo& info = found->second;
@@ -51,13 +51,13 @@ void SceneInitBehaviour::OnWake() {
 
 void SceneInitBehaviour::OnEnable() {
     StateBehaviour::OnEnable();
-    *current = this;
+    *s_current = this;
 }
 
 void SceneInitBehaviour::OnDisable() {
     StateBehaviour::OnDisable();
-    if (*current == this) {
-        *current = nullptr;
+    if (*s_current == this) {
+        *s_current = nullptr;
     }
 }
 

@@ -17,12 +17,12 @@ namespace {
 /// An exception that comes of a bad connection is not worth a report.
 constexpr TimeSpan ConnectivityLimit = TimeSpan::FromSeconds(1);
 
-PerRun<bool> initialized;
+PerRun<bool> s_initialized;
 
 } // namespace
 
 Task<> HostedServicesManager::Init() {
-    *initialized = false;
+    *s_initialized = false;
     Log::Info("Starting the hosted services");
     const DependencyStatus status = co_await Service<HostedServices>::Get().CheckAndFixDependencies();
     if (status != DependencyStatus::Available) {
@@ -31,7 +31,7 @@ Task<> HostedServicesManager::Init() {
     }
     Log::Info("The hosted services are available");
     co_await InitializeComponents();
-    *initialized = true;
+    *s_initialized = true;
 }
 
 Task<> HostedServicesManager::InitializeComponents() {
@@ -42,7 +42,7 @@ Task<> HostedServicesManager::InitializeComponents() {
 }
 
 bool HostedServicesManager::Initialized() {
-    return *initialized;
+    return *s_initialized;
 }
 
 void HostedServicesManager::SetCrashKey(const std::string& key, const std::string& value) {

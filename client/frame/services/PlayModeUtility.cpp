@@ -5,7 +5,7 @@
 namespace Velmor::PlayModeUtility {
 namespace {
 
-PerRun<bool> isQuitting;
+PerRun<bool> s_isQuitting;
 
 } // namespace
 
@@ -14,7 +14,7 @@ void RestartApplication() {
 }
 
 void ExitApplication() {
-    if (!std::exchange(*isQuitting, true)) {
+    if (!std::exchange(*s_isQuitting, true)) {
         World::GetHost().RequestQuit();
     }
 }

@@ -35,8 +35,8 @@ namespace {
 
 namespace Texts = NonGameplayLocalizations;
 
-PerRun<Handle<StartMenu>> instance;
-PerRun<StartMenuStep> currentStep;
+PerRun<Handle<StartMenu>> s_instance;
+PerRun<StartMenuStep> s_currentStep;
 
 void SetShown(Ptr<Component> part, bool shown) {
     if (part) {
@@ -99,15 +99,15 @@ void StartMenu::Describe(Type<StartMenu>& type) {
 }
 
 const Handle<StartMenu>& StartMenu::Instance() {
-    return *instance;
+    return *s_instance;
 }
 
 StartMenuStep StartMenu::CurrentInitializationStep() {
-    return *currentStep;
+    return *s_currentStep;
 }
 
 void StartMenu::SetCurrentInitializationStep(StartMenuStep step) {
-    *currentStep = step;
+    *s_currentStep = step;
 }
 
 void StartMenu::ActivateSkipButton() {
@@ -119,12 +119,12 @@ void StartMenu::DeactivateSkipButton() {
 }
 
 void StartMenu::OnWake() {
-    *instance = this;
+    *s_instance = this;
     m_authStateText->SetText("");
-    *currentStep = StartMenuStep::InitPlayerSettings;
+    *s_currentStep = StartMenuStep::InitPlayerSettings;
     PlayerSettings::Init();
     SaveManager::LoadClientSaveFromDisk();
-    *currentStep = StartMenuStep::InitPlayerSettings;
+    *s_currentStep = StartMenuStep::InitPlayerSettings;
     ChooseLanguage();
     BackButtonBehaviour::Init();
     NotificationManager::Instance()->Init();
@@ -170,7 +170,7 @@ void StartMenu::ShowTracking() {
 }
 
 void StartMenu::AfterRequestUserPermissions() {
-    *currentStep = StartMenuStep::CommunityServiceInit;
+    *s_currentStep = StartMenuStep::CommunityServiceInit;
     OnPermissionsGranted->Raise();
 }
 
@@ -217,9 +217,9 @@ Task<> StartMenu::StartGame() {
 
 Task<> StartMenu::LoadPlugins() {
     SetLoadingString(Texts::Initializing());
-    *currentStep = StartMenuStep::HostedServicesInit;
+    *s_currentStep = StartMenuStep::HostedServicesInit;
     co_await HostedServicesManager::Init();
-    *currentStep = StartMenuStep::AdsController;
+    *s_currentStep = StartMenuStep::AdsController;
     CreateManager("AdsController");
 }
 
@@ -228,11 +228,11 @@ Task<> StartMenu::LoadEssentialAssets() {
     co_await SetupAssetCatalogue();
 
     SetLoadingString(Texts::LoadingEssential());
-    *currentStep = StartMenuStep::LoadStateManager;
+    *s_currentStep = StartMenuStep::LoadStateManager;
     co_await StateManager::Load();
-    *currentStep = StartMenuStep::InitContentLoader;
+    *s_currentStep = StartMenuStep::InitContentLoader;
     ContentLoader::Init();
-    *currentStep = StartMenuStep::LoadingEssentialFromCatalogue;
+    *s_currentStep = StartMenuStep::LoadingEssentialFromCatalogue;
     ObjectFlagManager::Init();
     co_await LoadFirstBatch();
     co_await LoadSecondBatch();
@@ -242,19 +242,19 @@ Task<> StartMenu::LoadEssentialAssets() {
     SceneLoader::OnStartSceneChange->Add(this, &StartMenu::OnStartSceneChange);
     TimeSpanUtilities::UpdateTimeSpanSuffixes("", Localization::CurrentLanguage());
 
-    *currentStep = StartMenuStep::LoadAndInitializeBaseData;
+    *s_currentStep = StartMenuStep::LoadAndInitializeBaseData;
     SetLoadingString(Texts::LoadingAllBaseData());
     co_await BaseDataScriptable::RuntimeLoadAndInitializeAllBaseData();
 }
 
 Task<> StartMenu::SetupAssetCatalogue() {
-    *currentStep = StartMenuStep::SetupAssetCatalogue;
+    *s_currentStep = StartMenuStep::SetupAssetCatalogue;
     SetLoadingString(Texts::Initializing());
     return AssetCatalogueManager::Init();
 }
 
 void StartMenu::GoToNextScene(const AssetReference& sceneToLoad) {
-    *currentStep = StartMenuStep::LoadDefaultScene;
+    *s_currentStep = StartMenuStep::LoadDefaultScene;
     SetLoadingString(GeneralLocalizations::Travelling());
     if (SceneLoader::FirstSceneHasBeenLoaded()) {
         SceneLoader::LoadScene(sceneToLoad.IsValid() ? sceneToLoad : m_defaultGameScene);
@@ -273,7 +273,7 @@ void StartMenu::SetLoadingString(std::string text) {
 }
 
 void StartMenu::UpdateLabels() {
-    m_currentStepText->SetText(std::to_string(static_cast<int>(*currentStep)));
+    m_currentStepText->SetText(std::to_string(static_cast<int>(*s_currentStep)));
     if (m_loadingDotsEnabled) {
         m_loadingDots.Advance(m_loadingDotsTime);
         m_loadingText->SetText(m_loadingString + m_loadingDots.Text());
@@ -286,7 +286,7 @@ void StartMenu::UpdateLabels() {
 void StartMenu::ShowErrorElements(const std::string& errorMessage, std::optional<std::string> loadingMessage) {
     m_loadingDotsEnabled = false;
     m_loadingText->SetText(
-        Format("{0} ({1})", loadingMessage.value_or(Texts::SomethingWentWrong()), static_cast<int>(*currentStep)));
+        Format("{0} ({1})", loadingMessage.value_or(Texts::SomethingWentWrong()), static_cast<int>(*s_currentStep)));
     if (Configuration().IsTestMode()) {
         m_errorText->SetText(errorMessage);
         SetShown(m_clearSaveAndRestartButton, true);

@@ -14,13 +14,13 @@
 namespace Velmor {
 namespace {
 
-PerRun<std::vector<std::string>> states;
+PerRun<std::vector<std::string>> s_states;
 
 void LogAllStates() {
-    if (states->empty()) {
+    if (s_states->empty()) {
         Log::Info("StateManager.LogAllStates | NO STATES LEFT");
     } else {
-        Log::Info("StateManager.LogAllStates | Current States\n    -" + Join(*states, "\n    -"));
+        Log::Info("StateManager.LogAllStates | Current States\n    -" + Join(*s_states, "\n    -"));
     }
 }
 
@@ -31,7 +31,7 @@ void ClearStateChanged() {
 
 /// The board's tiles are a state beside the board's scene, and say nothing more.
 size_t CountBesideTiles() {
-    return states->size() - (StateManager::HasState("GridTileManager") ? 1 : 0);
+    return s_states->size() - (StateManager::HasState("GridTileManager") ? 1 : 0);
 }
 
 // A change of state holds input off for a moment, which must not interrupt a drag on the bare board.
@@ -65,18 +65,18 @@ void StateManager::AddState(const std::string& state, bool callEvents) {
     if (HasState(state)) {
         Log::Warning(Format("StateManager.AddState | (state: \"{0}\") Trying to add the same state twice!", state));
     } else {
-        states->push_back(state);
+        s_states->push_back(state);
     }
     UpdateStates(callEvents);
 }
 
 void StateManager::RemoveState(const std::string& state, bool callEvents) {
-    RemoveFirst(*states, state);
+    RemoveFirst(*s_states, state);
     UpdateStates(callEvents);
 }
 
 void StateManager::ClearAllStates() {
-    states->clear();
+    s_states->clear();
 }
 
 void StateManager::ForceUpdateStateEvents() {
@@ -84,11 +84,11 @@ void StateManager::ForceUpdateStateEvents() {
 }
 
 const std::vector<std::string>& StateManager::States() {
-    return *states;
+    return *s_states;
 }
 
 bool StateManager::HasState(std::string_view state) {
-    return Contains(*states, state);
+    return Contains(*s_states, state);
 }
 
 bool StateManager::HasAny(const std::vector<std::string>& candidates) {
@@ -106,7 +106,7 @@ void StateManager::UpdateStates(bool callEvents) {
             }
         }
     }
-    HostedServicesManager::SetCrashKey("state", Join(*states, "|"));
+    HostedServicesManager::SetCrashKey("state", Join(*s_states, "|"));
 }
 
 void StateManager::OnInit() {

@@ -7,8 +7,8 @@
 namespace Velmor {
 namespace {
 
-PerRun<int> stateFramerate;
-PerRun<int> overridenFramerate;
+PerRun<int> s_stateFramerate;
+PerRun<int> s_overridenFramerate;
 
 void Apply() {
     World::GetHost().SetFrameRateLimit(FramerateManager::ActualFramerate());
@@ -27,27 +27,27 @@ void FramerateManager::Describe(Type<FramerateManager>& type) {
 }
 
 int FramerateManager::StateFramerate() {
-    return *stateFramerate;
+    return *s_stateFramerate;
 }
 
 int FramerateManager::OverridenFramerate() {
-    return *overridenFramerate;
+    return *s_overridenFramerate;
 }
 
 void FramerateManager::OverrideFramerate(int rate) {
-    *overridenFramerate = rate;
+    *s_overridenFramerate = rate;
     Apply();
 }
 
 void FramerateManager::OnInit() {
     StateManager::OnStateChangedPermanent->Add(this, &FramerateManager::OnStateChanged);
-    *stateFramerate = m_defaultFramerate;
+    *s_stateFramerate = m_defaultFramerate;
     Apply();
 }
 
 void FramerateManager::OnStateChanged() {
     const auto entry = std::ranges::find_if(m_framerateStates, StateManager::HasState, &FramerateState::m_state);
-    *stateFramerate = entry == m_framerateStates.end() ? m_defaultFramerate : entry->m_framerate;
+    *s_stateFramerate = entry == m_framerateStates.end() ? m_defaultFramerate : entry->m_framerate;
     Apply();
 }
 

@@ -33,7 +33,7 @@ namespace {
 /// A new item that starts this far from its tile is seen to fly there.
 constexpr float MinFlightDistance = 0.05f;
 
-PerRun<Handle<GridItemManager>> instance;
+PerRun<Handle<GridItemManager>> s_instance;
 
 bool IsUnreportedBuild(const Ref<GridItem>& item) {
     const Ref<IBuildable> buildable = As<IBuildable>(item);
@@ -78,7 +78,7 @@ void GridItemManager::Describe(Type<GridItemManager>& type) {
 }
 
 const Handle<GridItemManager>& GridItemManager::Instance() {
-    return *instance;
+    return *s_instance;
 }
 
 bool GridItemManager::CanAddGridItems() {
@@ -176,12 +176,12 @@ Vector3 GridItemManager::GetGridItemPos(const GridTileList& gridTiles) const {
 }
 
 void GridItemManager::OnWake() {
-    *instance = this;
+    *s_instance = this;
 }
 
 void GridItemManager::OnDestroy() {
-    if (*instance == this) {
-        *instance = nullptr;
+    if (*s_instance == this) {
+        *s_instance = nullptr;
     }
 }
 

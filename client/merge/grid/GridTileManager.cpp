@@ -21,7 +21,7 @@ struct BoardAxes {
     glm::mat3 toBoard{1};
 };
 
-PerRun<BoardAxes> axes;
+PerRun<BoardAxes> s_axes;
 
 /// The trip through a turned parent can leave a whole number just short of itself, which truncation would lose.
 int Truncated(float coordinate) {
@@ -39,16 +39,16 @@ void GridTileManager::Describe(Type<GridTileManager>& type) {
 }
 
 const Handle<Transform>& GridTileManager::TileParent() {
-    return axes->tileParent;
+    return s_axes->tileParent;
 }
 
 float GridTileManager::GridYpos() {
-    return axes->gridYpos;
+    return s_axes->gridYpos;
 }
 
 Vector3 GridTileManager::PointToVec3(Point point) {
-    return axes->toWorld * Vector3(ClientPositionOffset * static_cast<float>(point.x), GridYpos(),
-                                   ClientPositionOffset * static_cast<float>(point.y));
+    return s_axes->toWorld * Vector3(ClientPositionOffset * static_cast<float>(point.x), GridYpos(),
+                                     ClientPositionOffset * static_cast<float>(point.y));
 }
 
 Vector3 GridTileManager::PointsToVec3(const std::vector<Point>& points) {
@@ -60,7 +60,7 @@ Vector3 GridTileManager::PointsToVec3(const std::vector<Point>& points) {
 }
 
 Point GridTileManager::Vec3ToPoint(Vector3 position) {
-    const Vector3 onBoard = axes->toBoard * position / ClientPositionOffset;
+    const Vector3 onBoard = s_axes->toBoard * position / ClientPositionOffset;
     return {Truncated(onBoard.x), Truncated(onBoard.z)};
 }
 
@@ -68,7 +68,7 @@ Routine GridTileManager::InitMergeMap() {
     co_await NextFrame();
 
     const glm::mat3 toWorld(m_tileParent->LocalToWorld());
-    *axes = {m_tileParent, m_tileParent->Position().y, toWorld, glm::inverse(toWorld)};
+    *s_axes = {m_tileParent, m_tileParent->Position().y, toWorld, glm::inverse(toWorld)};
     m_gridPlane = {m_tileParent->Up(), m_tileParent->Position()};
     m_cam = Camera::Main();
 
@@ -101,7 +101,7 @@ Vector3 GridTileManager::GetTilePosConverted(const GridTileList& tiles) const {
 }
 
 Handle<GridTileMB> GridTileManager::GetTileAtPoint(Vector3 position) const {
-    const Vector3 onBoard = axes->toBoard * position / ClientPositionOffset;
+    const Vector3 onBoard = s_axes->toBoard * position / ClientPositionOffset;
     const Handle<GridTileMB> nearest = m_tilesByPoint.GetOr(Point(RoundToInt(onBoard.x), RoundToInt(onBoard.z)));
     return nearest && nearest->IsPointInside(position) ? nearest : nullptr;
 }

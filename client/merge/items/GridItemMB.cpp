@@ -22,7 +22,7 @@
 namespace Velmor {
 namespace {
 
-PerRun<bool> delayInAir;
+PerRun<bool> s_delayInAir;
 
 GridItemManager& Registry() {
     return *GridItemManager::Instance();
@@ -56,11 +56,11 @@ const GridItemTemplates& GridItemMB::Templates() {
 }
 
 bool GridItemMB::DelayInAir() {
-    return *delayInAir;
+    return *s_delayInAir;
 }
 
 void GridItemMB::SetDelayInAir(bool delay) {
-    *delayInAir = delay;
+    *s_delayInAir = delay;
 }
 
 void GridItemMB::BindGridItem(Ref<GridItem> gridItem) {

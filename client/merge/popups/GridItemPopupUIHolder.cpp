@@ -21,7 +21,7 @@
 namespace Velmor {
 namespace {
 
-PerRun<Handle<GridItemPopupUIHolder>> instance;
+PerRun<Handle<GridItemPopupUIHolder>> s_instance;
 
 Handle<SceneObject> GetPopupForType(const std::type_info& kind) {
     const GridItemManager& registry = *GridItemManager::Instance();
@@ -49,16 +49,16 @@ void GridItemPopupUIHolder::Describe(Type<GridItemPopupUIHolder>& type) {
 }
 
 GridItemPopupUIHolder& GridItemPopupUIHolder::GetHolder() {
-    if (!*instance) {
+    if (!*s_instance) {
         const GridItemManager& registry = *GridItemManager::Instance();
-        *instance =
+        *s_instance =
             Clone(registry.m_gridItemUIPopupHolder, registry.m_gridItemParent)->Require<GridItemPopupUIHolder>();
     }
-    return **instance;
+    return **s_instance;
 }
 
 bool GridItemPopupUIHolder::IsShowing() {
-    return *instance && (*instance)->m_currentGridItem;
+    return *s_instance && (*s_instance)->m_currentGridItem;
 }
 
 void GridItemPopupUIHolder::Hide(const GridItemMB& gridItemMB) {

@@ -14,13 +14,13 @@ struct Merge {
     OrderedMap<Ptr<const GridTile>, Ptr<const GridItemData>> outcome;
 };
 
-PerRun<std::vector<Merge>> sent;
+PerRun<std::vector<Merge>> s_sent;
 
 const std::vector<Merge>& Outstanding() {
-    std::erase_if(*sent, [](const Merge& merge) {
+    std::erase_if(*s_sent, [](const Merge& merge) {
         return Board::Items().GetOr(merge.chain.front()->MainGridTile()) != merge.chain.front();
     });
-    return *sent;
+    return *s_sent;
 }
 
 /// The board once every answer has come. The tiles of the outcomes are taken, but hold no item.
@@ -73,7 +73,7 @@ void Add(const GridItemList& chain, Ptr<const GridTile> target) {
             }
         }
     }
-    sent->push_back(std::move(merge));
+    s_sent->push_back(std::move(merge));
 }
 
 bool Involve(const GridItemList& items) {

@@ -9,7 +9,7 @@
 namespace Velmor {
 namespace {
 
-const PerRun<std::optional<LanguageData>> Table;
+PerRun<std::optional<LanguageData>> s_table;
 
 const LanguagePair& RowOrDefault(std::string LanguagePair::* column, std::string_view value) {
     const std::vector<LanguagePair>& rows = LanguageData::Instance().m_languages;
@@ -32,10 +32,10 @@ void LanguageData::Describe(Type<LanguageData>& type) {
 }
 
 LanguageData& LanguageData::Instance() {
-    if (!*Table) {
-        *Table = FromJson<LanguageData>(Assets::Get<TextAsset>("LanguageData")->Text(), {.authored = true});
+    if (!*s_table) {
+        *s_table = FromJson<LanguageData>(Assets::Get<TextAsset>("LanguageData")->Text(), {.authored = true});
     }
-    return **Table;
+    return **s_table;
 }
 
 const std::string& LanguageData::DefaultLanguageCode() {

@@ -23,7 +23,7 @@ struct TextStore {
     bool returnEmptyIfMissing = false;
 };
 
-const PerRun<TextStore> Store;
+PerRun<TextStore> s_store;
 
 Ptr<const LocalizationSheet> SheetOrStartUp(const LocalizationDictionary& dictionary, std::string_view sheetId) {
     const Ptr<const LocalizationSheet> sheet = dictionary.Find(std::string(sheetId));
@@ -58,21 +58,21 @@ void TranslateLabels() {
 } // namespace
 
 const std::string& Localization::CurrentLanguage() {
-    return Store->currentLanguage;
+    return s_store->currentLanguage;
 }
 
 void Localization::SetCurrentLanguage(std::string language) {
-    Store->currentLanguage = std::move(language);
+    s_store->currentLanguage = std::move(language);
 }
 
 bool& Localization::ReturnEmptyIfStringCouldNotBeFound() {
-    return Store->returnEmptyIfMissing;
+    return s_store->returnEmptyIfMissing;
 }
 
 Task<> Localization::SetLanguage(std::string newLanguage) {
     const std::string previousLanguage = CurrentLanguage();
     if (AssetCatalogueManager::Initialized()) {
-        for (const Ptr<const TextAsset> asset : std::exchange(Store->mainAssets, {})) {
+        for (const Ptr<const TextAsset> asset : std::exchange(s_store->mainAssets, {})) {
             AssetCatalogueManager::Release(asset);
         }
         co_await LoadMainLocalizationDictionary(newLanguage);
@@ -85,14 +85,14 @@ Task<> Localization::SetLanguage(std::string newLanguage) {
 }
 
 Task<> Localization::LoadMainLocalizationDictionary(std::string newLanguage) {
-    Store->mainAssets = co_await TryLoadCatalogue(newLanguage);
-    if (Store->mainAssets.empty() && ChosenLanguage() != LanguageData::DefaultLanguageCode()) {
-        Store->mainAssets = co_await TryLoadCatalogue(LanguageData::DefaultLanguageCode());
+    s_store->mainAssets = co_await TryLoadCatalogue(newLanguage);
+    if (s_store->mainAssets.empty() && ChosenLanguage() != LanguageData::DefaultLanguageCode()) {
+        s_store->mainAssets = co_await TryLoadCatalogue(LanguageData::DefaultLanguageCode());
     }
-    if (Store->mainAssets.empty()) {
+    if (s_store->mainAssets.empty()) {
         throw KeyNotFoundException(Format("There are no texts labelled \"{0}\"", MainLabel(newLanguage)));
     }
-    for (const TextAssets& pieces : GroupIntoTextFiles(Store->mainAssets)) {
+    for (const TextAssets& pieces : GroupIntoTextFiles(s_store->mainAssets)) {
         AddLocalizationDictionaryToExisting(LocalizationDictionary::Join(pieces));
     }
     TranslateLabels();
@@ -100,7 +100,7 @@ Task<> Localization::LoadMainLocalizationDictionary(std::string newLanguage) {
 
 void Localization::AddLocalizationDictionaryToExisting(const LocalizationDictionary& dictionary) {
     for (const auto& [sheetId, sheet] : dictionary) {
-        Store->main[sheetId] = sheet;
+        s_store->main[sheetId] = sheet;
     }
 }
 
@@ -109,7 +109,7 @@ std::string Localization::MainLabel(std::string_view language) {
 }
 
 std::string Localization::GetString(std::string_view sheetId, std::string_view entryId) {
-    return GetString(Store->main, sheetId, entryId);
+    return GetString(s_store->main, sheetId, entryId);
 }
 
 std::string Localization::GetString(const LocalizationString& text) {
@@ -127,11 +127,11 @@ std::string Localization::GetString(const LocalizationDictionary& dictionary, st
     }
     Log::Warning(Format("Localization.GetString | {0}/{1} could NOT be found, returning entry (\"{1}\") as result",
                         sheetId, entryId));
-    return std::string(Store->returnEmptyIfMissing ? "" : entryId);
+    return std::string(s_store->returnEmptyIfMissing ? "" : entryId);
 }
 
 std::vector<std::string> Localization::GetAllStringsThatBeginWith(std::string_view sheetId, std::string_view entryId) {
-    const Ptr<const LocalizationSheet> sheet = SheetOrStartUp(Store->main, sheetId);
+    const Ptr<const LocalizationSheet> sheet = SheetOrStartUp(s_store->main, sheetId);
     if (sheetId.empty() || entryId.empty() || !sheet) {
         return {};
     }
@@ -147,7 +147,7 @@ std::vector<std::string> Localization::GetAllStringsThatBeginWith(std::string_vi
 Task<Ptr<const TextAsset>> Localization::LoadCutsceneLocalization(std::string character) {
     const std::string language = ChosenLanguage();
     const std::string address = CutsceneAddress(character, language);
-    Ptr<const TextAsset> asset = Store->loadedFiles.GetOr(address);
+    Ptr<const TextAsset> asset = s_store->loadedFiles.GetOr(address);
     if (!asset) {
         asset = co_await LoadJSONLocalization(address);
     }
@@ -169,17 +169,17 @@ Task<Ptr<const TextAsset>> Localization::LoadJSONLocalization(std::string addres
 
 void Localization::AddTextAssetToDictionary(const std::string& address, Ptr<const TextAsset> asset) {
     ReleaseJSONLocalization(address);
-    Store->loadedFiles.Add(address, asset);
+    s_store->loadedFiles.Add(address, asset);
 }
 
 void Localization::ReleaseJSONLocalization(const std::string& address) {
-    AssetCatalogueManager::Release(Store->loadedFiles.GetOr(address));
-    Store->loadedFiles.erase(address);
+    AssetCatalogueManager::Release(s_store->loadedFiles.GetOr(address));
+    s_store->loadedFiles.erase(address);
 }
 
 void Localization::ReleaseJSONLocalization(Ptr<const TextAsset> asset) {
-    for (const std::string& address : Store->loadedFiles.Keys()) {
-        if (Store->loadedFiles.At(address) == asset) {
+    for (const std::string& address : s_store->loadedFiles.Keys()) {
+        if (s_store->loadedFiles.At(address) == asset) {
             return ReleaseJSONLocalization(address);
         }
     }

@@ -7,17 +7,17 @@
 namespace Velmor::StringUtility {
 namespace {
 
-const PerRun<OrderedMap<std::string, std::string>> Placeholders;
+PerRun<OrderedMap<std::string, std::string>> s_placeholders;
 
 } // namespace
 
 void SetArgument(std::string_view key, std::string_view value) {
-    (*Placeholders)["$" + std::string(key)] = EscapeTags(value);
+    (*s_placeholders)["$" + std::string(key)] = EscapeTags(value);
 }
 
 std::string ReplacePlaceHolders(std::string_view target) {
     std::string text(target);
-    for (const auto& [placeholder, value] : *Placeholders) {
+    for (const auto& [placeholder, value] : *s_placeholders) {
         text = ReplaceAll(text, placeholder, value);
     }
     return text;

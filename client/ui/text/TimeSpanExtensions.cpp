@@ -19,7 +19,7 @@ struct TimeUnits {
     Ref<Object> subscriber;
 };
 
-const PerRun<TimeUnits> Units;
+PerRun<TimeUnits> s_units;
 
 std::string Part(int count, const std::string& unit) {
     return Format("{0}{1} ", count, unit);
@@ -32,50 +32,50 @@ std::string PartIfAny(int count, const std::string& unit) {
 } // namespace
 
 std::string& TimeSpanUtilities::DaySuffix() {
-    return Units->day;
+    return s_units->day;
 }
 
 std::string& TimeSpanUtilities::HourSuffix() {
-    return Units->hour;
+    return s_units->hour;
 }
 
 std::string& TimeSpanUtilities::MinuteSuffix() {
-    return Units->minute;
+    return s_units->minute;
 }
 
 std::string& TimeSpanUtilities::SecondSuffix() {
-    return Units->second;
+    return s_units->second;
 }
 
 void TimeSpanUtilities::UpdateTimeSpanSuffixes(const std::string& oldLanguage, const std::string& newLanguage) {
     if (oldLanguage != newLanguage) {
-        Units->day = DayText();
-        Units->hour = HourText();
-        Units->minute = MinuteText();
-        Units->second = SecondText();
+        s_units->day = DayText();
+        s_units->hour = HourText();
+        s_units->minute = MinuteText();
+        s_units->second = SecondText();
     }
 }
 
 void TimeSpanUtilities::Listen() {
-    Units->subscriber = MakeRef<Object>();
-    Localization::OnLanguageChanged->Add(Units->subscriber.Get(), UpdateTimeSpanSuffixes);
+    s_units->subscriber = MakeRef<Object>();
+    Localization::OnLanguageChanged->Add(s_units->subscriber.Get(), UpdateTimeSpanSuffixes);
 }
 
 std::string TimeSpanExtensions::GetDisplayString(TimeSpan ts, bool forceSeconds) {
     const bool showsSeconds =
         (forceSeconds && ts.Seconds() > 0) || (ts.Hours() <= 0 && (ts.Seconds() > 0 || ts.Minutes() <= 0));
-    return PartIfAny(ts.Days(), Units->day) + PartIfAny(ts.Hours(), Units->hour) +
-           PartIfAny(ts.Minutes(), Units->minute) + (showsSeconds ? Part(ts.Seconds(), Units->second) : "");
+    return PartIfAny(ts.Days(), s_units->day) + PartIfAny(ts.Hours(), s_units->hour) +
+           PartIfAny(ts.Minutes(), s_units->minute) + (showsSeconds ? Part(ts.Seconds(), s_units->second) : "");
 }
 
 std::string TimeSpanExtensions::GetDisplayString2Units(TimeSpan ts) {
     if (ts.Days() > 0) {
-        return Part(ts.Days(), Units->day) + PartIfAny(ts.Hours(), Units->hour);
+        return Part(ts.Days(), s_units->day) + PartIfAny(ts.Hours(), s_units->hour);
     }
     if (ts.Hours() > 0) {
-        return Part(ts.Hours(), Units->hour) + PartIfAny(ts.Minutes(), Units->minute);
+        return Part(ts.Hours(), s_units->hour) + PartIfAny(ts.Minutes(), s_units->minute);
     }
-    return PartIfAny(ts.Minutes(), Units->minute) + PartIfAny(ts.Seconds(), Units->second);
+    return PartIfAny(ts.Minutes(), s_units->minute) + PartIfAny(ts.Seconds(), s_units->second);
 }
 
 } // namespace Velmor

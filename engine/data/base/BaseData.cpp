@@ -9,8 +9,8 @@ namespace Velmor {
 namespace {
 
 /// Every object that was ever registered: a save may still point to one that has been replaced.
-std::vector<Ref<const BaseData<>>> admitted;
-std::map<std::pair<std::type_index, int>, Ref<BaseData<>>> placeholders;
+std::vector<Ref<const BaseData<>>> s_admitted;
+std::map<std::pair<std::type_index, int>, Ref<BaseData<>>> s_placeholders;
 
 Ref<BaseData<>> Blank(const TypeInfo& type) {
     return Cast<BaseData<>>(type.Create());
@@ -41,11 +41,11 @@ const TypeInfo& BaseData<>::GetUnderlyingBaseDataType(const TypeInfo& derivedBas
 }
 
 void BaseData<>::ResetAll() {
-    for (const Ref<const BaseData>& object : admitted) {
+    for (const Ref<const BaseData>& object : s_admitted) {
         object->ClearInstances();
     }
-    admitted.clear();
-    placeholders.clear();
+    s_admitted.clear();
+    s_placeholders.clear();
 }
 
 std::string BaseData<>::ToString() const {
@@ -58,7 +58,7 @@ void BaseData<>::Admit(std::string_view registryKind) const {
     if (Id == 0) {
         throw InvalidOperationException(Format("BaseData Id 0 not allowed {0} - {1}", registryKind, *this));
     }
-    admitted.push_back(Keep(this));
+    s_admitted.push_back(Keep(this));
 }
 
 void BaseData<>::AdmitAsSingleton(Ptr<const BaseData> current, const FailCallback& failCallback) const {
@@ -74,7 +74,7 @@ void BaseData<>::AdmitAsSingleton(Ptr<const BaseData> current, const FailCallbac
 }
 
 Ptr<const BaseData<>> BaseData<>::Placeholder(const std::type_info& type, int id) {
-    Ref<BaseData>& placeholder = placeholders[{type, id}];
+    Ref<BaseData>& placeholder = s_placeholders[{type, id}];
     if (!placeholder) {
         placeholder = Blank(TypeInfo::Of(type));
         placeholder->Id = id;

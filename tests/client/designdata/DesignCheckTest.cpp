@@ -2,7 +2,7 @@
 #include "client/designdata/check/DesignCheck.h"
 #include "core/Lists.h"
 #include "core/Text.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/engine/RulesTest.h"
 
 namespace Velmor {

@@ -4,7 +4,7 @@
 #include "client/designdata/format/AssetNames.h"
 #include "core/Lists.h"
 #include "platform/scene/Log.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/engine/RulesTest.h"
 
 namespace Velmor {

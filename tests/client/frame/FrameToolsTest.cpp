@@ -12,7 +12,7 @@
 #include "client/frame/views/TransformExtensions.h"
 #include "core/Files.h"
 #include "platform/ui/Label.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/Throws.h"
 #include "tests/support/client/ClientTest.h"
 

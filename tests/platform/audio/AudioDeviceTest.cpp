@@ -6,7 +6,7 @@
 #include "platform/audio/OpenAlDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/desktop/Process.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace Velmor {
 namespace {

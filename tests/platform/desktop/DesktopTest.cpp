@@ -6,7 +6,7 @@
 #include "platform/desktop/OffscreenHost.h"
 #include "platform/desktop/Process.h"
 #include "platform/desktop/SdlEventTranslator.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace Velmor {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/desktop/Process.h"
 #include "platform/desktop/WindowHost.h"
 #include "platform/render/Renderer.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/Throws.h"
 #include "tests/support/platform/VirtualDisplay.h"
 

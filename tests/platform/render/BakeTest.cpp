@@ -1,7 +1,7 @@
 #include "core/Errors.h"
 #include "platform/desktop/Process.h"
 #include "platform/render/SpriteLibrary.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/Throws.h"
 
 namespace Velmor {

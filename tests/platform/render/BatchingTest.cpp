@@ -1,7 +1,7 @@
 #include "platform/desktop/OffscreenHost.h"
 #include "platform/render/Renderer.h"
-#include "tests/platform/AllocationCounter.h"
-#include "tests/platform/render/CrowdedFrame.h"
+#include "tests/support/measuring/AllocationCounter.h"
+#include "tests/support/measuring/CrowdedFrame.h"
 
 namespace Velmor {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/render/SpriteDrawing.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace Velmor {
 namespace {

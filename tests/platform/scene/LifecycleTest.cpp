@@ -1,7 +1,7 @@
 #include "platform/assets/Authoring.h"
 #include "platform/math/Rotations.h"
 #include "platform/scene/FrameTime.h"
-#include "tests/platform/AllocationCounter.h"
+#include "tests/support/measuring/AllocationCounter.h"
 #include "tests/support/platform/WorldTest.h"
 
 namespace Velmor {

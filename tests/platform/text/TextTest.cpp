@@ -5,7 +5,7 @@
 #include "platform/text/RichText.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Utf8.h"
-#include "tests/platform/AllocationCounter.h"
+#include "tests/support/measuring/AllocationCounter.h"
 
 namespace Velmor {
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/world/Display.h"
 #include "platform/world/ParticleEmitter.h"
 #include "platform/world/Trail.h"
-#include "tests/platform/AllocationCounter.h"
-#include "tests/platform/world/CrowdedScene.h"
+#include "tests/support/measuring/AllocationCounter.h"
+#include "tests/support/measuring/CrowdedScene.h"
 #include "tests/support/platform/TouchTest.h"
 
 namespace Velmor {

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "core/Errors.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/platform/ChildProcess.h"
 
 namespace Velmor {

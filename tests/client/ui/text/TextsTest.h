@@ -4,7 +4,7 @@
 #include "client/frame/assets/AssetCatalogueManager.h"
 #include "client/ui/text/Localization.h"
 #include "platform/desktop/Process.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace Velmor {

@@ -2,7 +2,7 @@
 #include <sys/wait.h>
 
 #include "platform/desktop/Process.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace Velmor {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/services/files/MemoryFileStore.h"
 #include "platform/ui/Label.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tools/drive/DriveProgram.h"
 #include "tools/drive/Sight.h"
 

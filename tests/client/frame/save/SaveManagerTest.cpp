@@ -5,7 +5,7 @@
 #include "engine/state/craft/CraftSlot.h"
 #include "engine/state/liveops/DailyLiveOpsState.h"
 #include "engine/state/resources/WorkManager.h"
-#include "tests/client/save/SaveStoreTest.h"
+#include "tests/client/frame/save/SaveStoreTest.h"
 
 namespace Velmor {
 namespace {

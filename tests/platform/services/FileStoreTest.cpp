@@ -4,7 +4,7 @@
 #include "platform/services/files/BackgroundFileStore.h"
 #include "platform/services/files/DiskFileStore.h"
 #include "platform/services/files/MemoryFileStore.h"
-#include "tests/platform/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace Velmor {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/Lists.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/state/missions/MissionContainer.h"
-#include "tests/client/save/SaveStoreTest.h"
+#include "tests/client/frame/save/SaveStoreTest.h"
 #include "tests/support/engine/RulesTest.h"
 
 namespace Velmor {

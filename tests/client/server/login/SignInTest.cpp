@@ -4,8 +4,8 @@
 #include "platform/desktop/Process.h"
 #include "platform/services/Service.h"
 #include "platform/services/files/DiskFileStore.h"
-#include "tests/client/login/FakeAccounts.h"
-#include "tests/platform/Scratch.h"
+#include "tests/client/server/login/FakeAccounts.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace Velmor {

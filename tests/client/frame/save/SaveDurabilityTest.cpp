@@ -8,8 +8,8 @@
 #include "client/ui/tooltips/TooltipManager.h"
 #include "platform/services/files/BackgroundFileStore.h"
 #include "platform/services/files/DiskFileStore.h"
-#include "tests/client/save/SaveStoreTest.h"
-#include "tests/platform/Scratch.h"
+#include "tests/client/frame/save/SaveStoreTest.h"
+#include "tests/support/Scratch.h"
 
 namespace Velmor {
 namespace {

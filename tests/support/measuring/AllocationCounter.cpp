@@ -1,4 +1,4 @@
-#include "tests/platform/AllocationCounter.h"
+#include "tests/support/measuring/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>

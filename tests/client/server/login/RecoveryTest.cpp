@@ -14,7 +14,7 @@
 #include "engine/save/PlayerSave.h"
 #include "platform/services/Service.h"
 #include "platform/ui/controls/InputField.h"
-#include "tests/client/login/FakeAccounts.h"
+#include "tests/client/server/login/FakeAccounts.h"
 #include "tests/support/client/GameTest.h"
 #include "tests/support/server/LoopbackServer.h"
 

@@ -5,7 +5,7 @@
 #include "engine/state/customers/BaseCustomer.h"
 #include "engine/state/customers/CustomerManager.h"
 #include "engine/state/missions/MissionContainer.h"
-#include "tests/client/save/SaveStoreTest.h"
+#include "tests/client/frame/save/SaveStoreTest.h"
 #include "tests/support/engine/RulesTest.h"
 
 namespace Velmor {

@@ -9,7 +9,7 @@
 #include "engine/state/resources/WorkerInfo.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Service.h"
-#include "tests/client/save/SaveStoreTest.h"
+#include "tests/client/frame/save/SaveStoreTest.h"
 #include "tests/support/engine/RulesTest.h"
 
 namespace Velmor {
