@@ -161,13 +161,11 @@ void AddBubble(Driver& driver, PlayLine& line) {
     driver.RunFrames();
 }
 
-std::string NameAt(Ptr<const GridTile> tile) {
-    const Ref<GridItem> item = Board::Items().GetOr(tile);
-    return item ? item->componentData->Name : "nothing";
-}
-
 void AwaitOnTile(Driver& driver, const std::string& name, Ptr<const GridTile> tile) {
-    driver.Await([&] { return NameAt(tile) == name ? "" : "There is " + NameAt(tile); });
+    driver.Await([&] {
+        const std::string found = NameAt(GridSaveData::Instance(), tile);
+        return found == name ? "" : "There is " + found;
+    });
 }
 
 void ExpectItem(Driver& driver, PlayLine& line) {
@@ -345,6 +343,11 @@ void PrintBoard(Driver& driver, PlayLine&) {
 }
 
 } // namespace
+
+std::string NameAt(const GridSaveData& board, Ptr<const GridTile> tile) {
+    const Ref<GridItem> item = board.gridTileItems.GetOr(tile);
+    return item ? item->componentData->Name : "nothing";
+}
 
 void AddBoardVerbs(DriveGame& game) {
     game.places["tile"] = [](PlayLine& line) { return [point = ReadPoint(line)] { return AimAtTile(point); }; };

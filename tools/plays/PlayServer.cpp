@@ -5,6 +5,7 @@
 #include "core/Lists.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/board/items/GridItem.h"
+#include "tools/plays/BoardVerbs.h"
 
 namespace Velmor {
 namespace {
@@ -17,11 +18,6 @@ ResponseStatus ReadStatus(PlayLine& line) {
         }
     }
     throw PlayFailure("There is no status " + name);
-}
-
-std::string NameAt(const GridSaveData& board, Ptr<const GridTile> tile) {
-    const Ref<GridItem> item = board.gridTileItems.GetOr(tile);
-    return item ? item->componentData->Name : "nothing";
 }
 
 } // namespace

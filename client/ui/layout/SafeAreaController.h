@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/ui/layout/OrientationManager.h"
+#include "client/ui/orientation/OrientationManager.h"
 
 namespace Velmor {
 

@@ -1,6 +1,6 @@
 #include "client/frame/state/StateManager.h"
 #include "client/ui/layout/GridLayoutMaximiser.h"
-#include "client/ui/layout/OrientationManager.h"
+#include "client/ui/orientation/OrientationManager.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "tests/support/client/GatedTest.h"
 

@@ -11,7 +11,7 @@
 #include "engine/state/city/InvestmentBuildingState.h"
 #include "engine/state/liveops/DailyLiveOpsState.h"
 #include "engine/state/missions/ActiveMission.h"
-#include "tests/engine/areas/AreasFixture.h"
+#include "tests/engine/areas/AreasTest.h"
 
 namespace Velmor {
 namespace {
@@ -24,7 +24,7 @@ using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
 
-class ButterflyLogicTest : public AreasFixture {
+class ButterflyLogicTest : public AreasTest {
 protected:
     ButterflyLogicTest() {
         settings.butterflySpawnLists = {List(Rock, 1, Locked()), List(Seed, 3)};

@@ -5,7 +5,7 @@
 #include "engine/logic/areas/LockedTileLogic.h"
 #include "engine/state/board/AreaRecords.h"
 #include "engine/state/missions/ActiveMission.h"
-#include "tests/engine/areas/AreasFixture.h"
+#include "tests/engine/areas/AreasTest.h"
 
 namespace Velmor {
 namespace {
@@ -14,7 +14,7 @@ using namespace LockedTileLogic;
 using namespace TestItem;
 using testing::ElementsAre;
 
-class LockedTileLogicTest : public AreasFixture {
+class LockedTileLogicTest : public AreasTest {
 protected:
     LockedArea& Lock(int id, GridTileSet tiles) {
         LockedArea& area = AddDesign<LockedArea>(id, Format("area{0}", id));

@@ -5,7 +5,7 @@
 #include "engine/state/board/items/TrustCharacterComponent.h"
 #include "engine/state/missions/ActiveMission.h"
 #include "engine/state/trust/UnlockedTrustCharacter.h"
-#include "tests/engine/areas/AreasFixture.h"
+#include "tests/engine/areas/AreasTest.h"
 
 namespace Velmor {
 namespace {
@@ -23,7 +23,7 @@ constexpr int Nail = 703;
 constexpr int AnyKeepsake = 711;
 
 /// The baker's loaf, which ends her chain at rank 3, lies at (0, 0).
-class TrustCharacterComponentLogicTest : public AreasFixture {
+class TrustCharacterComponentLogicTest : public AreasTest {
 protected:
     TrustCharacterComponentLogicTest() {
         const auto baker = AddNeighbour(Baker);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/ui/layout/OrientationController.h"
+#include "client/ui/orientation/OrientationController.h"
 #include "platform/world/Camera.h"
 
 namespace Velmor {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/frame/state/StateValidator.h"
-#include "client/ui/layout/OrientationController.h"
+#include "client/ui/orientation/OrientationController.h"
 #include "platform/ui/Layouts.h"
 
 namespace Velmor {

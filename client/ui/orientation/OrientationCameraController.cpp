@@ -1,4 +1,4 @@
-#include "client/ui/layout/OrientationCameraController.h"
+#include "client/ui/orientation/OrientationCameraController.h"
 
 #include "platform/assets/Authoring.h"
 

@@ -1,4 +1,4 @@
-#include "client/ui/layout/OrientationWorldMoveTweenController.h"
+#include "client/ui/orientation/OrientationWorldMoveTweenController.h"
 
 #include "platform/assets/Authoring.h"
 

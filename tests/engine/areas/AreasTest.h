@@ -9,7 +9,7 @@
 namespace Velmor {
 
 /// Runs a rule's server variant on a copy of the save, and its client variant on the save itself.
-class AreasFixture : public SaveTest {
+class AreasTest : public SaveTest {
 protected:
     static Ptr<const GridTile> Tile(int x, int y) { return GridTile::GetTile(x, y); }
     static Ptr<const GridItemData> Design(int id) { return GridItemData::GetInstance(id); }

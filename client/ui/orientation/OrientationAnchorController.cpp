@@ -1,4 +1,4 @@
-#include "client/ui/layout/OrientationAnchorController.h"
+#include "client/ui/orientation/OrientationAnchorController.h"
 
 #include "platform/assets/Authoring.h"
 

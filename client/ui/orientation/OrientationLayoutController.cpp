@@ -1,4 +1,4 @@
-#include "client/ui/layout/OrientationLayoutController.h"
+#include "client/ui/orientation/OrientationLayoutController.h"
 
 #include "client/frame/state/StateManager.h"
 #include "client/ui/layout/GridLayoutGroupElementRearranger.h"

@@ -1,4 +1,4 @@
-#include "client/ui/layout/OrientationTweenValueController.h"
+#include "client/ui/orientation/OrientationTweenValueController.h"
 
 #include "platform/assets/Authoring.h"
 

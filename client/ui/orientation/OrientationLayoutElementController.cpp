@@ -1,4 +1,4 @@
-#include "client/ui/layout/OrientationLayoutElementController.h"
+#include "client/ui/orientation/OrientationLayoutElementController.h"
 
 #include "platform/assets/Authoring.h"
 

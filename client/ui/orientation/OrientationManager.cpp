@@ -1,4 +1,4 @@
-#include "client/ui/layout/OrientationManager.h"
+#include "client/ui/orientation/OrientationManager.h"
 
 #include "client/frame/scenes/SceneLoader.h"
 #include "core/Text.h"

@@ -1,4 +1,4 @@
-#include "client/ui/layout/OrientationController.h"
+#include "client/ui/orientation/OrientationController.h"
 
 #include "platform/assets/Authoring.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/frame/views/RectTransformExtensions.h"
-#include "client/ui/layout/OrientationController.h"
+#include "client/ui/orientation/OrientationController.h"
 
 namespace Velmor {
 

@@ -1,4 +1,4 @@
-#include "client/ui/layout/OrientationAnchoredMoveTweenController.h"
+#include "client/ui/orientation/OrientationAnchoredMoveTweenController.h"
 
 #include "platform/assets/Authoring.h"
 

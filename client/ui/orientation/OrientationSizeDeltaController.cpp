@@ -1,4 +1,4 @@
-#include "client/ui/layout/OrientationSizeDeltaController.h"
+#include "client/ui/orientation/OrientationSizeDeltaController.h"
 
 #include "platform/assets/Authoring.h"
 
