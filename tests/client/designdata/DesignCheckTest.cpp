@@ -46,7 +46,7 @@ TEST_F(DesignCheckTest, FindsWhatWouldFailInPlay) {
         {"board/buildings.json", "[4, 4, 3]", "[4, 4]", "cottage_manor needs an entry for each level"},
         {"board/buildings.json", R"("mergeMaxRank": 6)", R"("mergeMaxRank": 7)", "tower_foundation takes no house"},
         {"board/keepsakes.json", R"(393, "rank": 3)", R"(393, "rank": 5)", "no keepsake of its rank for Clip_TCD"},
-        {"board/island.json", R"("signpost": "19,21")", R"("signpost": "16,22")", "16,22 on closed ground"},
+        {"board/island.json", R"("signpost": "14,21")", R"("signpost": "16,22")", "16,22 on closed ground"},
         {"board/island.json", R"("tower_foundation": "8,13")", R"("tower_foundation": "8,12")", "8,12 across a coast"},
         {"board/island.json", R"("unlockedByCloud": true)", R"("unlockedByCloud": false)", "never becomes accessible"},
         {"missions/opening.json", R"("after": "first_merge")", R"("after": "chop_wood")", "open_chest can never start"},
