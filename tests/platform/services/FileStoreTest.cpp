@@ -132,12 +132,14 @@ TEST_F(FileStoreTest, BackgroundWritesDoNotWaitAndAreFinishedBeforeTheStoreGoes)
     stalled.released = release.get_future();
     {
         BackgroundFileStore store(std::make_unique<DiskFileStore>(folder.Path(), stalled));
+        // Declared after the store, so that the disk is released before the store waits for it, however this ends.
+        const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> releaseOnExit(
+            &release, [](std::promise<void>* promise) { promise->set_value(); });
         for (const char* bytes : {"1", "2", "3"}) {
             store.Write("save", bytes);
         }
         store.Write("settings", "4");
-        EXPECT_EQ(folder.Read("save"), "");
-        release.set_value();
+        EXPECT_FALSE(std::filesystem::exists(folder / "save"));
     }
     EXPECT_EQ(folder.Read("save") + folder.Read("settings"), "34");
 }
