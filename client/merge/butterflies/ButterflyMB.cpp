@@ -86,6 +86,11 @@ void ButterflyMB::Click() {
 void ButterflyMB::OnClaimed(int butterflyId, Point from, const GridItemList& spawned) {
     EventSystemController::ClearDisableInputTimer();
     SetWaitingForServer(false);
+    // Offline, a flight decided in the same frame can have taken this butterfly away before its catch is applied.
+    if (!Any(GridSaveData::Instance().butterflies->butterflies,
+             [&](const auto& butterfly) { return butterfly->ButterflyId == butterflyId; })) {
+        return;
+    }
     GridItemMB::SetDelayInAir(true);
     const std::optional<GridItemDataList> withoutRoom = ButterflyLogic::ClaimButterflyItemClient(
         butterflyId, *GridSaveData::Instance().butterflies, from, spawned, Board::Items(), Board::Missions(),
