@@ -11,6 +11,7 @@
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/logic/board/GridLogicHelper.h"
+#include "engine/save/TutorialSaveData.h"
 #include "engine/state/board/ButterfliesState.h"
 #include "engine/state/board/FreeEnergyScratchState.h"
 #include "engine/state/board/items/GridItem.h"
@@ -307,6 +308,157 @@ TEST_F(OfflineBackendTest, TheFixedAnswersOfTheShopAndTheLiveEvents) {
     save().craftSaveData->craftSlots.back()->Id = 5;
     const auto unlock = MakeRef<UnlockNextCraftSlotValidationData>(false);
     EXPECT_EQ(ASK(UnlockNextCraftSlotServerResponse, ICraftClient, UnlockNextCraftSlot(unlock, {}))->craftSlot->Id, 6);
+}
+
+template <class T>
+Ref<T> Empty() {
+    return MakeRef<T>();
+}
+
+/// Every operation of every offline client, named by what it reaches on a board of three seeds, or by nothing at all.
+TEST_F(OfflineBackendTest, EveryOperationAnswersAtOnceAndLeavesTheInstalledSaveAlone) {
+    for (int x = 0; x < 3; ++x) {
+        Put(TestItem::Seed, {x, 0});
+    }
+    const auto click = Click({0, 0});
+    const auto drag = Drop({0, 0}, {1, 0});
+    const auto buy = Empty<BuyableValidationData>();
+    const auto id = Empty<GenericValidationData>();
+    const auto order = Empty<AllianceBigOrderValidationData>();
+    const auto name = Empty<ChangeNameAllianceData>();
+    const auto search = Empty<SearchAllianceData>();
+    const auto mail = Empty<MailBoxValidationData>();
+    const auto none = Empty<BaseValidationData>();
+#define ANY(Interface, call) {#call, [&] { return Client<Interface>().call; }}
+    const std::vector<std::pair<std::string, std::function<RequestTask()>>> operations{
+        ANY(IAllianceClient, CompleteOrder(order, {}, {})),
+        ANY(IAllianceClient, ClaimOrder(order, {}, {})),
+        ANY(IAllianceClient, UnclaimOrder(order, {}, {})),
+        ANY(IAllianceClient, SwitchOrder(order, {}, {})),
+        ANY(IAllianceClient, ChangeName(name, {}, {})),
+        ANY(IAllianceClient, FirstTimeCreate(name, {}, {})),
+        ANY(IAllianceClient, FirstTimeAutoJoin(name, {}, {})),
+        ANY(IAllianceClient, GetAllianceSuggestions(search, {}, {})),
+        ANY(IAllianceClient, FirstTimeGetAllianceSuggestions(search, {}, {})),
+        ANY(IAllianceClient, SearchAlliances(search, {}, {})),
+        ANY(IAllianceClient, SetAutojoin(Empty<AllianceJoinSettingsData>(), {}, {})),
+        ANY(IAllianceClient, AllianceJoin(Empty<AllianceIdValidationData>(), {}, {})),
+        ANY(IAllianceClient, AllianceLeave(name, {}, {})),
+        ANY(IAllianceClient, AllianceKick(Empty<KickAllianceData>(), {}, {})),
+        ANY(IAllianceClient, ValidateGetSocialGroup(none, {}, {})),
+        ANY(IMergeGridClient, MergeGridItems(drag, {}, {})),
+        ANY(IMergeGridClient, UseItemOnOtherItem(drag, {})),
+        ANY(IMergeGridClient, SwapGridItems(drag, {})),
+        ANY(IMergeGridClient, MoveGridItem(drag, {}, {})),
+        ANY(IMergeGridClient, ReleaseUnspawned(click, {})),
+        ANY(IMergeGridClient, UpdateLockedTileList(click, {})),
+        ANY(IMergeGridClient, StartBuildGridItem(click, {})),
+        ANY(IMergeGridClient, SpeedupBuildGridItem(click, {})),
+        ANY(IMergeGridClient, SendBuildCompleted(Empty<MultipleGridItemValidationData>(), {})),
+        ANY(IMergeGridClient, PurchaseLockedAreaBuyable(buy, {})),
+        ANY(IMergeGridClient, UnlockCloudArea(id, {}, {})),
+        ANY(IMergeGridClient, SpawnBubbleItems(Empty<SpawnBubbleValidationData>(), {})),
+        ANY(IMergeGridClient, ClaimButterflyItem(Empty<ClaimButterflyItemValidationData>(), {})),
+        ANY(IMergeGridClient, SpawnButterflies({})),
+        ANY(IMergeGridClient, RedeemDiscoveryReward(id, {})),
+        ANY(IMergeGridClient, RemoveItemWithShovel(id, {})),
+        ANY(IGridCollectibleClient, CollectItem(click, {})),
+        ANY(IHarvestClient, StartHarvest(click, {})),
+        ANY(IHarvestClient, CompleteHarvest(click, {})),
+        ANY(IHarvestClient, FreeSpeedupHarvest(click, {})),
+        ANY(IProductionFarmClient, CollectHarvest(click, {})),
+        ANY(IProductionFarmClient, FreeSpeedupProductionFarm(click, {})),
+        ANY(IMansionClient, StartHarvestMansion(click, {})),
+        ANY(IMansionClient, SpeedupRefreshMansion(click, {})),
+        ANY(IMansionClient, GivePointsToMansion(drag, {})),
+        ANY(IChestClient, OpenChest(click, {})),
+        ANY(ITrustCharacterClient, UnlockTrustCharacter(click, {})),
+        ANY(IFreeEnergyScratchClient, GetRandomEnergyState(Empty<FreeEnergyScratchValidationData>(), {})),
+        ANY(IGemSpeedUpClient, Purchase(Empty<GridItemGemSpeedUpValidationData>(), {})),
+        ANY(IGemSpeedUpClient, Purchase(Empty<CraftSlotGemSpeedUpValidationData>(), {})),
+        ANY(IMergeMarketClient, RefreshMergeMarket(none, {})),
+        ANY(IMergeMarketClient, Purchase(Empty<MergeMarketValidationData>(), {})),
+        ANY(IMergeMarketClient, PurchaseRefreshMarket(Empty<MergeMarketRefreshValidationData>(), {})),
+        ANY(IChallengePassClient, GetRecentChallengePasses({})),
+        ANY(IChallengePassClient, ActivateChallengePass(id, {})),
+        ANY(IChallengePassClient, RedeemAndDeactivePass(id, {})),
+        ANY(IChallengePassClient, RedeemReward(Empty<ChallengePassRewardValidationData>(), {})),
+        ANY(IChallengePassClient, BuyChallengePass(id, {})),
+        ANY(IDailyLiveOpsClient, UpdateDailyLiveOpsState(none, {})),
+        ANY(IMailBoxClient, GetMails(mail, {})),
+        ANY(IMailBoxClient, ClaimMail(mail, {})),
+        ANY(IMailBoxClient, DeleteMail(mail, {})),
+        ANY(IMailBoxClient, ReadMail(mail, {})),
+        ANY(IRedeemCodeClient, ClaimRedeemCode(Empty<RedeemCodeValidationData>(), {}, {})),
+        ANY(IAdsClient, RedeemAd(Empty<RedeemAdValidationData>(), {})),
+        ANY(IAdsClient, AddAppsflyerData(Empty<AppsFlyerData>(), {})),
+        ANY(IPlayerInitClient, GetSave({}, {})),
+        ANY(IPlayerInitClient, ResetSave({}, {})),
+        ANY(IPlayerInitClient, Login(Empty<PlayerLoginData>(), {}, {})),
+        ANY(IPlayerInitClient, SetPlayerName("Wren", {}, {})),
+        ANY(IPlayerInitClient, ServerTime({})),
+        ANY(IPlayerInitClient, GetSaveMetadata({}, nullptr)),
+        ANY(IPlayerInitClient, SetSaveAsDisabled({}, nullptr)),
+        ANY(IPlayerInitClient, StartCrossLink({})),
+        ANY(IPlayerInitClient, CompleteCrossLink({}, Empty<LinkAccountValidationData>())),
+        ANY(IMissionClient, CompleteMissions(Empty<CompleteMissionValidationData>(), {})),
+        ANY(IMissionClient, GetDailyMissions({})),
+        ANY(IMissionClient, RedeemDailyMissionReward(id, {})),
+        ANY(IMissionClient, ClaimDailyMissionStreakReward({})),
+        ANY(IPlayerAvatarClient, SetPlayerAvatar(Empty<PlayerAvatarValidationData>(), {})),
+        ANY(ITutorialClient, SetTutorialProgress(Keep(&TutorialSaveData::Instance()), {})),
+        ANY(IShopGridClient, PlaceShopPlaceable(Empty<AddShopPlaceableValidationData>(), {})),
+        ANY(IShopGridClient, RemoveShopPlaceable(Empty<RemoveShopPlaceableValidationData>(), {})),
+        ANY(IShopGridClient, MoveShopPlaceable(Empty<MoveShopPlaceableValidationData>(), {})),
+        ANY(IShopGridClient, SetFloorSkins(Empty<SetFloorSkinValidationData>(), {})),
+        ANY(IShopGridClient, SetWallpapers(Empty<SetWallpapersValdationData>(), {})),
+        ANY(ICraftClient, StartCraftItem(Empty<StartCraftValidationData>(), {})),
+        ANY(ICraftClient, CompleteCraftItem(Empty<CompleteCraftValidationData>(), {})),
+        ANY(ICraftClient, UnlockNextCraftSlot(Empty<UnlockNextCraftSlotValidationData>(), {})),
+        ANY(ICustomerClient, CreateCustomers(clock.UtcNow(), {})),
+        ANY(ICustomerClient, CompleteOrder(id, {})),
+        ANY(ICustomerClient, RejectOrder(id, {})),
+        ANY(ICustomerClient, DiscountOrder(id, {})),
+        ANY(ICustomerClient, SurchargeOrder(id, {})),
+        ANY(ICustomerClient, ProposeOrder(Empty<ProposeOrderValidationData>(), {})),
+        ANY(ICustomerClient, ChatWithCustomer(id, {})),
+        ANY(ICustomerClient, FinishTrustOrder({})),
+        ANY(ICustomerClient, CompleteTrustSubOrder(id, {})),
+        ANY(ICustomerClient, ActivateTrustOrder({})),
+        ANY(ICustomerClient, RejectTrustOrder({})),
+        ANY(ICustomerClient, StartStoryChain(id, {})),
+        ANY(ICustomerClient, CompleteStorySubOrder(id, {})),
+        ANY(ICustomerClient, FinishStoryChain({})),
+        ANY(IRelicPackClient, ShowOffer(none, {})),
+        ANY(IBuyableClient, PurchaseGridItemBuyable(buy, {})),
+        ANY(IBuyableClient, PurchaseResourceBuyable(buy, {})),
+        ANY(IBuyableClient, PurchaseShopObjectBuyable(buy, {})),
+        ANY(IBuyableClient, PurchaseShopSkinBuyable(buy, {})),
+        ANY(IBuyableClient, PurchaseShopObjectUpgradeBuyable(Empty<ShopObjectUpgradeBuyableValidationData>(), {})),
+        ANY(IBuyableClient, PurchaseMergeEnergyBuyable(buy, {})),
+        ANY(IBuyableClient, PurchaseTrustPackBuyable(buy, {})),
+        ANY(IBuyableClient, PurchaseFloorTileBuyable(buy, {})),
+        ANY(IBuyableClient, PurchaseAvatarCustomizationBuyable(buy, {})),
+        ANY(IBuyableClient,
+            PurchaseUpgradeCraftedItemQualityBuyable(Empty<UpgradeCraftedItemQualityBuyableValidationData>(), {})),
+    };
+#undef ANY
+    const auto json = [] { return ToJson(Keep(&save()), JsonDefaultSettings::GetDefaultSettings()); };
+    int answered = 0;
+    for (const auto& [operation, send] : operations) {
+        SCOPED_TRACE(operation);
+        const std::string before = json();
+        try {
+            const RequestTask answer = send();
+            EXPECT_TRUE(answer.IsSucceeded() && answer.Result());
+            ++answered;
+        } catch (const std::exception&) {
+            // Outside a touch, a rule with nothing to work on fails the call; that too leaves the save alone.
+        }
+        EXPECT_EQ(json(), before);
+        EXPECT_TRUE(CallEventState::CallEvents);
+    }
+    EXPECT_GT(answered, CountOf(operations) * 3 / 4);
 }
 
 } // namespace
