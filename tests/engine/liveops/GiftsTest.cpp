@@ -54,6 +54,35 @@ TEST_F(Gift, AMailIsDeliveredOnceToThoseItIsMeantFor) {
                 ElementsAre(TrackingStatus::MODIFIED, TrackingStatus::ADDED, TrackingStatus::MODIFIED));
 }
 
+TEST_F(Gift, TheServersMailsReplaceTheOldOnesWhenAnIdOrAVersionDiffers) {
+    const auto live = [](int id, int version = 1) {
+        const Ref<MailBoxLiveData> mail = Mail(id);
+        mail->Id = id;
+        mail->Version = version;
+        return Ref<const MailBoxLiveData>(mail);
+    };
+    const auto registered = [] {
+        return Select(MailBoxLiveData::AllMail(), [](const auto& mail) { return std::pair(mail->Id, mail->Version); });
+    };
+    using Mails = std::vector<std::pair<int, int>>;
+
+    const Ref<const MailBoxLiveData> first = live(1);
+    MailBoxLiveData::SetInstancesIfDifferent({first, live(2)});
+    MailBoxLiveData::SetInstancesIfDifferent({live(1), live(2)});
+    EXPECT_EQ(MailBoxLiveData::AllMail().at(0).Get(), first.Get());
+
+    MailBoxLiveData::SetInstancesIfDifferent({live(1), live(3)});
+    EXPECT_EQ(registered(), (Mails{{1, 1}, {3, 1}}));
+    MailBoxLiveData::SetInstancesIfDifferent({live(1), live(3, 2)});
+    EXPECT_EQ(registered(), (Mails{{1, 1}, {3, 2}}));
+    MailBoxLiveData::SetInstancesIfDifferent({live(4), live(4, 2), live(5)});
+    EXPECT_EQ(registered(), (Mails{{4, 1}, {5, 1}}));
+
+    EXPECT_THROW_WITH(MailBoxLiveData::SetInstancesIfDifferent({live(6), live(0)}), InvalidOperationException,
+                      "BaseData Id 0 not allowed");
+    EXPECT_EQ(registered(), (Mails{{4, 1}, {5, 1}}));
+}
+
 TEST_F(Gift, AMailPaysAllThatItHoldsOnceAndAdvancesNoMission) {
     const int earned = Watch(MissionType::EarnResource)->MissionDescriptionId;
     MailBoxLogic::GetMailsOnClient(box(), {{1, "", "", {}, gift, ""}, {2, "", "", {}, gift, ""}});
