@@ -31,6 +31,16 @@ int BonusWorkersOf(const std::vector<Ref<WorkerBuff>>& buffs) {
     return ToInt(Sum(buffs, [](const Ref<WorkerBuff>& buff) -> int64_t { return buff->bonusWorkers; }));
 }
 
+/// Walks the workers of one kind that have not run out. The worker counter asks every frame, so this makes no list.
+template <class Entry, class Visit>
+void ForEachUnexpired(const std::vector<Ref<WorkerInfo>>& workerInfos, Visit visit) {
+    for (const Ref<WorkerInfo>& info : workerInfos) {
+        if (const auto entry = As<Entry>(info.Get()); entry && !entry->Expired()) {
+            visit(*entry);
+        }
+    }
+}
+
 /// A bonus is a share of the design's rate, without what the city adds.
 float ProducedByBonus(TimeSpan elapsed, float bonus) {
     return static_cast<float>(elapsed.TotalMinutes() * bonus * WorkManagerData::instance->BaseEnergyPerMinute);
@@ -62,7 +72,9 @@ int WorkManager::GetCurrentInvestmentWorkers() const {
 }
 
 int WorkManager::GetCurrentBonusWorkers() const {
-    return BonusWorkersOf(Unexpired(WorkerBuffs()));
+    int64_t bonus = 0;
+    ForEachUnexpired<WorkerBuff>(workerInfos, [&](const WorkerBuff& buff) { bonus += buff.bonusWorkers; });
+    return ToInt(bonus);
 }
 
 int WorkManager::GetCurrentDailyLiveOpsWorkers() const {
@@ -74,7 +86,9 @@ bool WorkManager::HasBonusWorkers() const {
 }
 
 int WorkManager::GetCurrentActiveWorkers() const {
-    return CountOf(Unexpired(ActiveWorkers()));
+    int active = 0;
+    ForEachUnexpired<ActiveWorker>(workerInfos, [&](const ActiveWorker&) { ++active; });
+    return active;
 }
 
 int WorkManager::GetCurrentExpiredActiveWorkers() const {
