@@ -65,6 +65,30 @@ TEST(Event, HandlersRunInOrderAndAreRemovedByOwnerAndOperation) {
               "b");
 }
 
+std::string s_heard;
+void HearStatically(int times) {
+    s_heard.append(times, 's');
+}
+
+TEST(Event, AStaticEventTakesPlainFunctionsAndEndsWithTheOwnersOfTheRest) {
+    static Event<int> event;
+    s_heard.clear();
+    auto ear = std::make_unique<Ear>(s_heard, 'e');
+    event.Add(&HearStatically);
+    event.Add(ear.get(), &Ear::Hear);
+    event.Add(&HearStatically);
+    event.Raise(1);
+    event.Remove(&HearStatically);
+    ear.reset();
+    event.Raise(2);
+    EXPECT_TRUE(event.HasHandlers());
+    event.Remove(&HearStatically);
+    EXPECT_FALSE(event.HasHandlers());
+    EXPECT_EQ(s_heard,
+              "ses"
+              "ss");
+}
+
 TEST(Event, ChangesDuringARaiseWaitButTheDeadAreNeverCalled) {
     std::string log;
     Ear removed(log, 'r');
