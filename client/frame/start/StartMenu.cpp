@@ -158,7 +158,8 @@ void StartMenu::ChooseLanguage() {
         ShowLanguageWindow();
         return;
     }
-    if (!known) {
+    // With one language there is nothing to choose, and so nothing to remember.
+    if (!known && HasSeveralLanguages()) {
         PlayerSettings::SetLanguage(LanguageData::DefaultLanguageCode());
     }
     ShowTracking();

@@ -68,6 +68,7 @@ TEST_F(StartMenuTest, AFirstStartLeadsQuietlyToTheBoardAndASecondFindsTheSave) {
     RestartGame();
     EXPECT_EQ(PlayerSettings::PlayerName(), name);
     EXPECT_TRUE(TutorialSaveData::Instance().HasCompletedTutorial("tea"));
+    EXPECT_FALSE(PlayerSettings::HasSetLanguage()) << "there was only one to speak";
     EXPECT_THAT(complaints, IsEmpty());
 }
 
@@ -96,6 +97,7 @@ TEST_F(StartMenuTest, WithSeveralLanguagesThePermissionStepWaitsForTheChoice) {
     EXPECT_EQ(Step(), StartMenuStep::CommunityServiceInit);
     EXPECT_TRUE(crashes->collecting);
     EXPECT_FALSE(Shows("Other"));
+    EXPECT_EQ(PlayerSettings::Language(), "en");
 }
 
 TEST_F(StartMenuTest, AFailedLoadShowsItsStep) {
