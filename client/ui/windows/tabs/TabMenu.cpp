@@ -41,7 +41,9 @@ void TabMenu::OnShow() {
     m_hasBeenSetup &= !isAfresh;
     BuildTabsIfNeeded();
 
-    if (isAfresh || !m_currentTab) {
+    // A menu that goes back to its page keeps its buttons as they were; one that chooses anew sets them up again.
+    const bool returns = !isAfresh && m_currentTab && (IsOpenable(tab) || IsOpenable(m_currentTab));
+    if (!returns) {
         SetUpButtons();
     }
     if (!IsOpenable(tab)) {
