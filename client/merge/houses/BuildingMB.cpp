@@ -73,7 +73,7 @@ void BuildingMB::OnInstantWorkDone() {
 void BuildingMB::ShowUIBuildPopup() {
     if (const auto popup = GridItemPopupUIHolder::GetHolder().Show<GridItemPopupUI_HouseBuild>(*this)) {
         popup->SetTime(Buildable()->GetBuildDurationTimeMinutes(Board::Work()));
-        popup->m_clickAction = Action(&BuildingMB::StartBuild);
+        popup->m_clickAction = Action(&BuildingMB::StartBuildingFromUI);
     }
 }
 
@@ -108,7 +108,7 @@ void BuildingMB::DestroyBuildNotif() {
     }
 }
 
-void BuildingMB::StartBuild() {
+void BuildingMB::StartBuildingFromUI() {
     const Ref<IBuildable> buildable = Buildable();
     if (!buildable->CanStartBuild(Board::Work())) {
         if (Board::Work().IdleWorkers() <= 0) {

@@ -31,7 +31,7 @@ protected:
 private:
     GridItemUI_BuildNotif& BuildNotif();
     void DestroyBuildNotif();
-    void StartBuild();
+    void StartBuildingFromUI();
 
     Handle<GridItemUI_BuildNotif> m_buildNotif;
     bool m_looksUnbuilt = false;

@@ -10,10 +10,12 @@
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/tweens/WorldScaleTween.h"
+#include "core/Format.h"
 #include "engine/base/Sequences.h"
 #include "engine/data/board/items/BuildingData.h"
 #include "engine/state/board/items/Foundation.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/Log.h"
 #include "platform/world/ParticleEmitter.h"
 
 namespace Velmor {
@@ -42,6 +44,7 @@ void HouseMB::OnStart() {
 
 void HouseMB::Click(GridTileItems& gridTileItems, WorkManager& workManager) {
     GridItemMB::Click(gridTileItems, workManager);
+    Log::Info(Format("{0} Click!", Owner()->Name()));
     if (Buildable()->CanStartBuild(workManager)) {
         ShowUIBuildPopup();
     } else if (!Buildable()->Built() && !Buildable()->IsBuilding()) {

@@ -10,6 +10,7 @@
 #include "client/merge/popups/GridItemPopupUIHolder.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/ui/sound/SoundManager.h"
+#include "core/Format.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/board/items/ProducerData.h"
 #include "engine/logic/board/HarvestLogic.h"
@@ -19,6 +20,7 @@
 #include "engine/state/board/items/Scrapyard.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/Log.h"
 #include "platform/world/ParticleEmitter.h"
 #include "platform/world/SpriteRenderer.h"
 
@@ -103,6 +105,7 @@ void HarvestableMB::StartHarvestFromUI() {
     OnHarvestPredicted();
     HarvestValidation::StartHarvest(*item, [self = Handle(this), item](const StartHarvestResponse& answer) {
         HarvestLogic::StartHarvestClientSync(item, Board::Work(), answer.completionTime, answer.randomedGridItems);
+        Log::Info(Format("harvest at {0} completes at {1}", item->MainGridTile(), item->harvestCompleteTime));
         if (self) {
             self->ShowUITimer(item->harvestCompleteTime);
             self->OnHarvestStarted();
