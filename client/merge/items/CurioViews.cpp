@@ -21,7 +21,11 @@ void InfoGridItemMB::Describe(Type<InfoGridItemMB>& type) {
 
 void InfoGridItemMB::Click(GridTileItems& gridTileItems, WorkManager& workerManager) {
     GridItemMB::Click(gridTileItems, workerManager);
-    InfoSetting::DisplayInPopup(InfoGridItemScriptable::Instances[m_gridItem->ComponentDataId()]->m_infoSetting);
+    InfoSetting::DisplayInPopup(m_scriptable->m_infoSetting);
+}
+
+void InfoGridItemMB::OnStart() {
+    m_scriptable = InfoGridItemScriptable::Instances[m_gridItem->ComponentDataId()];
 }
 
 void MagicCrystalMB::Describe(Type<MagicCrystalMB>& type) {

@@ -7,12 +7,20 @@
 
 namespace Velmor {
 
+class InfoGridItemScriptable;
+
 /// A sign that explains something when it is tapped.
 class InfoGridItemMB final : public GridItemMB {
 public:
     static void Describe(Type<InfoGridItemMB>& type);
 
     void Click(GridTileItems& gridTileItems, WorkManager& workerManager) override;
+
+private:
+    /// A sign without a picture of its own shows none.
+    void OnStart() override;
+
+    Ptr<const InfoGridItemScriptable> m_scriptable;
 };
 
 /// A crystal that stands in for any item of a merge.
