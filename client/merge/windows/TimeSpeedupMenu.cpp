@@ -74,11 +74,18 @@ void TimeSpeedupMenu::GemSpeedupButtonClick() {
         return;
     }
     Hide();
-    m_gemSpeedUpMB->PurchaseGemSpeedup(*m_gemSpeedUp, *m_buyable);
+    if (m_gemSpeedUpMB) {
+        m_gemSpeedUpMB->PurchaseGemSpeedup(*m_gemSpeedUp, *m_buyable);
+    }
 }
 
 void TimeSpeedupMenu::FreeSpeedupButtonClick() {
-    m_gemSpeedUpMB ? m_gemSpeedUpMB->FreeSpeedUp() : m_adSpeedUpMB->FreeSpeedUp();
+    // Only an owner that was given is called.
+    if (m_gemSpeedUpMB) {
+        m_gemSpeedUpMB->FreeSpeedUp();
+    } else if (m_adSpeedUpMB) {
+        m_adSpeedUpMB->FreeSpeedUp();
+    }
     Hide();
 }
 
@@ -93,7 +100,9 @@ void TimeSpeedupMenu::SetupAdButton() {
                                                                                              const BaseResponse&) {
         AdsLogic::RedeemAdSpeedup(*timer, button.AdReward(), *AdsSaveData::Instance().adsState,
                                   *ResourceSaveData::Instance().workManager);
-        owner->AfterAdSpeedUp();
+        if (owner) {
+            owner->AfterAdSpeedUp();
+        }
         if (window) {
             window->Hide();
         }
