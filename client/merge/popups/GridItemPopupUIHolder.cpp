@@ -41,6 +41,7 @@ Handle<SceneObject> GetPopupForType(const std::type_info& kind) {
 
 void GridItemPopupUIHolder::Describe(Type<GridItemPopupUIHolder>& type) {
     type.Base<Component>()
+        .Field("m_maxViewPortDistFromMiddleOfScreen", &GridItemPopupUIHolder::m_maxViewPortDistFromMiddleOfScreen)
         .Field("m_bubblePopUpSound", &GridItemPopupUIHolder::m_bubblePopUpSound)
         .Field("m_spriteSortingGroup", &GridItemPopupUIHolder::m_spriteSortingGroup)
         .Field("m_defaultSpriteSortingLayer", &GridItemPopupUIHolder::m_defaultSpriteSortingLayer)
@@ -120,7 +121,7 @@ Handle<GridItemPopupUI> GridItemPopupUIHolder::Show(GridItemMB& gridItemMB, cons
         Open(gridItemMB, kind);
     }
     Log::Info(Format("STATE--- {0}", m_state));
-    TargetCamera::Instance()->FocusInViewPort(GetTransform()->Position());
+    TargetCamera::Instance()->FocusInViewPort(GetTransform()->Position(), {}, m_maxViewPortDistFromMiddleOfScreen);
     return m_activePopupUI;
 }
 

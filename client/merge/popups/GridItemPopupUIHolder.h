@@ -42,6 +42,8 @@ private:
     Handle<GridItemPopupUI> Show(GridItemMB& gridItemMB, const std::type_info& kind);
     void Open(GridItemMB& gridItemMB, const std::type_info& kind);
 
+    /// How far from the middle of the view, in parts of it, a popup may open before the camera follows.
+    float m_maxViewPortDistFromMiddleOfScreen = 0.3f;
     AssetReference m_bubblePopUpSound;
     Handle<SortGroup> m_spriteSortingGroup;
     std::string m_defaultSpriteSortingLayer;

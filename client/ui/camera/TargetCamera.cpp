@@ -70,9 +70,10 @@ void TargetCamera::MoveToTarget(Vector3 pos, CameraMoveOptions options) {
     }
 }
 
-void TargetCamera::FocusInViewPort(Vector3 positionToFocus, std::function<void()> moveFinishAction) {
+void TargetCamera::FocusInViewPort(Vector3 positionToFocus, std::function<void()> moveFinishAction,
+                                   std::optional<float> maxViewPortDistFromMiddleOfScreen) {
     const Vector2 middle(0.5f);
-    const float tolerance = m_maxViewPortDistFromMiddleOfScreen;
+    const float tolerance = maxViewPortDistFromMiddleOfScreen.value_or(m_maxViewPortDistFromMiddleOfScreen);
     const Vector2 seenAt(m_camera->WorldToViewport(positionToFocus));
     if (glm::distance(seenAt, middle) > tolerance) {
         const Vector2 wantedAt = glm::clamp(seenAt, middle - tolerance, middle + tolerance);

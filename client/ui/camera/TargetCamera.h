@@ -64,8 +64,9 @@ public:
     static const Handle<TargetCamera>& Instance() { return *s_instance; }
 
     void MoveToTarget(Vector3 pos, CameraMoveOptions options = {});
-    /// Moves just far enough to bring the point into the middle part of the view.
-    void FocusInViewPort(Vector3 positionToFocus, std::function<void()> moveFinishAction = {});
+    /// Moves just far enough to bring the point into the middle part of the view: by default, the camera's own.
+    void FocusInViewPort(Vector3 positionToFocus, std::function<void()> moveFinishAction = {},
+                         std::optional<float> maxViewPortDistFromMiddleOfScreen = std::nullopt);
     /// Moves there, and then follows it.
     void MoveToTargetAndAttach(Handle<Transform> target, CameraMoveOptions options = {});
     void DetachFromTarget(bool enableController = true);
