@@ -1,13 +1,18 @@
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/frame/state/CustomStates.h"
+#include "client/frame/state/StateManager.h"
 #include "client/merge/bubbles/GridItemBubbleMB.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
+#include "client/merge/shovel/DeleteGridItemUI.h"
 #include "client/merge/shovel/Shovel.h"
 #include "client/merge/touch/GridItemMBController.h"
 #include "client/missions/MergeMapTutorialManager.h"
+#include "client/ui/windows/DialogWindow.h"
+#include "client/ui/windows/WindowManager.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/state/board/GridItemBubble.h"
 #include "engine/state/board/items/Foundation.h"
@@ -274,6 +279,32 @@ TEST_F(BoardTouchTest, TheShovelLeavesAnItemOnABlockedTileInSight) {
     RunFrames(3);
     ASSERT_TRUE(herb);
     EXPECT_EQ(ItemAt({16, 17}), herb->m_gridItem);
+}
+
+TEST_F(BoardTouchTest, TheShovelGreysWhatItCannotTakeAndBackPutsItDownOnlyWithNothingInFront) {
+    const Handle<GridItemMB> herb = Put("herb_m1", {16, 17});
+    const Handle<GridItemMB> gold = Put("gold_1", {18, 17});
+    const auto greyed = [](const Handle<GridItemMB>& view) {
+        return view->GetSpriteRenderer()->SharedMaterial() == Registry().m_desaturateMaterial;
+    };
+    const Handle<DeleteGridItemUI> shovel = World::Find<DeleteGridItemUI>(Inactive::Include);
+    shovel->Show();
+    EXPECT_TRUE(greyed(gold));
+    EXPECT_FALSE(greyed(herb));
+
+    WindowManager::Show<DialogWindow>([](DialogWindow& dialog) { dialog.Setup("Mind the cat.", ""); });
+    RunSeconds(0.3);
+    AwaitInput();
+    PressKey(HostKey::Back);
+    RunSeconds(0.3);
+    ASSERT_FALSE(WindowManager::IsShowing());
+    EXPECT_TRUE(StateManager::HasState(CustomStates::MERGE_DELETE_MODE)) << "the key was the window's";
+
+    AwaitInput();
+    PressKey(HostKey::Back);
+    RunSeconds(0.3);
+    EXPECT_FALSE(StateManager::HasState(CustomStates::MERGE_DELETE_MODE));
+    EXPECT_FALSE(greyed(gold));
 }
 
 TEST_F(BoardTouchTest, HintsPreferTheHighestRankTheLongestChainAndTheShortestDrag) {
