@@ -13,11 +13,14 @@
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/ui/windows/DialogWindow.h"
 #include "client/ui/windows/WindowManager.h"
+#include "core/Text.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/state/board/GridItemBubble.h"
 #include "engine/state/board/items/Foundation.h"
 #include "engine/state/board/items/House.h"
 #include "engine/state/board/items/Mansion.h"
+#include "engine/state/board/items/ProductionFarm.h"
+#include "engine/state/board/items/Scrapyard.h"
 #include "platform/assets/Scenes.h"
 #include "platform/input/Collider.h"
 #include "platform/world/Camera.h"
@@ -305,6 +308,44 @@ TEST_F(BoardTouchTest, TheShovelGreysWhatItCannotTakeAndBackPutsItDownOnlyWithNo
     RunSeconds(0.3);
     EXPECT_FALSE(StateManager::HasState(CustomStates::MERGE_DELETE_MODE));
     EXPECT_FALSE(greyed(gold));
+}
+
+TEST_F(BoardTouchTest, ACollectBubbleShowsAMaterialThatWaitsTwiceOrElseTheLastThingThatWaits) {
+    const auto designs = [](const Names& names) {
+        GridItemDataList list;
+        for (const std::string& name : names) {
+            list.push_back(GridItemData::instances[name]);
+        }
+        return list;
+    };
+    const auto iconOf = [](const std::string& name) { return Board::IconOf(*GridItemData::instances[name]); };
+    const Handle<GridItemMB> herb = Put("herb_m1", {16, 17});
+    EXPECT_FALSE(herb->GetUICollectNotifSprite());
+
+    struct Case {
+        Names waiting;
+        std::string shown;
+    };
+    for (const auto& [waiting, shown] :
+         {Case{{"iron_m1", "herb_c1", "herb_c1"}, "herb_c1"}, Case{{"herb_c1", "iron_m1"}, "iron_m1"},
+          Case{{"herb_c1", "iron_c1", "iron_c1"}, "iron_c1"}, Case{{"gold_1", "gold_1"}, "gold_1"},
+          Case{{"iron_c1", "herb_c1", "herb_c1", "iron_c1", "gold_1"}, "iron_c1"}}) {
+        SCOPED_TRACE(Join(waiting, " "));
+        herb->m_gridItem->unspawnedItems = designs(waiting);
+        EXPECT_EQ(herb->GetUICollectNotifSprite(), iconOf(shown));
+    }
+
+    // On its last charge a producer shows what it turns into, but a farm shows what it still has.
+    const Handle<GridItemMB> grove = Put("grove_3", {18, 15});
+    const Ref<Scrapyard> scrapyard = Cast<Scrapyard>(grove->m_gridItem);
+    scrapyard->unspawnedItems = designs({"herb_c1", "herb_c1"});
+    scrapyard->harvestStep = scrapyard->MaxHarvestSteps();
+    EXPECT_EQ(grove->GetUICollectNotifSprite(), iconOf("grove_2"));
+    const Handle<GridItemMB> field = Put("herb_farm_1", {14, 18});
+    const Ref<ProductionFarm> farm = Cast<ProductionFarm>(field->m_gridItem);
+    farm->unspawnedItems = designs({"iron_m1"});
+    farm->harvestStep = farm->MaxHarvestSteps();
+    EXPECT_EQ(field->GetUICollectNotifSprite(), iconOf("iron_m1"));
 }
 
 TEST_F(BoardTouchTest, HintsPreferTheHighestRankTheLongestChainAndTheShortestDrag) {
