@@ -2,6 +2,7 @@
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/overlays/GridItemUI_Timer.h"
 #include "client/merge/popups/GridItemPopupUIHolder.h"
+#include "core/Format.h"
 #include "engine/data/board/grid/GridTile.h"
 #include "platform/world/Camera.h"
 #include "tests/support/client/GameTest.h"
@@ -62,13 +63,22 @@ TEST_F(PopupTest, ARefreshPopupWaitsForItsTimeAndThenClosesOnce) {
 TEST_F(PopupTest, OneAtTheEdgeOfTheScreenDrawsTheCameraAfterIt) {
     Camera& camera = *Camera::Main();
     const Vector3 item = Herb().GetTransform()->Position();
-    const Vector2 shift = Vector2(item) - Vector2(camera.ViewportToWorld({0.9f, 0.5f, 0}));
-    camera.GetTransform()->SetPosition(camera.GetTransform()->Position() + Vector3(shift, 0));
+    struct Case {
+        Vector2 openedAt;
+        Vector2 seenAt;
+    };
+    // The second is farther than allowed from the middle, but inside the box that the camera keeps it in.
+    for (const auto& [openedAt, seenAt] : {Case{{0.9f, 0.5f}, {0.8f, 0.5f}}, Case{{0.75f, 0.75f}, {0.75f, 0.75f}}}) {
+        SCOPED_TRACE(Format("Opened at {0}, {1}", openedAt.x, openedAt.y));
+        const Vector2 shift = Vector2(item) - Vector2(camera.ViewportToWorld({openedAt, 0}));
+        camera.GetTransform()->SetPosition(camera.GetTransform()->Position() + Vector3(shift, 0));
 
-    Open(Herb());
-    RunSeconds(1);
-    EXPECT_NEAR(camera.WorldToViewport(item).x, 0.8f, 0.01f);
-    EXPECT_NEAR(camera.WorldToViewport(item).y, 0.5f, 0.01f);
+        Open(Herb());
+        RunSeconds(1);
+        EXPECT_NEAR(camera.WorldToViewport(item).x, seenAt.x, 0.01f);
+        EXPECT_NEAR(camera.WorldToViewport(item).y, seenAt.y, 0.01f);
+        GridItemPopupUIHolder::GetHolder().ResetUI();
+    }
 }
 
 class CountdownTest : public OverlaysTest, public IUITimer {
