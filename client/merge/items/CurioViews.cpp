@@ -25,6 +25,8 @@ void InfoGridItemMB::Click(GridTileItems& gridTileItems, WorkManager& workerMana
 }
 
 void InfoGridItemMB::OnStart() {
+    // A sign whose picture is missing still shows the stand-in, so that it can be seen and tapped.
+    GridItemMB::OnStart();
     m_scriptable = InfoGridItemScriptable::Instances[m_gridItem->ComponentDataId()];
 }
 

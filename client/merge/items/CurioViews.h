@@ -17,7 +17,6 @@ public:
     void Click(GridTileItems& gridTileItems, WorkManager& workerManager) override;
 
 private:
-    /// A sign without a picture of its own shows none.
     void OnStart() override;
 
     Ptr<const InfoGridItemScriptable> m_scriptable;
