@@ -1,5 +1,7 @@
 #include "client/ui/text/TextCheck.h"
 
+#include <set>
+
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/ui/text/CatalogueText.h"
 #include "client/ui/text/LanguageData.h"
@@ -101,8 +103,13 @@ private:
                                       Format("There is no picture for \"{0}\" inside a text", resource->Name)});
             }
         }
+        std::set<std::string> mergeTypes;
         for (const auto& item : GridItemData::instances.Values()) {
             Require({Localization::GRIDITEM_SHEET, item->Name}, place);
+            // The discovery book names each chain by its merge type.
+            if (!item->mergeType.empty() && mergeTypes.insert(item->mergeType).second) {
+                Require({Localization::GRIDITEM_SHEET, "type_" + item->mergeType}, place);
+            }
         }
         for (const auto& character : TrustCharacterData::instances.Values()) {
             Require({Localization::TRUSTCHARACTER_SHEET, character->Name}, place);

@@ -78,6 +78,14 @@ TEST_F(CheckCommand, ReportsEveryKindOfMistakeWithItsFileAndLineInOneRun) {
     }
 }
 
+TEST_F(CheckCommand, AsksForTheNameOfEveryItemAndOfEveryChain) {
+    content.Write("design/x/teapot.json", "{\"House teapot_1\": {\"id\": 99001, \"mergeType\": \"teapot\"}}");
+    EXPECT_EQ(Run(), EXIT_FAILURE);
+    const std::string printed = output.Read("printed");
+    EXPECT_THAT(printed, HasSubstr("There is no text \"GridItems/teapot_1\""));
+    EXPECT_THAT(printed, HasSubstr("There is no text \"GridItems/type_teapot\""));
+}
+
 TEST_F(CheckCommand, FailsWithoutDesignData) {
     fs::remove_all(content / "design");
     EXPECT_EQ(Run(), EXIT_FAILURE);
