@@ -1,5 +1,6 @@
 #include "client/merge/bubbles/HoverSpot.h"
 
+#include "client/merge/areas/AreaMarkers.h"
 #include "client/merge/bubbles/GridItemBubbleMB.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
@@ -11,12 +12,15 @@ namespace {
 
 constexpr float BubbleRadius = 0.68f;
 constexpr float ItemRadius = 0.45f;
+/// The sign on a cloud or an area for sale.
+constexpr float MarkerRadius = 0.9f;
 /// From an item's foot to the middle of its picture.
 constexpr float ItemMiddle = 0.35f;
 constexpr int FarthestStep = 7;
 
 // What makes a spot worse. Open land counts because items will come to stand on it.
 constexpr float BubbleOverlapCost = 12;
+constexpr float MarkerOverlapCost = 20;
 constexpr float ItemOverlapCost = 4;
 constexpr float OpenLandCost = 0.6f;
 constexpr float DistanceCost = 0.2f;
@@ -40,6 +44,17 @@ std::vector<Sight> SightsBeside(const GridItemBubbleMB& bubble) {
         if (other != &bubble) {
             sights.push_back({Vector2(other->HoverPosition()), BubbleRadius, BubbleOverlapCost});
         }
+    }
+    const auto addMarker = [&sights](const Component& marker) {
+        if (marker.Owner()->IsActiveInHierarchy()) {
+            sights.push_back({Vector2(marker.GetTransform()->Position()), MarkerRadius, MarkerOverlapCost});
+        }
+    };
+    for (const Handle<CloudAreaUI>& marker : World::FindAll<CloudAreaUI>()) {
+        addMarker(*marker);
+    }
+    for (const Handle<LockedAreaUI>& marker : World::FindAll<LockedAreaUI>()) {
+        addMarker(*marker);
     }
     return sights;
 }
