@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Motion.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/math/Rotations.h"
 #include "platform/ui/Graphic.h"
 #include "tests/support/platform/WorldTest.h"
 
@@ -146,6 +147,106 @@ TEST_F(Animators, ACopyFadesAndMovesItsOwnWidgets) {
     EXPECT_NEAR(glow->GetColor().a, 0.5f, 1e-3);
     EXPECT_NEAR(glow->GetRect()->LocalPosition().y, 150, 1e-2);
     EXPECT_EQ(original->FindInChildren<Graphic>()->GetColor().a, 1);
+}
+
+/// Degrees between a bone's turn now and the turn that its rest and `offset` make.
+float TurnFrom(const Transform& bone, Quaternion rest, Vector3 offset = {}) {
+    return glm::degrees(glm::angle(glm::inverse(rest * FromEulerAngles(offset)) * bone.LocalRotation()));
+}
+
+TEST(BoneCurves, ReadTheirKeysAsThreeAnglesAndWriteThemBack) {
+    const BoneCurve curve = BoneCurve::Parse("linear 0:0,0,0 1:10,-20,40");
+    EXPECT_EQ(curve.Evaluate(0.5f), Vector3(5, -10, 20));
+    EXPECT_EQ(BoneCurve::Parse(curve.ToString()), curve);
+    EXPECT_EQ(BoneCurve::Parse("0:1,2,3 2:1,2,3").Duration(), 2);
+    EXPECT_THROW(BoneCurve::Parse("0:1,2"), FormatException);
+    EXPECT_THROW(BoneCurve::Parse("1:0,0,0 0:1,1,1"), FormatException);
+}
+
+TEST_F(Animators, TurnBonesAndGoFromIdleToTheIdleActionThatTheIntegerNames) {
+    const Handle<Animator> animator = Make(R"xml(
+        <Animator><states>
+          <Item name="Idle" length="1" loop="true" fade="0">
+            <bones><Item bone="Head" turn="linear 0:0,0,0 1:0,20,0"/></bones>
+            <transitions><Item to="Wave" parameter="IdleAction" equals="2"/></transitions>
+          </Item>
+          <Item name="Wave" next="Idle" fade="0"><bones><Item bone="Arm" turn="linear 0:0,0,0 1:90,0,0"/></bones></Item>
+          <Item name="Walk" flag="Walking" loop="true" fade="0.2">
+            <bones><Item bone="Head" turn="0:30,0,0 1:30,0,0"/></bones>
+          </Item>
+        </states>
+          <Object name="Body"><Object name="Head" rotation="0,0,10"/><Object name="Arm"/></Object>
+        </Animator>)xml")
+                                          ->Require<Animator>();
+    const Transform& head = *animator->GetTransform()->FindChild("Body/Head");
+    const Transform& arm = *animator->GetTransform()->FindChild("Body/Arm");
+    const Quaternion headRest = FromEulerAngles({0, 0, 10});
+    std::vector<std::string> entered;
+    animator->OnStateEntered.Add(this, [&](const std::string& state) {
+        entered.push_back(state);
+        // As an idle behaviour does: the action is asked for once, and then not again.
+        animator->SetInteger("IdleAction", state == "Idle" ? 2 : 0);
+    });
+    animator->SetInteger("IdleAction", 2);
+    RunSeconds(0.5);
+    EXPECT_NEAR(TurnFrom(head, headRest, {0, 10, 0}), 0, 0.5);
+    RunSeconds(1);
+    EXPECT_EQ(animator->CurrentState(), "Wave");
+    EXPECT_NEAR(TurnFrom(arm, {}, {45, 0, 0}), 0, 2);
+    EXPECT_NEAR(TurnFrom(head, headRest), 0, 1e-3);
+    RunSeconds(0.6);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    EXPECT_NEAR(TurnFrom(arm, {}), 0, 1e-3);
+    RunSeconds(1.1);
+    EXPECT_EQ(animator->CurrentState(), "Wave");
+    EXPECT_THAT(entered, ElementsAre("Wave", "Idle", "Wave"));
+
+    // The walk fades in over its 0.2 s, from wherever the head was.
+    RunSeconds(1);
+    animator->SetFlag("Walking", true);
+    const Quaternion before = head.LocalRotation();
+    RunSeconds(0.1);
+    const Quaternion walking = headRest * FromEulerAngles({30, 0, 0});
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(Slerp(before, walking, 0.5f)) * head.LocalRotation())), 0, 1.5);
+    RunSeconds(0.2);
+    EXPECT_NEAR(TurnFrom(head, headRest, {30, 0, 0}), 0, 1e-3);
+    animator->SetEnabled(false);
+    EXPECT_NEAR(TurnFrom(head, headRest), 0, 1e-3);
+    EXPECT_NEAR(TurnFrom(arm, {}), 0, 1e-3);
+}
+
+TEST_F(Animators, SwapControllersAndKeepTheirFlags) {
+    AddTemplate("ShopMoves", R"(<AnimatorController><states>
+        <Item name="Idle" loop="true" length="1"/>
+        <Item name="Walk" flag="Walking" loop="true" fade="0"><bones><Item bone="Leg" turn="0:20,0,0"/></bones></Item>
+      </states></AnimatorController>)");
+    AddTemplate("PoseMoves", R"(<AnimatorController><states>
+        <Item name="Listen" loop="true" length="1"/>
+        <Item name="Wave" next="Listen" fade="0"><bones><Item bone="Arm" turn="linear 0:0,0,0 1:0,0,80"/></bones></Item>
+      </states></AnimatorController>)");
+    const Handle<Animator> animator =
+        Make(R"(<Animator controller="ShopMoves"><Object name="Leg"/><Object name="Arm"/></Animator>)")
+            ->Require<Animator>();
+    const Handle<AnimatorController> poses = Make("<PoseMoves/>")->Require<AnimatorController>();
+    const Transform& leg = *animator->GetTransform()->FindChild("Leg");
+    animator->SetFlag("Walking", true);
+    RunFrames();
+    EXPECT_EQ(animator->CurrentState(), "Walk");
+    animator->SetTrigger("Wave");
+    EXPECT_EQ(animator->CurrentState(), "Walk");
+
+    animator->SetController(poses);
+    EXPECT_EQ(animator->CurrentState(), "Listen");
+    animator->SetTrigger("Wave");
+    RunSeconds(0.5);
+    EXPECT_EQ(animator->CurrentState(), "Wave");
+    EXPECT_NEAR(TurnFrom(*animator->GetTransform()->FindChild("Arm"), {}, {0, 0, 40}), 0, 2);
+    EXPECT_NEAR(TurnFrom(leg, {}), 0, 1e-3);
+
+    animator->SetController(Make("<ShopMoves/>")->Require<AnimatorController>());
+    RunFrames();
+    EXPECT_EQ(animator->CurrentState(), "Walk");
+    EXPECT_NEAR(TurnFrom(leg, {}, {20, 0, 0}), 0, 1e-3);
 }
 
 using AudioSources = WorldTest;
