@@ -1,0 +1,140 @@
+#include "platform/math/Rotations.h"
+#include "platform/rig/BoneSkin.h"
+#include "platform/rig/Rig.h"
+#include "platform/rig/TailMotion.h"
+#include "tests/support/platform/WorldTest.h"
+
+namespace Velmor {
+namespace {
+
+MATCHER_P(IsNear, expected, "") {
+    return glm::distance(arg, expected) < 1e-4f;
+}
+
+class RigTest : public WorldTest {
+protected:
+    RigTest() {
+        character = Make(R"(
+            <Rig name="Character" bones="[@Root, @Hips, @Head]" neckJoint="@Head" tailAttachment="@TailRoot">
+              <Object name="Root"><Object name="Hips" position="0,0.5,0">
+                <Object name="Head" position="0,0.4,0"/>
+                <Object name="TailRoot" position="0,0,-0.2"/>
+              </Object></Object>
+            </Rig>)");
+        rig = character->Require<Rig>();
+        head = rig->FindBone("Head");
+    }
+
+    /// A part on bones of its own: "Root", and one below it where the rig's head would be.
+    Handle<SceneObject> Part(std::string_view bone, std::string_view root = "Root") {
+        return Make(Format(R"(
+            <Object name="Part">
+              <Object name="{1}"><Object name="{0}" position="0,0.9,0"/></Object>
+              <Object name="Mesh" component="BoneSkin" bones="[@{0}]" rootBone="@{1}" position="0,1.1,0.1"/>
+            </Object>)",
+                           bone, root),
+                    character->GetTransform());
+    }
+    static Vector3 MeshPlace(const Handle<SceneObject>& part) {
+        return part->GetTransform()->FindChild("Mesh")->Position();
+    }
+
+    Handle<SceneObject> character;
+    Handle<Rig> rig;
+    Handle<Transform> head;
+};
+
+TEST_F(RigTest, APartBoundToTheHeadMovesWithTheHeadBone) {
+    for (const std::string_view bone : {"Head", "Head_"}) {
+        const Handle<SceneObject> part = Part(bone);
+        ASSERT_TRUE(rig->Fit(*part, PartFitting::Rebind)) << bone;
+        EXPECT_EQ(part->GetTransform()->FindChild("Mesh")->Owner()->Require<BoneSkin>()->Bones().front(), head);
+        head->SetLocalRotation(FromEulerAngles({90, 0, 0}));
+        rig->GetTransform()->SetPosition({2, 0, 0});
+        RunFrames();
+        // 0.2 above the head and 0.1 in front of it, turned a quarter about x.
+        EXPECT_THAT(MeshPlace(part), IsNear(Vector3(2, 0.8f, 0.2f))) << bone;
+        EXPECT_THAT(part->GetTransform()->FindChild("Mesh")->Up(), IsNear(Vector3(0, 0, 1)));
+        head->SetLocalRotation({});
+        rig->GetTransform()->SetPosition({});
+        part->Destroy();
+    }
+}
+
+TEST_F(RigTest, AnUnmatchedPartDrawsOnItsOwnBones) {
+    for (const auto& [bone, root] : {std::pair("Tentacle", "Root"), {"Head", "Stem"}, {"Head__", "Root"}}) {
+        const Handle<SceneObject> part = Part(bone, root);
+        logged.clear();
+        EXPECT_FALSE(rig->Fit(*part, PartFitting::Rebind));
+        EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("has no bone"))) << bone;
+        head->SetLocalRotation(FromEulerAngles({90, 0, 0}));
+        RunFrames();
+        EXPECT_THAT(MeshPlace(part), IsNear(Vector3(0, 1.1f, 0.1f))) << bone;
+        part->GetTransform()->FindChild(Format("{0}/{1}", root, bone))->SetLocalPosition({1, 0.9f, 0});
+        RunFrames();
+        EXPECT_THAT(MeshPlace(part), IsNear(Vector3(1, 1.1f, 0.1f))) << bone;
+        head->SetLocalRotation({});
+        part->Destroy();
+    }
+}
+
+TEST_F(RigTest, APartShownAsMadeOrHungAsATailKeepsItsBones) {
+    const Handle<SceneObject> hat = Part("Head");
+    EXPECT_TRUE(rig->Fit(*hat, PartFitting::AsMade));
+    EXPECT_NE(hat->GetTransform()->FindChild("Mesh")->Owner()->Require<BoneSkin>()->Bones().front(), head);
+
+    const Handle<SceneObject> tail = Part("Tail1");
+    const Handle<Transform> tailRoot = tail->GetTransform()->FindChild("Root");
+    EXPECT_TRUE(rig->Fit(*tail, PartFitting::Tail));
+    EXPECT_EQ(tailRoot->Parent(), rig->TailAttachment());
+    // It keeps its place against the attachment, which lies 0.5 up and 0.2 back.
+    RunFrames();
+    EXPECT_THAT(MeshPlace(tail), IsNear(Vector3(0, 1.6f, -0.1f)));
+    rig->GetTransform()->SetEulerAngles({0, 90, 0});
+    RunFrames();
+    EXPECT_THAT(MeshPlace(tail), IsNear(Vector3(-0.1f, 1.6f, 0)));
+}
+
+TEST_F(RigTest, TheNeckAndTheBodyCloseAShareOfTheirTurnEachFrameAfterThePose) {
+    const Handle<Transform> target = Make(R"(<Object position="10,0.9,0"/>)")->GetTransform();
+    rig->SetNeckTarget(target);
+    rig->TurnTowards({0, 5, -10});
+    RunFrames();
+    // 0.7 of a quarter turn for the neck, 0.2 of a half turn for the body.
+    const float neck = glm::degrees(glm::angle(head->Rotation()));
+    const float body = glm::degrees(glm::angle(rig->GetTransform()->Rotation()));
+    EXPECT_NEAR(neck, 63, 0.5);
+    EXPECT_NEAR(body, 36, 0.5);
+    EXPECT_NEAR(rig->GetTransform()->Forward().y, 0, 1e-5);
+    RunSeconds(1);
+    EXPECT_THAT(rig->GetTransform()->Forward(), IsNear(Vector3(0, 0, -1)));
+    EXPECT_THAT(head->Forward(), IsNear(Vector3(1, 0, 0)));
+
+    rig->SetNeckTarget(nullptr);
+    head->SetLocalRotation({});
+    RunFrames();
+    EXPECT_THAT(head->Forward(), IsNear(Vector3(0, 0, -1)));
+}
+
+TEST_F(RigTest, ATailSwingsAsTheCharacterTurnsAndLiesStillWhenSwitchedOff) {
+    const Handle<SceneObject> tail = Make(R"(
+        <Object name="Tail"><Object name="Tail1" position="0,0,-0.2"><Object name="Tail2" position="0,0,-0.2"/>
+        </Object></Object>)",
+                                          rig->TailAttachment());
+    const Handle<TailMotion> motion = rig->TailAttachment()->Owner()->Add<TailMotion>();
+    motion->sway = 0;
+    const Handle<Transform> tip = tail->GetTransform()->FindChild("Tail1/Tail2");
+    for (int frame = 0; frame < 20; ++frame) {
+        rig->GetTransform()->Rotate({0, 6, 0});
+        RunFrames();
+    }
+    // Turning to the right, the tail lags behind, to the character's right.
+    EXPECT_GT(glm::dot(tip->Position() - rig->TailAttachment()->Position(), rig->GetTransform()->Right()), 0);
+    EXPECT_GT(glm::degrees(glm::angle(tip->Parent()->LocalRotation())), 1);
+    motion->SetEnabled(false);
+    EXPECT_EQ(tip->Parent()->LocalRotation(), Quaternion());
+    EXPECT_EQ(tip->LocalRotation(), Quaternion());
+}
+
+} // namespace
+} // namespace Velmor
