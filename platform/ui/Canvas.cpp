@@ -70,10 +70,11 @@ void PaintTree(DrawList& list, const UiRect& rect, bool clips, Brush brush) {
     }
 }
 
-const UiRect* HitInTree(const UiRect& rect, const Rules& rules, const Ray& ray, Vector2 screenPoint) {
+/// `fromCamera`: the ray's line also meets planes behind the camera, which are not seen.
+const UiRect* HitInTree(const UiRect& rect, const Rules& rules, const Ray& ray, Vector2 screenPoint, bool fromCamera) {
     const auto isInside = [&] {
         const std::optional<Vector3> point = ray.OnPlane(rect.LocalToWorld());
-        return point && rect.CurrentRect().Contains(*point);
+        return point && (!fromCamera || point->z >= 0) && rect.CurrentRect().Contains(*point);
     };
     if (!rules.letsPointersIn || (rules.clips && !isInside())) {
         return nullptr;
@@ -81,7 +82,8 @@ const UiRect* HitInTree(const UiRect& rect, const Rules& rules, const Ray& ray, 
     for (auto child = rect.Children().rbegin(); child != rect.Children().rend(); ++child) {
         if (const UiRect* inner = ActiveRect(*child)) {
             const Rules innerRules = RulesOf(*inner);
-            if (const UiRect* hit = innerRules.isSurface ? nullptr : HitInTree(*inner, innerRules, ray, screenPoint)) {
+            if (const UiRect* hit =
+                    innerRules.isSurface ? nullptr : HitInTree(*inner, innerRules, ray, screenPoint, fromCamera)) {
                 return hit;
             }
         }
@@ -132,7 +134,7 @@ std::optional<Ray> Canvas::RayAt(Vector2 screenPoint) const {
 
 Handle<SceneObject> Canvas::HitAt(Vector2 screenPoint) const {
     const std::optional<Ray> ray = RayAt(screenPoint);
-    const UiRect* hit = ray ? HitInTree(Area(), RulesOf(Area()), *ray, screenPoint) : nullptr;
+    const UiRect* hit = ray ? HitInTree(Area(), RulesOf(Area()), *ray, screenPoint, IsInWorld()) : nullptr;
     return hit ? hit->Owner() : nullptr;
 }
 
@@ -175,12 +177,33 @@ void Canvas::OnParentChanged() {
 void WorldCanvas::Describe(Type<WorldCanvas>& type) {
     type.Base<Widget>()
         .Field("pixelsPerUnit", &WorldCanvas::m_pixelsPerUnit)
-        .Property("touchable", &WorldCanvas::LetsPointersIn, &WorldCanvas::SetCatchesPointers);
+        .Property("touchable", &WorldCanvas::LetsPointersIn, &WorldCanvas::SetCatchesPointers)
+        .OptionalField("camera", &WorldCanvas::m_camera)
+        .Field("facesCamera", &WorldCanvas::m_facesCamera);
     DescribeSorting(type);
+}
+
+Handle<Camera> WorldCanvas::GetCamera() const {
+    return m_camera ? m_camera : Camera::Main();
+}
+
+float WorldCanvas::Depth() const {
+    const Handle<Camera> camera = GetCamera();
+    return camera ? camera->WorldToViewport(GetTransform()->Position()).z : 0;
 }
 
 void WorldCanvas::OnWake() {
     GetTransform()->SetLocalScale(Vector3(1 / m_pixelsPerUnit));
+    m_turn = GetTransform()->Rotation();
+}
+
+void WorldCanvas::LateUpdate() {
+    if (const Handle<Camera> camera = m_facesCamera ? GetCamera() : nullptr) {
+        const Quaternion rotation = camera->GetTransform()->Rotation() * m_turn;
+        if (GetTransform()->Rotation() != rotation) {
+            GetTransform()->SetRotation(rotation);
+        }
+    }
 }
 
 std::optional<Rect> WorldCanvas::LocalBounds() const {

@@ -40,32 +40,42 @@ protected:
     void OnDisable() override;
     void OnParentChanged() override;
 
+    Handle<Camera> m_camera;
+
 private:
     Vector2 m_reference{1080, 1920};
     /// Takes the place of the reference while the screen is wider than it is high.
     std::optional<Vector2> m_landscapeReference;
     int m_sortOrder = 0;
-    Handle<Camera> m_camera;
     bool m_catchesPointers = true;
     Handle<Canvas> m_outer;
 };
 
 /// A canvas that stands in the world, and is sorted among its sprites in one piece. It scales its own object so that
-/// what is on it is measured in pixels of the art.
+/// what is on it is measured in pixels of the art. Its camera, the main one unless it names another, is the one that
+/// it is seen and touched with; facing that camera, it turns with it, keeping the turn it had when it woke. A nearer
+/// one of the same layer and order lies over a farther one, and none is touched from behind the camera.
 class WorldCanvas : public InWorld<Canvas> {
 public:
     static void Describe(Type<WorldCanvas>& type);
 
-    Handle<Camera> GetCamera() const override { return Camera::Main(); }
+    Handle<Camera> GetCamera() const override;
     bool IsInWorld() const override { return true; }
+    bool FacesCamera() const { return m_facesCamera; }
+    void SetFacesCamera(bool faces) { m_facesCamera = faces; }
+    /// Along the camera's view; the larger, the farther.
+    float Depth() const;
 
 protected:
     void OnWake() override;
+    void LateUpdate() override;
     std::optional<Rect> LocalBounds() const override;
     void DrawInWorld(DrawList& list) override { Paint(list); }
 
 private:
     float m_pixelsPerUnit = DefaultPixelsPerUnit;
+    bool m_facesCamera = false;
+    Quaternion m_turn;
 };
 
 } // namespace Velmor

@@ -8,14 +8,16 @@
 namespace Velmor {
 namespace {
 
-/// Canvases in the world come first, then those of the cameras, and then those that lie over everything.
-std::tuple<int, int, int> DrawingOrder(const Handle<Canvas>& canvas) {
+/// Canvases in the world come first, the farther before the nearer, then those of the cameras, and then those that lie
+/// over everything.
+std::tuple<int, int, int, float> DrawingOrder(const Handle<Canvas>& canvas) {
     if (canvas->IsInWorld()) {
-        const auto [layer, order] = Cast<WorldCanvas>(Ptr<Canvas>(canvas))->Rank();
-        return {0, static_cast<int>(layer), order};
+        const Ptr<WorldCanvas> inWorld = Cast<WorldCanvas>(Ptr<Canvas>(canvas));
+        const auto [layer, order] = inWorld->Rank();
+        return {0, static_cast<int>(layer), order, -inWorld->Depth()};
     }
     const Handle<Camera> camera = canvas->GetCamera();
-    return {camera ? 1 : 2, camera ? camera->Order() : 0, canvas->SortOrder()};
+    return {camera ? 1 : 2, camera ? camera->Order() : 0, canvas->SortOrder(), 0.0f};
 }
 
 } // namespace
