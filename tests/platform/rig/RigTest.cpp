@@ -136,5 +136,42 @@ TEST_F(RigTest, ATailSwingsAsTheCharacterTurnsAndLiesStillWhenSwitchedOff) {
     EXPECT_EQ(tip->LocalRotation(), Quaternion());
 }
 
+using CharacterRigTest = WorldTest;
+
+TEST_F(CharacterRigTest, EveryStateOfBothControllersTurnsBonesOfTheRig) {
+    const Handle<Rig> rig = Make("<CharacterRig/>")->Require<Rig>();
+    const Handle<Animator> animator = rig->GetAnimator();
+    ASSERT_TRUE(rig->NeckJoint() && rig->TailAttachment());
+    const auto check = [&](std::string_view controller, const std::vector<std::string>& names) {
+        const Handle<AnimatorController> states = Make(Format("<{0}/>", controller))->Require<AnimatorController>();
+        for (const AnimationState& state : states->states) {
+            EXPECT_FALSE(state.bones.empty()) << state.name;
+            for (const BoneTrack& track : state.bones) {
+                EXPECT_TRUE(rig->FindBone(track.bone)) << controller << " " << state.name << " " << track.bone;
+            }
+        }
+        animator->SetController(states);
+        for (const std::string& name : names) {
+            animator->SetTrigger(name);
+            EXPECT_EQ(animator->CurrentState(), name) << controller;
+        }
+    };
+    check("ShopCharacterAnimation", {"Upgrade", "Click"});
+    check("CutsceneCharacterAnimation", {"Talk", "Wave", "Surprised", "Happy", "Sad", "Think"});
+
+    animator->SetController(Make("<ShopCharacterAnimation/>")->Require<AnimatorController>());
+    std::vector<std::string> actions;
+    for (int action = 1; action <= 6; ++action) {
+        animator->Play("Idle");
+        animator->SetInteger("IdleAction", action);
+        RunSeconds(2.5);
+        actions.emplace_back(animator->CurrentState());
+        animator->SetInteger("IdleAction", 0);
+    }
+    EXPECT_THAT(actions, testing::ElementsAre("Stretch", "LookAround", "TapFoot", "Yawn", "Sway", "LookAtHands"));
+    animator->SetFlag("Walking", true);
+    EXPECT_EQ(animator->CurrentState(), "Walk");
+}
+
 } // namespace
 } // namespace Velmor
