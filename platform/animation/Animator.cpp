@@ -183,7 +183,7 @@ std::string_view Animator::CurrentState() const {
 }
 
 void Animator::OnWake() {
-    if (m_controller && m_states.empty()) {
+    if (m_controller) {
         m_states = m_controller->states;
     }
 }

@@ -67,9 +67,9 @@ private:
     void CheckStates() const;
 };
 
-/// Plays authored states, its own or those of a controller. Whenever it is enabled it begins with the first. What the
-/// state before had moved is put back when another begins; the bones that it turned fade to the new pose instead, and
-/// are put back when the animator is disabled.
+/// Plays authored states: those of its controller if it has one, else its own. Whenever it is enabled it begins with
+/// the first. What the state before had moved is put back when another begins; the bones that it turned fade to the new
+/// pose instead, and are put back when the animator is disabled.
 class Animator final : public Component {
 public:
     static void Describe(Type<Animator>& type);

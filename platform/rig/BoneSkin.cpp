@@ -32,6 +32,7 @@ void BoneSkin::Describe(Type<BoneSkin>& type) {
 }
 
 void BoneSkin::SetBones(std::vector<Handle<Transform>> bones) {
+    NoteOffset();
     m_bones = std::move(bones);
     Follow();
 }
@@ -49,9 +50,10 @@ void BoneSkin::Follow() {
         glm::normalize(Vector3(local[0])), glm::normalize(Vector3(local[1])), glm::normalize(Vector3(local[2])))));
 }
 
-void BoneSkin::OnWake() {
-    if (!m_bones.empty() && m_bones.front()) {
+void BoneSkin::NoteOffset() {
+    if (!m_offsetKnown && !m_bones.empty() && m_bones.front()) {
         m_offset = glm::inverse(m_bones.front()->LocalToWorld()) * GetTransform()->LocalToWorld();
+        m_offsetKnown = true;
     }
 }
 

@@ -13,7 +13,8 @@ public:
     static void Describe(Type<BoneSkin>& type);
 
     const std::vector<Handle<Transform>>& Bones() const { return m_bones; }
-    /// In the same order as before. The mesh keeps its place against the first.
+    /// In the same order as before. The mesh keeps the place against the first that it had against the first bone
+    /// before, even if it has not woken yet.
     void SetBones(std::vector<Handle<Transform>> bones);
     const Handle<Transform>& RootBone() const { return m_rootBone; }
     void SetRootBone(Handle<Transform> bone) { m_rootBone = std::move(bone); }
@@ -22,7 +23,9 @@ public:
     void Follow();
 
 private:
-    void OnWake() override;
+    void OnWake() override { NoteOffset(); }
+    /// Once, from the bones that the mesh came with.
+    void NoteOffset();
     void OnEnable() override;
     void OnDisable() override;
 
@@ -30,6 +33,7 @@ private:
     Handle<Transform> m_rootBone;
     /// The mesh's placement in the space of its first bone.
     Matrix4 m_offset{1};
+    bool m_offsetKnown = false;
 };
 
 } // namespace Velmor

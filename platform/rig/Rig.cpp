@@ -83,10 +83,20 @@ bool Rig::Rebind(const Transform& object) {
     return whole;
 }
 
+void Rig::OnWake() {
+    if (m_neckJoint) {
+        m_neckRest = m_neckJoint->LocalRotation();
+    }
+}
+
 void Rig::SetNeckTarget(Handle<Transform> target) {
     m_neckTarget = std::move(target);
-    if (m_neckJoint) {
-        m_lastNeckRotation = m_neckJoint->Rotation();
+    if (!m_neckJoint) {
+        return;
+    }
+    m_lastNeckRotation = m_neckJoint->Rotation();
+    if (!m_neckTarget) {
+        m_neckJoint->SetLocalRotation(m_neckRest);
     }
 }
 

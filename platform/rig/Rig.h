@@ -35,7 +35,8 @@ public:
     /// that has no match keeps its own bones, and so does all below it, with a warning; then false is returned.
     bool Fit(const SceneObject& part, PartFitting fitting);
 
-    /// The neck follows the target from now on, starting from where it is turned now. None lets the animation have it.
+    /// The neck follows the target from now on, starting from where it is turned now. None puts the neck back as it lay
+    /// when the rig woke, and leaves it to the animation.
     void SetNeckTarget(Handle<Transform> target);
     const Handle<Transform>& NeckTarget() const { return m_neckTarget; }
     /// The character turns about the vertical until it faces the point from where it stands.
@@ -45,6 +46,7 @@ public:
     const std::optional<Quaternion>& Facing() const { return m_facing; }
 
 private:
+    void OnWake() override;
     void LateUpdate() override;
 
     bool Rebind(const Transform& object);
@@ -59,6 +61,7 @@ private:
     float m_turnBlend = 0.2f;
     Handle<Transform> m_neckTarget;
     Quaternion m_lastNeckRotation;
+    Quaternion m_neckRest;
     std::optional<Quaternion> m_facing;
 };
 

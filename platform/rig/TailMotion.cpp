@@ -44,7 +44,8 @@ void TailMotion::PutBack() {
 }
 
 void TailMotion::FindChain() {
-    const Handle<Transform> first = GetTransform()->ChildCount() > 0 ? GetTransform()->Child(0) : nullptr;
+    const int count = GetTransform()->ChildCount();
+    const Handle<Transform> first = count > 0 ? GetTransform()->Child(count - 1) : nullptr;
     if (!m_segments.empty() && m_segments.front().bone == first) {
         return;
     }

@@ -4,8 +4,9 @@
 
 namespace Velmor {
 
-/// Swings the chain of bones below its object (the first child, its first child, and so on) as a tail swings: it lags
-/// behind the character's turns and steps, and sways a little while it stands. Switched off, the bones lie as they did.
+/// Swings the chain of bones below its object as a tail swings: from its last child, the tail hung last, down through
+/// the first child of each. It lags behind the character's turns and steps, and sways a little while it stands.
+/// Switched off, the bones lie as they did.
 class TailMotion final : public Component {
 public:
     static void Describe(Type<TailMotion>& type);

@@ -26,13 +26,13 @@ protected:
     }
 
     /// A part on bones of its own: "Root", and one below it where the rig's head would be.
-    Handle<SceneObject> Part(std::string_view bone, std::string_view root = "Root") {
+    Handle<SceneObject> Part(std::string_view bone, std::string_view root = "Root", bool active = true) {
         return Make(Format(R"(
-            <Object name="Part">
+            <Object name="Part" active="{2}">
               <Object name="{1}"><Object name="{0}" position="0,0.9,0"/></Object>
               <Object name="Mesh" component="BoneSkin" bones="[@{0}]" rootBone="@{1}" position="0,1.1,0.1"/>
             </Object>)",
-                           bone, root),
+                           bone, root, active),
                     character->GetTransform());
     }
     static Vector3 MeshPlace(const Handle<SceneObject>& part) {
@@ -59,6 +59,15 @@ TEST_F(RigTest, APartBoundToTheHeadMovesWithTheHeadBone) {
         rig->GetTransform()->SetPosition({});
         part->Destroy();
     }
+}
+
+TEST_F(RigTest, APartFittedBeforeItWakesTakesItsPlaceFromItsOwnBones) {
+    head->SetLocalRotation(FromEulerAngles({90, 0, 0}));
+    const Handle<SceneObject> part = Part("Head", "Root", false);
+    ASSERT_TRUE(rig->Fit(*part, PartFitting::Rebind));
+    part->SetActive(true);
+    RunFrames();
+    EXPECT_THAT(MeshPlace(part), IsNear(Vector3(0, 0.8f, 0.2f)));
 }
 
 TEST_F(RigTest, AnUnmatchedPartDrawsOnItsOwnBones) {
@@ -111,7 +120,7 @@ TEST_F(RigTest, TheNeckAndTheBodyCloseAShareOfTheirTurnEachFrameAfterThePose) {
     EXPECT_THAT(head->Forward(), IsNear(Vector3(1, 0, 0)));
 
     rig->SetNeckTarget(nullptr);
-    head->SetLocalRotation({});
+    EXPECT_THAT(head->Forward(), IsNear(Vector3(0, 0, -1)));
     RunFrames();
     EXPECT_THAT(head->Forward(), IsNear(Vector3(0, 0, -1)));
 }
