@@ -70,7 +70,7 @@ void PaintTree(DrawList& list, const UiRect& rect, bool clips, Brush brush) {
     }
 }
 
-/// `fromCamera`: the ray's line also meets planes behind the camera, which are not seen.
+/// `fromCamera`: the ray's line also meets planes behind a perspective camera, which are not seen.
 const UiRect* HitInTree(const UiRect& rect, const Rules& rules, const Ray& ray, Vector2 screenPoint, bool fromCamera) {
     const auto isInside = [&] {
         const std::optional<Vector3> point = ray.OnPlane(rect.LocalToWorld());
@@ -134,7 +134,10 @@ std::optional<Ray> Canvas::RayAt(Vector2 screenPoint) const {
 
 Handle<SceneObject> Canvas::HitAt(Vector2 screenPoint) const {
     const std::optional<Ray> ray = RayAt(screenPoint);
-    const UiRect* hit = ray ? HitInTree(Area(), RulesOf(Area()), *ray, screenPoint, IsInWorld()) : nullptr;
+    // An orthographic camera draws what is behind it too, and its rays start at its own plane.
+    const Handle<Camera> camera = IsInWorld() ? GetCamera() : nullptr;
+    const bool fromCamera = camera && !camera->IsOrthographic();
+    const UiRect* hit = ray ? HitInTree(Area(), RulesOf(Area()), *ray, screenPoint, fromCamera) : nullptr;
     return hit ? hit->Owner() : nullptr;
 }
 
