@@ -70,6 +70,18 @@ TEST_F(RigTest, APartFittedBeforeItWakesTakesItsPlaceFromItsOwnBones) {
     EXPECT_THAT(MeshPlace(part), IsNear(Vector3(0, 0.8f, 0.2f)));
 }
 
+TEST_F(RigTest, TheFirstRigBoneInTheListThatMatchesWins) {
+    const Handle<Rig> two = Make(R"(<Rig bones="[@B/Head, @A/Head_]">
+                                      <Object name="A"><Object name="Head_"/></Object>
+                                      <Object name="B"><Object name="Head"/></Object></Rig>)")
+                                ->Require<Rig>();
+    EXPECT_EQ(two->FindBone("Head_")->Parent()->Owner()->Name(), "B");
+    EXPECT_EQ(two->FindBone("Head")->Parent()->Owner()->Name(), "B");
+    EXPECT_EQ(two->FindBone("Head__"), two->Bones()[1]);
+    EXPECT_FALSE(two->FindBone("Head___"));
+    EXPECT_FALSE(two->FindBone("Hea"));
+}
+
 TEST_F(RigTest, AnUnmatchedPartDrawsOnItsOwnBones) {
     for (const auto& [bone, root] : {std::pair("Tentacle", "Root"), {"Head", "Stem"}, {"Head__", "Root"}}) {
         const Handle<SceneObject> part = Part(bone, root);
@@ -180,6 +192,55 @@ TEST_F(CharacterRigTest, EveryStateOfBothControllersTurnsBonesOfTheRig) {
     EXPECT_THAT(actions, testing::ElementsAre("Stretch", "LookAround", "TapFoot", "Yawn", "Sway", "LookAtHands"));
     animator->SetFlag("Walking", true);
     EXPECT_EQ(animator->CurrentState(), "Walk");
+}
+
+TEST_F(CharacterRigTest, PosesPutTheHandsWhereTheyShould) {
+    const Handle<Rig> rig = Make("<CharacterRig/>")->Require<Rig>();
+    const Handle<Animator> animator = rig->GetAnimator();
+    const auto place = [&](std::string_view bone) { return rig->FindBone(bone)->Position(); };
+    // Raised, the short arms reach beside the big head, and not into it.
+    const auto besideTheHead = [&](std::string_view hand) {
+        const Vector3 middle = place("Head") + Vector3(0, 0.15f, 0);
+        return place(hand).y > place("ArmL").y + 0.05f && glm::distance(place(hand), middle) > 0.165f + 0.02f;
+    };
+
+    animator->SetTrigger("Upgrade");
+    RunSeconds(0.2);
+    EXPECT_TRUE(besideTheHead("HandL"));
+    EXPECT_TRUE(besideTheHead("HandR"));
+    EXPECT_LT(place("HandL").x, -0.15f);
+    EXPECT_GT(place("HandR").x, 0.15f);
+
+    animator->SetTrigger("Click");
+    RunSeconds(0.1);
+    EXPECT_GT(place("Head").z, 0.01f) << "leans forward";
+
+    animator->SetController(Make("<CutsceneCharacterAnimation/>")->Require<AnimatorController>());
+    animator->SetTrigger("Wave");
+    RunSeconds(0.25);
+    EXPECT_TRUE(besideTheHead("HandR"));
+    EXPECT_GT(place("HandR").x, 0.15f);
+    EXPECT_LT(place("HandL").y, place("Hips").y + 0.1f);
+
+    animator->SetTrigger("Think");
+    RunSeconds(0.6);
+    // A hand at the chin, in front of the body.
+    EXPECT_GT(place("HandR").y, place("Neck").y - 0.03f);
+    EXPECT_GT(place("HandR").z, 0.05f);
+    EXPECT_LT(std::abs(place("HandR").x), 0.08f);
+
+    animator->SetTrigger("Sad");
+    RunSeconds(0.9);
+    EXPECT_GT(place("Head").z, 0.005f) << "hangs its head";
+
+    animator->SetController(Make("<ShopCharacterAnimation/>")->Require<AnimatorController>());
+    animator->SetFlag("Walking", true);
+    RunSeconds(0.25);
+    // Half a stride in, the left foot is back and the right one forward, and the arms swing against them.
+    EXPECT_LT(place("FootL").z, -0.02f);
+    EXPECT_GT(place("FootR").z, 0.02f);
+    EXPECT_GT(place("HandL").z, 0.02f);
+    EXPECT_LT(place("HandR").z, -0.02f);
 }
 
 } // namespace
