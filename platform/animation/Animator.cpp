@@ -198,6 +198,7 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     Leave();
     m_posedBones.clear();
+    m_posedBefore.clear();
     for (const auto& [bone, rest] : std::exchange(m_rests, {})) {
         if (bone) {
             bone->SetLocalRotation(rest);
@@ -274,7 +275,10 @@ Quaternion Animator::RestOf(const Handle<Transform>& bone) {
 }
 
 void Animator::BindBones(const AnimationState& state) {
-    std::vector<PosedBone> before = std::exchange(m_posedBones, {});
+    // The two lists trade places, so that changing state costs no memory once each has grown.
+    std::swap(m_posedBones, m_posedBefore);
+    m_posedBones.clear();
+    std::vector<PosedBone>& before = m_posedBefore;
     const Handle<Transform>& skeleton = m_skeleton ? m_skeleton : GetTransform();
     for (size_t index = 0; index < state.bones.size(); ++index) {
         // A controller serves many rigs, and a bone that this one lacks is passed over.

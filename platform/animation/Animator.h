@@ -138,6 +138,7 @@ private:
     std::vector<std::pair<std::string, int>> m_integers;
     std::vector<TrackBinding> m_bindings;
     std::vector<PosedBone> m_posedBones;
+    std::vector<PosedBone> m_posedBefore;
     /// How each bone that has been turned lay before.
     std::vector<std::pair<Handle<Transform>, Quaternion>> m_rests;
     int m_current = -1;
