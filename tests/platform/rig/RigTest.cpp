@@ -2,6 +2,7 @@
 #include "platform/rig/BoneSkin.h"
 #include "platform/rig/Rig.h"
 #include "platform/rig/TailMotion.h"
+#include "tests/support/measuring/AllocationCounter.h"
 #include "tests/support/platform/WorldTest.h"
 
 namespace Velmor {
@@ -192,6 +193,36 @@ TEST_F(CharacterRigTest, EveryStateOfBothControllersTurnsBonesOfTheRig) {
     EXPECT_THAT(actions, testing::ElementsAre("Stretch", "LookAround", "TapFoot", "Yawn", "Sway", "LookAtHands"));
     animator->SetFlag("Walking", true);
     EXPECT_EQ(animator->CurrentState(), "Walk");
+}
+
+TEST_F(CharacterRigTest, AFrameOfWalkingLookingAndIdleActionsTakesNoMemory) {
+    Make(R"(<Camera perspective="true" position="0,3,-4" rotation="30,0,0"/>)");
+    const Handle<Rig> rig = Make("<CharacterRig/>")->Require<Rig>();
+    Make(R"(<Object name="Tail"><Object name="Tail1" position="0,0,-0.1"><Object name="Tail2" position="0,0.05,-0.05"/>
+            </Object></Object>)",
+         rig->TailAttachment());
+    Make(R"(<WorldCanvas facesCamera="true" position="0,0.8,0"><Button size="100"/></WorldCanvas>)",
+         rig->GetTransform());
+    rig->SetNeckTarget(Make(R"(<Object position="1,0.5,1"/>)")->GetTransform());
+    const Handle<Animator> animator = rig->GetAnimator();
+    int frame = 0;
+    const auto play = [&] {
+        // Through every idle action, a walk that turns, and back.
+        ++frame;
+        animator->SetInteger("IdleAction", frame / 150 % 7);
+        animator->SetFlag("Walking", frame % 1200 > 1050);
+        rig->TurnTowards(Vector3(std::sin(frame * 0.01f), 0, std::cos(frame * 0.01f)));
+        RunFrames();
+    };
+    for (int warm = 0; warm < 1200; ++warm) {
+        play();
+    }
+    EXPECT_EQ(CountAllocations([&] {
+                  for (int more = 0; more < 1200; ++more) {
+                      play();
+                  }
+              }),
+              0);
 }
 
 TEST_F(CharacterRigTest, PosesPutTheHandsWhereTheyShould) {
