@@ -21,9 +21,14 @@ public:
     /// Fails with HttpRequestException. The transfer goes on if this client is destroyed, until the run ends.
     Task<HttpResponse> Send(HttpRequest request) const;
 
+    /// Room for the largest save that a login brings, many times over.
+    static constexpr size_t DefaultMaxBodyBytes = 64 << 20;
+
     std::string BaseAddress;
     /// For a whole transfer, in real time.
     TimeSpan Timeout;
+    /// A longer answer fails as soon as it is seen to be longer, and is not kept.
+    size_t MaxBodyBytes = DefaultMaxBodyBytes;
 };
 
 } // namespace Velmor
