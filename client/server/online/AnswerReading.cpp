@@ -19,7 +19,7 @@ std::string MessagesOf(const std::exception& error) {
     return Format("{0} {1}", error.what(), inner ? MessageOf(inner) : "");
 }
 
-/// A line for the error, or for each one in a bundle.
+/// A line for the error, or for each one in a bundle. A failed transfer also tells what the network said.
 void LogFailure(std::string_view heading, const std::exception_ptr& failure, bool bundled = false) {
     try {
         std::rethrow_exception(failure);
@@ -28,6 +28,12 @@ void LogFailure(std::string_view heading, const std::exception_ptr& failure, boo
             LogFailure(heading, inner, true);
         }
     } catch (const std::exception& error) {
+        const auto* transfer = dynamic_cast<const HttpRequestException*>(&error);
+        if (transfer && transfer->Cause() && !bundled) {
+            Log::Error(Format("{0}: {1} {2} {3} {4}", heading, transfer->Cause()->status, SimpleName(typeid(error)),
+                              error.what(), transfer->Cause()->message));
+            return;
+        }
         Log::Error(Format("{0}: {1} {2}", heading, SimpleName(typeid(error)),
                           bundled ? GetAllInnerExceptionMessages(failure) : MessagesOf(error)));
     }
@@ -47,15 +53,56 @@ Ref<BaseResponse> Failure(EnvelopeClass envelope, ResponseStatus status, std::op
     return answer;
 }
 
-Ref<BaseResponse> ParseEnvelope(EnvelopeClass envelope, std::string_view body) {
+/// What the server said of itself in an answer that cannot be read as the envelope that was asked for.
+std::optional<std::string> ServerMessage(std::string_view body) {
+    try {
+        const Ref<BaseResponse> plain = FromJson<Ref<BaseResponse>>(body, JsonDefaultSettings::GetDefaultSettings());
+        if (plain && plain->DebugMessage) {
+            return Format("server message: {0} {1}", plain->status, *plain->DebugMessage);
+        }
+    } catch (const std::exception&) {
+        // Not even the envelope: there is nothing more to tell.
+    }
+    return std::nullopt;
+}
+
+/// The first of `required` that an object does not have, or has as null.
+std::optional<std::string_view> Missing(std::string_view body, const std::vector<std::string_view>& required) {
+    if (required.empty()) {
+        return std::nullopt;
+    }
+    const Document document = ParseJson(body);
+    for (const std::string_view member : required) {
+        const std::optional<Node> found = document.Root().Find(member);
+        if (!found || found->IsNull()) {
+            return member;
+        }
+    }
+    return std::nullopt;
+}
+
+Ref<BaseResponse> ParseEnvelope(EnvelopeClass envelope, std::string_view body,
+                                const std::vector<std::string_view>& required) {
     try {
         const Ref<BaseResponse> answer = envelope.parse(body);
         if (!answer) {
             throw FormatException("The answer is null");
         }
+        if (answer->status != ResponseStatus::OK) {
+            return answer;
+        }
+        if (const std::optional<std::string_view> missing = Missing(body, required)) {
+            const std::string message = Format("The answer has no {0}, which the request needs", *missing);
+            Log::Error(message);
+            return Failure(envelope, ResponseStatus::VALIDATIONERROR, message);
+        }
         return answer;
     } catch (const std::exception& error) {
-        const std::string message = ReportUnreadable(error);
+        std::string message = "deserialization failed: " + MessagesOf(error);
+        if (const std::optional<std::string> server = ServerMessage(body)) {
+            message += "\n" + *server;
+        }
+        Log::Error(message);
         TooltipManager::GlobalMessage("error parsing json from server");
         return Failure(envelope, ResponseStatus::JSONERROR, message);
     }
@@ -75,10 +122,11 @@ ResponseStatus ReportHttpError(const HttpResponse& response) {
 
 } // namespace
 
-Task<Ref<BaseResponse>> ReadEnvelope(Task<HttpResponse> request, EnvelopeClass envelope) {
+Task<Ref<BaseResponse>> ReadEnvelope(Task<HttpResponse> request, EnvelopeClass envelope,
+                                     std::vector<std::string_view> required) {
     try {
         const HttpResponse response = co_await request;
-        co_return response.IsSuccess() ? ParseEnvelope(envelope, response.body)
+        co_return response.IsSuccess() ? ParseEnvelope(envelope, response.body, required)
                                        : Failure(envelope, ReportHttpError(response));
     } catch (const HttpRequestException& error) {
         LogFailure("http request failed", std::current_exception());

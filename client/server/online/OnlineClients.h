@@ -4,6 +4,14 @@
 
 namespace Velmor {
 
+using OnlineInstalls = ClientInstalls<SharedHTTPServiceClientData>;
+
+/// For the line that installs an online client, in the source file beside its header.
+template <class TClient>
+bool InstallsOnline() {
+    return OnlineInstalls::Add<typename TClient::Interface, TClient>();
+}
+
 /// Gives every validation wrapper its online client.
 void InstallOnlineClients(const SharedHTTPServiceClientData& clientData);
 
