@@ -19,7 +19,7 @@ std::string MessagesOf(const std::exception& error) {
     return Format("{0} {1}", error.what(), inner ? MessageOf(inner) : "");
 }
 
-/// A line for the error, or for each one in a bundle. A failed transfer also tells what the network said.
+/// A line for the error, or for each one in a bundle.
 void LogFailure(std::string_view heading, const std::exception_ptr& failure, bool bundled = false) {
     try {
         std::rethrow_exception(failure);
@@ -28,15 +28,19 @@ void LogFailure(std::string_view heading, const std::exception_ptr& failure, boo
             LogFailure(heading, inner, true);
         }
     } catch (const std::exception& error) {
-        const auto* transfer = dynamic_cast<const HttpRequestException*>(&error);
-        if (transfer && transfer->Cause() && !bundled) {
-            Log::Error(Format("{0}: {1} {2} {3} {4}", heading, transfer->Cause()->status, SimpleName(typeid(error)),
-                              error.what(), transfer->Cause()->message));
-            return;
-        }
         Log::Error(Format("{0}: {1} {2}", heading, SimpleName(typeid(error)),
                           bundled ? GetAllInnerExceptionMessages(failure) : MessagesOf(error)));
     }
+}
+
+/// A failed transfer also tells what the network said beneath it, where it said anything.
+void LogTransferFailure(const HttpRequestException& error) {
+    if (!error.Cause()) {
+        LogFailure("http request failed", std::current_exception());
+        return;
+    }
+    Log::Error(Format("http request failed: {0} {1} {2} {3}", error.Cause()->status, SimpleName(typeid(error)),
+                      error.what(), error.Cause()->message));
 }
 
 /// The reader's errors never quote the text, which can hold tokens and codes.
@@ -129,7 +133,7 @@ Task<Ref<BaseResponse>> ReadEnvelope(Task<HttpResponse> request, EnvelopeClass e
         co_return response.IsSuccess() ? ParseEnvelope(envelope, response.body, required)
                                        : Failure(envelope, ReportHttpError(response));
     } catch (const HttpRequestException& error) {
-        LogFailure("http request failed", std::current_exception());
+        LogTransferFailure(error);
         co_return Failure(envelope, ResponseStatus::HTTPERROR, error.what());
     } catch (const std::exception&) {
         LogFailure("http request exception", std::current_exception());
