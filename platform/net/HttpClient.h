@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/serial/Document.h"
 #include "core/time/TimeSpan.h"
 #include "platform/net/HttpMessage.h"
 #include "platform/scene/Task.h"
@@ -21,8 +22,8 @@ public:
     /// Fails with HttpRequestException. The transfer goes on if this client is destroyed, until the run ends.
     Task<HttpResponse> Send(HttpRequest request) const;
 
-    /// Room for the largest save that a login brings, many times over.
-    static constexpr size_t DefaultMaxBodyBytes = 64 << 20;
+    /// No more than a document can hold, which is many times the largest save that a login brings.
+    static constexpr size_t DefaultMaxBodyBytes = Document::MaxBytes;
 
     std::string BaseAddress;
     /// For a whole transfer, in real time.
