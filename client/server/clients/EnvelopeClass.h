@@ -4,8 +4,8 @@
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 
-// The body of `EnvelopeClass::Of`, for the few files that instantiate the operations of an interface: the one that
-// defines its destructor, and so holds its table of operations, and the readers' tests.
+// The body of `EnvelopeClass::Of`, for the few files that compile the operations of an interface: the one that defines
+// its destructor, and so holds its table of operations, which is the source file of its online client.
 namespace Velmor {
 
 template <std::derived_from<BaseResponse> T>

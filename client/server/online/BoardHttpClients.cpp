@@ -2,16 +2,26 @@
 
 #include "client/server/online/OnlineClients.h"
 
+// The interfaces' tables of operations are compiled here, beside the online clients that serve them.
 namespace Velmor {
 namespace {
 
-[[maybe_unused]] const bool s_installed[] = {
-    InstallsOnline<MergeGridHttpClient>(),       InstallsOnline<GridCollectibleHttpClient>(),
-    InstallsOnline<HarvestableHttpClient>(),     InstallsOnline<ProductionFarmHttpClient>(),
-    InstallsOnline<MansionHttpClient>(),         InstallsOnline<ChestHttpClient>(),
-    InstallsOnline<TrustCharacterHttpClient>(),  InstallsOnline<FreeEnergyScratchHttpClient>(),
-    InstallsOnline<SpeedUpGridItemHttpClient>(), InstallsOnline<MergeMarketHttpClient>(),
-};
+[[maybe_unused]] const bool s_installed =
+    InstallsOnline<MergeGridHttpClient, GridCollectibleHttpClient, HarvestableHttpClient, ProductionFarmHttpClient,
+                   MansionHttpClient, ChestHttpClient, TrustCharacterHttpClient, FreeEnergyScratchHttpClient,
+                   SpeedUpGridItemHttpClient, MergeMarketHttpClient>();
 
 } // namespace
+
+IMergeGridClient::~IMergeGridClient() = default;
+IGridCollectibleClient::~IGridCollectibleClient() = default;
+IHarvestClient::~IHarvestClient() = default;
+IProductionFarmClient::~IProductionFarmClient() = default;
+IMansionClient::~IMansionClient() = default;
+IChestClient::~IChestClient() = default;
+ITrustCharacterClient::~ITrustCharacterClient() = default;
+IFreeEnergyScratchClient::~IFreeEnergyScratchClient() = default;
+IGemSpeedUpClient::~IGemSpeedUpClient() = default;
+IMergeMarketClient::~IMergeMarketClient() = default;
+
 } // namespace Velmor

@@ -6,10 +6,10 @@ namespace Velmor {
 
 using OnlineInstalls = ClientInstalls<SharedHTTPServiceClientData>;
 
-/// For the line that installs an online client, in the source file beside its header.
-template <class TClient>
+/// For the line that installs the online clients of a header, in the source file beside it.
+template <class... TClients>
 bool InstallsOnline() {
-    return OnlineInstalls::Add<typename TClient::Interface, TClient>();
+    return (OnlineInstalls::Add<typename TClients::Interface, TClients>() && ...);
 }
 
 /// Gives every validation wrapper its online client.
