@@ -93,8 +93,8 @@ private:
     static inline PerRun<Ref<T>> s_client;
 };
 
-/// The clients of one backend, each of which has installed itself beside its class: its file holds
-/// `const bool s_installed = ClientInstalls<>::Add<IChestClient, ChestMockClient>();`. Args are what the backend gives
+/// The clients of one backend, each of which installs itself from its own source file, as in
+/// `const bool s_installed = OfflineInstalls::Add<IChestClient, ChestMockClient>();`. Args are what the backend gives
 /// every client.
 template <class... Args>
 class ClientInstalls {

@@ -101,7 +101,7 @@ private:
 };
 
 /// The online client of a feature's interface: it posts every operation that the interface declares as an endpoint.
-/// A class derives from it to serve the few operations that are more than that.
+/// Each `...HttpClient` derives from it, and serves by itself only the few operations that are more than that.
 template <class TInterface>
 class OnlineClient : public HTTPServiceClient, public TInterface {
 public:
