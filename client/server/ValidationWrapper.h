@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "client/frame/save/MockSave.h"
 #include "client/server/RequestCallback.h"
 #include "platform/scene/PerRun.h"
 
@@ -15,9 +18,37 @@ public:
 
 /// The wrappers' way to the dispatcher.
 class ValidationWrapperBase {
+public:
+    /// For a view that shows an outcome before the server has decided it. It runs `predict`, which changes the save
+    /// as the answer will, and then `send`, which calls the wrapper; a `predict` that returns false sends nothing. The
+    /// offline backend decides that request on the save as it was before the prediction, so nothing counts twice.
+    ///
+    ///     MergeGridValidation::PredictThenSend([&] { return Remove(item); },
+    ///                                          [&] { MergeGridValidation::RemoveItemWithShovel(*item); });
+    template <std::invocable Predict>
+    static bool PredictThenSend(Predict&& predict, const std::function<void()>& send) {
+        const MockSaveSnapshot before = SnapshotForPrediction();
+        if constexpr (std::same_as<std::invoke_result_t<Predict>, bool>) {
+            if (!predict()) {
+                return false;
+            }
+        } else {
+            predict();
+        }
+        SendPredicted(send);
+        return true;
+    }
+
 protected:
     static void Register(RequestTask task);
     static void ConstructDispatcher();
+
+private:
+    static MockSaveSnapshot SnapshotForPrediction();
+    /// Throws unless `send` has given the dispatcher a request, which is what the snapshot was for.
+    static void SendPredicted(const std::function<void()>& send);
+
+    static inline PerRun<int> s_registered;
 };
 
 /// The base of a feature's door to the server. Its operations turn game objects into a request, give that to the
@@ -25,6 +56,8 @@ protected:
 template <class T>
 class ValidationWrapper : protected ValidationWrapperBase {
 public:
+    using ValidationWrapperBase::PredictThenSend;
+
     template <std::derived_from<T> TClient>
     static void InitializeClient(Ref<TClient> alreadyInstancedClient = nullptr) {
         Install(alreadyInstancedClient ? alreadyInstancedClient : MakeRef<TClient>());
@@ -58,6 +91,35 @@ private:
     }
 
     static inline PerRun<Ref<T>> s_client;
+};
+
+/// The clients of one backend, each of which installs itself from its own source file, as in
+/// `const bool s_installed = OfflineInstalls::Add<IChestClient, ChestMockClient>();`. Args are what the backend gives
+/// every client.
+template <class... Args>
+class ClientInstalls {
+public:
+    template <class TInterface, std::derived_from<TInterface> TClient>
+    static bool Add() {
+        List().push_back(
+            [](const Args&... args) { ValidationWrapper<TInterface>::template InitializeClient<TClient>(args...); });
+        return true;
+    }
+
+    static void InstallAll(const Args&... args) {
+        for (const Install install : List()) {
+            install(args...);
+        }
+    }
+
+private:
+    using Install = void (*)(const Args&...);
+
+    /// Filled before the program starts, and only then.
+    static std::vector<Install>& List() {
+        static std::vector<Install> list;
+        return list;
+    }
 };
 
 } // namespace Velmor

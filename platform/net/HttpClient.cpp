@@ -1,10 +1,12 @@
 #include "platform/net/HttpClient.h"
 
 #include <algorithm>
+#include <array>
 #include <list>
 
 #include <curl/curl.h>
 
+#include "core/Format.h"
 #include "core/Text.h"
 #include "platform/net/HttpAddress.h"
 #include "platform/scene/World.h"
@@ -20,15 +22,19 @@ struct ReleaseWith {
 /// One request and as much of its answer as has come. libcurl points into it, so it never moves.
 class Transfer {
 public:
-    Transfer(const HttpAddress& address, const HttpRequest& request, TimeSpan timeout) {
+    Transfer(const HttpAddress& address, const HttpRequest& request, TimeSpan timeout, size_t maxBodyBytes)
+        : m_maxBodyBytes(maxBodyBytes) {
         m_response.method = request.method;
         m_response.path = request.path;
         SetDestination(address, timeout);
+        // A length that is announced is refused before the body comes; the body itself is counted as it comes.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
         SetContent(request);
         Set(CURLOPT_HEADERFUNCTION, &OnHeaderLine);
         Set(CURLOPT_HEADERDATA, &m_response);
         Set(CURLOPT_WRITEFUNCTION, &OnBodyPiece);
-        Set(CURLOPT_WRITEDATA, &m_response);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_ERRORBUFFER, m_errorDetail.data());
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -37,8 +43,15 @@ public:
     Task<HttpResponse> Outcome() const { return m_outcome.GetTask(); }
 
     void Finish(CURLcode result) {
+        if (m_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            const std::string message = Format("The answer is longer than {0} bytes", m_maxBodyBytes);
+            m_outcome.SetError(HttpRequestException(message, {"MessageLengthLimitExceeded", message}));
+            return;
+        }
         if (result != CURLE_OK) {
-            m_outcome.SetError(HttpRequestException(curl_easy_strerror(result)));
+            const std::string detail = m_errorDetail.data();
+            m_outcome.SetError(HttpRequestException(
+                curl_easy_strerror(result), {StatusOf(result), detail.empty() ? curl_easy_strerror(result) : detail}));
             return;
         }
         long statusCode = 0;
@@ -48,6 +61,24 @@ public:
     }
 
 private:
+    static std::string StatusOf(CURLcode result) {
+        switch (result) {
+            case CURLE_OPERATION_TIMEDOUT: return "Timeout";
+            case CURLE_COULDNT_RESOLVE_HOST:
+            case CURLE_COULDNT_RESOLVE_PROXY: return "NameResolutionFailure";
+            case CURLE_COULDNT_CONNECT: return "ConnectFailure";
+            case CURLE_SEND_ERROR: return "SendFailure";
+            case CURLE_RECV_ERROR:
+            case CURLE_PARTIAL_FILE:
+            case CURLE_GOT_NOTHING: return "ReceiveFailure";
+            case CURLE_PEER_FAILED_VERIFICATION:
+            case CURLE_SSL_CONNECT_ERROR:
+            case CURLE_SSL_CERTPROBLEM:
+            case CURLE_SSL_CACERT_BADFILE: return "TrustFailure";
+            default: return "UnknownError";
+        }
+    }
+
     template <class Value>
     void Set(CURLoption option, Value value) {
         if (const CURLcode result = curl_easy_setopt(Easy(), option, value); result != CURLE_OK) {
@@ -103,8 +134,14 @@ private:
         return length;
     }
 
-    static size_t OnBodyPiece(const char* text, size_t, size_t length, HttpResponse* response) {
-        response->body.append(text, length);
+    /// Less than `length` ends the transfer.
+    static size_t OnBodyPiece(const char* text, size_t, size_t length, Transfer* transfer) {
+        std::string& body = transfer->m_response.body;
+        if (length > transfer->m_maxBodyBytes - body.size()) {
+            transfer->m_tooLarge = true;
+            return 0;
+        }
+        body.append(text, length);
         return length;
     }
 
@@ -112,6 +149,9 @@ private:
     std::unique_ptr<CURL, ReleaseWith<curl_easy_cleanup>> m_easy{curl_easy_init()};
     HttpResponse m_response;
     TaskSource<HttpResponse> m_outcome;
+    std::array<char, CURL_ERROR_SIZE> m_errorDetail{};
+    size_t m_maxBodyBytes;
+    bool m_tooLarge = false;
 };
 
 /// Moves every transfer on at the start of each frame. A run that sends nothing never has one.
@@ -123,8 +163,9 @@ public:
         }
     }
 
-    Task<HttpResponse> Start(const HttpAddress& address, const HttpRequest& request, TimeSpan timeout) {
-        const Transfer& transfer = m_transfers.emplace_back(address, request, timeout);
+    Task<HttpResponse> Start(const HttpAddress& address, const HttpRequest& request, TimeSpan timeout,
+                             size_t maxBodyBytes) {
+        const Transfer& transfer = m_transfers.emplace_back(address, request, timeout, maxBodyBytes);
         if (const CURLMcode result = curl_multi_add_handle(m_multi.get(), transfer.Easy()); result != CURLM_OK) {
             m_transfers.pop_back();
             throw HttpRequestException(curl_multi_strerror(result));
@@ -174,7 +215,7 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) const {
     if (!address->secure && !address->IsLoopback()) {
         throw HttpRequestException("A server on another machine must be reached through https");
     }
-    co_return co_await World::System<HttpTransfers>().Start(*address, request, Timeout);
+    co_return co_await World::System<HttpTransfers>().Start(*address, request, Timeout, MaxBodyBytes);
 }
 
 } // namespace Velmor

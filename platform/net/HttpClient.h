@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/serial/Document.h"
 #include "core/time/TimeSpan.h"
 #include "platform/net/HttpMessage.h"
 #include "platform/scene/Task.h"
@@ -21,9 +22,14 @@ public:
     /// Fails with HttpRequestException. The transfer goes on if this client is destroyed, until the run ends.
     Task<HttpResponse> Send(HttpRequest request) const;
 
+    /// No more than a document can hold, which is many times the largest save that a login brings.
+    static constexpr size_t DefaultMaxBodyBytes = Document::MaxBytes;
+
     std::string BaseAddress;
     /// For a whole transfer, in real time.
     TimeSpan Timeout;
+    /// A longer answer fails as soon as it is seen to be longer, and is not kept.
+    size_t MaxBodyBytes = DefaultMaxBodyBytes;
 };
 
 } // namespace Velmor

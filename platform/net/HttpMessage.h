@@ -36,10 +36,25 @@ struct HttpResponse {
     std::string body;
 };
 
+/// What the network reported beneath a transfer that failed.
+struct NetworkError {
+    /// Such as "Timeout" or "ConnectFailure".
+    std::string status;
+    std::string message;
+};
+
 /// No whole answer came: the request could not or must not be sent, or the transfer broke off or ran out of time.
 class HttpRequestException : public Exception {
 public:
     using Exception::Exception;
+    HttpRequestException(const std::string& message, NetworkError cause)
+        : Exception(message), m_cause(std::move(cause)) {}
+
+    /// None for a request that was refused before it went out.
+    const std::optional<NetworkError>& Cause() const { return m_cause; }
+
+private:
+    std::optional<NetworkError> m_cause;
 };
 
 } // namespace Velmor

@@ -2,7 +2,6 @@
 
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/MockSave.h"
-#include "client/frame/save/SaveManager.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/popups/GridItemPopupUI.h"
@@ -117,21 +116,24 @@ void BuildingMB::StartBuildingFromUI() {
         return;
     }
     Board::BlockInputUntilAnswered();
-    const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
-    MergeGridLogic::StartBuildGridItemClientPredict(*buildable, Board::Work(), Board::Missions(),
-                                                    Board::RewardParameters());
+    const auto predict = [&] {
+        MergeGridLogic::StartBuildGridItemClientPredict(*buildable, Board::Work(), Board::Missions(),
+                                                        Board::RewardParameters());
+    };
+    MergeGridValidation::PredictThenSend(predict, [&] {
+        MergeGridValidation::StartBuildGridItem(
+            *m_gridItem, [self = Handle(this), buildable](const CompletionTimeResponse& answer) {
+                EventSystemController::ClearDisableInputTimer();
+                MergeGridLogic::StartBuildGridItemClientSync(*buildable, Board::Work(), answer.completionTime);
+                Log::Info(Format("seconds to complete: {0}", answer.completionTime - TimeWrapper::UtcNow()));
+                if (self) {
+                    self->DestroyBuildNotif();
+                    self->ShowUITimer(buildable->buildCompletionTime);
+                }
+            });
+    });
     SoundManager::Play(Templates().m_workStartSound);
     ShowUITimerPredict();
-    MergeGridValidation::StartBuildGridItem(
-        *m_gridItem, [self = Handle(this), buildable](const CompletionTimeResponse& answer) {
-            EventSystemController::ClearDisableInputTimer();
-            MergeGridLogic::StartBuildGridItemClientSync(*buildable, Board::Work(), answer.completionTime);
-            Log::Info(Format("seconds to complete: {0}", answer.completionTime - TimeWrapper::UtcNow()));
-            if (self) {
-                self->DestroyBuildNotif();
-                self->ShowUITimer(buildable->buildCompletionTime);
-            }
-        });
 }
 
 } // namespace Velmor

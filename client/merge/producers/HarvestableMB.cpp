@@ -2,7 +2,6 @@
 
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/MockSave.h"
-#include "client/frame/save/SaveManager.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/items/GridItemMB.h"
@@ -98,19 +97,22 @@ void HarvestableMB::StartHarvestFromUI() {
     if (!HasResourcesFor(*item) || !item->CanStartHarvest()) {
         return;
     }
-    const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
-    HarvestLogic::StartHarvestClientPredict(item, Board::Work(), Board::Missions(), Board::RewardParameters());
+    const auto predict = [&] {
+        HarvestLogic::StartHarvestClientPredict(item, Board::Work(), Board::Missions(), Board::RewardParameters());
+    };
+    HarvestValidation::PredictThenSend(predict, [&] {
+        HarvestValidation::StartHarvest(*item, [self = Handle(this), item](const StartHarvestResponse& answer) {
+            HarvestLogic::StartHarvestClientSync(item, Board::Work(), answer.completionTime, answer.randomedGridItems);
+            Log::Info(Format("harvest at {0} completes at {1}", item->MainGridTile(), item->harvestCompleteTime));
+            if (self) {
+                self->ShowUITimer(item->harvestCompleteTime);
+                self->OnHarvestStarted();
+            }
+        });
+    });
     SoundManager::Play(Templates().m_workStartSound);
     ShowUITimerPredict();
     OnHarvestPredicted();
-    HarvestValidation::StartHarvest(*item, [self = Handle(this), item](const StartHarvestResponse& answer) {
-        HarvestLogic::StartHarvestClientSync(item, Board::Work(), answer.completionTime, answer.randomedGridItems);
-        Log::Info(Format("harvest at {0} completes at {1}", item->MainGridTile(), item->harvestCompleteTime));
-        if (self) {
-            self->ShowUITimer(item->harvestCompleteTime);
-            self->OnHarvestStarted();
-        }
-    });
 }
 
 void HarvestableMB::CompleteHarvest() {

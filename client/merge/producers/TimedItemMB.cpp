@@ -2,7 +2,6 @@
 
 #include "client/designdata/buyables/OfferBuyableScriptables.h"
 #include "client/frame/save/MockSave.h"
-#include "client/frame/save/SaveManager.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridItemTemplates.h"
@@ -158,12 +157,7 @@ void TimedItemMB::OfferHarvest(GridItemPopupUI_Harvest& popup, int harvestStep, 
 }
 
 bool TimedItemMB::PayThenNotify(const GridItemSpeedupBuyableScriptable& buyable) {
-    const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
-    const bool paid = Pay(buyable);
-    if (paid) {
-        SendPurchase(buyable, {});
-    }
-    return paid;
+    return GemSpeedUpValidation::PredictThenSend([&] { return Pay(buyable); }, [&] { SendPurchase(buyable, {}); });
 }
 
 void TimedItemMB::AskThenPay(const GridItemSpeedupBuyableScriptable& buyable, std::function<void()> onPaid) {

@@ -1,6 +1,5 @@
 #include "client/merge/shovel/Shovel.h"
 
-#include "client/frame/save/SaveManager.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/ui/effects/ParticleManager.h"
@@ -18,16 +17,19 @@ void Remove(GridItemMB& view) {
         return;
     }
     GridSaveData& board = GridSaveData::Instance();
-    const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
-    if (!MergeGridLogic::RemoveItemWithShovel(item, board.gridTileItems, board.InputBlockedTiles(), board.lockedAreas,
-                                              board.cloudAreas)) {
+    const bool removed = MergeGridValidation::PredictThenSend(
+        [&] {
+            return MergeGridLogic::RemoveItemWithShovel(item, board.gridTileItems, board.InputBlockedTiles(),
+                                                        board.lockedAreas, board.cloudAreas);
+        },
+        [&] { MergeGridValidation::RemoveItemWithShovel(*item); });
+    if (!removed) {
         return;
     }
     const GridItemManager& registry = *GridItemManager::Instance();
     ParticleManager::PlayParticle(registry.m_shovelEffect, view.GetTransform()->Position());
     SoundManager::Play(registry.m_shovelSound);
     view.DestroyGridItemMB();
-    MergeGridValidation::RemoveItemWithShovel(*item);
 }
 
 } // namespace Velmor::Shovel

@@ -1,7 +1,6 @@
 #include "client/merge/touch/Drop.h"
 
 #include "client/frame/input/EventSystemController.h"
-#include "client/frame/save/SaveManager.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
@@ -215,43 +214,49 @@ bool Drop::HaveViews(const GridItemList& items) const {
 }
 
 void Drop::FeedMansion(const Ref<Mansion>& mansion) {
-    const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
-    m_registry.DestroyGridItemMBs(MansionLogic::GivePointsToMansionClient(m_item, mansion, Board::Items()));
-    m_registry.FindGridItemMB(mansion)->AffectedByOtherItem(&m_view);
-
-    // Decided now: by the time of the answer, a later drop may have topped the mansion.
-    const bool topsMansion = mansion->currentLevel >= mansion->MaxLevels();
-    if (topsMansion) {
-        Board::BlockInputUntilAnswered();
-    }
-    MansionValidation::GivePointsToMansion(
-        *m_item, *mansion, [mansion, topsMansion](const SpawnedItemsResponse& answer) {
-            if (topsMansion) {
-                const MansionChanges changes = MansionLogic::CleanupGivePointsToMansionClient(
-                    mansion, Board::Items(), Board::Missions(), Board::RewardParameters(), answer.spawned);
-                DestroyViews(changes.removedGridItems);
-                EventSystemController::ClearDisableInputTimer();
-            }
-        });
+    // Decided by the prediction: by the time of the answer, a later drop may have topped the mansion.
+    bool topsMansion = false;
+    const auto predict = [&] {
+        m_registry.DestroyGridItemMBs(MansionLogic::GivePointsToMansionClient(m_item, mansion, Board::Items()));
+        m_registry.FindGridItemMB(mansion)->AffectedByOtherItem(&m_view);
+        topsMansion = mansion->currentLevel >= mansion->MaxLevels();
+        if (topsMansion) {
+            Board::BlockInputUntilAnswered();
+        }
+    };
+    MansionValidation::PredictThenSend(predict, [&] {
+        MansionValidation::GivePointsToMansion(
+            *m_item, *mansion, [mansion, topsMansion](const SpawnedItemsResponse& answer) {
+                if (topsMansion) {
+                    const MansionChanges changes = MansionLogic::CleanupGivePointsToMansionClient(
+                        mansion, Board::Items(), Board::Missions(), Board::RewardParameters(), answer.spawned);
+                    DestroyViews(changes.removedGridItems);
+                    EventSystemController::ClearDisableInputTimer();
+                }
+            });
+    });
 }
 
 void Drop::AddToFoundation(const Ref<Foundation>& foundation) {
-    const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
-    const GridItemList removed =
-        foundation->AddHouse_ClientPredict(m_item, Board::Items(), Board::Missions(), Board::RewardParameters());
-    LetViewsReact(&m_view, m_registry.FindGridItemMB(foundation));
-    m_registry.DestroyGridItemMBs(removed);
-
-    // Decided now: by the time of the answer, a later drop may have filled the foundation.
-    const bool fillsFoundation = Contains(removed, foundation);
-    MergeGridValidation::UseItemOnOtherItem(
-        *m_item, *foundation, [foundation, fillsFoundation](const UseOtherItemResponse& answer) {
-            if (fillsFoundation) {
-                DestroyViews({foundation});
-                foundation->AddHouse_ClientSync(Board::Items(), Board::Missions(), Board::RewardParameters(),
-                                                Board::Book(), answer.spawnedGridItem);
-            }
-        });
+    // Decided by the prediction: by the time of the answer, a later drop may have filled the foundation.
+    bool fillsFoundation = false;
+    const auto predict = [&] {
+        const GridItemList removed =
+            foundation->AddHouse_ClientPredict(m_item, Board::Items(), Board::Missions(), Board::RewardParameters());
+        LetViewsReact(&m_view, m_registry.FindGridItemMB(foundation));
+        m_registry.DestroyGridItemMBs(removed);
+        fillsFoundation = Contains(removed, foundation);
+    };
+    MergeGridValidation::PredictThenSend(predict, [&] {
+        MergeGridValidation::UseItemOnOtherItem(
+            *m_item, *foundation, [foundation, fillsFoundation](const UseOtherItemResponse& answer) {
+                if (fillsFoundation) {
+                    DestroyViews({foundation});
+                    foundation->AddHouse_ClientSync(Board::Items(), Board::Missions(), Board::RewardParameters(),
+                                                    Board::Book(), answer.spawnedGridItem);
+                }
+            });
+    });
 }
 
 } // namespace Velmor

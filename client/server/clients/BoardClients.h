@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/server/RequestCallback.h"
+#include "client/server/clients/ServiceClient.h"
 #include "engine/protocol/BaseResponse.h"
 #include "engine/protocol/BaseValidationData.h"
 #include "engine/protocol/requests/BuyableRequests.h"
@@ -12,140 +12,204 @@
 namespace Velmor {
 
 /// Moving, merging and building on the board, and its areas, bubbles and butterflies.
-class IMergeGridClient {
+class IMergeGridClient : public ServiceClient {
 public:
-    virtual ~IMergeGridClient() = default;
+    ~IMergeGridClient() override;
 
     virtual RequestTask MergeGridItems(const Ref<DragGridItemValidationData>& data,
                                        const Reply<SpawnedItemsResponse>& success,
-                                       const Reply<SpawnedItemsResponse>& error) = 0;
+                                       const Reply<SpawnedItemsResponse>& error) {
+        return Post(Endpoint("MergeMap/MergeGridItems").Requiring({"spawned"}), data, success, error);
+    }
     virtual RequestTask UseItemOnOtherItem(const Ref<DragGridItemValidationData>& data,
-                                           const Reply<UseOtherItemResponse>& success) = 0;
-    virtual RequestTask SwapGridItems(const Ref<DragGridItemValidationData>& data,
-                                      const Reply<BaseResponse>& success) = 0;
+                                           const Reply<UseOtherItemResponse>& success) {
+        return Post("MergeMap/UseOtherItem", data, success);
+    }
+    virtual RequestTask SwapGridItems(const Ref<DragGridItemValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("MergeMap/SwapGridItems", data, success);
+    }
     virtual RequestTask MoveGridItem(const Ref<DragGridItemValidationData>& data, const Reply<BaseResponse>& success,
-                                     const Reply<BaseResponse>& error) = 0;
+                                     const Reply<BaseResponse>& error) {
+        return Post("MergeMap/MoveGridItem", data, success, error);
+    }
     virtual RequestTask ReleaseUnspawned(const Ref<ClickGridItemValidationData>& data,
-                                         const Reply<SpawnedItemsResponse>& success) = 0;
+                                         const Reply<SpawnedItemsResponse>& success) {
+        return Post("MergeMap/ReleaseUnspawned", data, success);
+    }
     virtual RequestTask UpdateLockedTileList(const Ref<ClickGridItemValidationData>& data,
-                                             const Reply<BaseResponse>& success) = 0;
+                                             const Reply<BaseResponse>& success) {
+        return Post("MergeMap/UpdateLockedTileList", data, success);
+    }
     virtual RequestTask StartBuildGridItem(const Ref<ClickGridItemValidationData>& data,
-                                           const Reply<CompletionTimeResponse>& success) = 0;
+                                           const Reply<CompletionTimeResponse>& success) {
+        return Post("MergeMap/StartBuild", data, success);
+    }
     virtual RequestTask SpeedupBuildGridItem(const Ref<ClickGridItemValidationData>& data,
-                                             const Reply<BaseResponse>& success) = 0;
+                                             const Reply<BaseResponse>& success) {
+        return Post("MergeMap/SpeedupBuild", data, success);
+    }
     virtual RequestTask SendBuildCompleted(const Ref<MultipleGridItemValidationData>& data,
-                                           const Reply<BaseResponse>& success) = 0;
+                                           const Reply<BaseResponse>& success) {
+        return Post("MergeMap/BuildCompleted", data, success);
+    }
     virtual RequestTask PurchaseLockedAreaBuyable(const Ref<BuyableValidationData>& data,
-                                                  const Reply<PurchaseBuyableServerResponse>& success) = 0;
+                                                  const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("MergeMap/PurchaseLockedAreaBuyable", data, success);
+    }
     virtual RequestTask UnlockCloudArea(const Ref<GenericValidationData>& data,
                                         const Reply<SpawnedItemsResponse>& success,
-                                        const Reply<SpawnedItemsResponse>& error) = 0;
+                                        const Reply<SpawnedItemsResponse>& error) {
+        return Post("MergeMap/UnlockCloudArea", data, success, error);
+    }
     virtual RequestTask SpawnBubbleItems(const Ref<SpawnBubbleValidationData>& data,
-                                         const Reply<SpawnedItemsResponse>& success) = 0;
+                                         const Reply<SpawnedItemsResponse>& success) {
+        return Post("MergeMap/SpawnBubbleItems", data, success);
+    }
     virtual RequestTask ClaimButterflyItem(const Ref<ClaimButterflyItemValidationData>& data,
-                                           const Reply<SpawnedItemsResponse>& success) = 0;
-    virtual RequestTask SpawnButterflies(const Reply<SpawnedButterfliesResponse>& success) = 0;
+                                           const Reply<SpawnedItemsResponse>& success) {
+        return Post("MergeMap/SpawnButterflyItem", data, success);
+    }
+    virtual RequestTask SpawnButterflies(const Reply<SpawnedButterfliesResponse>& success) {
+        return Post("MergeMap/SpawnNewButterflies", success);
+    }
     virtual RequestTask RedeemDiscoveryReward(const Ref<GenericValidationData>& data,
-                                              const Reply<BaseResponse>& success) = 0;
+                                              const Reply<BaseResponse>& success) {
+        return Post("MergeMap/RedeemDiscoveryReward", data, success);
+    }
     /// The id is that of the item's main tile.
     virtual RequestTask RemoveItemWithShovel(const Ref<GenericValidationData>& data,
-                                             const Reply<BaseResponse>& success) = 0;
+                                             const Reply<BaseResponse>& success) {
+        return Post("MergeMap/RemoveItemWithShovel", data, success);
+    }
 };
 
 /// Board items that are picked up.
-class IGridCollectibleClient {
+class IGridCollectibleClient : public ServiceClient {
 public:
-    virtual ~IGridCollectibleClient() = default;
+    ~IGridCollectibleClient() override;
 
-    virtual RequestTask CollectItem(const Ref<ClickGridItemValidationData>& data,
-                                    const Reply<BaseResponse>& success) = 0;
+    virtual RequestTask CollectItem(const Ref<ClickGridItemValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("MergeMap/CollectItem", data, success);
+    }
 };
 
 /// The harvests that a worker brings in.
-class IHarvestClient {
+class IHarvestClient : public ServiceClient {
 public:
-    virtual ~IHarvestClient() = default;
+    ~IHarvestClient() override;
 
     virtual RequestTask StartHarvest(const Ref<ClickGridItemValidationData>& data,
-                                     const Reply<StartHarvestResponse>& success) = 0;
+                                     const Reply<StartHarvestResponse>& success) {
+        return Post("MergeMap/StartHarvest", data, success);
+    }
     virtual RequestTask CompleteHarvest(const Ref<ClickGridItemValidationData>& data,
-                                        const Reply<SpawnedItemsResponse>& success) = 0;
+                                        const Reply<SpawnedItemsResponse>& success) {
+        return Post("MergeMap/CompleteHarvest", data, success);
+    }
     virtual RequestTask FreeSpeedupHarvest(const Ref<ClickGridItemValidationData>& data,
-                                           const Reply<BaseResponse>& success) = 0;
+                                           const Reply<BaseResponse>& success) {
+        return Post("MergeMap/FreeSpeedupHarvest", data, success);
+    }
 };
 
 /// Farms that produce by themselves.
-class IProductionFarmClient {
+class IProductionFarmClient : public ServiceClient {
 public:
-    virtual ~IProductionFarmClient() = default;
+    ~IProductionFarmClient() override;
 
     virtual RequestTask CollectHarvest(const Ref<ClickGridItemValidationData>& data,
-                                       const Reply<CollectHarvestResponse>& success) = 0;
+                                       const Reply<CollectHarvestResponse>& success) {
+        return Post("MergeMap/CollectHarvestPF", data, success);
+    }
     virtual RequestTask FreeSpeedupProductionFarm(const Ref<ClickGridItemValidationData>& data,
-                                                  const Reply<BaseResponse>& success) = 0;
+                                                  const Reply<BaseResponse>& success) {
+        return Post("MergeMap/FreeSpeedupPF", data, success);
+    }
 };
 
 /// Harvesting and feeding a mansion.
-class IMansionClient {
+class IMansionClient : public ServiceClient {
 public:
-    virtual ~IMansionClient() = default;
+    ~IMansionClient() override;
 
     virtual RequestTask StartHarvestMansion(const Ref<ClickGridItemValidationData>& data,
-                                            const Reply<StartHarvestMansionResponse>& success) = 0;
+                                            const Reply<StartHarvestMansionResponse>& success) {
+        return Post("MergeMap/StartHarvestMansion", data, success);
+    }
     virtual RequestTask SpeedupRefreshMansion(const Ref<ClickGridItemValidationData>& data,
-                                              const Reply<BaseResponse>& success) = 0;
+                                              const Reply<BaseResponse>& success) {
+        return Post("MergeMap/SpeedupRefreshMansion", data, success);
+    }
     virtual RequestTask GivePointsToMansion(const Ref<DragGridItemValidationData>& data,
-                                            const Reply<SpawnedItemsResponse>& success) = 0;
+                                            const Reply<SpawnedItemsResponse>& success) {
+        return Post("MergeMap/GivePointsToMansion", data, success);
+    }
 };
 
 /// Chests on the board.
-class IChestClient {
+class IChestClient : public ServiceClient {
 public:
-    virtual ~IChestClient() = default;
+    ~IChestClient() override;
 
     virtual RequestTask OpenChest(const Ref<ClickGridItemValidationData>& data,
-                                  const Reply<OpenChestResponse>& success) = 0;
+                                  const Reply<OpenChestResponse>& success) {
+        return Post("MergeMap/OpenChest", data, success);
+    }
 };
 
 /// Meeting a character whose last piece lies on the board.
-class ITrustCharacterClient {
+class ITrustCharacterClient : public ServiceClient {
 public:
-    virtual ~ITrustCharacterClient() = default;
+    ~ITrustCharacterClient() override;
 
     virtual RequestTask UnlockTrustCharacter(const Ref<ClickGridItemValidationData>& data,
-                                             const Reply<SpawnedItemsResponse>& success) = 0;
+                                             const Reply<SpawnedItemsResponse>& success) {
+        return Post("MergeMap/UnlockTrustCharacter", data, success);
+    }
 };
 
 /// The scratch ticket for free energy.
-class IFreeEnergyScratchClient {
+class IFreeEnergyScratchClient : public ServiceClient {
 public:
-    virtual ~IFreeEnergyScratchClient() = default;
+    ~IFreeEnergyScratchClient() override;
 
     virtual RequestTask GetRandomEnergyState(const Ref<FreeEnergyScratchValidationData>& data,
-                                             const Reply<FreeEnergyScratchResponse>& success) = 0;
+                                             const Reply<FreeEnergyScratchResponse>& success) {
+        return Post("FreeEnergyScratch/GetRandomEnergyState", data, success);
+    }
 };
 
 /// Finishing a board item's timer or a craft for gems.
-class IGemSpeedUpClient {
+class IGemSpeedUpClient : public ServiceClient {
 public:
-    virtual ~IGemSpeedUpClient() = default;
+    ~IGemSpeedUpClient() override;
 
     virtual RequestTask Purchase(const Ref<GridItemGemSpeedUpValidationData>& data,
-                                 const Reply<BaseResponse>& success) = 0;
+                                 const Reply<BaseResponse>& success) {
+        return Post("BuyableSystem/GridItemGemSpeedUp", data, success);
+    }
     virtual RequestTask Purchase(const Ref<CraftSlotGemSpeedUpValidationData>& data,
-                                 const Reply<BaseResponse>& success) = 0;
+                                 const Reply<BaseResponse>& success) {
+        return Post("BuyableSystem/CraftSlotGemSpeedUp", data, success);
+    }
 };
 
 /// The market for board items.
-class IMergeMarketClient {
+class IMergeMarketClient : public ServiceClient {
 public:
-    virtual ~IMergeMarketClient() = default;
+    ~IMergeMarketClient() override;
 
     virtual RequestTask RefreshMergeMarket(const Ref<BaseValidationData>& data,
-                                           const Reply<MergeMarketResponse>& success) = 0;
-    virtual RequestTask Purchase(const Ref<MergeMarketValidationData>& data, const Reply<BaseResponse>& success) = 0;
+                                           const Reply<MergeMarketResponse>& success) {
+        return Post("MergeMarket/RefreshMergeMarket", data, success);
+    }
+    virtual RequestTask Purchase(const Ref<MergeMarketValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("MergeMarket/Purchase", data, success);
+    }
     virtual RequestTask PurchaseRefreshMarket(const Ref<MergeMarketRefreshValidationData>& data,
-                                              const Reply<MergeMarketRefreshPurchaseResponse>& success) = 0;
+                                              const Reply<MergeMarketRefreshPurchaseResponse>& success) {
+        return Post("MergeMarket/PurchaseRefreshMarket", data, success);
+    }
 };
 
 } // namespace Velmor

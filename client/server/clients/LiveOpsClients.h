@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/server/RequestCallback.h"
+#include "client/server/clients/ServiceClient.h"
 #include "engine/protocol/BaseResponse.h"
 #include "engine/protocol/BaseValidationData.h"
 #include "engine/protocol/requests/AdsRequests.h"
@@ -11,57 +11,78 @@
 namespace Velmor {
 
 /// The challenge pass and its rewards.
-class IChallengePassClient {
+class IChallengePassClient : public ServiceClient {
 public:
-    virtual ~IChallengePassClient() = default;
+    ~IChallengePassClient() override;
 
     virtual RequestTask GetRecentChallengePasses(const Reply<ChallengePassResponse>& success) = 0;
     virtual RequestTask ActivateChallengePass(const Ref<GenericValidationData>& data,
-                                              const Reply<BaseResponse>& success) = 0;
+                                              const Reply<BaseResponse>& success) {
+        return Post("ChallengePass/ActivateChallengePass", data, success);
+    }
     virtual RequestTask RedeemAndDeactivePass(const Ref<GenericValidationData>& data,
-                                              const Reply<BaseResponse>& success) = 0;
+                                              const Reply<BaseResponse>& success) {
+        return Post("ChallengePass/RedeemAndDeactivePass", data, success);
+    }
     virtual RequestTask RedeemReward(const Ref<ChallengePassRewardValidationData>& data,
-                                     const Reply<BaseResponse>& success) = 0;
-    virtual RequestTask BuyChallengePass(const Ref<GenericValidationData>& data,
-                                         const Reply<BaseResponse>& success) = 0;
+                                     const Reply<BaseResponse>& success) {
+        return Post("ChallengePass/RedeemReward", data, success);
+    }
+    virtual RequestTask BuyChallengePass(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("ChallengePass/BuyChallengePass", data, success);
+    }
 };
 
 /// The buffs of the day.
-class IDailyLiveOpsClient {
+class IDailyLiveOpsClient : public ServiceClient {
 public:
-    virtual ~IDailyLiveOpsClient() = default;
+    ~IDailyLiveOpsClient() override;
 
     virtual RequestTask UpdateDailyLiveOpsState(const Ref<BaseValidationData>& data,
-                                                const Reply<DailyBuffLiveDataResponse>& success) = 0;
+                                                const Reply<DailyBuffLiveDataResponse>& success) {
+        return Post("DailyLiveOps/UpdateDailyLiveOpsState", data, success);
+    }
 };
 
 /// The player's mail.
-class IMailBoxClient {
+class IMailBoxClient : public ServiceClient {
 public:
-    virtual ~IMailBoxClient() = default;
+    ~IMailBoxClient() override;
 
-    virtual RequestTask GetMails(const Ref<MailBoxValidationData>& data, const Reply<MailBoxResponse>& success) = 0;
-    virtual RequestTask ClaimMail(const Ref<MailBoxValidationData>& data, const Reply<BaseResponse>& success) = 0;
-    virtual RequestTask DeleteMail(const Ref<MailBoxValidationData>& data, const Reply<BaseResponse>& success) = 0;
-    virtual RequestTask ReadMail(const Ref<MailBoxValidationData>& data, const Reply<BaseResponse>& success) = 0;
+    virtual RequestTask GetMails(const Ref<MailBoxValidationData>& data, const Reply<MailBoxResponse>& success) {
+        return Post("MailBox/GetMails", data, success);
+    }
+    virtual RequestTask ClaimMail(const Ref<MailBoxValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("MailBox/ClaimMail", data, success);
+    }
+    virtual RequestTask DeleteMail(const Ref<MailBoxValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("MailBox/DeleteMail", data, success);
+    }
+    virtual RequestTask ReadMail(const Ref<MailBoxValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("MailBox/ReadMail", data, success);
+    }
 };
 
 /// Gift codes.
-class IRedeemCodeClient {
+class IRedeemCodeClient : public ServiceClient {
 public:
-    virtual ~IRedeemCodeClient() = default;
+    ~IRedeemCodeClient() override;
 
     virtual RequestTask ClaimRedeemCode(const Ref<RedeemCodeValidationData>& data,
                                         const Reply<RedeemCodeResponse>& success,
-                                        const Reply<RedeemCodeResponse>& error) = 0;
+                                        const Reply<RedeemCodeResponse>& error) {
+        return Post("RedeemCode/ClaimRedeemCode", data, success, error);
+    }
 };
 
 /// The rewards of ads, and word of where an install came from.
-class IAdsClient {
+class IAdsClient : public ServiceClient {
 public:
-    virtual ~IAdsClient() = default;
+    ~IAdsClient() override;
 
-    virtual RequestTask RedeemAd(const Ref<RedeemAdValidationData>& data, const Reply<BaseResponse>& success) = 0;
+    virtual RequestTask RedeemAd(const Ref<RedeemAdValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("Ads/RedeemAd", data, success);
+    }
     virtual RequestTask AddAppsflyerData(const Ref<AppsFlyerData>& data, const Reply<BaseResponse>& success) = 0;
 };
 

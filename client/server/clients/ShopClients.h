@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/server/RequestCallback.h"
+#include "client/server/clients/ServiceClient.h"
 #include "engine/protocol/BaseResponse.h"
 #include "engine/protocol/BaseValidationData.h"
 #include "engine/protocol/requests/BuyableRequests.h"
@@ -15,94 +15,158 @@
 namespace Velmor {
 
 /// Changes to the shop's plan, floors and walls.
-class IShopGridClient {
+class IShopGridClient : public ServiceClient {
 public:
-    virtual ~IShopGridClient() = default;
+    ~IShopGridClient() override;
 
     virtual RequestTask PlaceShopPlaceable(const Ref<AddShopPlaceableValidationData>& data,
-                                           const Reply<BaseResponse>& success) = 0;
+                                           const Reply<BaseResponse>& success) {
+        return Post("Shop/PlaceShopPlaceable", data, success);
+    }
     virtual RequestTask RemoveShopPlaceable(const Ref<RemoveShopPlaceableValidationData>& data,
-                                            const Reply<BaseResponse>& success) = 0;
+                                            const Reply<BaseResponse>& success) {
+        return Post("Shop/RemoveShopPlaceable", data, success);
+    }
     virtual RequestTask MoveShopPlaceable(const Ref<MoveShopPlaceableValidationData>& data,
-                                          const Reply<BaseResponse>& success) = 0;
-    virtual RequestTask SetFloorSkins(const Ref<SetFloorSkinValidationData>& data,
-                                      const Reply<BaseResponse>& success) = 0;
-    virtual RequestTask SetWallpapers(const Ref<SetWallpapersValdationData>& data,
-                                      const Reply<BaseResponse>& success) = 0;
+                                          const Reply<BaseResponse>& success) {
+        return Post("Shop/MoveShopPlaceable", data, success);
+    }
+    virtual RequestTask SetFloorSkins(const Ref<SetFloorSkinValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("Shop/SetFloorSkins", data, success);
+    }
+    virtual RequestTask SetWallpapers(const Ref<SetWallpapersValdationData>& data, const Reply<BaseResponse>& success) {
+        return Post("Shop/SetWallpapers", data, success);
+    }
 };
 
 /// Starting and collecting crafts, and buying slots for them.
-class ICraftClient {
+class ICraftClient : public ServiceClient {
 public:
-    virtual ~ICraftClient() = default;
+    ~ICraftClient() override;
 
     virtual RequestTask StartCraftItem(const Ref<StartCraftValidationData>& data,
-                                       const Reply<StartCraftServerResponse>& success) = 0;
+                                       const Reply<StartCraftServerResponse>& success) {
+        return Post("Shop/StartCraft", data, success);
+    }
     virtual RequestTask CompleteCraftItem(const Ref<CompleteCraftValidationData>& data,
-                                          const Reply<CompleteCraftServerResponse>& success) = 0;
+                                          const Reply<CompleteCraftServerResponse>& success) {
+        return Post("Shop/CompleteCraft", data, success);
+    }
     virtual RequestTask UnlockNextCraftSlot(const Ref<UnlockNextCraftSlotValidationData>& data,
-                                            const Reply<UnlockNextCraftSlotServerResponse>& success) = 0;
+                                            const Reply<UnlockNextCraftSlotServerResponse>& success) {
+        return Post("Shop/UnlockNextCraftSlot", data, success);
+    }
 };
 
 /// Customers and their orders, trust orders and story chains.
-class ICustomerClient {
+class ICustomerClient : public ServiceClient {
 public:
-    virtual ~ICustomerClient() = default;
+    ~ICustomerClient() override;
 
-    virtual RequestTask CreateCustomers(DateTime timeNow, const Reply<CreateCustomersResponse>& success) = 0;
-    virtual RequestTask CompleteOrder(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) = 0;
-    virtual RequestTask RejectOrder(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) = 0;
+    virtual RequestTask CreateCustomers(DateTime timeNow, const Reply<CreateCustomersResponse>& success) {
+        return Post("Customer/CreateCustomers", MakeRef<TimeValidationData>(timeNow), success);
+    }
+    virtual RequestTask CompleteOrder(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("Customer/CompleteOrder", data, success);
+    }
+    virtual RequestTask RejectOrder(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("Customer/RejectOrder", data, success);
+    }
     virtual RequestTask ProposeOrder(const Ref<ProposeOrderValidationData>& data,
-                                     const Reply<ProposeOrderResponse>& success) = 0;
-    virtual RequestTask DiscountOrder(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) = 0;
-    virtual RequestTask SurchargeOrder(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) = 0;
+                                     const Reply<ProposeOrderResponse>& success) {
+        return Post("Customer/ProposeOrder", data, success);
+    }
+    virtual RequestTask DiscountOrder(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("Customer/DiscountOrder", data, success);
+    }
+    virtual RequestTask SurchargeOrder(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("Customer/SurchargeOrder", data, success);
+    }
     virtual RequestTask ChatWithCustomer(const Ref<GenericValidationData>& data,
-                                         const Reply<ChatWithCustomerResponse>& success) = 0;
-    virtual RequestTask FinishTrustOrder(const Reply<BaseResponse>& success) = 0;
+                                         const Reply<ChatWithCustomerResponse>& success) {
+        return Post("Customer/Chat", data, success);
+    }
+    virtual RequestTask FinishTrustOrder(const Reply<BaseResponse>& success) {
+        return Post("Customer/FinishTrustOrder", success);
+    }
     virtual RequestTask CompleteTrustSubOrder(const Ref<GenericValidationData>& data,
-                                              const Reply<BaseResponse>& success) = 0;
-    virtual RequestTask ActivateTrustOrder(const Reply<ActivatedTrustOrderResponse>& success) = 0;
-    virtual RequestTask RejectTrustOrder(const Reply<BaseResponse>& success) = 0;
-    virtual RequestTask StartStoryChain(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) = 0;
+                                              const Reply<BaseResponse>& success) {
+        return Post("Customer/CompleteTrustSubOrder", data, success);
+    }
+    virtual RequestTask ActivateTrustOrder(const Reply<ActivatedTrustOrderResponse>& success) {
+        return Post("Customer/ActivateTrustOrder", success);
+    }
+    virtual RequestTask RejectTrustOrder(const Reply<BaseResponse>& success) {
+        return Post("Customer/RejectTrustOrder", success);
+    }
+    virtual RequestTask StartStoryChain(const Ref<GenericValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("Customer/StartStoryChain", data, success);
+    }
     virtual RequestTask CompleteStorySubOrder(const Ref<GenericValidationData>& data,
-                                              const Reply<BaseResponse>& success) = 0;
-    virtual RequestTask FinishStoryChain(const Reply<BaseResponse>& success) = 0;
+                                              const Reply<BaseResponse>& success) {
+        return Post("Customer/CompleteStorySubOrder", data, success);
+    }
+    virtual RequestTask FinishStoryChain(const Reply<BaseResponse>& success) {
+        return Post("Customer/FinishStoryChain", success);
+    }
 };
 
 /// The offer of relic packs.
-class IRelicPackClient {
+class IRelicPackClient : public ServiceClient {
 public:
-    virtual ~IRelicPackClient() = default;
+    ~IRelicPackClient() override;
 
-    virtual RequestTask ShowOffer(const Ref<BaseValidationData>& data, const Reply<BaseResponse>& success) = 0;
+    virtual RequestTask ShowOffer(const Ref<BaseValidationData>& data, const Reply<BaseResponse>& success) {
+        return Post("RelicPack/ShowOffer", data, success);
+    }
 };
 
 /// Purchases with the game's own currencies.
-class IBuyableClient {
+class IBuyableClient : public ServiceClient {
 public:
-    virtual ~IBuyableClient() = default;
+    ~IBuyableClient() override;
 
     virtual RequestTask PurchaseGridItemBuyable(const Ref<BuyableValidationData>& data,
-                                                const Reply<PurchaseBuyableServerResponse>& success) = 0;
+                                                const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("BuyableSystem/PurchaseGridItemBuyable", data, success);
+    }
     virtual RequestTask PurchaseResourceBuyable(const Ref<BuyableValidationData>& data,
-                                                const Reply<PurchaseBuyableServerResponse>& success) = 0;
+                                                const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("BuyableSystem/PurchaseResourceBuyable", data, success);
+    }
     virtual RequestTask PurchaseShopObjectBuyable(const Ref<BuyableValidationData>& data,
-                                                  const Reply<PurchaseBuyableServerResponse>& success) = 0;
+                                                  const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("BuyableSystem/PurchaseShopObjectBuyable", data, success);
+    }
     virtual RequestTask PurchaseShopSkinBuyable(const Ref<BuyableValidationData>& data,
-                                                const Reply<PurchaseBuyableServerResponse>& success) = 0;
+                                                const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("BuyableSystem/PurchaseShopSkinBuyable", data, success);
+    }
     virtual RequestTask PurchaseShopObjectUpgradeBuyable(const Ref<ShopObjectUpgradeBuyableValidationData>& data,
-                                                         const Reply<PurchaseBuyableServerResponse>& success) = 0;
+                                                         const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("BuyableSystem/PurchaseShopObjectUpgradeBuyable", data, success);
+    }
     virtual RequestTask PurchaseMergeEnergyBuyable(const Ref<BuyableValidationData>& data,
-                                                   const Reply<PurchaseBuyableServerResponse>& success) = 0;
+                                                   const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("BuyableSystem/PurchaseMergeEnergyBuyable", data, success);
+    }
     virtual RequestTask PurchaseTrustPackBuyable(const Ref<BuyableValidationData>& data,
-                                                 const Reply<PurchaseBuyableServerResponse>& success) = 0;
+                                                 const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("BuyableSystem/PurchaseTrustPackBuyable", data, success);
+    }
     virtual RequestTask PurchaseFloorTileBuyable(const Ref<BuyableValidationData>& data,
-                                                 const Reply<PurchaseBuyableServerResponse>& success) = 0;
+                                                 const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("BuyableSystem/PurchaseFloorTileBuyable", data, success);
+    }
     virtual RequestTask PurchaseAvatarCustomizationBuyable(const Ref<BuyableValidationData>& data,
-                                                           const Reply<PurchaseBuyableServerResponse>& success) = 0;
+                                                           const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("BuyableSystem/PurchaseAvatarCustomizationBuyable", data, success);
+    }
     virtual RequestTask PurchaseUpgradeCraftedItemQualityBuyable(
         const Ref<UpgradeCraftedItemQualityBuyableValidationData>& data,
-        const Reply<PurchaseBuyableServerResponse>& success) = 0;
+        const Reply<PurchaseBuyableServerResponse>& success) {
+        return Post("BuyableSystem/PurchaseUpgradeCraftedItemQualityBuyable", data, success);
+    }
 };
 
 } // namespace Velmor

@@ -164,8 +164,8 @@ public:
 
 } // namespace
 
-void InstallAllianceClient() {
-    ValidationWrapper<IAllianceClient>::InitializeClient<AllianceMockClient>();
-}
+[[maybe_unused]] const bool s_installed[] = {
+    OfflineInstalls::Add<IAllianceClient, AllianceMockClient>(),
+};
 
 } // namespace Velmor::Offline

@@ -212,16 +212,16 @@ private:
 
 } // namespace
 
-void InstallBoardFeatureClients() {
-    ValidationWrapper<IMansionClient>::InitializeClient<MansionMockClient>();
-    ValidationWrapper<IHarvestClient>::InitializeClient<HarvestableMockClient>();
-    ValidationWrapper<IProductionFarmClient>::InitializeClient<ProductionFarmMockClient>();
-    ValidationWrapper<IChestClient>::InitializeClient<ChestMockClient>();
-    ValidationWrapper<IGridCollectibleClient>::InitializeClient<GridCollectibleMockClient>();
-    ValidationWrapper<ITrustCharacterClient>::InitializeClient<TrustCharacterMockClient>();
-    ValidationWrapper<IMergeMarketClient>::InitializeClient<MergeMarketMockClient>();
-    ValidationWrapper<IGemSpeedUpClient>::InitializeClient<SpeedUpGridItemMockClient>();
-    ValidationWrapper<IFreeEnergyScratchClient>::InitializeClient<FreeEnergyScratchMockClient>();
-}
+[[maybe_unused]] const bool s_installed[] = {
+    OfflineInstalls::Add<IMansionClient, MansionMockClient>(),
+    OfflineInstalls::Add<IHarvestClient, HarvestableMockClient>(),
+    OfflineInstalls::Add<IProductionFarmClient, ProductionFarmMockClient>(),
+    OfflineInstalls::Add<IChestClient, ChestMockClient>(),
+    OfflineInstalls::Add<IGridCollectibleClient, GridCollectibleMockClient>(),
+    OfflineInstalls::Add<ITrustCharacterClient, TrustCharacterMockClient>(),
+    OfflineInstalls::Add<IMergeMarketClient, MergeMarketMockClient>(),
+    OfflineInstalls::Add<IGemSpeedUpClient, SpeedUpGridItemMockClient>(),
+    OfflineInstalls::Add<IFreeEnergyScratchClient, FreeEnergyScratchMockClient>(),
+};
 
 } // namespace Velmor::Offline

@@ -180,8 +180,8 @@ public:
 
 } // namespace
 
-void InstallBuyableClient() {
-    ValidationWrapper<IBuyableClient>::InitializeClient<BuyableMockClient>();
-}
+[[maybe_unused]] const bool s_installed[] = {
+    OfflineInstalls::Add<IBuyableClient, BuyableMockClient>(),
+};
 
 } // namespace Velmor::Offline

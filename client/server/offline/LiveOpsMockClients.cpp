@@ -162,12 +162,12 @@ public:
 
 } // namespace
 
-void InstallLiveOpsClients() {
-    ValidationWrapper<IChallengePassClient>::InitializeClient<ChallengePassMockClient>();
-    ValidationWrapper<IDailyLiveOpsClient>::InitializeClient<DailyLiveOpsMockClient>();
-    ValidationWrapper<IMailBoxClient>::InitializeClient<MailBoxMockClient>();
-    ValidationWrapper<IRedeemCodeClient>::InitializeClient<RedeemCodeMockClient>();
-    ValidationWrapper<IAdsClient>::InitializeClient<AdsMockClient>();
-}
+[[maybe_unused]] const bool s_installed[] = {
+    OfflineInstalls::Add<IChallengePassClient, ChallengePassMockClient>(),
+    OfflineInstalls::Add<IDailyLiveOpsClient, DailyLiveOpsMockClient>(),
+    OfflineInstalls::Add<IMailBoxClient, MailBoxMockClient>(),
+    OfflineInstalls::Add<IRedeemCodeClient, RedeemCodeMockClient>(),
+    OfflineInstalls::Add<IAdsClient, AdsMockClient>(),
+};
 
 } // namespace Velmor::Offline

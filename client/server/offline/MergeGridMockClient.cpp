@@ -195,8 +195,8 @@ public:
 
 } // namespace
 
-void InstallMergeGridClient() {
-    ValidationWrapper<IMergeGridClient>::InitializeClient<MergeGridMockClient>();
-}
+[[maybe_unused]] const bool s_installed[] = {
+    OfflineInstalls::Add<IMergeGridClient, MergeGridMockClient>(),
+};
 
 } // namespace Velmor::Offline

@@ -3,14 +3,7 @@
 namespace Velmor {
 
 void InstallOfflineClients() {
-    Offline::InstallMergeGridClient();
-    Offline::InstallBoardFeatureClients();
-    Offline::InstallShopGridClient();
-    Offline::InstallShopCounterClients();
-    Offline::InstallBuyableClient();
-    Offline::InstallAllianceClient();
-    Offline::InstallLiveOpsClients();
-    Offline::InstallPlayerClients();
+    OfflineInstalls::InstallAll();
 }
 
 } // namespace Velmor

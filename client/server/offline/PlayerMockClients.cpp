@@ -114,11 +114,11 @@ public:
 
 } // namespace
 
-void InstallPlayerClients() {
-    ValidationWrapper<IPlayerInitClient>::InitializeClient<PlayerInitializationMockClient>();
-    ValidationWrapper<IMissionClient>::InitializeClient<MissionMockClient>();
-    ValidationWrapper<IPlayerAvatarClient>::InitializeClient<PlayerAvatarMockClient>();
-    ValidationWrapper<ITutorialClient>::InitializeClient<TutorialMockClient>();
-}
+[[maybe_unused]] const bool s_installed[] = {
+    OfflineInstalls::Add<IPlayerInitClient, PlayerInitializationMockClient>(),
+    OfflineInstalls::Add<IMissionClient, MissionMockClient>(),
+    OfflineInstalls::Add<IPlayerAvatarClient, PlayerAvatarMockClient>(),
+    OfflineInstalls::Add<ITutorialClient, TutorialMockClient>(),
+};
 
 } // namespace Velmor::Offline

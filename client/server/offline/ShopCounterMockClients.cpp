@@ -25,7 +25,7 @@ namespace {
 
 class CraftMockClient final : public ICraftClient {
 public:
-    /// A caller that predicts the start takes a snapshot first; otherwise the craft would be counted twice.
+    /// A caller that predicts the start sends it through `PredictThenSend`; otherwise the craft would be counted twice.
     RequestTask StartCraftItem(const Ref<StartCraftValidationData>& data,
                                const Reply<StartCraftServerResponse>& success) override {
         return Decide(success, [&](ServerSave& copy) {
@@ -189,10 +189,10 @@ public:
 
 } // namespace
 
-void InstallShopCounterClients() {
-    ValidationWrapper<ICraftClient>::InitializeClient<CraftMockClient>();
-    ValidationWrapper<ICustomerClient>::InitializeClient<CustomerMockClient>();
-    ValidationWrapper<IRelicPackClient>::InitializeClient<RelicPackMockClient>();
-}
+[[maybe_unused]] const bool s_installed[] = {
+    OfflineInstalls::Add<ICraftClient, CraftMockClient>(),
+    OfflineInstalls::Add<ICustomerClient, CustomerMockClient>(),
+    OfflineInstalls::Add<IRelicPackClient, RelicPackMockClient>(),
+};
 
 } // namespace Velmor::Offline

@@ -149,8 +149,8 @@ private:
 
 } // namespace
 
-void InstallShopGridClient() {
-    ValidationWrapper<IShopGridClient>::InitializeClient<ShopGridMockClient>();
-}
+[[maybe_unused]] const bool s_installed[] = {
+    OfflineInstalls::Add<IShopGridClient, ShopGridMockClient>(),
+};
 
 } // namespace Velmor::Offline

@@ -33,6 +33,16 @@ void LogFailure(std::string_view heading, const std::exception_ptr& failure, boo
     }
 }
 
+/// A failed transfer also tells what the network said beneath it, where it said anything.
+void LogTransferFailure(const HttpRequestException& error) {
+    if (!error.Cause()) {
+        LogFailure("http request failed", std::current_exception());
+        return;
+    }
+    Log::Error(Format("http request failed: {0} {1} {2} {3}", error.Cause()->status, SimpleName(typeid(error)),
+                      error.what(), error.Cause()->message));
+}
+
 /// The reader's errors never quote the text, which can hold tokens and codes.
 std::string ReportUnreadable(const std::exception& error) {
     const std::string message = "deserialization failed: " + MessagesOf(error);
@@ -47,15 +57,56 @@ Ref<BaseResponse> Failure(EnvelopeClass envelope, ResponseStatus status, std::op
     return answer;
 }
 
-Ref<BaseResponse> ParseEnvelope(EnvelopeClass envelope, std::string_view body) {
+/// What the server said of itself in an answer that cannot be read as the envelope that was asked for.
+std::optional<std::string> ServerMessage(std::string_view body) {
+    try {
+        const Ref<BaseResponse> plain = FromJson<Ref<BaseResponse>>(body, JsonDefaultSettings::GetDefaultSettings());
+        if (plain && plain->DebugMessage) {
+            return Format("server message: {0} {1}", plain->status, *plain->DebugMessage);
+        }
+    } catch (const std::exception&) {
+        // Not even the envelope: there is nothing more to tell.
+    }
+    return std::nullopt;
+}
+
+/// The first of `required` that an object does not have, or has as null.
+std::optional<std::string_view> Missing(std::string_view body, const std::vector<std::string_view>& required) {
+    if (required.empty()) {
+        return std::nullopt;
+    }
+    const Document document = ParseJson(body);
+    for (const std::string_view member : required) {
+        const std::optional<Node> found = document.Root().Find(member);
+        if (!found || found->IsNull()) {
+            return member;
+        }
+    }
+    return std::nullopt;
+}
+
+Ref<BaseResponse> ParseEnvelope(EnvelopeClass envelope, std::string_view body,
+                                const std::vector<std::string_view>& required) {
     try {
         const Ref<BaseResponse> answer = envelope.parse(body);
         if (!answer) {
             throw FormatException("The answer is null");
         }
+        if (answer->status != ResponseStatus::OK) {
+            return answer;
+        }
+        if (const std::optional<std::string_view> missing = Missing(body, required)) {
+            const std::string message = Format("The answer has no {0}, which the request needs", *missing);
+            Log::Error(message);
+            return Failure(envelope, ResponseStatus::VALIDATIONERROR, message);
+        }
         return answer;
     } catch (const std::exception& error) {
-        const std::string message = ReportUnreadable(error);
+        std::string message = "deserialization failed: " + MessagesOf(error);
+        if (const std::optional<std::string> server = ServerMessage(body)) {
+            message += "\n" + *server;
+        }
+        Log::Error(message);
         TooltipManager::GlobalMessage("error parsing json from server");
         return Failure(envelope, ResponseStatus::JSONERROR, message);
     }
@@ -75,13 +126,14 @@ ResponseStatus ReportHttpError(const HttpResponse& response) {
 
 } // namespace
 
-Task<Ref<BaseResponse>> ReadEnvelope(Task<HttpResponse> request, EnvelopeClass envelope) {
+Task<Ref<BaseResponse>> ReadEnvelope(Task<HttpResponse> request, EnvelopeClass envelope,
+                                     std::vector<std::string_view> required) {
     try {
         const HttpResponse response = co_await request;
-        co_return response.IsSuccess() ? ParseEnvelope(envelope, response.body)
+        co_return response.IsSuccess() ? ParseEnvelope(envelope, response.body, required)
                                        : Failure(envelope, ReportHttpError(response));
     } catch (const HttpRequestException& error) {
-        LogFailure("http request failed", std::current_exception());
+        LogTransferFailure(error);
         co_return Failure(envelope, ResponseStatus::HTTPERROR, error.what());
     } catch (const std::exception&) {
         LogFailure("http request exception", std::current_exception());

@@ -74,6 +74,21 @@ SentRequest HTTPServiceClient::SendGetRequest_NoToken(std::string requestUri) co
     return Send(SetupRequestMessage(std::move(requestUri), HttpMethod::GET, std::nullopt, false));
 }
 
+RequestTask HTTPServiceClient::ServeOnline(EndpointCall call) const {
+    return RequestTaskQueueManager::QueueRequest([call = std::move(call), self = Keep(this)] {
+        return Answer(self->SendPostJsonRequest(call.endpoint.Path(), call.record, call.endpoint.RaisesRowVersion()),
+                      call);
+    });
+}
+
+RequestTask HTTPServiceClient::Answer(SentRequest request, EndpointCall call) {
+    const Ref<BaseResponse> answer =
+        co_await AnswerReading::ReadEnvelope(request.response, call.envelope, call.endpoint.Required());
+    const Ref<RequestCallback<>> callback = call.complete(answer);
+    callback->rowVersionRaise = request.raise;
+    co_return callback;
+}
+
 Task<HttpResponse> HTTPServiceClient::Send(Task<HttpRequest> message) const {
     HttpRequest request = co_await message;
     co_return co_await m_clientData.httpClient->Send(std::move(request));

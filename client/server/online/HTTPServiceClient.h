@@ -37,8 +37,7 @@ public:
     template <std::derived_from<BaseResponse> T>
     static RequestTask CreateRequestCallbackBaseResponseAsync(SentRequest request, Reply<T> successCallBack,
                                                               Reply<T> errorCallBack = {}) {
-        const Ref<BaseResponse> answer =
-            co_await AnswerReading::ReadEnvelope(request.response, AnswerReading::EnvelopeClass::Of<T>());
+        const Ref<BaseResponse> answer = co_await AnswerReading::ReadEnvelope(request.response, EnvelopeClass::Of<T>());
         const auto callback = RequestCallback<T>::Create(successCallBack, errorCallBack, Cast<T>(answer));
         callback->rowVersionRaise = request.raise;
         co_return callback;
@@ -59,22 +58,16 @@ public:
                                                                 Reply<std::string> errorCallback = {});
 
 protected:
-    enum class RowVersion { Raise, Keep };
-
     /// A game action. When its turn comes it is stamped and posted; then its envelope is read.
     template <std::derived_from<BaseResponse> T>
     RequestTask Post(const char* path, const Ref<BaseValidationData>& record, const Reply<T>& success,
-                     const Reply<T>& error = {}, RowVersion rowVersion = RowVersion::Raise) const {
-        return Queue<T>(
-            [=, self = Keep(this)] { return self->SendPostJsonRequest(path, record, rowVersion == RowVersion::Raise); },
-            success, error);
+                     const Reply<T>& error = {}) const {
+        return Queue<T>([=, self = Keep(this)] { return self->SendPostJsonRequest(path, record, true); }, success,
+                        error);
     }
 
-    /// A game action that has nothing to say but its stamp.
-    template <std::derived_from<BaseResponse> T>
-    RequestTask Post(const char* path, const Reply<T>& success) const {
-        return Post(path, MakeRef<BaseValidationData>(), success);
-    }
+    /// Queues the call of an endpoint, as `Post` does, whatever the classes of its record and its answer.
+    RequestTask ServeOnline(EndpointCall call) const;
 
     /// Calls `send` when its turn comes, and reads the envelope.
     template <std::derived_from<BaseResponse> T>
@@ -101,8 +94,23 @@ protected:
     SharedHTTPServiceClientData m_clientData;
 
 private:
+    static RequestTask Answer(SentRequest request, EndpointCall call);
+
     Task<HttpResponse> Send(Task<HttpRequest> message) const;
     Task<HttpResponse> SendJson(std::string requestUri, Ref<const Object> body, bool includeToken) const;
+};
+
+/// The online client of a feature's interface: it posts every operation that the interface declares as an endpoint.
+/// Each `...HttpClient` derives from it, and serves by itself only the few operations that are more than that.
+template <class TInterface>
+class OnlineClient : public HTTPServiceClient, public TInterface {
+public:
+    using Interface = TInterface;
+
+protected:
+    using TInterface::Post;
+
+    RequestTask Serve(EndpointCall call) override { return ServeOnline(std::move(call)); }
 };
 
 } // namespace Velmor

@@ -1,6 +1,7 @@
 #include "client/server/online/PlayerHttpClient.h"
 
 #include "client/frame/KettlewickConfigurationScriptable.h"
+#include "client/server/online/OnlineClients.h"
 #include "engine/protocol/requests/CommonRequests.h"
 #include "platform/services/Authentication.h"
 
@@ -8,6 +9,8 @@ namespace Velmor {
 namespace {
 
 constexpr TimeSpan PingTimeout = TimeSpan::FromSeconds(4);
+
+[[maybe_unused]] const bool s_installed = OnlineInstalls::Add<IPlayerInitClient, PlayerHttpClient>();
 
 } // namespace
 
@@ -93,7 +96,7 @@ RequestTask PlayerHttpClient::SetSaveAsDisabled(const Reply<BaseResponse>& succe
 }
 
 RequestTask PlayerHttpClient::StartCrossLink(const Reply<StartLinkAccountResponse>& success) {
-    return Post("Player/StartLinkAccount", success);
+    return Post("Player/StartLinkAccount", MakeRef<BaseValidationData>(), success);
 }
 
 RequestTask PlayerHttpClient::CompleteCrossLink(const Reply<CompleteLinkAccountResponse>& success,

@@ -18,15 +18,18 @@
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
 #include "tests/client/server/OnlineTest.h"
+#include "tests/support/engine/BoardDesign.h"
 #include "tests/support/engine/RulesTest.h"
 #include "tests/support/engine/TestDesign.h"
 
 namespace Velmor {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -208,6 +211,46 @@ TEST_F(DispatcherTest, TheLogNeverQuotesAnUnreadableAnswer) {
     }
     EXPECT_THAT(logged, Each(Not(HasSubstr("s3cret"))));
     EXPECT_THAT(events, Each("unhandled"));
+}
+
+TEST_F(DispatcherTest, AMergeAnsweredWithoutItsItemsIsARefusal) {
+    const Ref<GridItem> item = Put(SaveManager::SaveInstance(), TestItem::Seed, {1, 2});
+    const auto merge = [&](const char* body) {
+        events.clear();
+        server.AnswerNext(WireAnswer::Ok(body));
+        MergeGridValidation::MergeGridItems(*item, Tile({3, 4}), Note("merged"),
+                                            [&](const SpawnedItemsResponse& answer) {
+                                                events.push_back(Format("{0} at {1}", answer.status, RowVersion()));
+                                            });
+        Settle();
+        PlayerSettings::SetPlayerSaveRowVersion(41);
+        return events;
+    };
+
+    EXPECT_THAT(merge(R"({"status":2})"), ElementsAre("VALIDATIONERROR at 41"));
+    EXPECT_THAT(merge(R"({"status":2,"spawned":null})"), ElementsAre("VALIDATIONERROR at 41"));
+    EXPECT_THAT(complaints, Contains("The answer has no spawned, which the request needs"));
+    EXPECT_THAT(merge(R"({"status":2,"spawned":[]})"), ElementsAre("merged"));
+    EXPECT_THAT(merge(R"({"status":3})"), ElementsAre("VALIDATIONERROR at 41"));
+}
+
+TEST_F(DispatcherTest, AnAnswerThatIsNotTheOneAskedForStillTellsWhatTheServerSaid) {
+    server.AnswerNext(WireAnswer::Ok(R"({"status":3,"DebugMessage":"No such seed","spawned":7})"));
+    MergeGridValidation::MergeGridItems(*Put(SaveManager::SaveInstance(), TestItem::Seed, {1, 2}), Tile({3, 4}));
+    Settle();
+
+    EXPECT_THAT(complaints, Contains(AllOf(StartsWith("deserialization failed: "),
+                                           EndsWith("\nserver message: VALIDATIONERROR No such seed"))));
+    EXPECT_THAT(events, ElementsAre("unhandled"));
+}
+
+TEST_F(DispatcherTest, AFailedTransferTellsWhatTheNetworkSaid) {
+    server.SetListening(false);
+    Move();
+    Settle();
+
+    EXPECT_THAT(complaints, Contains(StartsWith("http request failed: ConnectFailure HttpRequestException ")));
+    EXPECT_THAT(events, ElementsAre("HTTPERROR at 42"));
 }
 
 TEST_F(DispatcherTest, AFailedSearchGivesNoListAndAnEmptyOneAnEmptyList) {

@@ -49,6 +49,8 @@ struct Endpoint {
     Stamp stamp = Raises;
     std::string method = "POST";
     bool token = true;
+    /// What the server answers.
+    std::string answer = R"({"status":2})";
 };
 
 template <class T>
@@ -126,7 +128,8 @@ std::vector<Endpoint> EndpointTest::Endpoints() {
 
     // clang-format off
     return {
-        {"MergeMap/MergeGridItems", drag, CALL(Grid::MergeGridItems(*item, Tile({3, 4})))},
+        {"MergeMap/MergeGridItems", drag, CALL(Grid::MergeGridItems(*item, Tile({3, 4}))), Raises, "POST", true,
+         R"({"status":2,"spawned":[]})"},
         {"MergeMap/UseOtherItem", drag, CALL(Grid::UseItemOnOtherItem(*item, *other))},
         {"MergeMap/SwapGridItems", drag, CALL(Grid::SwapGridItems(*item, Tile({3, 4})))},
         {"MergeMap/MoveGridItem", drag, CALL(Grid::MoveGridItem(Tile({1, 2}), Tile({3, 4})))},
@@ -303,7 +306,7 @@ TEST_F(EndpointTest, EveryOperationSendsItsPathMethodAndBody) {
         SCOPED_TRACE(endpoint.path);
         PlayerSettings::SetPlayerSaveRowVersion(41);
         server.received.clear();
-        server.AnswerNext(WireAnswer::Ok(R"({"status":2})"), endpoint.path);
+        server.AnswerNext(WireAnswer::Ok(endpoint.answer), endpoint.path);
 
         endpoint.call();
         RunUntil([&] { return Contains(server.Paths(), endpoint.path); });

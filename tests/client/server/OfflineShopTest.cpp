@@ -1,6 +1,8 @@
 #include <set>
 
+#include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/server/clients/ShopClients.h"
+#include "client/server/wrappers/ShopValidation.h"
 #include "core/Lists.h"
 #include "engine/data/buyables/BoardBuyables.h"
 #include "engine/data/buyables/OfferBuyables.h"
@@ -187,6 +189,43 @@ TEST_F(OfflineShopTest, APredictedCraftIsCountedOnceSoNoBoostComesEarly) {
     EXPECT_EQ(started->craftAmount, 1);
     EXPECT_EQ(started->previouslyCrafted, clock.UtcNow());
     EXPECT_EQ(started->completionTime, clock.UtcNow().AddMinutes(10));
+}
+
+TEST_F(OfflineShopTest, ACraftPredictedThroughTheWrapperIsCountedOnce) {
+    Edit(CraftRecipe::GetInstance(Potion)).craftBoosts = {{}, {CraftBoostType::DecreaseCompletionTime, 50}};
+    CraftRecipeRecord& recipe = LearnPotion();
+    CraftSlot& slot = *save().craftSaveData->craftSlots.front();
+    Give(AlchemyHerbs, 8);
+    const DateTime start = clock.UtcNow();
+    std::vector<std::pair<int, DateTime>> answers;
+    const auto craft = [&] {
+        return CraftValidationWrapper::PredictThenSend(
+            [&] {
+                CraftLogic::StartCraftItemClient_Predict(recipe, slot, *save().shopGridSaveData->furnitureInventory,
+                                                         missions(), ClaimMissionRewardParameters(save()));
+            },
+            [&] {
+                CraftValidationWrapper::StartCraftItem(
+                    *CraftRecipe::GetInstance(Potion), [&](const StartCraftServerResponse& answer) {
+                        answers.emplace_back(answer.craftAmount, answer.completionTime);
+                    });
+            });
+    };
+
+    EXPECT_TRUE(craft());
+    RunFrames();
+    EXPECT_THAT(answers, testing::ElementsAre(std::pair(1, start.AddMinutes(10))));
+    EXPECT_FALSE(ValidationRequestCallbackHandler::Instance()->OnGoingRequests());
+}
+
+TEST_F(OfflineShopTest, APredictionThatFailsSendsNothingAndOneThatSendsNothingThrows) {
+    int sent = 0;
+    EXPECT_FALSE(CraftValidationWrapper::PredictThenSend([] { return false; }, [&] { ++sent; }));
+    EXPECT_EQ(sent, 0);
+
+    EXPECT_THROW(CraftValidationWrapper::PredictThenSend([] {}, [&] { ++sent; }), InvalidOperationException);
+    EXPECT_EQ(sent, 1);
+    EXPECT_FALSE(ValidationRequestCallbackHandler::Instance()->OnGoingRequests());
 }
 
 TEST_F(OfflineShopTest, CustomersComeAndAChatGoesEitherWay) {

@@ -60,6 +60,18 @@ TEST_F(HttpClientTest, LargeBodiesTravelWholeInBothDirections) {
     EXPECT_THAT(received[0].Header("content-type"), testing::StartsWith("application/json"));
 }
 
+TEST_F(HttpClientTest, AnAnswerLongerThanTheBoundFailsWhetherItsLengthIsToldOrNot) {
+    client.MaxBodyBytes = 1000;
+    for (const WireAnswer::Delivery delivery : {WireAnswer::Delivery::Whole, WireAnswer::Delivery::Unannounced}) {
+        SCOPED_TRACE(static_cast<int>(delivery));
+        answer = {.body = std::string(1000, 'a'), .delivery = delivery};
+        EXPECT_EQ(Finish(client.Send({})).Result().body, answer.body);
+
+        answer.body += 'a';
+        EXPECT_THAT(FailureOf({}), HasSubstr("longer than 1000 bytes"));
+    }
+}
+
 TEST_F(HttpClientTest, FramesGoOnWhileASilentServerRunsOutOfTime) {
     answer.delivery = WireAnswer::Delivery::Never;
     client.Timeout = TimeSpan::FromSeconds(1);

@@ -52,8 +52,10 @@ std::string PrintAnswer(const WireAnswer& answer) {
         return "";
     }
     const size_t length = answer.body.size();
-    return Format("HTTP/1.1 {0} {1}\r\nContent-Length: {2}\r\nConnection: close\r\n{3}\r\n{4}", answer.code,
-                  answer.reason, length, answer.headers,
+    const std::string announced =
+        answer.delivery == WireAnswer::Delivery::Unannounced ? "" : Format("Content-Length: {0}\r\n", length);
+    return Format("HTTP/1.1 {0} {1}\r\n{2}Connection: close\r\n{3}\r\n{4}", answer.code, answer.reason, announced,
+                  answer.headers,
                   answer.body.substr(0, answer.delivery == WireAnswer::Delivery::CutOff ? length / 2 : length));
 }
 

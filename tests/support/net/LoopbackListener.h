@@ -27,6 +27,8 @@ struct WireAnswer {
         CutOff,
         /// The connection stays open and silent.
         Never,
+        /// Whole, but without its length: the body ends with the connection.
+        Unannounced,
     };
 
     static WireAnswer Ok(std::string body) { return {.body = std::move(body)}; }
