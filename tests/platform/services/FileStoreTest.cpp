@@ -160,6 +160,19 @@ TEST_F(FileStoreTest, ASecretIsForItsOwnerEvenOverAStaleDraft) {
     EXPECT_EQ(std::filesystem::status(folder / "token").permissions(), perms::owner_read | perms::owner_write);
 }
 
+TEST_F(FileStoreTest, AFolderThatCannotBeWrittenToIsRefusedByTheWriteThatNeedsIt) {
+    folder.Write("file", "");
+    DiskFileStore store(folder / "file/data");
+    EXPECT_THROW(store.Read("save"), IOException);
+    try {
+        store.Write("save", "bytes");
+        ADD_FAILURE() << "It was written";
+    } catch (const FileRefusedException& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr((folder / "file/data/save").string()));
+        EXPECT_EQ(error.Error(), ENOTDIR);
+    }
+}
+
 TEST_F(FileStoreTest, OnlyOneCopyAtATimeHasTheFolder) {
     std::optional<DiskFileStore> first(folder.Path());
     EXPECT_THROW(DiskFileStore{folder.Path()}, DataFolderInUseException);
