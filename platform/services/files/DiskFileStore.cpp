@@ -143,14 +143,16 @@ std::optional<std::string> DiskFileStore::Read(std::string_view name) {
     if (!S_ISREG(status.st_mode)) {
         throw FileRefusedException(fmt::format("Cannot read {}: it is not a plain file.", path), EINVAL);
     }
+    const auto size = static_cast<uintmax_t>(status.st_size);
     std::string bytes;
-    if (static_cast<uintmax_t>(status.st_size) <= MaxFileBytes) {
-        bytes.reserve(status.st_size);
+    if (size <= MaxFileBytes) {
+        bytes.reserve(size);
         if (!file.ReadAll(bytes, MaxFileBytes)) {
             ThrowRefusal("read", path);
         }
     }
-    if (bytes.size() > MaxFileBytes || static_cast<uintmax_t>(status.st_size) > MaxFileBytes) {
+    // The file may have grown since it was looked at.
+    if (size > MaxFileBytes || bytes.size() > MaxFileBytes) {
         throw FileRefusedException(fmt::format("Cannot read {}: it is larger than {} MB, which no file of the game is.",
                                                path, MaxFileBytes >> 20),
                                    EFBIG);
