@@ -57,6 +57,7 @@ TEST_F(IslandViewTest, AnItemOfADesignThatTheGameDoesNotKnowIsLeftOutAndKept) {
     complaints.clear();
     StartGame();
 
+    RunSeconds(5);
     EXPECT_EQ(views(), items - 1);
     EXPECT_EQ(World::FindAll<CloudAreaHolder>().size(), clouds);
     EXPECT_THAT(complaints, testing::Contains(testing::AllOf(testing::HasSubstr(Format("Id:{0} ", itemId)),
