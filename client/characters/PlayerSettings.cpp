@@ -62,14 +62,20 @@ PlayerSettings& PlayerSettings::Record() {
 
 void PlayerSettings::Init() {
     *s_instance = MakeRef<PlayerSettings>();
+    bool exists = false;
     try {
-        if (JsonFileUtility::JSONExists(FILE_NAME)) {
+        exists = JsonFileUtility::JSONExists(FILE_NAME);
+        if (exists) {
             *s_instance = Read();
         } else {
             Save();
         }
     } catch (const std::exception& error) {
-        Log::Warning(Format("Could not use the settings file, so the defaults apply: {0}", error.what()));
+        if (exists) {
+            JsonFileUtility::KeepDamaged(FILE_NAME + std::string(JsonFileUtility::JSON_SUFFIX), error);
+        } else {
+            Log::Warning(Format("Could not use the settings file, so the defaults apply: {0}", error.what()));
+        }
     }
     OnGameplayNotificationEnabledUpdate->Raise();
     OnGetSocialNotificationEnabledUpdate->Raise();

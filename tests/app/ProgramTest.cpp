@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "tests/app/RealProgramTest.h"
 
 namespace Velmor {
@@ -59,6 +61,39 @@ TEST_F(ProgramTest, ADamagedSaveIsLeftByteForByte) {
     EXPECT_EQ(AwaitEnd(), EXIT_SUCCESS);
     EXPECT_THAT(Printed(), HasSubstr("BSON"));
     EXPECT_EQ(scratch.Read(dataFolder / "kw.dat"), damaged);
+}
+
+TEST_F(ProgramTest, NothingButAPlainFileIsReadAsOneAndTheWindowKeepsAnswering) {
+    struct Case {
+        const char* file;
+        void (*make)(const fs::path& file);
+        const char* printed;
+    };
+    const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
+    const auto endless = [](const fs::path& file) { fs::create_symlink("/dev/zero", file); };
+    const auto nowhere = [](const fs::path& file) { fs::create_symlink("/unmounted/kw.dat", file); };
+    const auto huge = [](const fs::path& file) {
+        WriteWholeFile(file, "");
+        fs::resize_file(file, 1 << 30);
+    };
+    for (const Case& given : {Case{"kw.dat", pipe, "not a plain file"},
+                              Case{"kw_client.dat", pipe, "keeps the old one as kw_client.dat.damaged"},
+                              Case{"kw.dat", endless, "not a plain file"},
+                              Case{"kw.dat", nowhere, "which is not there"}, Case{"kw.dat", huge, "larger than"}}) {
+        SCOPED_TRACE(given.printed);
+        fs::remove_all(dataFolder);
+        fs::create_directories(dataFolder);
+        given.make(dataFolder / given.file);
+        const fs::file_type type = fs::symlink_status(dataFolder / given.file).type();
+
+        RunAndPlay();
+        AwaitThat([&] { return Printed().find(given.printed) != std::string::npos; });
+        program->Signal(SIGTERM);
+        EXPECT_EQ(AwaitEnd(), EXIT_SUCCESS);
+        // A save that cannot be read stays where it is; the client save gives way to a new one.
+        const bool isSave = std::string_view(given.file) == "kw.dat";
+        EXPECT_EQ(fs::symlink_status(dataFolder / (given.file + std::string(isSave ? "" : ".damaged"))).type(), type);
+    }
 }
 
 } // namespace

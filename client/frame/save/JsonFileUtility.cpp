@@ -52,6 +52,36 @@ void WriteJSON(const std::string& fileName, std::string text) {
     World::Files().Write(fileName + JSON_SUFFIX, std::move(text));
 }
 
+void RequireFieldOf(Node object, const TypeInfo& type) {
+    if (object.IsObject()) {
+        for (const Node member : object.Members()) {
+            if (type.FindField(member.Key())) {
+                return;
+            }
+        }
+    }
+    throw JsonException(Format("It holds no {0}.", type.Name()));
+}
+
+void KeepDamaged(const std::string& file, const std::exception& failure) {
+    // Enough for a player to notice; after that the last copy gives way.
+    constexpr int MostCopies = 9;
+    FileStore& files = World::Files();
+    try {
+        std::string kept = file + ".damaged";
+        for (int copy = 2; copy <= MostCopies && files.Exists(kept); ++copy) {
+            kept = Format("{0}.damaged-{1}", file, copy);
+        }
+        files.Move(file, kept);
+        Log::Warning(Format("Could not read {0}{1}, so the game starts it afresh and keeps the old one as {2}: {3}",
+                            GetFilePath(), file, kept, failure.what()));
+    } catch (const std::exception& error) {
+        Log::Warning(
+            Format("Could not read {0}{1}, so the game starts it afresh: {2} Nor could it keep the old one: {3}",
+                   GetFilePath(), file, failure.what(), error.what()));
+    }
+}
+
 bool BSONExists(const std::string& fileName) {
     return World::Files().Exists(fileName + BSON_SUFFIX);
 }

@@ -22,17 +22,31 @@ std::string ReadJSON(const std::string& fileName);
 void WriteBSON(const std::string& fileName, std::string bytes);
 void WriteJSON(const std::string& fileName, std::string text);
 
+/// Throws unless the object holds a field of the class, as every file that the game writes of one does: an empty
+/// object, or one of another class, would read as a new one.
+void RequireFieldOf(Node object, const TypeInfo& type);
+
+/// Gives a file that could not be read a name beside it that no other file has, so that a new one can take its place
+/// and nothing of the old is lost. Logs what it did and why. `file` is the name with its suffix.
+void KeepDamaged(const std::string& file, const std::exception& failure);
+
 template <class T>
 Ref<T> LoadBSONFromDisk(const std::string& fileName,
                         const SerializerSettings& settings = JsonDefaultSettings::GetDefaultSettings()) {
-    return FromBson<Ref<T>>(ReadBSON(fileName), settings);
+    const Document document = ParseBson(ReadBSON(fileName));
+    RequireFieldOf(document.Root(), TypeInfo::Of(typeid(T)));
+    return FromNode<Ref<T>>(document.Root(), settings);
 }
 
 /// None for a file that says "null".
 template <class T>
 Ref<T> LoadJSONFromDisk(const std::string& fileName,
                         const SerializerSettings& settings = JsonDefaultSettings::GetDefaultSettings()) {
-    return FromJson<Ref<T>>(ReadJSON(fileName), settings);
+    const Document document = ParseJson(ReadJSON(fileName));
+    if (!document.Root().IsNull()) {
+        RequireFieldOf(document.Root(), TypeInfo::Of(typeid(T)));
+    }
+    return FromNode<Ref<T>>(document.Root(), settings);
 }
 
 template <class T>

@@ -49,9 +49,10 @@ T& Require(const Ref<T>& save, const char* message) {
     return *save;
 }
 
-/// For the files that the game can do without.
+/// For the files that the game can do without. `keepDamaged`: one that cannot be read is kept under another name, as
+/// the player made it; otherwise it stays until it is next written.
 template <class T>
-Ref<T> ReadOrCreate(const char* fileName, void (*afterRead)(const T&) = nullptr) {
+Ref<T> ReadOrCreate(const char* fileName, bool keepDamaged, void (*afterRead)(const T&) = nullptr) {
     try {
         if (JsonFileUtility::BSONExists(fileName)) {
             const Ref<T> save = JsonFileUtility::LoadBSONFromDisk<T>(fileName);
@@ -61,8 +62,12 @@ Ref<T> ReadOrCreate(const char* fileName, void (*afterRead)(const T&) = nullptr)
             return save;
         }
     } catch (const std::exception& error) {
-        Log::Warning(Format("Could not read {0}{1}, so it starts afresh: {2}", fileName, JsonFileUtility::BSON_SUFFIX,
-                            error.what()));
+        if (keepDamaged) {
+            JsonFileUtility::KeepDamaged(fileName + std::string(JsonFileUtility::BSON_SUFFIX), error);
+        } else {
+            Log::Warning(Format("Could not read {0}{1}, so it starts afresh: {2}", fileName,
+                                JsonFileUtility::BSON_SUFFIX, error.what()));
+        }
     }
     return MakeRef<T>();
 }
@@ -182,20 +187,15 @@ void CompleteNewSave() {
     WriteBothSavesAndWait();
 }
 
-/// The failure's text, if there is one.
-std::optional<std::string> FailureOf(const std::function<void()>& step) {
+void SetSaveAndReport(const Ref<PlayerSave>& save, const SaveManager::InstallCallback& callback) {
     try {
-        step();
-        return std::nullopt;
+        SaveManager::SetSave(save);
     } catch (const std::exception& error) {
         Log::Caught(std::current_exception());
-        return error.what();
+        callback(false, error.what());
+        return;
     }
-}
-
-void SetSaveAndReport(const Ref<PlayerSave>& save, const SaveManager::InstallCallback& callback) {
-    const std::optional<std::string> failure = FailureOf([&] { SaveManager::SetSave(save); });
-    callback(!failure, failure.value_or(""));
+    callback(true, "");
 }
 
 void FetchSaveFromServer(const SaveManager::InstallCallback& callback, const std::string& localFailure) {
@@ -290,12 +290,18 @@ void SaveManager::LoadLocalSaveAndSetSaveFromLoginResponse(const PlayerLoginResp
         SetSaveAndReport(loginResponse.playerSave, successCallback);
         return;
     }
-    const std::optional<std::string> failure = FailureOf([] { Load(); });
-    if (failure && Configuration().IsOnline()) {
-        FetchSaveFromServer(successCallback, *failure);
-    } else {
-        successCallback(!failure, failure.value_or(""));
+    try {
+        Load();
+    } catch (const std::exception& error) {
+        Log::Caught(std::current_exception());
+        if (Configuration().IsOnline()) {
+            FetchSaveFromServer(successCallback, error.what());
+        } else {
+            successCallback(false, error.what());
+        }
+        return;
     }
+    successCallback(true, "");
 }
 
 void SaveManager::Load() {
@@ -317,13 +323,13 @@ Ref<PlayerSave> SaveManager::LoadPlayerSaveFromDisk() {
 
 void SaveManager::LoadLiveDataFromDisk() {
     StartMenu::SetCurrentInitializationStep(StartMenuStep::LoadLiveDataFromDisk);
-    s_store->liveDataSave =
-        ReadOrCreate<LiveDataSave>(LIVEDATA_FILE_NAME, [](const LiveDataSave& save) { save.SetupDictionaries(); });
+    s_store->liveDataSave = ReadOrCreate<LiveDataSave>(LIVEDATA_FILE_NAME, false,
+                                                       [](const LiveDataSave& save) { save.SetupDictionaries(); });
 }
 
 void SaveManager::LoadClientSaveFromDisk() {
     StartMenu::SetCurrentInitializationStep(StartMenuStep::LoadClientSaveFromDisk);
-    s_store->clientSave = ReadOrCreate<ClientSave>(CLIENTSAVE_FILE_NAME);
+    s_store->clientSave = ReadOrCreate<ClientSave>(CLIENTSAVE_FILE_NAME, true);
     s_store->clientSave->Init();
 }
 

@@ -19,6 +19,7 @@ struct PlayerLoginResponse;
 class SaveManager {
 public:
     using SaveLoaded = Event<>;
+    /// A failure of this client is reported while it is being handled, so that std::current_exception() tells of it.
     using InstallCallback = std::function<void(bool success, const std::string& message)>;
 
     static constexpr const char* SAVE_FILE_NAME = "kw";

@@ -1,5 +1,7 @@
 #include "client/frame/start/StartMenu.h"
 
+#include <cerrno>
+
 #include "client/characters/PlayerSettings.h"
 #include "client/designdata/BaseDataScriptable.h"
 #include "client/frame/ObjectFlagManager.h"
@@ -27,6 +29,7 @@
 #include "platform/services/CrashReporter.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/Service.h"
+#include "platform/services/files/FileStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 
@@ -37,6 +40,10 @@ namespace Texts = NonGameplayLocalizations;
 
 PerRun<Handle<StartMenu>> s_instance;
 PerRun<StartMenuStep> s_currentStep;
+
+const CatalogueText<> ErrorHint{"StartUp", "start_errorHint"};
+const CatalogueText<> DiskFull{"StartUp", "start_diskFull"};
+const CatalogueText<> FileNotAllowed{"StartUp", "start_fileNotAllowed"};
 
 void SetShown(Ptr<Component> part, bool shown) {
     if (part) {
@@ -84,6 +91,8 @@ void StartMenu::Describe(Type<StartMenu>& type) {
         .Field("m_clearSaveAndRestartButton", &StartMenu::m_clearSaveAndRestartButton)
         .Field("m_errorText", &StartMenu::m_errorText)
         .Field("m_unreadableSaveText", &StartMenu::m_unreadableSaveText)
+        .Field("m_errorHintText", &StartMenu::m_errorHintText)
+        .Field("m_failureText", &StartMenu::m_failureText)
         .Field("m_supportButton", &StartMenu::m_supportButton)
         .Field("m_storeButton", &StartMenu::m_storeButton)
         .Operation("OnStartGameButtonClicked", &StartMenu::OnStartGameButtonClicked)
@@ -212,6 +221,7 @@ Task<> StartMenu::StartGame() {
         }
     } catch (const std::exception& error) {
         Log::Caught(std::current_exception(), this);
+        ExplainFailure(std::current_exception());
         ShowErrorElements(error.what());
     }
 }
@@ -294,6 +304,32 @@ void StartMenu::ShowErrorElements(const std::string& errorMessage, std::optional
     } else {
         m_productionErrorElements->SetActive(true);
     }
+}
+
+void StartMenu::ExplainFailure(const std::exception_ptr& failure) {
+    // Starting again helps with what goes wrong now and then, not with a save that cannot be read.
+    std::string advice = m_unreadableSaveText->Text().empty() ? ErrorHint() : "";
+    std::string what;
+    try {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    } catch (const FileRefusedException& refusal) {
+        what = refusal.what();
+        switch (refusal.Error()) {
+            case ENOSPC:
+            case EDQUOT: advice = DiskFull(); break;
+            case EACCES:
+            case EPERM:
+            case EROFS: advice = FileNotAllowed(); break;
+            default: advice.clear();
+        }
+    } catch (...) {
+    }
+    m_errorHintText->SetText(advice);
+    SetShown(m_errorHintText, !advice.empty());
+    m_failureText->SetText(what);
+    SetShown(m_failureText, !what.empty());
 }
 
 void StartMenu::BackButtonBehaviour_OnBackButtonClicked() {

@@ -80,6 +80,8 @@ private:
     void SetLoadingString(std::string text);
     void UpdateLabels();
     void ShowErrorElements(const std::string& errorMessage, std::optional<std::string> loadingMessage = std::nullopt);
+    /// Fills the error panel in for the failure: what failed and where, and what the player can do, if anything.
+    void ExplainFailure(const std::exception_ptr& failure);
 
     SceneReference m_defaultGameScene;
     Handle<Button> m_startGameButton;
@@ -95,6 +97,9 @@ private:
     Handle<Label> m_errorText;
     /// Tells the player that the save cannot be read, and where it lies.
     Handle<Label> m_unreadableSaveText;
+    Handle<Label> m_errorHintText;
+    /// A file that the disk refused, and why.
+    Handle<Label> m_failureText;
     // Shown only if the configuration says where they lead.
     Handle<Button> m_supportButton;
     Handle<Button> m_storeButton;

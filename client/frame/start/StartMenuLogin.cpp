@@ -113,6 +113,7 @@ void StartMenu::InstallSave(const PlayerLoginResponse& answer, std::function<voi
                 whenInstalled();
                 self->GoToNextScene();
             } else if (self) {
+                self->ExplainFailure(std::current_exception());
                 self->ShowErrorElements(message);
             }
         });

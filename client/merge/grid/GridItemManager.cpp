@@ -1,6 +1,7 @@
 #include "client/merge/grid/GridItemManager.h"
 
 #include "client/community/ChallengePassPointMB.h"
+#include "client/designdata/board/GridItemScriptable.h"
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/state/CustomStates.h"
@@ -187,8 +188,9 @@ void GridItemManager::OnDestroy() {
 
 void GridItemManager::InitializeGridItems() {
     const GridItemList items = ItemsOn(Board::Items());
+    // One item that cannot be shown leaves the rest of the island whole.
     for (const Ref<GridItem>& item : items) {
-        GridItem::CallEventInitializeExisting(item);
+        Guarded(this, [&] { GridItem::CallEventInitializeExisting(item); });
     }
     if (const GridItemList built = Where(items, IsUnreportedBuild); !built.empty()) {
         ReportBuilds(built);
@@ -210,6 +212,12 @@ void GridItemManager::InitializeGridBubbles() {
 
 void GridItemManager::AddGridItem(const TypeInfo& viewClass, const Ref<GridItem>& gridItem,
                                   Ptr<const GridTile> spawningTile, bool isNew) {
+    // A design that this build does not know, as a newer or a damaged save can name, has nothing to show. The item
+    // stays in the save as it is, in case a later build knows it.
+    if (!GridItemScriptable::Instances.ContainsKey(gridItem->ComponentDataId())) {
+        Log::Error(Format("The board leaves out {0}: it knows no design {1}.", gridItem, gridItem->ComponentDataId()));
+        return;
+    }
     const Ref<GridItemMB> view = Cast<GridItemMB>(viewClass.Create());
     Clone(m_gridItemTemplate, m_gridItemParent)->Add(view);
     view->BindGridItem(gridItem);

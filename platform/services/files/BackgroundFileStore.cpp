@@ -46,16 +46,34 @@ void BackgroundFileStore::Remove(std::string_view name) {
     m_store->Remove(name);
 }
 
+void BackgroundFileStore::Move(std::string_view name, std::string_view newName) {
+    WaitUntilIdle();
+    m_store->Move(name, newName);
+}
+
 void BackgroundFileStore::Flush() {
     WaitUntilIdle();
     m_store->Flush();
-    if (const std::vector<std::string> failures = TakeFailures(); !failures.empty()) {
-        throw IOException(fmt::to_string(fmt::join(failures, " ")));
+    std::vector<std::string> failures;
+    std::optional<int> error;
+    {
+        const std::lock_guard lock(m_mutex);
+        failures = std::exchange(m_failures, {});
+        error = std::exchange(m_firstError, std::nullopt);
     }
+    if (failures.empty()) {
+        return;
+    }
+    const std::string message = fmt::to_string(fmt::join(failures, " "));
+    if (error) {
+        throw FileRefusedException(message, *error);
+    }
+    throw IOException(message);
 }
 
 std::vector<std::string> BackgroundFileStore::TakeFailures() {
     const std::lock_guard lock(m_mutex);
+    m_firstError.reset();
     return std::exchange(m_failures, {});
 }
 
@@ -72,7 +90,11 @@ void BackgroundFileStore::WriteUntilStopped() {
             m_store->Write(write.name, std::move(write.bytes), write.access);
             lock.lock();
         } catch (const std::exception& error) {
+            const auto* refusal = dynamic_cast<const FileRefusedException*>(&error);
             lock.lock();
+            if (m_failures.empty() && refusal) {
+                m_firstError = refusal->Error();
+            }
             m_failures.emplace_back(error.what());
         }
         m_queue.pop_front();

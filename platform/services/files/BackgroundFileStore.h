@@ -22,6 +22,7 @@ public:
     bool Exists(std::string_view name) override;
     void Write(std::string_view name, std::string bytes, FileAccess access = FileAccess::Normal) override;
     void Remove(std::string_view name) override;
+    void Move(std::string_view name, std::string_view newName) override;
     /// Throws if a write has failed that TakeFailures has not told of.
     void Flush() override;
     std::string Folder() const override { return m_store->Folder(); }
@@ -43,6 +44,8 @@ private:
     /// The first one stays here while it is being written.
     std::deque<PendingWrite> m_queue;
     std::vector<std::string> m_failures;
+    /// What the disk gave as the first reason, if it gave one.
+    std::optional<int> m_firstError;
     bool m_stopping = false;
     std::thread m_thread;
 };

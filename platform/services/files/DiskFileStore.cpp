@@ -8,13 +8,37 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Velmor {
 namespace {
 
+namespace fs = std::filesystem;
+
 [[noreturn]] void ThrowRefusal(std::string_view verb, const std::string& path, int error = errno) {
-    throw IOException(fmt::format("Cannot {} {}: {}.", verb, path, std::generic_category().message(error)));
+    throw FileRefusedException(fmt::format("Cannot {} {}: {}.", verb, path, std::generic_category().message(error)),
+                               error);
+}
+
+/// Where the links that start at the path lead, or the path itself if it is no link.
+fs::path EndOfLinks(fs::path path) {
+    // As many as the system itself follows.
+    constexpr int MostLinks = 40;
+    for (int link = 0; link < MostLinks; ++link) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            return path;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    ThrowRefusal("follow", path, ELOOP);
+}
+
+bool IsLink(const fs::path& path) {
+    std::error_code error;
+    return fs::is_symlink(path, error);
 }
 
 /// Makes a system call again for as long as a signal interrupts it.
@@ -44,16 +68,19 @@ public:
         return Uninterrupted([&] { return m_operations.Sync(m_file); }) == 0;
     }
     bool Close() { return m_operations.Close(std::exchange(m_file, -1)) == 0; }
+    bool Status(struct stat& status) { return m_operations.Status(m_file, status) == 0; }
 
-    bool ReadAll(std::string& bytes) {
+    /// Stops once there are more than `most` bytes.
+    bool ReadAll(std::string& bytes, size_t most) {
         std::array<char, 1 << 16> buffer;
-        while (true) {
+        while (bytes.size() <= most) {
             const auto count = Uninterrupted([&] { return m_operations.Read(m_file, buffer.data(), buffer.size()); });
             if (count <= 0) {
                 return count == 0;
             }
             bytes.append(buffer.data(), count);
         }
+        return true;
     }
 
     bool WriteAll(std::string_view bytes) {
@@ -77,34 +104,58 @@ private:
 DiskFileStore::DiskFileStore(std::filesystem::path folder, FileOperations& operations)
     : m_folder(std::move(folder)), m_operations(operations) {
     std::error_code error;
-    std::filesystem::create_directories(m_folder, error);
-    if (error) {
-        ThrowRefusal("create", m_folder, error.value());
-    }
-    // The system lets go of the lock however the process ends, so it is never stale.
-    m_lock = open((m_folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fs::create_directories(m_folder, error);
+    // The system lets go of the lock however the process ends, so it is never stale. Where nothing can be written, a
+    // second copy can do no harm, so the lock is taken only if it can be.
+    const std::string lock = m_folder / ".lock";
+    m_lock = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (m_lock < 0) {
-        ThrowRefusal("write in", m_folder);
+        m_lock = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
     }
-    if (flock(m_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (m_lock >= 0 && flock(m_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(m_lock);
         throw DataFolderInUseException(fmt::format("Another running copy of the game is using {}.", Folder()));
     }
 }
 
 DiskFileStore::~DiskFileStore() {
-    close(m_lock);
+    if (m_lock >= 0) {
+        close(m_lock);
+    }
 }
 
 std::optional<std::string> DiskFileStore::Read(std::string_view name) {
     const std::string path = PathOf(name);
-    OpenFile file(m_operations, path, O_RDONLY);
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+    OpenFile file(m_operations, path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen() && errno == ENOENT) {
+        if (IsLink(path)) {
+            throw FileRefusedException(
+                fmt::format("Cannot read {}: it leads to {}, which is not there.", path, EndOfLinks(path).string()),
+                ENOENT);
+        }
         return std::nullopt;
     }
-    std::string bytes;
-    if (!file.IsOpen() || !file.ReadAll(bytes)) {
+    struct stat status{};
+    if (!file.IsOpen() || !file.Status(status)) {
         ThrowRefusal("read", path);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw FileRefusedException(fmt::format("Cannot read {}: it is not a plain file.", path), EINVAL);
+    }
+    const auto size = static_cast<uintmax_t>(status.st_size);
+    std::string bytes;
+    if (size <= MaxFileBytes) {
+        bytes.reserve(size);
+        if (!file.ReadAll(bytes, MaxFileBytes)) {
+            ThrowRefusal("read", path);
+        }
+    }
+    // The file may have grown since it was looked at.
+    if (size > MaxFileBytes || bytes.size() > MaxFileBytes) {
+        throw FileRefusedException(fmt::format("Cannot read {}: it is larger than {} MB, which no file of the game is.",
+                                               path, MaxFileBytes >> 20),
+                                   EFBIG);
     }
     return bytes;
 }
@@ -115,14 +166,15 @@ bool DiskFileStore::Exists(std::string_view name) {
     if (!exists && errno != ENOENT) {
         ThrowRefusal("look for", path);
     }
-    return exists;
+    return exists || IsLink(path);
 }
 
 void DiskFileStore::Write(std::string_view name, std::string bytes, FileAccess access) {
-    const std::string path = PathOf(name);
-    const std::string draft = m_folder / fmt::format(".{}.draft", name);
+    const fs::path path = EndOfLinks(PathOf(name));
+    const fs::path folder = path.parent_path();
+    const std::string draft = folder / fmt::format(".{}.draft", path.filename().string());
     try {
-        WriteDraft(draft, bytes, access);
+        WriteDraft(draft, path, bytes, access);
         if (m_operations.Rename(draft, path) != 0) {
             ThrowRefusal("replace", path);
         }
@@ -130,15 +182,25 @@ void DiskFileStore::Write(std::string_view name, std::string bytes, FileAccess a
         m_operations.Unlink(draft);
         throw;
     }
-    SyncFolder();
+    SyncFolder(folder);
 }
 
 void DiskFileStore::Remove(std::string_view name) {
     const std::string path = PathOf(name);
     if (m_operations.Unlink(path) == 0) {
-        SyncFolder();
+        SyncFolder(m_folder);
     } else if (errno != ENOENT) {
         ThrowRefusal("remove", path);
+    }
+}
+
+void DiskFileStore::Move(std::string_view name, std::string_view newName) {
+    const std::string path = PathOf(name);
+    const std::string newPath = PathOf(newName);
+    if (m_operations.Rename(path, newPath) == 0) {
+        SyncFolder(m_folder);
+    } else if (errno != ENOENT) {
+        ThrowRefusal("rename", path);
     }
 }
 
@@ -147,20 +209,22 @@ std::string DiskFileStore::PathOf(std::string_view name) const {
     return m_folder / name;
 }
 
-void DiskFileStore::WriteDraft(const std::string& path, std::string_view bytes, FileAccess access) {
+/// A failure names the file that the player knows of, not the draft.
+void DiskFileStore::WriteDraft(const std::string& draft, const std::string& path, std::string_view bytes,
+                               FileAccess access) {
     // A draft that a crash left behind would keep its own permissions.
-    m_operations.Unlink(path);
-    OpenFile file(m_operations, path, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
+    m_operations.Unlink(draft);
+    OpenFile file(m_operations, draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
     if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || !file.Close()) {
         ThrowRefusal("write", path);
     }
 }
 
-void DiskFileStore::SyncFolder() {
-    OpenFile folder(m_operations, m_folder, O_RDONLY | O_DIRECTORY);
+void DiskFileStore::SyncFolder(const fs::path& folder) {
+    OpenFile opened(m_operations, folder, O_RDONLY | O_DIRECTORY);
     // Some file systems cannot sync a folder at all, and say so with EINVAL.
-    if (!folder.IsOpen() || (!folder.Sync() && errno != EINVAL)) {
-        ThrowRefusal("write in", m_folder);
+    if (!opened.IsOpen() || (!opened.Sync() && errno != EINVAL)) {
+        ThrowRefusal("write in", folder);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Velmor {
@@ -14,6 +15,10 @@ FileOperations& FileOperations::System() {
 
 int FileOperations::Open(const std::string& path, int flags, unsigned mode) {
     return open(path.c_str(), flags | O_CLOEXEC, mode);
+}
+
+int FileOperations::Status(int file, struct stat& status) {
+    return fstat(file, &status);
 }
 
 std::ptrdiff_t FileOperations::Read(int file, char* buffer, size_t size) {

@@ -5,7 +5,21 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Errors.h"
+
 namespace Velmor {
+
+/// The system refused an operation on a file, or the file is not one that a store reads. The message names the file.
+class FileRefusedException : public IOException {
+public:
+    /// `error` as errno gives it.
+    FileRefusedException(const std::string& message, int error) : IOException(message), m_error(error) {}
+
+    int Error() const { return m_error; }
+
+private:
+    int m_error;
+};
 
 enum class FileAccess { Normal, OwnerOnly };
 
@@ -13,15 +27,22 @@ enum class FileAccess { Normal, OwnerOnly };
 /// an ArgumentException. Whatever the disk refuses is an IOException.
 class FileStore {
 public:
+    /// No file of the data folder is larger; a store refuses to read one that is.
+    static constexpr size_t MaxFileBytes = 64 << 20;
+
     virtual ~FileStore() = default;
 
-    /// None only if there is no such file; a file that cannot be read throws.
+    /// None only if there is no such file; a file that cannot be read throws, and so does anything that is not a plain
+    /// file, such as a link that leads nowhere.
     virtual std::optional<std::string> Read(std::string_view name) = 0;
+    /// Also for something there that cannot be read.
     virtual bool Exists(std::string_view name) = 0;
     /// Whatever goes wrong and whenever the process dies, the file holds all of the old bytes or all of the new.
     virtual void Write(std::string_view name, std::string bytes, FileAccess access = FileAccess::Normal) = 0;
     /// Removing a file that is not there does nothing.
     virtual void Remove(std::string_view name) = 0;
+    /// Gives a file another name, replacing any file of that name. Moving one that is not there does nothing.
+    virtual void Move(std::string_view name, std::string_view newName) = 0;
     /// Returns once everything written so far is on the disk.
     virtual void Flush() {}
     /// The messages of the writes that have failed after they returned, since the last call. It does not wait.

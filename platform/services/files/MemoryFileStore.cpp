@@ -21,4 +21,12 @@ void MemoryFileStore::Remove(std::string_view name) {
     m_files.erase(std::string(name));
 }
 
+void MemoryFileStore::Move(std::string_view name, std::string_view newName) {
+    CheckName(newName);
+    if (const std::optional<std::string> bytes = Read(name)) {
+        m_files.insert_or_assign(std::string(newName), *bytes);
+        m_files.erase(std::string(name));
+    }
+}
+
 } // namespace Velmor

@@ -13,6 +13,7 @@ public:
     bool Exists(std::string_view name) override;
     void Write(std::string_view name, std::string bytes, FileAccess access = FileAccess::Normal) override;
     void Remove(std::string_view name) override;
+    void Move(std::string_view name, std::string_view newName) override;
     std::string Folder() const override { return "memory"; }
 
 private:

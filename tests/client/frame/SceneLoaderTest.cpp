@@ -45,6 +45,7 @@ struct FullDisk final : FileStore {
         }
     }
     void Remove(std::string_view) override {}
+    void Move(std::string_view, std::string_view) override {}
     std::string Folder() const override { return "disk"; }
 
     bool isFull = false;

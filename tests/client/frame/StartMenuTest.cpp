@@ -6,10 +6,12 @@
 #include "client/ui/text/LanguageData.h"
 #include "client/ui/text/Localization.h"
 #include "engine/save/TutorialSaveData.h"
+#include "platform/desktop/Process.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/HostedServices.h"
 #include "platform/services/Service.h"
+#include "platform/services/files/BackgroundFileStore.h"
 #include "tests/support/client/GameTest.h"
 
 namespace Velmor {
@@ -40,6 +42,26 @@ struct SilentGameServices final : GameServices {
 struct MissingHostedServices final : HostedServices {
     Task<DependencyStatus> CheckAndFixDependencies() override { return CompletedTask(DependencyStatus::Missing); }
     void Start(bool) override { ADD_FAILURE(); }
+};
+
+/// Files in memory, on a disk that refuses every write.
+class RefusingDisk final : public FileStore {
+public:
+    explicit RefusingDisk(int error) : m_error(error) {}
+
+    std::optional<std::string> Read(std::string_view name) override { return m_files.Read(name); }
+    bool Exists(std::string_view name) override { return m_files.Exists(name); }
+    void Write(std::string_view name, std::string, FileAccess) override {
+        throw FileRefusedException(
+            Format("Cannot write /data/{0}: {1}.", name, std::generic_category().message(m_error)), m_error);
+    }
+    void Remove(std::string_view name) override { m_files.Remove(name); }
+    void Move(std::string_view name, std::string_view newName) override { m_files.Move(name, newName); }
+    std::string Folder() const override { return "/data"; }
+
+private:
+    int m_error;
+    MemoryFileStore m_files;
 };
 
 class StartMenuTest : public GameTest {
@@ -106,6 +128,7 @@ TEST_F(StartMenuTest, AFailedLoadShowsItsStep) {
     RunFrames();
     EXPECT_TRUE(Shows("(8)"));
     EXPECT_TRUE(Named("ErrorPanel")->IsActiveSelf());
+    EXPECT_TRUE(Shows("usually does the trick"));
     EXPECT_FALSE(Shows("Timer")) << "Only a tester sees the exception";
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Timer")));
 }
@@ -134,9 +157,35 @@ TEST_F(StartMenuTest, AnUnreadableSaveIsLeftAloneAndThePlayerIsTold) {
     TryToStartGame();
     RunSeconds(3);
     EXPECT_TRUE(Shows("could not be read"));
+    EXPECT_FALSE(Shows("start it again")) << "That does not mend it";
     QuitGame();
     EXPECT_EQ(files.Read("kw.dat"), "not a save");
     EXPECT_THAT(TakeExceptions(), testing::SizeIs(1));
+}
+
+TEST_F(StartMenuTest, WhenTheDiskRefusesThePanelSaysWhichFileAndAdvisesOnlyWhatHelps) {
+    struct Case {
+        int error;
+        const char* advice;
+    };
+    for (const Case& given : {Case{ENOSPC, "no room left"}, Case{EROFS, "not allowed"}, Case{EIO, nullptr}}) {
+        SCOPED_TRACE(given.error);
+        {
+            BackgroundFileStore refusing(std::make_unique<RefusingDisk>(given.error));
+            world.emplace(WorldSetup{host, refusing, audio, FindContentFolder()});
+            TryToStartGame();
+            RunFrames();
+            EXPECT_TRUE(Named("ErrorPanel")->IsActiveSelf());
+            EXPECT_TRUE(Shows("Cannot write /data/kw_client.dat: "));
+            EXPECT_FALSE(Shows("start it again"));
+            if (given.advice) {
+                EXPECT_TRUE(Shows(given.advice));
+            }
+            world.reset();
+        }
+        EXPECT_THAT(TakeExceptions(), testing::SizeIs(1));
+    }
+    Restart();
 }
 
 TEST_F(StartMenuTest, ATesterCanClearTheSaveAndRestart) {

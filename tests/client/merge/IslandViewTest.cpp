@@ -1,5 +1,13 @@
+#include "client/frame/save/JsonFileUtility.h"
+#include "client/frame/save/SaveManager.h"
+#include "client/merge/areas/AreaHolders.h"
+#include "client/merge/grid/Board.h"
+#include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
+#include "core/Lists.h"
 #include "engine/data/board/grid/GridTile.h"
+#include "engine/save/GridSaveData.h"
+#include "engine/save/PlayerSave.h"
 #include "platform/world/Camera.h"
 #include "platform/world/TouchCameraController.h"
 #include "tests/support/client/GameTest.h"
@@ -31,6 +39,37 @@ TEST_F(IslandViewTest, EveryCornerOfThePanningBoundsLooksAtLand) {
         }
         EXPECT_GE(tiles, 3) << "at " << corner.x << "," << corner.y;
     }
+}
+
+/// As a flipped bit, a newer save on an older build or a server's answer can make it.
+TEST_F(IslandViewTest, AnItemOfADesignThatTheGameDoesNotKnowIsLeftOutAndKept) {
+    constexpr int UnknownDesign = 987654;
+    const auto views = [] { return GridItemManager::Instance()->GridItemMBs().size(); };
+    const size_t items = views();
+    const size_t clouds = World::FindAll<CloudAreaHolder>().size();
+    ASSERT_GT(clouds, 0);
+
+    const std::vector<Ref<GridItem>> onBoard = GridSaveData::Instance().DistinctGridItems();
+    const Ref<GridItem> item = onBoard.at(onBoard.size() / 2);
+    const int itemId = item->Id;
+    item->componentData = GridItemData::GetInstanceOrEmpty(UnknownDesign);
+    QuitGame();
+    complaints.clear();
+    StartGame();
+
+    RunSeconds(5);
+    EXPECT_EQ(views(), items - 1);
+    EXPECT_EQ(World::FindAll<CloudAreaHolder>().size(), clouds);
+    EXPECT_THAT(complaints, testing::Contains(testing::AllOf(testing::HasSubstr(Format("Id:{0} ", itemId)),
+                                                             testing::HasSubstr(std::to_string(UnknownDesign)))));
+    const auto kept = [&] {
+        return Any(GridSaveData::Instance().DistinctGridItems(), [&](const Ref<GridItem>& one) {
+            return one->Id == itemId && one->ComponentDataId() == UnknownDesign;
+        });
+    };
+    EXPECT_TRUE(kept());
+    RestartGame();
+    EXPECT_TRUE(kept()) << "It was not written as it was";
 }
 
 } // namespace

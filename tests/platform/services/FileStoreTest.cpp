@@ -1,6 +1,8 @@
 #include <cerrno>
 #include <future>
 
+#include <sys/stat.h>
+
 #include "platform/services/files/BackgroundFileStore.h"
 #include "platform/services/files/DiskFileStore.h"
 #include "platform/services/files/MemoryFileStore.h"
@@ -58,9 +60,13 @@ TEST_F(FileStoreTest, EveryKindKeepsBytesAndRefusesNamesThatLeadElsewhere) {
         store->Write("save", "first");
         store->Write("save", bytes);
         EXPECT_EQ(store->Read("save"), bytes);
-        store->Remove("save");
-        store->Remove("save");
+        store->Move("save", "kept");
+        store->Move("save", "kept");
         EXPECT_FALSE(store->Exists("save"));
+        EXPECT_EQ(store->Read("kept"), bytes);
+        store->Remove("kept");
+        store->Remove("kept");
+        EXPECT_FALSE(store->Exists("kept"));
         for (const std::string& name :
              std::vector<std::string>{"", "..", "../save", "/tmp/save", ".lock", {"a\0b", 3}}) {
             EXPECT_THROW(store->Write(name, "x"), ArgumentException);
@@ -106,11 +112,65 @@ TEST_F(FileStoreTest, AnUnreadableFileIsNotTakenForAMissingOneButAnInterruptedRe
     }
 }
 
+TEST_F(FileStoreTest, OnlyAPlainFileWithinTheLimitIsReadAndAnythingElseThereIsNoMissingFile) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "endless");
+    fs::create_symlink(folder / "unmounted/save", folder / "nowhere");
+    fs::create_directory(folder / "folder");
+    // Sparse: it takes no room on the disk, and would take a gigabyte of memory.
+    folder.Write("huge", "");
+    fs::resize_file(folder / "huge", 1 << 30);
+    folder.Write("largest", "");
+    fs::resize_file(folder / "largest", FileStore::MaxFileBytes);
+
+    DiskFileStore store(folder.Path());
+    for (const char* name : {"pipe", "endless", "nowhere", "folder", "huge"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(store.Exists(name));
+        try {
+            store.Read(name);
+            ADD_FAILURE() << "It was read";
+        } catch (const IOException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr((folder / name).string()));
+        }
+    }
+    EXPECT_EQ(store.Read("largest")->size(), FileStore::MaxFileBytes);
+}
+
+TEST_F(FileStoreTest, AWriteGoesWhereALinkLeadsAndTheLinkStays) {
+    namespace fs = std::filesystem;
+    const ScratchFolder elsewhere;
+    elsewhere.Write("deep/save", "old");
+    fs::create_symlink(elsewhere / "deep/save", folder / "save");
+    fs::create_symlink("save", folder / "second");
+    DiskFileStore store(folder.Path());
+    store.Write("second", "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "second"));
+    EXPECT_TRUE(fs::is_symlink(folder / "save"));
+    EXPECT_EQ(elsewhere.Read("deep/save"), "new");
+    EXPECT_EQ(store.Read("second"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere / "deep"), {}), 1) << "A draft was left";
+}
+
 TEST_F(FileStoreTest, ASecretIsForItsOwnerEvenOverAStaleDraft) {
     using std::filesystem::perms;
     folder.Write(".token.draft", "left by a crash");
     DiskFileStore(folder.Path()).Write("token", "secret", FileAccess::OwnerOnly);
     EXPECT_EQ(std::filesystem::status(folder / "token").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(FileStoreTest, AFolderThatCannotBeWrittenToIsRefusedByTheWriteThatNeedsIt) {
+    folder.Write("file", "");
+    DiskFileStore store(folder / "file/data");
+    EXPECT_THROW(store.Read("save"), IOException);
+    try {
+        store.Write("save", "bytes");
+        ADD_FAILURE() << "It was written";
+    } catch (const FileRefusedException& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr((folder / "file/data/save").string()));
+        EXPECT_EQ(error.Error(), ENOTDIR);
+    }
 }
 
 TEST_F(FileStoreTest, OnlyOneCopyAtATimeHasTheFolder) {

@@ -81,6 +81,7 @@ public:
     std::optional<std::string> Read(std::string_view name) override { return m_files.Read(name); }
     bool Exists(std::string_view name) override { return m_files.Exists(name); }
     void Remove(std::string_view name) override { m_files.Remove(name); }
+    void Move(std::string_view name, std::string_view newName) override { m_files.Move(name, newName); }
     std::string Folder() const override { return m_files.Folder(); }
     void Write(std::string_view name, std::string bytes, FileAccess access) override {
         beforeWrite(name);
@@ -191,6 +192,35 @@ TEST_F(SaveDurabilityTest, NoFailureWhileReadingIsTakenForANewPlayer) {
         disk = afterLoad;
     }
     EXPECT_GE(refusals, 3);
+}
+
+TEST_F(SaveDurabilityTest, ASaveElsewhereIsWrittenThroughItsLinkAndALinkToNowhereIsASaveThatCannotBeRead) {
+    namespace fs = std::filesystem;
+    const ScratchFolder card;
+    Start(Mount());
+    SaveManager::Save();
+    store.reset();
+    fs::rename(folder / "kw.dat", card / "kw.dat");
+    fs::create_symlink(card / "kw.dat", folder / "kw.dat");
+
+    Start(Mount());
+    AddGems(3);
+    const int gems = Gems();
+    SaveManager::Save();
+    EXPECT_TRUE(fs::is_symlink(folder / "kw.dat"));
+    Start(Mount());
+    EXPECT_EQ(Gems(), gems);
+
+    // The card is taken out.
+    store.reset();
+    fs::rename(card / "kw.dat", card / "away");
+    const std::string clientSave = folder.Read("kw_client.dat");
+    Boot(Mount());
+    EXPECT_THROW(SaveManager::Load(), IOException);
+    SaveManager::Save();
+    store->Flush();
+    EXPECT_TRUE(fs::is_symlink(folder / "kw.dat"));
+    EXPECT_EQ(folder.Read("kw_client.dat"), clientSave);
 }
 
 TEST_F(SaveDurabilityTest, ThePlayerSaveIsWrittenThoughTheClientSaveIsNot) {

@@ -1,3 +1,4 @@
+#include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/LiveDataSave.h"
 #include "engine/data/liveops/DailyBuffLiveData.h"
 #include "engine/protocol/responses/PlayerResponses.h"
@@ -66,15 +67,37 @@ TEST_F(SaveManagerTest, ASaveThatCannotBeReadIsNeverWrittenOver) {
     }
 }
 
-TEST_F(SaveManagerTest, TheLesserFilesStartAfreshWhenTheyCannotBeRead) {
-    for (const char* name : {"kw_LD.dat", "kw_client.dat", "playersettings_json.txt"}) {
-        files.Write(name, "rubbish");
+TEST_F(SaveManagerTest, TheLesserFilesStartAfreshWhenTheyCannotBeReadAndThePlayersOwnAreKept) {
+    struct Case {
+        std::string clientSave;
+        std::string settings;
+    };
+    const std::string emptyDocument("\5\0\0\0\0", 5);
+    const std::string otherDocument = ToBson(MakeRef<LiveDataSave>(), JsonDefaultSettings::GetDefaultSettings());
+    const std::vector<Case> cases{
+        {"rubbish", "rubbish"}, {"", ""}, {emptyDocument, "{}"}, {otherDocument, R"({"challengePasses":[]})"}};
+    for (size_t round = 0; round < cases.size(); ++round) {
+        const Case& given = cases[round];
+        SCOPED_TRACE(round);
+        files.Write("kw_LD.dat", "rubbish");
+        files.Write("kw_client.dat", given.clientSave);
+        files.Write("playersettings_json.txt", given.settings);
+        complaints.clear();
+        Start();
+        SaveManager::Save();
+
+        EXPECT_EQ(complaints.size(), 3);
+        EXPECT_EQ(PlayerSettings::PlayerID(), -1);
+        EXPECT_TRUE(ClientGuideSaveData::Instance().ShouldShowTip("any"));
+        EXPECT_TRUE(SaveManager::LiveDataInstance().challengePasses.empty());
+        // The live data is the server's, and the next answer brings it again.
+        EXPECT_EQ(files.Read("kw_LD.dat"), "rubbish");
+        const std::string copy = round == 0 ? ".damaged" : Format(".damaged-{0}", round + 1);
+        EXPECT_EQ(files.Read("kw_client.dat" + copy), given.clientSave);
+        EXPECT_EQ(files.Read("playersettings_json.txt" + copy), given.settings);
+        EXPECT_THAT(complaints, testing::Contains(testing::HasSubstr("keeps the old one as kw_client.dat" + copy)));
+        EXPECT_NO_THROW(JsonFileUtility::LoadBSONFromDisk<ClientSave>("kw_client"));
     }
-    Start();
-    EXPECT_EQ(complaints.size(), 3);
-    EXPECT_EQ(PlayerSettings::PlayerID(), -1);
-    EXPECT_TRUE(ClientGuideSaveData::Instance().ShouldShowTip("any"));
-    EXPECT_TRUE(SaveManager::LiveDataInstance().challengePasses.empty());
 }
 
 TEST_F(SaveManagerTest, ALoginsSaveReplacesTheLoadedOneAsAWhole) {
