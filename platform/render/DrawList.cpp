@@ -1,12 +1,34 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/Errors.h"
 
 namespace Velmor {
 namespace {
+
+/// A run of pictures that covers this much of the screen is drawn on its own, by the cheaper shader. Each such run
+/// costs a draw call.
+constexpr float LongRunOfPictures = 0.25f;
+
+bool IsPicture(const Ink& ink) {
+    return ink.edge == 0 && ink.desaturation == 0;
+}
+
+bool IsClear(const Ink& ink) {
+    return ink.color == std::array<std::uint8_t, 4>{};
+}
+
+/// How much of the area of the plane of `transform` reaches the screen through `viewProjection`, as a fraction of the
+/// screen. It is exact for flat drawing, and enough of a guess for the rest.
+float ScreensPerArea(const Matrix4& transform, const Matrix4& viewProjection) {
+    const auto across = [](const Matrix4& matrix) {
+        return std::fabs(matrix[0][0] * matrix[1][1] - matrix[0][1] * matrix[1][0]);
+    };
+    return across(transform) * across(viewProjection) / 4;
+}
 
 std::array<std::uint8_t, 4> Premultiplied(const Color& color, float additive) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
@@ -92,7 +114,11 @@ bool DrawList::IsVisible(const Rect& rect, const Matrix4& transform) const {
 
 void DrawList::AddQuad(const TextureRef& texture, const Rect& rect, const Rect& uv, const Matrix4& transform, Ink ink,
                        float slant) {
+    if (IsClear(ink)) {
+        return;
+    }
     const std::uint8_t slot = SlotFor(texture);
+    NoteInk(ink, std::fabs(rect.width * rect.height) * ScreensPerArea(transform, CurrentPass().viewProjection), 6);
     const auto [vertices, indices, first] = Take(4, 6);
     const float* matrix = &transform[0].x;
     const float right = rect.XMax();
@@ -123,6 +149,7 @@ void DrawList::AddMesh(const TextureRef& texture, std::span<const MeshVertex> ve
         throw ArgumentException("A mesh's indices must make whole triangles of its vertices.");
     }
     const std::uint8_t slot = SlotFor(texture);
+    NoteInk(Ink::Picture(Color::White, material), 0, indices.size());
     const Room room = Take(vertices.size(), indices.size());
     std::ranges::transform(vertices, room.vertices, [&](const MeshVertex& vertex) {
         return Vertex{transform * Vector4(vertex.position, 1), vertex.uv, Ink::Picture(vertex.color * tint, material),
@@ -137,6 +164,7 @@ void DrawList::AddPolygon(const TextureRef& texture, std::span<const MeshVertex>
         return;
     }
     const std::uint8_t slot = SlotFor(texture);
+    NoteInk(ink, 0, (corners.size() - 2) * 3);
     Room room = Take(corners.size(), (corners.size() - 2) * 3);
     std::ranges::transform(corners, room.vertices, [&](const MeshVertex& corner) {
         return Vertex{transform * Vector4(corner.position, 1), corner.uv, ink, slot};
@@ -201,6 +229,35 @@ std::uint8_t DrawList::SlotFor(const TextureRef& texture) {
 void DrawList::StartBatch() {
     const auto pass = static_cast<size_t>(&CurrentPass() - m_passes.data());
     m_batches.push_back({.pass = pass, .state = m_state, .firstIndex = m_indexCount});
+    m_picturesSince = m_indexCount;
+    m_picturePixels = 0;
+}
+
+void DrawList::NoteInk(const Ink& ink, float pixels, size_t indices) {
+    Batch& batch = m_batches.back();
+    if (!IsPicture(ink)) {
+        if (batch.picturesOnly && m_picturePixels >= LongRunOfPictures) {
+            SplitBatch(m_indexCount);
+        }
+        m_batches.back().picturesOnly = false;
+        m_picturesSince = m_indexCount + indices;
+        m_picturePixels = 0;
+        return;
+    }
+    m_picturePixels += pixels;
+    if (!batch.picturesOnly && m_picturePixels >= LongRunOfPictures) {
+        SplitBatch(m_picturesSince);
+    }
+}
+
+void DrawList::SplitBatch(size_t firstIndex) {
+    Batch& earlier = m_batches.back();
+    Batch later = earlier;
+    later.firstIndex = firstIndex;
+    later.indexCount = earlier.firstIndex + earlier.indexCount - firstIndex;
+    later.picturesOnly = true;
+    earlier.indexCount -= later.indexCount;
+    m_batches.push_back(later);
 }
 
 DrawList::Room DrawList::Take(size_t vertices, size_t indices) {

@@ -86,6 +86,9 @@ public:
         int textureCount = 0;
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        /// Every ink in it shows its texture as it is, tinted but with no shape and no grey, so that a cheaper shader
+        /// can draw it.
+        bool picturesOnly = true;
     };
 
     /// Forgets the last frame and starts one for a screen of that size.
@@ -102,7 +105,8 @@ public:
     /// False when `rect` is wholly off the screen or clipped away, so that drawing it can be skipped.
     bool IsVisible(const Rect& rect, const Matrix4& transform) const;
 
-    /// `transform` leads from the plane of `rect` to the world. The top edge is moved right by `slant`.
+    /// `transform` leads from the plane of `rect` to the world. The top edge is moved right by `slant`. A quad whose
+    /// ink is clear leaves no mark, and is left out.
     void AddQuad(const TextureRef& texture, const Rect& rect, const Rect& uv, const Matrix4& transform, Ink ink,
                  float slant = 0);
     /// Three indices make a triangle, seen from both sides. Of the material it takes colour, grey and additive.
@@ -134,6 +138,11 @@ private:
     Rect OnTarget(const Rect& rect, const Matrix4& transform) const;
     std::uint8_t SlotFor(const TextureRef& texture);
     void StartBatch();
+    /// Before `indices` of that ink are taken: keeps the batch's `picturesOnly` true, and gives a long run of pictures
+    /// a batch of its own. `pixels` are a fraction of the screen.
+    void NoteInk(const Ink& ink, float pixels, size_t indices);
+    /// Continues the last batch in another from `firstIndex` on, with the same textures.
+    void SplitBatch(size_t firstIndex);
     Room Take(size_t vertices, size_t indices);
 
     PixelSize m_screenSize;
@@ -147,6 +156,9 @@ private:
 
     BatchState m_state;
     bool m_stateTouched = true;
+    /// The pictures that the last batch ends with, from this index on, and about how many pixels they cover.
+    size_t m_picturesSince = 0;
+    float m_picturePixels = 0;
     std::vector<Rect> m_outerClips;
 };
 

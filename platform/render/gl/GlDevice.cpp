@@ -46,14 +46,25 @@ bool UsesMask(const DrawList::Batch& batch) {
     return batch.state.mask != MaskMode::Ignore;
 }
 
+/// Neither leaves a hole nor cuts the mask, so that picture.frag can draw it.
+bool ShowsPicturesAsTheyAre(const DrawList::Batch& batch) {
+    return batch.picturesOnly && batch.state.cutout.IsEmpty() && !ChangesMask(batch.state.mask);
+}
+
+void UseTextureUnits(const GlProgram& program) {
+    program.Use();
+    std::array<GLint, DrawList::TexturesPerBatch> units;
+    std::iota(units.begin(), units.end(), 0);
+    glUniform1iv(program.Uniform("u_textures"), units.size(), units.data());
+}
+
 } // namespace
 
 GlDevice::GlDevice(const std::filesystem::path& shaderFolder)
-    : m_program(shaderFolder / "batch.vert", shaderFolder / "batch.frag") {
-    m_program.Use();
-    std::array<GLint, DrawList::TexturesPerBatch> units;
-    std::iota(units.begin(), units.end(), 0);
-    glUniform1iv(m_program.Uniform("u_textures"), units.size(), units.data());
+    : m_program(shaderFolder / "batch.vert", shaderFolder / "batch.frag"),
+      m_pictureProgram(shaderFolder / "batch.vert", shaderFolder / "picture.frag") {
+    UseTextureUnits(m_pictureProgram);
+    UseTextureUnits(m_program);
 
     glBindVertexArray(m_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
@@ -119,6 +130,7 @@ void GlDevice::DrawPasses(const DrawList& list, std::optional<GLuint> screen) {
         for (const DrawList::Batch& batch : batches) {
             DrawBatch(batch, pass, size);
         }
+        m_program.Use();
         glDisable(GL_SCISSOR_TEST);
         SetStencil(MaskMode::Ignore);
     }
@@ -136,10 +148,18 @@ void GlDevice::BeginPass(const RenderPass& pass, GLuint framebuffer, PixelSize s
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch, const RenderPass& pass, PixelSize size) const {
-    const Vector2 holeMin = batch.state.cutout.Min() * size.ToVector();
-    const Vector2 holeMax = batch.state.cutout.Max() * size.ToVector();
-    glUniform4f(m_cutout, holeMin.x, holeMin.y, holeMax.x, holeMax.y);
-    glUniform1f(m_alphaCutoff, ChangesMask(batch.state.mask) ? 0.5f : 0.0f);
+    if (ShowsPicturesAsTheyAre(batch)) {
+        m_pictureProgram.Use();
+        glUniformMatrix4fv(m_pictureViewProjection, 1, GL_FALSE, &pass.viewProjection[0].x);
+    } else {
+        const Vector2 holeMin = batch.state.cutout.Min() * size.ToVector();
+        const Vector2 holeMax = batch.state.cutout.Max() * size.ToVector();
+        m_program.Use();
+        glUniformMatrix4fv(m_viewProjection, 1, GL_FALSE, &pass.viewProjection[0].x);
+        glUniform4f(m_cutout, holeMin.x, holeMin.y, holeMax.x, holeMax.y);
+        glUniform1f(m_alphaCutoff, ChangesMask(batch.state.mask) ? 0.5f : 0.0f);
+        SetFieldsPerUv(batch);
+    }
     SetScissor(batch.state.clip, size);
     SetStencil(batch.state.mask);
     BindTextures(batch, pass);
@@ -148,12 +168,18 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, const RenderPass& pass, P
 }
 
 void GlDevice::BindTextures(const DrawList::Batch& batch, const RenderPass& pass) const {
-    std::array<Vector2, DrawList::TexturesPerBatch> fieldPerUv;
     for (size_t slot = 0; slot < batch.textures.size(); ++slot) {
         const TextureRef& texture = batch.textures[slot];
         glActiveTexture(GL_TEXTURE0 + slot);
         // GL cannot read a texture while drawing into it.
         glBindTexture(GL_TEXTURE_2D, texture && texture != pass.target ? m_textures.NameOf(*texture) : 0);
+    }
+}
+
+void GlDevice::SetFieldsPerUv(const DrawList::Batch& batch) const {
+    std::array<Vector2, DrawList::TexturesPerBatch> fieldPerUv;
+    for (size_t slot = 0; slot < batch.textures.size(); ++slot) {
+        const TextureRef& texture = batch.textures[slot];
         if (texture && texture->DistanceRange() > 0) {
             fieldPerUv[slot] = texture->Size().ToVector() / texture->DistanceRange();
         }

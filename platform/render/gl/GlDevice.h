@@ -10,7 +10,8 @@
 
 namespace Velmor {
 
-/// Executes draw lists on the current OpenGL ES 3 context, with one shader for everything.
+/// Executes draw lists on the current OpenGL ES 3 context, with one shader for everything, and a cheaper one for
+/// batches of nothing but pictures.
 class GlDevice {
 public:
     explicit GlDevice(const std::filesystem::path& shaderFolder);
@@ -26,12 +27,15 @@ private:
     void BeginPass(const RenderPass& pass, GLuint framebuffer, PixelSize size) const;
     void DrawBatch(const DrawList::Batch& batch, const RenderPass& pass, PixelSize size) const;
     void BindTextures(const DrawList::Batch& batch, const RenderPass& pass) const;
+    void SetFieldsPerUv(const DrawList::Batch& batch) const;
 
     GlProgram m_program;
     GLint m_viewProjection = m_program.Uniform("u_viewProjection");
     GLint m_fieldPerUv = m_program.Uniform("u_fieldPerUv");
     GLint m_cutout = m_program.Uniform("u_cutout");
     GLint m_alphaCutoff = m_program.Uniform("u_alphaCutoff");
+    GlProgram m_pictureProgram;
+    GLint m_pictureViewProjection = m_pictureProgram.Uniform("u_viewProjection");
     GlVertexArray m_layout;
     GlBuffer m_vertices;
     GlBuffer m_indices;

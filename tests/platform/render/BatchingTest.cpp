@@ -49,6 +49,53 @@ TEST_F(BatchingTest, OnlyANinthTextureOrAnotherStateStartsADrawCall) {
     EXPECT_EQ(list.DrawCallCount(), 3U);
 }
 
+TEST_F(BatchingTest, ALongRunOfPicturesAfterAShapeIsABatchOfItsOwn) {
+    const TextureRef texture = Texture::RenderTarget({1, 1});
+    const auto picture = [&](float side) { DrawSprite(list, Sprite::Of(texture), {0, 0, side, side}, Matrix4()); };
+    const auto shape = [&] {
+        list.AddQuad(texture, {0, 0, 1, 1}, UnitRect, Matrix4(), Ink::Shape(Color::White, 0.5f));
+    };
+    const auto picturesOnly = [&] {
+        std::vector<bool> flags;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            flags.push_back(batch.picturesOnly);
+        }
+        return flags;
+    };
+
+    // Small pictures among shapes stay in the shapes' batch, and the run that began it keeps its own.
+    for (int i = 0; i < 20; ++i) {
+        picture(60);
+    }
+    shape();
+    for (int i = 0; i < 20; ++i) {
+        picture(10);
+        shape();
+    }
+    EXPECT_EQ(picturesOnly(), (std::vector<bool>{true, false}));
+    // A quarter of the screen of pictures in a row is drawn apart, and so is the shape after it.
+    for (int i = 0; i < 3; ++i) {
+        picture(30);
+    }
+    shape();
+    EXPECT_EQ(picturesOnly(), (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(list.TriangleCount(), 2 * (20 + 41 + 3 + 1U));
+    for (size_t next = 1; next < list.Batches().size(); ++next) {
+        const DrawList::Batch& earlier = list.Batches()[next - 1];
+        EXPECT_EQ(earlier.firstIndex + earlier.indexCount, list.Batches()[next].firstIndex);
+        EXPECT_EQ(earlier.textures, list.Batches()[next].textures);
+    }
+}
+
+TEST_F(BatchingTest, AClearQuadIsLeftOut) {
+    DrawSprite(list, Sprite::Plain(), {0, 0, 10, 10}, Matrix4(), {Color::White.WithAlpha(0)});
+    EXPECT_EQ(list.TriangleCount(), 0U);
+    Material additive;
+    additive.SetFloat("_Additive", 1);
+    DrawSprite(list, Sprite::Plain(), {0, 0, 10, 10}, Matrix4(), {Color::White, &additive});
+    EXPECT_EQ(list.TriangleCount(), 2U);
+}
+
 TEST_F(BatchingTest, WhatIsOffTheScreenOrClippedAwayIsNotVisible) {
     EXPECT_TRUE(list.IsVisible({90, 90, 20, 20}, Matrix4()));
     EXPECT_FALSE(list.IsVisible({90, 90, 20, 20}, glm::translate(Matrix4(), {11, 0, 0})));

@@ -92,6 +92,26 @@ TEST_F(RendererTest, AShrunkSpriteShowsTheAverageOfItsTexels) {
     EXPECT_NEAR(renderer.Capture(list).At(20, 20).g, 0.25f, 0.02f);
 }
 
+TEST_F(RendererTest, PicturesLookTheSameInABatchOfPicturesAsAmongShapes) {
+    const auto draw = [&](bool amongShapes) {
+        BeginFrame();
+        if (amongShapes) {
+            list.AddQuad(nullptr, {0, 0, 1, 1}, UnitRect, Matrix4(), Ink::Shape(Color::White, 0.5f));
+        }
+        // Shrunk, tinted and half clear, over one another, and too few to be drawn apart from the shape.
+        DrawSprite(list, Framed(Green), {3, 5, 17.5f, 17.5f}, Matrix4());
+        DrawSprite(list, Framed(Blue), {10, 12, 24, 24}, Matrix4(), {Color(1, 0.5f, 0.25f, 0.5f)});
+        EXPECT_EQ(list.DrawCallCount(), 1U);
+        EXPECT_EQ(list.Batches().front().picturesOnly, !amongShapes);
+        return renderer.Capture(list);
+    };
+    const Bitmap alone = draw(false);
+    const Bitmap amongShapes = draw(true);
+    EXPECT_NE(alone.At(20, 20).ToHexRgb(), "000000");
+    // The shape covers the lowest pixel, and nothing else.
+    EXPECT_TRUE(std::ranges::equal(alone.pixels | std::views::drop(4), amongShapes.pixels | std::views::drop(4)));
+}
+
 TEST_F(RendererTest, AlphaGreyAndAdditiveMixAsTheyShould) {
     const auto overBlue = [&](const SpritePaint& paint) {
         BeginFrame();
