@@ -193,7 +193,8 @@ void TouchCameraController::Turn(const Touch& first, const Touch& second) {
     const Vector2 now = second.position - first.position;
     const Vector2 was = (second.position - second.delta) - (first.position - first.delta);
     const float degrees = glm::degrees(std::atan2(was.x * now.y - was.y * now.x, glm::dot(was, now)));
-    if (const std::optional<Vector3> pivot = OnFloor((first.position + second.position) / 2.0f); pivot && degrees != 0) {
+    if (const std::optional<Vector3> pivot = OnFloor((first.position + second.position) / 2.0f);
+        pivot && degrees != 0) {
         TurnAbout(*pivot, degrees, 0);
     }
 }
@@ -270,8 +271,7 @@ void TouchCameraController::TurnAbout(Vector3 pivot, float yawDegrees, float til
     Transform& transform = *GetTransform();
     const Vector3 euler = transform.EulerAngles();
     const float tilt = SignedDegrees(euler.x);
-    const float newTilt =
-        glm::clamp(tilt + tiltDegrees, std::min(m_minTilt, tilt), std::max(m_maxTilt, tilt));
+    const float newTilt = glm::clamp(tilt + tiltDegrees, std::min(m_minTilt, tilt), std::max(m_maxTilt, tilt));
     const Quaternion yaw = glm::angleAxis(glm::radians(yawDegrees), Vector3(0, 1, 0));
     const Vector3 right = yaw * transform.Right();
     const Vector3 offset = glm::angleAxis(glm::radians(newTilt - tilt), right) * (yaw * (transform.Position() - pivot));
@@ -288,9 +288,8 @@ float TouchCameraController::Zoom() const {
 }
 
 float TouchCameraController::UnitsPerPixel() const {
-    const float height = m_camera->IsOrthographic()
-                             ? 2 * m_camera->OrthographicSize()
-                             : 2 * Zoom() * std::tan(glm::radians(m_camera->FieldOfView()) / 2);
+    const float height = m_camera->IsOrthographic() ? 2 * m_camera->OrthographicSize()
+                                                    : 2 * Zoom() * std::tan(glm::radians(m_camera->FieldOfView()) / 2);
     return height / std::max(World::ScreenSize().y, 1.0f);
 }
 

@@ -7,8 +7,8 @@
 
 namespace Velmor {
 
-/// Lets the player move the camera of its object: a finger pans and throws, two pinch, the wheel zooms. Touches that come
-/// down on the interface are left alone. Disable it to take the camera over.
+/// Lets the player move the camera of its object: a finger pans and throws, two pinch, the wheel zooms. Touches that
+/// come down on the interface are left alone. Disable it to take the camera over.
 ///
 /// An orthographic camera moves over the world's x and y, and its zoom is its size. A perspective camera moves over the
 /// floor, the plane y = 0, keeping what is under a finger under it, and its zoom is how far it stands from the floor
