@@ -74,14 +74,10 @@ void TargetCamera::FocusInViewPort(Vector3 positionToFocus, std::function<void()
                                    std::optional<float> maxViewPortDistFromMiddleOfScreen) {
     const Vector2 middle(0.5f);
     const float tolerance = maxViewPortDistFromMiddleOfScreen.value_or(m_maxViewPortDistFromMiddleOfScreen);
-    const Vector3 seen = m_camera->WorldToViewport(positionToFocus);
-    const Vector2 seenAt(seen);
+    const Vector2 seenAt(m_camera->WorldToViewport(positionToFocus));
     if (glm::distance(seenAt, middle) > tolerance) {
         const Vector2 wantedAt = glm::clamp(seenAt, middle - tolerance, middle + tolerance);
-        // Every point of a perspective camera's own plane is the camera itself, so its shift is taken at the point's
-        // own depth.
-        const float depth = m_camera->IsOrthographic() ? 0 : seen.z;
-        const Vector3 shift = positionToFocus - m_camera->ViewportToWorld({wantedAt, depth});
+        const Vector3 shift = positionToFocus - m_camera->ViewportToWorld({wantedAt, 0});
         MoveToTarget(GetTransform()->Position() + shift,
                      {.targetDistance = KeepZoom, .moveFinishAction = std::move(moveFinishAction)});
     } else if (moveFinishAction) {
