@@ -66,7 +66,10 @@ bool Pointers::Take(const HostEvent& event) {
             m_wheel += event.wheel;
             m_wheelPosition = event.position;
             return true;
-        case Turn: m_turnDrag += event.delta; return true;
+        case Turn:
+            m_turnDrag += event.delta;
+            m_turnPosition = event.position;
+            return true;
         case Key:
         case Text: m_typing.push_back(event); return true;
         default: return true;

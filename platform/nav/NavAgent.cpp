@@ -33,6 +33,8 @@ void NavAgent::Describe(Type<NavAgent>& type) {
 }
 
 bool NavAgent::SetDestination(Vector3 point) {
+    // The floor may have changed since this frame began.
+    Navigation::Current().Refresh();
     const NavMesh& mesh = Navigation::Current().Mesh();
     std::optional<Vector3> onFloor = mesh.NearestPoint(point, NearReach);
     onFloor = onFloor ? onFloor : mesh.NearestPoint(point, FarReach);

@@ -219,7 +219,7 @@ void TouchCameraController::TakeWheel(const Pointers& pointers) {
 
 void TouchCameraController::TakeMouseTurn(const Pointers& pointers) {
     const Vector2 drag = pointers.TurnDrag();
-    if (drag == Vector2() || m_camera->IsOrthographic()) {
+    if (drag == Vector2() || m_camera->IsOrthographic() || Input::UiAt(pointers.TurnPosition())) {
         return;
     }
     if (const std::optional<Vector3> pivot = OnFloor(World::ScreenSize() / 2.0f)) {
