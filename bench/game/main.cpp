@@ -8,6 +8,7 @@
 
 #include "bench/game/Figures.h"
 #include "bench/game/Measuring.h"
+#include "bench/game/Walking.h"
 #include "bench/game/WideBoard.h"
 #include "platform/desktop/TemporaryFolder.h"
 #include "platform/desktop/WindowHost.h"
@@ -133,6 +134,12 @@ void PrintBoardFigures(const fs::path& folder) {
     PrintFigure("idle_frame_allocations", allocations, "allocations");
 }
 
+void PrintWalkingFigures() {
+    const WalkingFigures walking = MeasureWalking();
+    PrintFigure("nav_rebuild_ms", Percentile(walking.rebuildMilliseconds, 100), "ms");
+    PrintFigure("nav_path_p99_ms", Percentile(walking.pathMilliseconds, 99), "ms");
+}
+
 void PrintFigures() {
     const TemporaryFolder temporary;
     const fs::path& folder = temporary.Path();
@@ -142,6 +149,7 @@ void PrintFigures() {
     }
     PrintProcessFigures(folder);
     PrintBoardFigures(folder);
+    PrintWalkingFigures();
 }
 
 int Main(int argc, char** argv) {
@@ -149,6 +157,8 @@ int Main(int argc, char** argv) {
     CLI::App app("Measures the game on a late save, and prints a line for each figure.");
     const CLI::Option* emptyWindow = app.add_option("--empty-window", folder)->group("");
     const CLI::Option* upToBoard = app.add_option("--up-to-board", folder)->group("");
+    bool walkingOnly = false;
+    app.add_flag("--walking", walkingOnly, "Measures only the walking on the shop floor");
     CLI11_PARSE(app, argc, argv);
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -157,6 +167,8 @@ int Main(int argc, char** argv) {
         RunEmptyWindow();
     } else if (*upToBoard) {
         RunUpToBoard(folder);
+    } else if (walkingOnly) {
+        PrintWalkingFigures();
     } else {
         PrintFigures();
     }
