@@ -26,8 +26,8 @@
 #include "platform/assets/Authoring.h"
 #include "platform/scene/Log.h"
 #include "platform/world/Camera.h"
-#include "platform/world/TouchCameraController.h"
 #include "platform/world/MaterialSlot.h"
+#include "platform/world/TouchCameraController.h"
 
 namespace Velmor {
 namespace {
@@ -293,8 +293,8 @@ Routine GridItemManager::ShowLandings() {
         mover->FocusInViewPort(sum / static_cast<float>(landings.size()), {}, LandingDistFromMiddle);
         co_return;
     }
-    const Vector3 shift = camera.ViewportToWorld({(low + high) / 2.0f, 0}) -
-                          camera.ViewportToWorld({(SightFrom + SightTo) / 2.0f, 0});
+    const Vector3 shift =
+        camera.ViewportToWorld({(low + high) / 2.0f, 0}) - camera.ViewportToWorld({(SightFrom + SightTo) / 2.0f, 0});
     mover->MoveToTarget(mover->GetTransform()->Position() + shift, {.targetDistance = size});
 }
 

@@ -8,8 +8,8 @@
 #include "platform/scene/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ScrollView.h"
 
 namespace Velmor {
 namespace {

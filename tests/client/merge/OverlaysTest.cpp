@@ -121,7 +121,8 @@ TEST_F(CountdownTest, ItsTimeAndButtonsAreSeenOverTheItemsOwnTile) {
     const GridTileManager& tiles = *GridItemManager::Instance()->m_gridTileManager;
     const auto tileSeenUnder = [&](const Transform& part) {
         const Vector2 seen = Camera::Main()->WorldToScreen(part.Position());
-        const Handle<GridTileMB> tile = tiles.GetTileAtPoint(tiles.GetHitPoint(Camera::Main()->ScreenRay(seen)).value());
+        const Handle<GridTileMB> tile =
+            tiles.GetTileAtPoint(tiles.GetHitPoint(Camera::Main()->ScreenRay(seen)).value());
         return tile ? tile->m_gridTile->position : Point(-1, -1);
     };
     EXPECT_EQ(tileSeenUnder(*timer->FindInChildren<Label>()->GetTransform()), Point(16, 17));
