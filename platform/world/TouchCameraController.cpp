@@ -15,7 +15,7 @@ constexpr float PushMargin = 0.09f;
 constexpr float PushSpeed = 0.9f;
 /// How long a dragged object must rest in the margin before it pushes, so that one taken up there or carried past it
 /// is dropped where it was let go.
-constexpr float PushDelay = 0.4f;
+constexpr float PushDelay = 0.5f;
 
 struct Switches {
     bool blocked = false;
