@@ -52,7 +52,10 @@ Ending Play(const Options& options) {
 int Main(int argc, char** argv) {
     Options options;
     CLI::App app("Kettlewick: merge, build, and win back the neighbours of a misty island.", "kettlewick");
-    app.set_version_flag("--version", "Kettlewick " + std::string(ApplicationVersion()));
+    // The same words as the start screen's corner.
+    app.set_version_flag("--version", [] {
+        return "Kettlewick " + KettlewickConfigurationScriptable::ReadShipped(FindContentFolder()).VersionString();
+    });
     app.add_option("--config", options.config, "A JSON file whose fields override the shipped configuration")
         ->type_name("FILE");
     app.add_option("--data", options.data, "Where saves and settings are kept, in place of ~/.local/share/kettlewick")

@@ -49,6 +49,11 @@ Color Color::Lerp(const Color& from, const Color& to, float t) {
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
+Color Color::Greyed() const {
+    const float brightness = 0.299f * r + 0.587f * g + 0.114f * b;
+    return {brightness, brightness, brightness, a};
+}
+
 std::string Color::ToHexRgb() const {
     return fmt::format("{:02X}{:02X}{:02X}", ChannelToByte(r), ChannelToByte(g), ChannelToByte(b));
 }

@@ -21,6 +21,8 @@ struct Color {
     static std::optional<Color> Parse(std::string_view text);
     /// `t` is clamped to 0..1.
     static Color Lerp(const Color& from, const Color& to, float t);
+    /// The grey of the same brightness, as the shaders desaturate.
+    Color Greyed() const;
 
     /// "RRGGBB" and "RRGGBBAA".
     std::string ToHexRgb() const;

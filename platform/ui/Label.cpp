@@ -91,14 +91,15 @@ void Label::ShowEditing(int selectionStart, int selectionEnd, std::optional<int>
 }
 
 void Label::Draw(DrawList& list, const Rect& rect, const Matrix4& transform, float alpha) const {
-    const Color color = DrawnColor(alpha);
+    const auto look = [this](Color color) { return IsGreyed() ? color.Greyed() : color; };
+    const Color color = look(DrawnColor(alpha));
     Layout().SetBox(rect);
     DrawEditing(list, transform, color);
     m_layout.Draw(list, transform,
                   {.color = color,
                    .outlineWidth = m_outline,
-                   .outlineColor = m_outlineColor,
-                   .shadowColor = m_shadowColor,
+                   .outlineColor = look(m_outlineColor),
+                   .shadowColor = look(m_shadowColor),
                    .shadowOffset = m_shadowOffset,
                    .visibleCharacters = m_visibleCharacters});
 }

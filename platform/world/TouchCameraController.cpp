@@ -14,6 +14,9 @@ constexpr float RestSpeed = 10;
 // As parts of the screen's shorter side: the margin in which a dragged object pushes, and its most in a second.
 constexpr float PushMargin = 0.09f;
 constexpr float PushSpeed = 0.9f;
+/// How long a dragged object must rest in the margin before it pushes, so that one taken up there or carried past it
+/// is dropped where it was let go.
+constexpr float PushDelay = 0.5f;
 
 struct Switches {
     bool blocked = false;
@@ -148,7 +151,16 @@ void TouchCameraController::PushAtEdge(const Touch& touch) {
     const float side = std::min(screen.x, screen.y);
     const Vector2 margin(side * PushMargin);
     const Vector2 depth = touch.position - glm::clamp(touch.position, margin, screen - margin);
-    if (depth == Vector2() || glm::distance(touch.position, touch.start) < Input::DragThreshold()) {
+    // A pointer that has left the window is not resting at its edge.
+    const bool outside = touch.position != glm::clamp(touch.position, Vector2(), screen);
+    if (depth == Vector2() || outside) {
+        m_edgeSince.reset();
+        return;
+    }
+    if (!m_edgeSince) {
+        m_edgeSince = FrameTime::Now();
+    }
+    if (FrameTime::Now() - *m_edgeSince < PushDelay) {
         return;
     }
     MoveBy(ScreenToPlane(glm::clamp(depth / margin, -1.0f, 1.0f) * side * PushSpeed * FrameTime::Delta()));
@@ -157,6 +169,7 @@ void TouchCameraController::PushAtEdge(const Touch& touch) {
 }
 
 void TouchCameraController::EndPush() {
+    m_edgeSince.reset();
     if (std::exchange(m_pushed, false) && !World::IsEnding()) {
         OnObjectDragMoveEnded->Raise();
     }

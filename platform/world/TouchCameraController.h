@@ -93,6 +93,8 @@ private:
     std::vector<int> m_fingers;
     bool m_panning = false;
     bool m_pushed = false;
+    /// When the dragged object came to the screen's edge.
+    std::optional<float> m_edgeSince;
     Momentum m_momentum;
     std::optional<float> m_wheelGoal;
     Vector2 m_wheelPoint;

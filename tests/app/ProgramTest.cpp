@@ -16,7 +16,9 @@ TEST_F(ProgramTest, TheCommandLineAnswersWithoutStartingTheGame) {
         const char* printed;
     };
     scratch.Write("misspelt.json", R"({"m_clientTyp": "HTTP"})");
-    for (const Case& given : {Case{{"--help"}, true, "--config FILE"}, Case{{"--version"}, true, "Kettlewick 0."},
+    const std::string shown =
+        "Kettlewick " + KettlewickConfigurationScriptable::ReadShipped(World::ContentFolder()).VersionString() + "\n";
+    for (const Case& given : {Case{{"--help"}, true, "--config FILE"}, Case{{"--version"}, true, shown.c_str()},
                               Case{{"--config", scratch / "absent.json"}, false, "absent.json"},
                               Case{{"--config", scratch / "misspelt.json"}, false, "m_clientTyp"}}) {
         SCOPED_TRACE(given.printed);

@@ -26,13 +26,27 @@
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "platform/assets/Authoring.h"
 #include "platform/scene/Log.h"
+#include "platform/world/Camera.h"
 #include "platform/world/MaterialSlot.h"
+#include "platform/world/TouchCameraController.h"
 
 namespace Velmor {
 namespace {
 
 /// A new item that starts this far from its tile is seen to fly there.
 constexpr float MinFlightDistance = 0.05f;
+/// The part of the view, from its lower left, that the interface leaves to the board.
+constexpr Vector2 SightFrom{0.05f, 0.12f};
+constexpr Vector2 SightTo{0.95f, 0.85f};
+/// How far from the middle of the view the camera brings what it shows: no farther than it must.
+constexpr float LandingDistFromMiddle = 0.34f;
+/// A little more than the least widening of the view, so that nothing ends on its very edge.
+constexpr float LandingSlack = 1.1f;
+
+bool IsInSight(Vector3 position) {
+    const Vector2 seenAt(Camera::Main()->WorldToViewport(position));
+    return glm::all(glm::greaterThanEqual(seenAt, SightFrom)) && glm::all(glm::lessThanEqual(seenAt, SightTo));
+}
 
 PerRun<Handle<GridItemManager>> s_instance;
 
@@ -235,7 +249,7 @@ void GridItemManager::AddGridItem(const TypeInfo& viewClass, const Ref<GridItem>
     OnGridItemListModified.Raise();
 }
 
-void GridItemManager::PlaceNewView(GridItemMB& view, Ptr<const GridTile> spawningTile, bool isNew) const {
+void GridItemManager::PlaceNewView(GridItemMB& view, Ptr<const GridTile> spawningTile, bool isNew) {
     const Vector3 home = GetGridItemPos(*view.m_gridItem);
     const Vector3 start = spawningTile ? GridTileManager::PointToVec3(spawningTile->position) : home;
     view.GetTransform()->SetPosition(start);
@@ -249,8 +263,47 @@ void GridItemManager::PlaceNewView(GridItemMB& view, Ptr<const GridTile> spawnin
     const Vector3 mainTile = GetGridItemPos(view.m_gridItem->MainGridTile());
     if (glm::distance(Vector2(start), Vector2(mainTile)) >= MinFlightDistance) {
         Clone(m_trailTemplate, view.GetTransform());
+        if (!IsInSight(mainTile)) {
+            if (m_landingsOutOfSight.empty()) {
+                m_landingSource = start;
+                StartRoutine(ShowLandings());
+            }
+            m_landingsOutOfSight.push_back(mainTile);
+        }
     }
     view.PlayAnimation(view.IsMoving() ? "Thrown" : "Spawned");
+}
+
+Routine GridItemManager::ShowLandings() {
+    co_await NextFrame();
+    const std::vector<Vector3> landings = std::exchange(m_landingsOutOfSight, {});
+    const Handle<TargetCamera> mover = TargetCamera::Instance();
+    Camera& camera = *Camera::Main();
+    if (!mover || !camera.IsOrthographic()) {
+        co_return;
+    }
+    // Where they came from stays in sight with them, when the view can be widened that far.
+    Vector2 low(camera.WorldToViewport(m_landingSource));
+    Vector2 high = low;
+    for (const Vector3& landing : landings) {
+        low = glm::min(low, Vector2(camera.WorldToViewport(landing)));
+        high = glm::max(high, Vector2(camera.WorldToViewport(landing)));
+    }
+    const Vector2 room = SightTo - SightFrom;
+    const float widen = std::max({1.0f, (high.x - low.x) / room.x, (high.y - low.y) / room.y}) * LandingSlack;
+    const Handle<TouchCameraController> controller = camera.Owner()->Find<TouchCameraController>();
+    const float size = camera.OrthographicSize() * widen;
+    if (controller && size > controller->MaxZoom()) {
+        Vector3 sum;
+        for (const Vector3& landing : landings) {
+            sum += landing;
+        }
+        mover->FocusInViewPort(sum / static_cast<float>(landings.size()), {}, LandingDistFromMiddle);
+        co_return;
+    }
+    const Vector3 shift =
+        camera.ViewportToWorld({(low + high) / 2.0f, 0}) - camera.ViewportToWorld({(SightFrom + SightTo) / 2.0f, 0});
+    mover->MoveToTarget(mover->GetTransform()->Position() + shift, {.targetDistance = size});
 }
 
 void GridItemManager::Unregister(GridItemMB& view) {

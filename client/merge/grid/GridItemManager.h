@@ -104,7 +104,9 @@ private:
     void InitializeGridBubbles();
     void AddGridItem(const TypeInfo& viewClass, const Ref<GridItem>& gridItem, Ptr<const GridTile> spawningTile,
                      bool isNew);
-    void PlaceNewView(GridItemMB& view, Ptr<const GridTile> spawningTile, bool isNew) const;
+    void PlaceNewView(GridItemMB& view, Ptr<const GridTile> spawningTile, bool isNew);
+    /// Once the frame's new items have all set off, shows the player where those that land out of sight went.
+    Routine ShowLandings();
     void Unregister(GridItemMB& view);
     void AddBubble(const Ref<GridItemBubble>& bubble, bool newBubble);
 
@@ -121,6 +123,8 @@ private:
 
     GridItemMBList m_gridItemMBs;
     bool m_canInitializeGridItems = false;
+    std::vector<Vector3> m_landingsOutOfSight;
+    Vector3 m_landingSource;
 };
 
 } // namespace Velmor

@@ -7,12 +7,16 @@
 #include "platform/assets/Authoring.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ScrollView.h"
 
 namespace Velmor {
 namespace {
 
 constexpr float LongestSwitchSeconds = 10;
+/// Six rows and a half, so that one cut off at the bottom shows that the list goes on.
+constexpr float TallestList = 960;
 
 void StoreLanguage(std::string code) {
     PlayerSettings::SetLanguage(std::move(code));
@@ -47,10 +51,19 @@ void LanguageWindow::OnShow() {
     OrganizedMenu::OnShow();
     const std::vector<LanguagePair>& rows = LanguageData::Instance().m_languages;
     Setup(rows);
+    FitListToRows();
     m_canHideWithFadeBackground = PlayerSettings::HasSetLanguage();
     const auto current = std::ranges::find(rows, PlayerSettings::Language(), &LanguagePair::m_languageCode);
     m_currentLanguagePair = current != rows.end() ? std::optional(*current) : std::nullopt;
     UpdateUI();
+}
+
+void LanguageWindow::FitListToRows() const {
+    const Handle<UiRect> view = m_scrollRect->Require<UiRect>();
+    const Ptr<UiRect> well = view->ParentRect();
+    const float width = well->PreferredWidth() - view->Margin().Total().x;
+    const float rows = m_scrollRect->Content()->PreferredHeight(width);
+    well->SetPreferredHeight(std::min(rows + view->Margin().Total().y, TallestList));
 }
 
 void LanguageWindow::OnConfirmButtonClicked() {

@@ -43,6 +43,8 @@ private:
     void DisplayClicked(Display& display, const Display::ClickArguments& arguments) override;
 
     void UpdateUI();
+    /// The list is as high as its rows, up to what a landscape screen has room for.
+    void FitListToRows() const;
     Routine SetNewLanguage(std::string code);
     void Finish();
 

@@ -3,6 +3,7 @@
 #include "platform/assets/Authoring.h"
 #include "platform/scene/FrameTime.h"
 #include "platform/scene/PerRun.h"
+#include "platform/ui/Label.h"
 
 namespace Velmor {
 namespace {
@@ -98,9 +99,17 @@ void Control::SetPressed(bool pressed) {
 }
 
 void Control::ShowState() const {
-    if (const Handle<Graphic> target = TargetGraphic()) {
+    const bool grey = !m_interactable && m_greyWhenDisabled;
+    const Handle<Graphic> target = TargetGraphic();
+    if (target) {
         const Color inUse = m_pressed ? m_pressedTint : Color::White;
-        target->SetStateLook(m_interactable ? inUse : m_disabledTint, !m_interactable && m_greyWhenDisabled);
+        target->SetStateLook(m_interactable ? inUse : m_disabledTint, grey);
+    }
+    // The words on a greyed face, edge and shadow too, are greyed with it.
+    for (const Handle<Label>& label : FindAllInChildren<Label>(Inactive::Include)) {
+        if (label != target) {
+            label->SetStateLook(Color::White, grey);
+        }
     }
 }
 

@@ -94,6 +94,23 @@ TEST_F(StartMenuTest, AFirstStartLeadsQuietlyToTheBoardAndASecondFindsTheSave) {
     EXPECT_THAT(complaints, IsEmpty());
 }
 
+TEST_F(StartMenuTest, BothOffersToLeaveHaveStayOnTheLeftAndLeaveOnTheRight) {
+    const auto stayComesFirst = [] { return MiddleOf("Stay").x < MiddleOf("Leave").x; };
+    Launch();
+    PressKey(HostKey::Back);
+    RunSeconds(0.5);
+    ASSERT_TRUE(Shows("Stay"));
+    EXPECT_TRUE(stayComesFirst()) << "on the start screen";
+    TapOn("Stay");
+    TapOn("StartButton");
+    RunUntil([] { return !StartMenu::Instance(); });
+    AwaitInput();
+    PressKey(HostKey::Back);
+    RunSeconds(0.5);
+    ASSERT_TRUE(Shows("Off already?"));
+    EXPECT_TRUE(stayComesFirst()) << "on the board";
+}
+
 TEST_F(StartMenuTest, TheGameCanBeClosedAtAnyMomentOfStartUp) {
     for (int frames = 0; frames < 45; frames += 2) {
         Launch();

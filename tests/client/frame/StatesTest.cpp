@@ -149,7 +149,8 @@ TEST_F(StatesTest, AnItemHeldAtTheEdgePushesTheCameraWithoutLosingInput) {
     EXPECT_EQ(camera->GetTransform()->Position().x, 0);
 
     MoveTo({1070, 960});
-    RunFrames(10);
+    // It pushes once it has rested there.
+    RunSeconds(1);
     EXPECT_GT(camera->GetTransform()->Position().x, 1);
     EXPECT_TRUE(StateManager::HasState(CustomStates::MERGE_DRAG_MODE));
     EXPECT_TRUE(InputIsOn());

@@ -1,9 +1,12 @@
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
+#include "client/merge/grid/GridTileMB.h"
+#include "client/merge/grid/GridTileManager.h"
 #include "client/merge/overlays/GridItemUI_Timer.h"
 #include "client/merge/popups/GridItemPopupUIHolder.h"
 #include "core/Format.h"
 #include "engine/data/board/grid/GridTile.h"
+#include "platform/ui/Label.h"
 #include "platform/world/Camera.h"
 #include "tests/support/client/GameTest.h"
 
@@ -109,6 +112,24 @@ TEST_F(CountdownTest, TakesTheItemsTapsAndEndsWithAFreeOne) {
     EXPECT_FALSE(timer);
     EXPECT_EQ(Herb().InputState(), GridItemInputState::Item);
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(CountdownTest, ItsTimeAndButtonsAreSeenOverTheItemsOwnTile) {
+    const auto timer = MakeTimer();
+    timer->Show(*this, In(60), true);
+    RunFrames();
+    const GridTileManager& tiles = *GridItemManager::Instance()->m_gridTileManager;
+    const auto tileSeenUnder = [&](const Transform& part) {
+        const Vector2 seen = Camera::Main()->WorldToScreen(part.Position());
+        const Handle<GridTileMB> tile =
+            tiles.GetTileAtPoint(tiles.GetHitPoint(Camera::Main()->ScreenRay(seen)).value());
+        return tile ? tile->m_gridTile->position : Point(-1, -1);
+    };
+    EXPECT_EQ(tileSeenUnder(*timer->FindInChildren<Label>()->GetTransform()), Point(16, 17));
+    for (const auto& button : timer->FindAllInChildren<GridItemUI_TimerButton>(Inactive::Include)) {
+        SCOPED_TRACE(button->Owner()->Name());
+        EXPECT_EQ(tileSeenUnder(*button->GetTransform()), Point(16, 17));
+    }
 }
 
 TEST_F(CountdownTest, WithoutButtonsItLeavesTheTapsAndStillCompletes) {

@@ -7,6 +7,7 @@
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/Toggle.h"
+#include "platform/world/Display.h"
 #include "tests/support/platform/TouchTest.h"
 
 namespace Velmor {
@@ -89,6 +90,27 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenPressedAndReleasedOnItWhileItMay) {
     }
     RunFrames(4);
     EXPECT_THAT(clicks, ElementsAre("Go", "Go"));
+}
+
+TEST_F(ControlsTest, ADisabledButtonGreysTheEdgeOfItsWordsWithItsFace) {
+    Make(R"(<Canvas><Button name="Go" size="800,400"><Image color="#20a020"/>
+              <Label text="MOW" fontSize="220" color="#fff" outline="0.3" outlineColor="#ff0000"/></Button></Canvas>)");
+    const auto reds = [] {
+        const Bitmap picture = Display::Current().Capture();
+        int count = 0;
+        for (int y = 0; y < picture.size.height; y += 2) {
+            for (int x = 0; x < picture.size.width; x += 2) {
+                const Color seen = picture.At(x, y);
+                count += seen.r - std::max(seen.g, seen.b) > 0.3f;
+            }
+        }
+        return count;
+    };
+    RunFrames();
+    EXPECT_GT(reds(), 100);
+    Named("Go")->Require<Button>()->SetInteractable(false);
+    RunFrames();
+    EXPECT_EQ(reds(), 0);
 }
 
 TEST_F(ControlsTest, TwoFingersCannotClickTwoButtons) {

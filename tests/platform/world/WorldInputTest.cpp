@@ -120,6 +120,22 @@ TEST_F(WorldInputTest, TheCameraStaysForTheInterfaceADraggedObjectAndABlock) {
     EXPECT_GT(CameraPlace().x, 4);
 }
 
+TEST_F(WorldInputTest, ADraggedObjectPushesTheCameraOnlyOnceItRestsAtTheEdgeOfTheWindow) {
+    const auto dragObject = [&](Vector2 from, Vector2 to, double rest) {
+        Press(from);
+        TouchCameraController::BeginObjectDrag();
+        MoveTo(to);
+        RunSeconds(rest);
+        const Vector2 place = CameraPlace();
+        Lift(to);
+        return place;
+    };
+    EXPECT_EQ(dragObject(Middle, {40, 960}, 0.2), Vector2()) << "passing by";
+    EXPECT_EQ(dragObject({40, 960}, {70, 900}, 0.3), Vector2()) << "taken up at the edge and moved along it";
+    EXPECT_EQ(dragObject(Middle, {-30, 960}, 1), Vector2()) << "outside the window";
+    EXPECT_LT(dragObject(Middle, {40, 960}, 1).x, -2) << "resting";
+}
+
 TEST_F(WorldInputTest, PinchAndWheelZoomAboutThePointerWithinTheLimits) {
     Press({640, 960}, 0);
     Press({840, 960}, 1);

@@ -1,5 +1,7 @@
 #include "client/characters/PlayerSettings.h"
 #include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/ui/effects/FloatingReward.h"
+#include "client/ui/effects/FlyingReward.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/hud/MainUIHelper.h"
 #include "client/ui/windows/ExitGameWindow.h"
@@ -8,6 +10,7 @@
 #include "engine/data/resources/Resource.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/state/resources/Inventory.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "tests/support/client/GameTest.h"
 
@@ -74,6 +77,17 @@ TEST_F(MainUIHelperTest, ATapOnACounterGoesToTheVeilOfAWindow) {
     AwaitInput();
     Tap(MiddleOf("Silver"));
     EXPECT_FALSE(WindowManager::IsShowing());
+}
+
+TEST_F(MainUIHelperTest, WhatRisesWhereItWasEarnedStaysUnderAWindowAndWhatFliesHomeDoesNot) {
+    WindowManager::Show<ExitGameWindow>();
+    RunSeconds(0.3);
+    FlyingRewardManager::ShowFloatingReward(Named("Silver")->GetTransform(), "gem", "+5");
+    FlyingRewardManager::ShowReward("gem", nullptr, 1);
+    RunFrames(2);
+    const int windows = Named("Layer")->Require<Canvas>()->SortOrder();
+    EXPECT_LT(World::Find<FloatingReward>()->FindInParents<Canvas>()->SortOrder(), windows);
+    EXPECT_GT(World::Find<FlyingReward>()->FindInParents<Canvas>()->SortOrder(), windows);
 }
 
 TEST_F(MainUIHelperTest, AnItemLeadsToItsChestOrToTheBookPageOfItsPresentForm) {

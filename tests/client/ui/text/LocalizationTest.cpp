@@ -8,7 +8,9 @@
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/windows/WindowManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ScrollView.h"
 #include "tests/client/ui/text/TextsTest.h"
 
 namespace Velmor {
@@ -156,6 +158,18 @@ TEST_F(LanguageWindowTest, ANewPlayerMustChooseFromTheRowsInTableOrder) {
     PlayerSettings::Init();
     EXPECT_EQ(PlayerSettings::Language(), "de");
     EXPECT_EQ(Localization::GetString("Shop", "title"), "Laden");
+}
+
+TEST_F(LanguageWindowTest, TheListIsAsHighAsItsRows) {
+    StartInEnglish();
+    Open();
+    RunFrames(2);
+    const Rect view = window->FindInChildren<ScrollView>()->Require<UiRect>()->ScreenRect();
+    for (const Handle<LanguageWindowDisplay>& row : Rows()) {
+        const Rect seen = row->Require<UiRect>()->ScreenRect();
+        EXPECT_EQ(seen.Intersection(view), seen) << row->ObjectNameSuffix();
+    }
+    EXPECT_LT(Rows().back()->Require<UiRect>()->ScreenRect().y - view.y, 40) << "room left under the last";
 }
 
 TEST_F(LanguageWindowTest, AFailedSwitchRestoresTheEarlierLanguage) {
