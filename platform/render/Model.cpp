@@ -10,15 +10,15 @@ std::atomic<std::uint64_t> s_meshesMade;
 
 } // namespace
 
-Box Box::Including(Vector3 point) const {
-    return IsEmpty() ? Box{point, point} : Box{glm::min(min, point), glm::max(max, point)};
+Extent Extent::Including(Vector3 point) const {
+    return IsEmpty() ? Extent{point, point} : Extent{glm::min(min, point), glm::max(max, point)};
 }
 
-Box Box::Union(const Box& other) const {
+Extent Extent::Union(const Extent& other) const {
     return other.IsEmpty() ? *this : Including(other.min).Including(other.max);
 }
 
-Box Box::Transformed(const Matrix4& transform) const {
+Extent Extent::Transformed(const Matrix4& transform) const {
     if (IsEmpty()) {
         return {};
     }
@@ -57,11 +57,12 @@ Matrix4 ModelData::NodeToModel(int node) const {
     return transform;
 }
 
-Box ModelData::Bounds() const {
-    Box bounds;
+Extent ModelData::Bounds() const {
+    Extent bounds;
     for (size_t node = 0; node < nodes.size(); ++node) {
         if (nodes[node].mesh >= 0) {
-            bounds = bounds.Union(meshes.at(nodes[node].mesh)->Bounds().Transformed(NodeToModel(static_cast<int>(node))));
+            bounds =
+                bounds.Union(meshes.at(nodes[node].mesh)->Bounds().Transformed(NodeToModel(static_cast<int>(node))));
         }
     }
     return bounds;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/Vectors.h"
+#include "platform/math/Ray.h"
 
 namespace Velmor {
 
@@ -17,18 +17,19 @@ struct LitVertex {
     Vector4 color{1, 1, 1, 1};
 };
 
-/// A box in an object's own space. An empty one holds nothing.
-struct Box {
+/// The corners of a box whose sides follow the axes. An empty one holds nothing.
+struct Extent {
     Vector3 min{1};
     Vector3 max{-1};
 
     bool IsEmpty() const { return min.x > max.x; }
     Vector3 Centre() const { return (min + max) / 2.0f; }
     Vector3 Size() const { return IsEmpty() ? Vector3() : max - min; }
-    Box Including(Vector3 point) const;
-    Box Union(const Box& other) const;
+    Extent Including(Vector3 point) const;
+    Extent Union(const Extent& other) const;
     /// The upright box that holds this one once `transform` has carried it.
-    Box Transformed(const Matrix4& transform) const;
+    Extent Transformed(const Matrix4& transform) const;
+    Box ToBox() const { return {Centre(), Size()}; }
 };
 
 /// Triangles that many renderers share. Each part is drawn with a material of its own.
@@ -41,13 +42,14 @@ public:
         int material = 0;
     };
 
-    Mesh(std::string name, std::vector<LitVertex> vertices, std::vector<std::uint32_t> indices, std::vector<Part> parts);
+    Mesh(std::string name, std::vector<LitVertex> vertices, std::vector<std::uint32_t> indices,
+         std::vector<Part> parts);
 
     const std::string& Name() const { return m_name; }
     const std::vector<LitVertex>& Vertices() const { return m_vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_indices; }
     const std::vector<Part>& Parts() const { return m_parts; }
-    const Box& Bounds() const { return m_bounds; }
+    const Extent& Bounds() const { return m_bounds; }
     /// Counts the meshes made before it in this process, so that sorting by it depends on no address.
     std::uint64_t Serial() const { return m_serial; }
 
@@ -56,7 +58,7 @@ private:
     std::vector<LitVertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
     std::vector<Part> m_parts;
-    Box m_bounds;
+    Extent m_bounds;
     std::uint64_t m_serial;
 };
 
@@ -93,7 +95,7 @@ struct ModelData {
     /// From the node's space to the model's.
     Matrix4 NodeToModel(int node) const;
     /// Of every mesh, in the model's space.
-    Box Bounds() const;
+    Extent Bounds() const;
 };
 
 } // namespace Velmor

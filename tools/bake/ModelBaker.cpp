@@ -256,8 +256,9 @@ public:
     bool HasMore() const { return m_next < m_words.size(); }
     bool NextIsNumber() const {
         float value = 0;
-        return HasMore() && std::from_chars(m_words[m_next].data(), m_words[m_next].data() + m_words[m_next].size(),
-                                            value).ec == std::errc();
+        return HasMore() &&
+               std::from_chars(m_words[m_next].data(), m_words[m_next].data() + m_words[m_next].size(), value).ec ==
+                   std::errc();
     }
     const std::string& Word() {
         if (!HasMore()) {
@@ -496,7 +497,8 @@ ModelData BuildModel(std::string_view text, std::string_view file) {
 }
 
 std::vector<fs::path> BakeModels(const fs::path& modelsFolder, const BakeCache& cache, Fingerprint baker) {
-    const std::vector<fs::path> sources = fs::exists(modelsFolder) ? FilesBelow(modelsFolder, ".model") : std::vector<fs::path>{};
+    const std::vector<fs::path> sources =
+        fs::exists(modelsFolder) ? FilesBelow(modelsFolder, ".model") : std::vector<fs::path>{};
     std::vector<fs::path> pieces(sources.size());
     ForEachInParallel(sources.size(), [&](size_t i) {
         const std::string text = ReadWholeFile(sources[i]);

@@ -47,7 +47,8 @@ std::vector<float> ReadFloats(const tinygltf::Model& model, int accessorIndex, i
     const size_t start = view.byteOffset + accessor.byteOffset;
     const size_t end = std::min(buffer.size(), view.byteOffset + view.byteLength);
     if (componentSize <= 0 ||
-        (accessor.count > 0 && start + stride * (accessor.count - 1) + static_cast<size_t>(componentSize * width) > end)) {
+        (accessor.count > 0 &&
+         start + stride * (accessor.count - 1) + static_cast<size_t>(componentSize * width) > end)) {
         throw FormatException("A model's accessor reaches beyond its buffer.");
     }
     std::vector<float> values(accessor.count * width);
@@ -65,7 +66,8 @@ std::vector<float> ReadFloats(const tinygltf::Model& model, int accessorIndex, i
                     value = number / 65535.0f;
                     break;
                 }
-                default: throw FormatException("A model's accessor holds numbers of a kind that the game does not read.");
+                default:
+                    throw FormatException("A model's accessor holds numbers of a kind that the game does not read.");
             }
             values[element * width + component] = value;
         }
@@ -163,12 +165,14 @@ MeshRef ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh) {
         }
         std::vector<std::uint32_t> own = ReadIndices(model, primitive.indices, count);
         if (own.size() % 3 != 0) {
-            throw FormatException(fmt::format("The mesh \"{}\" has a triangle with fewer than three corners.", mesh.name));
+            throw FormatException(
+                fmt::format("The mesh \"{}\" has a triangle with fewer than three corners.", mesh.name));
         }
         if (attribute("NORMAL") < 0) {
             AddSmoothNormals(std::span(vertices).subspan(first), own);
         }
-        parts.push_back({.firstIndex = indices.size(), .indexCount = own.size(), .material = std::max(primitive.material, 0)});
+        parts.push_back(
+            {.firstIndex = indices.size(), .indexCount = own.size(), .material = std::max(primitive.material, 0)});
         for (const std::uint32_t index : own) {
             indices.push_back(static_cast<std::uint32_t>(first) + index);
         }
@@ -191,7 +195,8 @@ void ReadNode(const tinygltf::Model& model, int index, int parent, ModelData& da
             matrix[i / 4][i % 4] = static_cast<float>(node.matrix[i]);
         }
         made.position = matrix[3];
-        made.scale = {glm::length(Vector3(matrix[0])), glm::length(Vector3(matrix[1])), glm::length(Vector3(matrix[2]))};
+        made.scale = {glm::length(Vector3(matrix[0])), glm::length(Vector3(matrix[1])),
+                      glm::length(Vector3(matrix[2]))};
         made.rotation = glm::quat_cast(glm::mat3(Vector3(matrix[0]) / made.scale.x, Vector3(matrix[1]) / made.scale.y,
                                                  Vector3(matrix[2]) / made.scale.z));
     } else {
@@ -235,7 +240,7 @@ int AddAccessor(tinygltf::Model& model, std::span<const T> items, int componentT
     accessor.count = items.size();
     if constexpr (std::is_same_v<T, Vector3>) {
         if (withBounds) {
-            Box box;
+            Extent box;
             for (const Vector3& item : items) {
                 box = box.Including(item);
             }
@@ -256,7 +261,8 @@ void WriteMesh(tinygltf::Model& model, const Mesh& mesh) {
         positions.push_back(vertex.position);
         normals.push_back(vertex.normal);
         uvs.push_back({vertex.uv.x, 1 - vertex.uv.y});
-        colors.push_back({ToLinear(vertex.color.r), ToLinear(vertex.color.g), ToLinear(vertex.color.b), vertex.color.a});
+        colors.push_back(
+            {ToLinear(vertex.color.r), ToLinear(vertex.color.g), ToLinear(vertex.color.b), vertex.color.a});
     }
     std::map<std::string, int> attributes{
         {"POSITION", AddAccessor<Vector3>(model, positions, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3,

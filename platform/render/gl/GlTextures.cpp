@@ -69,8 +69,18 @@ void GlTextures::Prepare(const DrawList& list) {
     });
 
     std::vector<Arrival> arrivals;
+    std::vector<TextureRef> used;
     for (const DrawList::Batch& batch : list.Batches()) {
-        for (const TextureRef& texture : std::span(batch.textures).first(batch.textureCount)) {
+        const auto textures = std::span(batch.textures).first(batch.textureCount);
+        used.insert(used.end(), textures.begin(), textures.end());
+    }
+    for (const DrawList::LitBatch& batch : list.LitBatches()) {
+        if (batch.texture && (used.empty() || used.back() != batch.texture)) {
+            used.push_back(batch.texture);
+        }
+    }
+    {
+        for (const TextureRef& texture : used) {
             if (texture->IsRenderTarget()) {
                 PrepareTarget(texture);
             } else if (!m_copies.contains(texture.get()) &&
