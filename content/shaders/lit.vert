@@ -36,7 +36,9 @@ void main() {
     mat4 model = transpose(mat4(i_row0, i_row1, i_row2, vec4(0.0, 0.0, 0.0, 1.0)));
     vec4 world = model * vec4(a_position, 1.0);
     v_position = world.xyz;
-    v_normal = transpose(inverse(mat3(model))) * a_normal;
+    // For a turn and a scale, this is the inverse's transpose, with no inverse to work out.
+    mat3 axes = mat3(model);
+    v_normal = axes * (a_normal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
     v_uv = i_uvRect.xy + a_uv * i_uvRect.zw;
     v_color = a_color * i_color;
     v_shadow = i_shadow * vec4(a_color.rgb, 1.0);

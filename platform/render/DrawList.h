@@ -20,7 +20,7 @@ struct Lighting {
     Vector3 towardsSun = glm::normalize(Vector3(-0.55f, 1, -0.45f));
     Color sun = Color::White;
     /// Tints the side away from the sun.
-    Color sky{0.78f, 0.74f, 0.92f, 1};
+    Color sky{0.88f, 0.8f, 0.88f, 1};
     Vector3 eye;
     /// For an orthographic camera; then every ray of the eye runs this way.
     std::optional<Vector3> viewDirection;
@@ -35,6 +35,8 @@ struct RenderPass {
     TextureRef target;
     std::optional<Color> clearColor;
     Lighting lighting;
+    /// How the camera is turned. What faces the camera, as particles do, lies in its x,y plane turned so.
+    Quaternion facing;
 
     /// A pass in which world x and y are pixels from the lower left, and z does not matter.
     static RenderPass InPixels(PixelSize size);

@@ -88,7 +88,8 @@ void Display::RecordCamera(const Camera& camera, const TextureRef& target) {
     m_list.BeginPass({.viewProjection = camera.ViewProjection(),
                       .target = target,
                       .clearColor = target ? camera.Background().value_or(Color::Black) : camera.Background(),
-                      .lighting = lighting});
+                      .lighting = lighting,
+                      .facing = camera.GetTransform()->Rotation()});
     if (camera.ShowsWorld()) {
         MeshPainter::Current().Paint(m_list, camera);
         WorldPainter::Current().Paint(m_list, camera);

@@ -31,6 +31,25 @@ std::uint32_t RenderLayerBit(std::string_view name) {
     return std::uint32_t{1} << (found - names->begin());
 }
 
+Handle<SceneObject> MakeModel(std::string_view key, Ptr<Transform> parent) {
+    const std::shared_ptr<const ModelData> model = LoadModel(key);
+    const Handle<SceneObject> root = SceneObject::Create(std::string(key), parent);
+    std::vector<Ptr<Transform>> made;
+    for (const ModelNode& node : model->nodes) {
+        const Ptr<Transform> above = node.parent < 0 ? root->GetTransform().Get() : made.at(node.parent);
+        const Handle<SceneObject> object = SceneObject::Create(node.name, above);
+        Transform& transform = *object->GetTransform();
+        transform.SetLocalPosition(node.position);
+        transform.SetLocalRotation(node.rotation);
+        transform.SetLocalScale(node.scale);
+        if (node.mesh >= 0) {
+            object->Add<MeshRenderer>()->SetMesh(model->meshes.at(node.mesh), model->materials);
+        }
+        made.push_back(object->GetTransform().Get());
+    }
+    return root;
+}
+
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.Base<Component>()
         .Field("model", &MeshRenderer::m_model)

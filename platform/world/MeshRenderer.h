@@ -11,6 +11,10 @@ namespace Velmor {
 /// The bit of a layer that renderers are drawn in, by its name. There are at most 32 names in a run.
 std::uint32_t RenderLayerBit(std::string_view name);
 
+/// An object named after the model, with an object below it for each of the model's nodes, in the same tree and
+/// placement, named as they are, and a MeshRenderer on each node that has a mesh.
+Handle<SceneObject> MakeModel(std::string_view key, Ptr<Transform> parent = nullptr);
+
 /// Shows a mesh in the world, lit, while it is enabled. Renderers that show the same mesh share its draw calls, however
 /// their materials differ. Each part of the mesh has a material of its own, made from the model's colour with the Lit
 /// shader, unless the template gives it one.

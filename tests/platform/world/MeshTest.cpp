@@ -194,6 +194,15 @@ TEST_F(MeshTest, ABakedModelKeepsItsBonesPartsAndColoursAndItsShadowIsAnOverlay)
     const Extent bounds = model->Bounds();
     EXPECT_NEAR(bounds.min.y, 0, 0.02f);
     EXPECT_GT(bounds.max.y, 0.5f);
+    // Made whole, a part hangs from its bone and moves with it.
+    const Handle<SceneObject> figure = MakeModel("stand_in");
+    const Handle<Transform> faceObject = Named("Face")->GetTransform();
+    EXPECT_EQ(faceObject->Parent()->Owner()->Name(), "Head");
+    const Vector3 before = faceObject->Require<MeshRenderer>()->WorldBounds().center;
+    Named("Head")->GetTransform()->SetLocalPosition({0, 0.5f, 0});
+    EXPECT_NEAR(faceObject->Require<MeshRenderer>()->WorldBounds().center.y - before.y, 0.3f, 1e-4f);
+    figure->Destroy();
+    RunFrames();
 
     MakeCamera();
     const Handle<MeshRenderer> shadow =
@@ -207,6 +216,25 @@ TEST_F(MeshTest, ABakedModelKeepsItsBonesPartsAndColoursAndItsShadowIsAnOverlay)
     EXPECT_EQ(batches.back().queue, LitQueue::Overlay);
     EXPECT_THROW(LoadModel("no_such_model"), KeyNotFoundException);
     EXPECT_THROW(LoadModel("../models/stand_in"), KeyNotFoundException);
+}
+
+TEST_F(MeshTest, ParticlesFaceATurnedCameraAndHideBehindMeshes) {
+    host.Resize({108, 192});
+    // Looking along +x, so the particles must lie in a plane of one x.
+    Make(R"(<Camera perspective="true" position="-5,0,0" rotation="0,90,0" background="#000"/>)");
+    Make(R"(<ParticleEmitter burst="20" speed="1,2" life="5,5" particleSize="0.2,0.2" gravity="0" radius="0.5"
+                              color="#fff" playOnEnable="true"/>)");
+    RunFrames(3);
+    const DrawList& list = Display::Current().Record();
+    ASSERT_EQ(list.Vertices().size(), 80);
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+        EXPECT_NEAR(vertex.position.x, 0, 1e-4f);
+    }
+    EXPECT_EQ(ColorAt(54, 96).ToHexRgb(), "FFFFFF");
+    MakeCube("Screen", {-2, 0, 0}, {0, 0, 1, 1}, "Default", {0.2f, 3, 3});
+    const Color hidden = ColorAt(54, 96);
+    EXPECT_LT(hidden.r, 0.3f);
+    EXPECT_GT(hidden.b, 0.5f);
 }
 
 TEST_F(MeshTest, AnAvatarMaterialHasTheRampAndOverlayProperties) {
