@@ -85,9 +85,14 @@ public:
         }
         glViewport(0, 0, Screen.width, Screen.height);
         glEnable(GL_DEPTH_TEST);
+        // As ours does, it draws only the outer faces, which in this left-handed world turn clockwise on the screen.
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
     }
 
     void Draw() const {
+        m_program.Use();
+        glBindVertexArray(m_layout.Name());
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUniformMatrix4fv(m_program.Uniform("u_viewProjection"), 1, GL_FALSE, &m_viewProjection[0].x);
         glDrawElements(GL_TRIANGLES, m_indexCount, GL_UNSIGNED_INT, nullptr);
@@ -113,8 +118,9 @@ double DrawnMilliseconds(Host& window, const std::function<void()>& draw) {
 } // namespace
 
 void PrintShopFigures() {
-    WindowHost ourWindow("", Screen);
-    ShopWorld shop(ourWindow);
+    // The World draws nothing itself: the frame is drawn below, into a window of its own.
+    OffscreenHost host(Screen);
+    ShopWorld shop(host);
     shop.Frame(0);
 
     size_t drawCalls = 0;
@@ -127,10 +133,12 @@ void PrintShopFigures() {
         Display::Current().Record();
     }));
 
+    WindowHost ourWindow("", Screen);
     Renderer renderer(ourWindow, World::ContentFolder());
     WindowHost bareWindow("", Screen);
+    const DrawList& first = shop.Frame(0);
     bareWindow.UseGraphics();
-    const BareLitLoop bareLoop(shop.Frame(0));
+    const BareLitLoop bareLoop(first);
     std::vector<double> ours;
     std::vector<double> bare;
     for (int frame = 0; frame < DrawnFrames; ++frame) {
