@@ -218,6 +218,35 @@ TEST_F(MeshTest, ABakedModelKeepsItsBonesPartsAndColoursAndItsShadowIsAnOverlay)
     EXPECT_THROW(LoadModel("../models/stand_in"), KeyNotFoundException);
 }
 
+TEST_F(MeshTest, AMainTextureShowsOnTheFacesAndCanBeSwappedForEachRenderer) {
+    MakeCamera();
+    const auto plain = [](std::array<std::uint8_t, 4> texel) {
+        return Sprite::Of(Texture::FromLoader({2, 2}, [texel] {
+            Bitmap bitmap = Bitmap::Blank({2, 2});
+            for (int i = 0; i < 4; ++i) {
+                std::ranges::copy(texel, &bitmap.pixels[i * 4]);
+            }
+            return bitmap;
+        }));
+    };
+    const Sprite green = plain({0, 255, 0, 255});
+    const Sprite blue = plain({0, 0, 255, 255});
+    const Handle<MeshRenderer> left = MakeCube("Left", {-0.8f, 0, 0}, Color::White, "Default", {1, 1, 1});
+    const Handle<MeshRenderer> right = MakeCube("Right", {0.8f, 0, 0}, Color::White, "Default", {1, 1, 1});
+    left->SetMainTexture(&green);
+    right->SetMainTexture(&green);
+    ASSERT_EQ(LitBatches().size(), 1);
+    right->SetMainTexture(&blue);
+    EXPECT_EQ(LitBatches().size(), 2);
+    const Bitmap screen = Display::Current().Capture();
+    const Color onLeft = screen.At(40, 96);
+    const Color onRight = screen.At(68, 96);
+    EXPECT_GT(onLeft.g, 0.4f);
+    EXPECT_LT(onLeft.b, 0.1f);
+    EXPECT_GT(onRight.b, 0.4f);
+    EXPECT_LT(onRight.g, 0.1f);
+}
+
 TEST_F(MeshTest, ParticlesFaceATurnedCameraAndHideBehindMeshes) {
     host.Resize({108, 192});
     // Looking along +x, so the particles must lie in a plane of one x.
