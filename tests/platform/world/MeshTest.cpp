@@ -171,15 +171,18 @@ TEST_F(MeshTest, TheSideTowardsTheSunIsLighterAndTheFarSideTakesTheSky) {
     // Seen from above, so that the top and the two sides toward the camera all show.
     host.Resize({108, 192});
     Make(R"(<Camera perspective="true" fieldOfView="40" position="0,6,-6" rotation="45,0,0" background="#000"/>)");
+    // The sun shines down from the upper left, towards +x and +z; the sky is blue.
+    Make(R"(<Light rotation="50,50,0" skyColor="#8080ff"/>)");
     const Handle<MeshRenderer> cube = MakeCube("Cube", {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}, "Default", {2, 2, 2});
     cube->Owner()->GetTransform()->SetLocalRotation(FromEulerAngles({0, 45, 0}));
     const Bitmap screen = Display::Current().Capture();
-    // The sun is to the left, so the left face is lit and the right one in the sky's lilac shade, which is not grey.
+    // The sun is to the left, so the left face is lit and the right one in the sky's shade.
     const Color left = screen.At(40, 80);
     const Color right = screen.At(68, 80);
     EXPECT_GT(left.r, right.r + 0.1f);
-    EXPECT_GT(right.b, right.r + 0.03f);
+    EXPECT_GT(right.b, right.r + 0.1f);
     EXPECT_GT(right.r, 0.2f);
+    EXPECT_NEAR(left.r, left.b, 0.02f);
 }
 
 TEST_F(MeshTest, ABakedModelKeepsItsBonesPartsAndColoursAndItsShadowIsAnOverlay) {
