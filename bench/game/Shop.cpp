@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include "bench/game/Measuring.h"
+#include "core/Files.h"
+#include "platform/assets/Scenes.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/desktop/OffscreenHost.h"
 #include "platform/desktop/Process.h"
@@ -13,6 +15,7 @@
 #include "platform/render/gl/GlVertices.h"
 #include "platform/scene/FrameTime.h"
 #include "platform/services/files/MemoryFileStore.h"
+#include "platform/ui/Image.h"
 #include "platform/world/Display.h"
 #include "tests/support/measuring/AllocationCounter.h"
 #include "tests/support/measuring/ShopScene.h"
@@ -155,8 +158,44 @@ void PrintShopFigures() {
     PrintFigure("shop_idle_frame_allocations", allocations, "allocations");
 }
 
+Handle<SceneObject> FindObject(std::string_view name) {
+    for (const Handle<Transform>& each : World::FindAll<Transform>(Inactive::Include)) {
+        if (each->Owner()->Name() == name) {
+            return each->Owner();
+        }
+    }
+    throw KeyNotFoundException(fmt::format("There is no object {}.", name));
+}
+
+/// The test room of the platform's tests, with its portrait, from the side of each yaw.
+void WriteRoomPictures(const std::filesystem::path& folder, PixelSize size) {
+    OffscreenHost host(size);
+    MemoryFileStore files;
+    SilentAudioDevice audio{FrameTime::Monotonic};
+    World world({host, files, audio, FindContentFolder()});
+    Catalogue::Current().AddTemplate("TestRoom",
+                                     ReadWholeFile(KETTLEWICK_BENCH_DIR "/../tests/platform/world/TestRoom.xml"));
+    Scenes::Open("TestRoom");
+    world.RunFrame(FrameSeconds);
+    const Handle<Camera> preview = FindObject("PreviewCamera")->Require<Camera>();
+    FindObject("PortraitImage")->Require<TextureImage>()->SetTexture(preview->TargetTexture());
+    const Handle<Transform> camera = FindObject("RoomCamera")->GetTransform();
+    const Vector3 middle(2.75f, 0, 2.25f);
+    for (const float yaw : {40.0f, 130.0f, 220.0f, 310.0f}) {
+        const Quaternion turn = FromEulerAngles({45, yaw, 0});
+        camera->SetLocalPosition(middle - turn * Vector3(0, 0, 9));
+        camera->SetLocalRotation(turn);
+        world.RunFrame(FrameSeconds);
+        WritePng(Display::Current().Capture(),
+                 folder / fmt::format("room_{}x{}_yaw{}.png", size.width, size.height, static_cast<int>(yaw)));
+    }
+}
+
 void WriteShopPictures(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
+    for (const PixelSize size : {Screen, PixelSize{1080, 1920}}) {
+        WriteRoomPictures(folder, size);
+    }
     for (const PixelSize size : {Screen, PixelSize{1080, 1920}}) {
         OffscreenHost host(size);
         ShopWorld shop(host);

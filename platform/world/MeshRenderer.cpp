@@ -81,6 +81,9 @@ void MeshRenderer::SetMesh(MeshRef mesh, const std::vector<ModelMaterial>& mater
         const size_t index = m_materials.size();
         MaterialSlot& slot = m_materials.emplace_back();
         if (index < m_authoredMaterials.size()) {
+            if (m_authoredMaterials[index]->GetShader() == Material::Shader::Sprite) {
+                m_authoredMaterials[index]->SetShader(Material::Shader::Lit);
+            }
             slot.Share(m_authoredMaterials[index]);
         } else {
             auto material = MakeRef<Material>(source.name, Material::Shader::Lit);
@@ -91,7 +94,7 @@ void MeshRenderer::SetMesh(MeshRef mesh, const std::vector<ModelMaterial>& mater
         m_overlays.push_back(source.blended);
     }
     if (m_mainTexture) {
-        SetMainTexture(m_mainTexture.Get());
+        SetMainTexture(m_mainTexture.Get(), 0);
     }
     if (IsActiveAndEnabled()) {
         MeshPainter::Current().Renderers().Add(*this);
@@ -102,9 +105,11 @@ void MeshRenderer::SetSharedMaterial(size_t index, Ref<Material> material) {
     m_materials.at(index).Share(std::move(material));
 }
 
-void MeshRenderer::SetMainTexture(const Sprite* texture) {
-    for (MaterialSlot& slot : m_materials) {
-        slot.Own().SetTexture("_MainTex", texture);
+void MeshRenderer::SetMainTexture(const Sprite* texture, std::optional<size_t> part) {
+    for (size_t index = 0; index < m_materials.size(); ++index) {
+        if (!part || *part == index) {
+            m_materials[index].Own().SetTexture("_MainTex", texture);
+        }
     }
 }
 

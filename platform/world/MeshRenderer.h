@@ -17,7 +17,8 @@ Handle<SceneObject> MakeModel(std::string_view key, Ptr<Transform> parent = null
 
 /// Shows a mesh in the world, lit, while it is enabled. Renderers that show the same mesh share its draw calls, however
 /// their materials differ. Each part of the mesh has a material of its own, made from the model's colour with the Lit
-/// shader, unless the template gives it one.
+/// shader, unless the template gives it one; a material from a template is drawn with the Lit shader unless it names
+/// another.
 class MeshRenderer : public Component, public Enrolled {
 public:
     static void Describe(Type<MeshRenderer>& type);
@@ -33,8 +34,8 @@ public:
     void SetSharedMaterial(size_t index, Ref<Material> material);
     /// This renderer's own copy, made at the first call, so that what is set shows here alone.
     Material& GetMaterial(size_t index = 0) { return m_materials.at(index).Own(); }
-    /// Sets the picture of every part.
-    void SetMainTexture(const Sprite* texture);
+    /// Sets the picture of a part, or of every part.
+    void SetMainTexture(const Sprite* texture, std::optional<size_t> part = std::nullopt);
 
     std::uint32_t LayerBit() const { return m_layerBit; }
     void SetLayer(std::string_view name);
@@ -55,6 +56,7 @@ private:
     std::string m_model;
     std::string m_node;
     std::vector<Ref<Material>> m_authoredMaterials;
+    /// That of the first part.
     Ptr<const Sprite> m_mainTexture;
     std::string m_layer = "Default";
     std::uint32_t m_layerBit = 1;
