@@ -25,6 +25,8 @@ constexpr float Pi = std::numbers::pi_v<float>;
 const float HalfStep = 1 - std::tan(Pi / 8);
 /// Blob shadows float this far over the floor, so that the floor never shows through them.
 constexpr float ShadowLift = 0.004f;
+/// How far the outline stands out from a solid shape.
+constexpr float DefaultOutline = 0.008f;
 
 /// A mesh being built, with a list of triangles for each material.
 struct Builder {
@@ -60,6 +62,24 @@ struct Placement {
         return vertex;
     }
 };
+
+/// Draws the outline: a copy of what was added since `firstVertex` and `firstIndex`, pushed out by `width` and turned
+/// inside out, so that only its far side shows, round the edge of the shape. The renderer shades a face that turns
+/// away from the eye in a dark tone of its fill, so it needs no material of its own.
+void AddOutline(Builder& mesh, int material, size_t firstVertex, size_t firstIndex, float width) {
+    const size_t vertexCount = mesh.vertices.size() - firstVertex;
+    const auto offset = static_cast<std::uint32_t>(vertexCount);
+    for (size_t index = firstVertex; index < firstVertex + vertexCount; ++index) {
+        LitVertex vertex = mesh.vertices[index];
+        vertex.position += vertex.normal * width;
+        mesh.vertices.push_back(vertex);
+    }
+    std::vector<std::uint32_t>& list = mesh.triangles[material];
+    const size_t end = list.size();
+    for (size_t index = firstIndex; index + 2 < end; index += 3) {
+        list.insert(list.end(), {list[index] + offset, list[index + 2] + offset, list[index + 1] + offset});
+    }
+}
 
 /// The corners along one axis of a rounded box: its two faces, and two rings on each rounded edge.
 std::vector<float> EdgeSteps(float half, float round) {
@@ -432,6 +452,7 @@ private:
         std::string colour = blended ? "#302038" : "";
         float round = shape == "box" ? 0.02f : shape == "cylinder" ? 0.015f : 0;
         int segments = 16;
+        float outline = blended || shape == "quad" ? 0 : DefaultOutline;
         while (line.HasMore()) {
             const std::string& option = line.Word();
             if (option == "at") {
@@ -442,6 +463,8 @@ private:
                 colour = line.Word();
             } else if (option == "round") {
                 round = std::max(0.0f, line.Number());
+            } else if (option == "outline") {
+                outline = std::max(0.0f, line.Number());
             } else if (option == "segments") {
                 segments = std::clamp(static_cast<int>(line.Number()), 3, 64);
             } else {
@@ -453,6 +476,8 @@ private:
         }
         const int material = MaterialFor(colour, blended, line);
         Builder& mesh = m_meshes.at(m_current);
+        const size_t firstVertex = mesh.vertices.size();
+        const size_t firstIndex = mesh.triangles[material].size();
         if (shape == "box") {
             AddBox(mesh, material, place, size, round);
         } else if (shape == "ball") {
@@ -470,6 +495,9 @@ private:
             AddQuad(mesh, material, place, {size.x, size.z}, shape == "strip");
         } else {
             AddShadow(mesh, material, place, {size.x, size.z}, segments);
+        }
+        if (outline > 0) {
+            AddOutline(mesh, material, firstVertex, firstIndex, outline);
         }
     }
 
