@@ -8,6 +8,7 @@
 
 #include "bench/game/Figures.h"
 #include "bench/game/Measuring.h"
+#include "bench/game/Shop.h"
 #include "bench/game/Walking.h"
 #include "bench/game/WideBoard.h"
 #include "platform/desktop/TemporaryFolder.h"
@@ -150,6 +151,7 @@ void PrintFigures() {
     PrintProcessFigures(folder);
     PrintBoardFigures(folder);
     PrintWalkingFigures();
+    PrintShopFigures();
 }
 
 int Main(int argc, char** argv) {
@@ -159,6 +161,9 @@ int Main(int argc, char** argv) {
     const CLI::Option* upToBoard = app.add_option("--up-to-board", folder)->group("");
     bool walkingOnly = false;
     app.add_flag("--walking", walkingOnly, "Measures only the walking on the shop floor");
+    bool shopOnly = false;
+    app.add_flag("--shop", shopOnly, "Measures only the shop");
+    const CLI::Option* shopPictures = app.add_option("--shop-pictures", folder, "Draws the shop into this folder");
     CLI11_PARSE(app, argc, argv);
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -169,6 +174,10 @@ int Main(int argc, char** argv) {
         RunUpToBoard(folder);
     } else if (walkingOnly) {
         PrintWalkingFigures();
+    } else if (shopOnly) {
+        PrintShopFigures();
+    } else if (*shopPictures) {
+        WriteShopPictures(folder);
     } else {
         PrintFigures();
     }
