@@ -43,9 +43,7 @@ void ShopGridDataScriptable::Describe(Type<ShopGridDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
         .Field("startModule", &ShopGridDataScriptable::m_startModule)
         .Field("startObjects", &ShopGridDataScriptable::m_startObjects)
-        .Field("startCarpets", &ShopGridDataScriptable::m_startCarpets)
-        .OptionalField("defaultFloorSkin", &ShopGridDataScriptable::m_defaultFloorSkin)
-        .OptionalField("defaultWallpaper", &ShopGridDataScriptable::m_defaultWallpaper);
+        .Field("startCarpets", &ShopGridDataScriptable::m_startCarpets);
 }
 
 void ShopGridDataScriptable::MapScriptableReferencesToBaseData() {
@@ -54,8 +52,6 @@ void ShopGridDataScriptable::MapScriptableReferencesToBaseData() {
     }
     m_baseData->m_startMainFloorShopObjects = Select(m_startObjects, &StartObjectWrapper::ConvertToInitTilePlaceable);
     m_baseData->m_startCarpets = Select(m_startCarpets, &StartObjectWrapper::ConvertToInitTilePlaceable);
-    Link(m_baseData->m_defaultFloorSkin, m_defaultFloorSkin);
-    Link(m_baseData->m_defaultWallpaper, m_defaultWallpaper);
 }
 
 void RoomModuleScriptable::Describe(Type<RoomModuleScriptable>& type) {

@@ -32,8 +32,6 @@ public:
     StartObjectWrapper m_startModule;
     std::vector<StartObjectWrapper> m_startObjects;
     std::vector<StartObjectWrapper> m_startCarpets;
-    Ptr<const FloorSkinScriptable> m_defaultFloorSkin;
-    Ptr<const WallpaperScriptable> m_defaultWallpaper;
 };
 
 class RoomModuleScriptable final : public ScriptableOf<RoomModule, RoomModuleScriptable> {

@@ -1,7 +1,5 @@
 #include "client/designdata/shop/ShopObjectScriptables.h"
 
-#include "client/designdata/Link.h"
-#include "client/designdata/buyables/ShopBuyableScriptables.h"
 #include "client/designdata/format/Fields.h"
 #include "engine/state/shop/FurnitureInventory.h"
 
@@ -63,8 +61,6 @@ void MainFloorShopObjectScriptable::Describe(Type<MainFloorShopObjectScriptable>
     type.Base<IShopObjectDataScriptable>()
         .Field("tiles", &Furniture::m_occupiedTiles)
         .Field("cosmetics", &Furniture::m_cosmetics)
-        .OptionalField("upgradeBuyableGold", &Furniture::m_upgradeBuyableGold)
-        .OptionalField("upgradeBuyableGem", &Furniture::m_upgradeBuyableGem)
         .Field("missionSpawnPoint", &Furniture::m_actualMissionSpawnPoint)
         .Field("missionSpawnOrientation", &Furniture::m_actualMissionSpawnOrientation);
 }
@@ -86,8 +82,6 @@ const LevelCosmetic& MainFloorShopObjectScriptable::GetHighestAvailableCosmetics
 
 void MainFloorShopObjectScriptable::MapScriptableReferencesToBaseData() {
     m_baseData->LocalOccupiedGridTiles = m_occupiedTiles;
-    Link(m_baseData->upgradeBuyableGold, m_upgradeBuyableGold);
-    Link(m_baseData->upgradeBuyableGem, m_upgradeBuyableGem);
 }
 
 } // namespace Velmor

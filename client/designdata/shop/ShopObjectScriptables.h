@@ -94,8 +94,6 @@ public:
     std::vector<Point> m_occupiedTiles;
     /// One look without pictures, unless the designer gives others.
     std::vector<LevelCosmetic> m_cosmetics{1};
-    Ptr<const ShopObjectUpgradeBuyableScriptable> m_upgradeBuyableGold;
-    Ptr<const ShopObjectUpgradeBuyableScriptable> m_upgradeBuyableGem;
     Point m_actualMissionSpawnPoint;
     ShopOrientation m_actualMissionSpawnOrientation = ShopOrientation::Up;
 };
