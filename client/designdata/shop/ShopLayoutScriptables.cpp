@@ -56,15 +56,10 @@ void ShopGridDataScriptable::MapScriptableReferencesToBaseData() {
 
 void RoomModuleScriptable::Describe(Type<RoomModuleScriptable>& type) {
     type.Base<BaseDataScriptable>()
-        .Field("tiles", &RoomModuleScriptable::m_occupiedTiles)
         .Field("tilesWithoutWalls", &RoomModuleScriptable::m_tilesWithoutWalls)
         .OptionalField("sprite", &RoomModuleScriptable::m_uiSpriteRef)
         .Field("sortingOrder", &RoomModuleScriptable::m_sortingOrder)
         .Field("hidden", &RoomModuleScriptable::m_hidden);
-}
-
-void RoomModuleScriptable::MapScriptableReferencesToBaseData() {
-    m_baseData->LocalOccupiedGridTiles = m_occupiedTiles;
 }
 
 } // namespace Velmor

@@ -38,9 +38,6 @@ class RoomModuleScriptable final : public ScriptableOf<RoomModule, RoomModuleScr
 public:
     static void Describe(Type<RoomModuleScriptable>& type);
 
-    void MapScriptableReferencesToBaseData() override;
-
-    std::vector<Point> m_occupiedTiles;
     /// Its doorways.
     std::vector<Point> m_tilesWithoutWalls;
     SpriteReference m_uiSpriteRef;

@@ -6,6 +6,7 @@
 namespace Velmor {
 
 template const TypeInfo& TypeOf<ShopObjectDataScriptable>();
+template const TypeInfo& TypeOf<WallDecorationScriptable>();
 
 void IShopObjectDataScriptable::Describe(Type<IShopObjectDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
@@ -33,21 +34,7 @@ void OutdoorObjectScriptable::Describe(Type<OutdoorObjectScriptable>& type) {
 }
 
 void CarpetScriptable::Describe(Type<CarpetScriptable>& type) {
-    type.Base<IShopObjectDataScriptable>()
-        .Field("tiles", &CarpetScriptable::m_occupiedTiles)
-        .OptionalField("template", &CarpetScriptable::m_prefabRef);
-}
-
-void CarpetScriptable::MapScriptableReferencesToBaseData() {
-    m_baseData->LocalOccupiedGridTiles = m_occupiedTiles;
-}
-
-void WallDecorationScriptable::Describe(Type<WallDecorationScriptable>& type) {
-    type.Base<IShopObjectDataScriptable>().Field("walls", &WallDecorationScriptable::m_roomWalls);
-}
-
-void WallDecorationScriptable::MapScriptableReferencesToBaseData() {
-    m_baseData->LocalWallPlacements = m_roomWalls;
+    type.Base<IShopObjectDataScriptable>().OptionalField("template", &CarpetScriptable::m_prefabRef);
 }
 
 void LevelCosmetic::Describe(Type<LevelCosmetic>& type) {
@@ -59,7 +46,6 @@ void LevelCosmetic::Describe(Type<LevelCosmetic>& type) {
 void MainFloorShopObjectScriptable::Describe(Type<MainFloorShopObjectScriptable>& type) {
     using Furniture = MainFloorShopObjectScriptable;
     type.Base<IShopObjectDataScriptable>()
-        .Field("tiles", &Furniture::m_occupiedTiles)
         .Field("cosmetics", &Furniture::m_cosmetics)
         .Field("missionSpawnPoint", &Furniture::m_actualMissionSpawnPoint)
         .Field("missionSpawnOrientation", &Furniture::m_actualMissionSpawnOrientation);
@@ -78,10 +64,6 @@ const LevelCosmetic& MainFloorShopObjectScriptable::GetHighestAvailableCosmetics
         }
     }
     return *highest;
-}
-
-void MainFloorShopObjectScriptable::MapScriptableReferencesToBaseData() {
-    m_baseData->LocalOccupiedGridTiles = m_occupiedTiles;
 }
 
 } // namespace Velmor
