@@ -22,8 +22,8 @@ std::string LoadedDesign() {
         if (asset->HasBaseData()) {
             Writer writer({});
             writer.WriteObject(TypeOf<BaseData<>>(), *asset->GetBaseData());
-            lines += Format("{0} {1}: {2}\n", asset->GetBaseData()->ClassName(), asset->Name(),
-                            PrintJson(writer.Root()));
+            lines +=
+                Format("{0} {1}: {2}\n", asset->GetBaseData()->ClassName(), asset->Name(), PrintJson(writer.Root()));
         }
     }
     BaseDataScriptableCollection::Unload();
