@@ -152,7 +152,7 @@ public:
     std::string ToString() const override { return SimpleName(typeid(T)) + "[singleton] - " + Name; }
 };
 
-/// A reference to a design object is its bare Id. Authored content that can be resolved by name gives its name.
+/// A reference to a design object is its bare Id, or in authored content that can be resolved by name, its name.
 template <class T>
 struct BaseDataJsonConverter {
     using Held = T;
@@ -160,8 +160,9 @@ struct BaseDataJsonConverter {
     static bool IsNull(Ptr<const T> value) { return !value; }
     static void Write(Writer& writer, Ptr<const T> value) { writer.Integer(value->Id); }
     static void Read(Reader& reader, Node node, Ptr<const T>& value) {
-        if (const auto& named = reader.Settings().named; named && node.IsString()) {
-            value = node.AsString().empty() ? nullptr : Cast<T>(Ptr<const Object>(&named(typeid(T), node.AsString())));
+        if (const auto& named = reader.Settings().named) {
+            const std::string_view name = node.AsString();
+            value = name.empty() ? nullptr : Cast<T>(Ptr<const Object>(&named(typeid(T), name)));
             return;
         }
         value = Cast<T>(T::GetInstanceOrEmpty(static_cast<int>(reader.ReadInteger(node, INT_MIN, INT_MAX))));

@@ -50,6 +50,8 @@ TEST_F(DesignLoading, EachMistakeIsReportedOnceOnItsOwnLine) {
         {"\"AvatarPartBuyable b\": {\"id\": 99,\n\"targetId\": 243}", "2: AvatarPartBuyable has no field"},
         {"\"ProductionFarm f\": {\"id\": 9, \"spawnList\": \"scraps\",\n\"onDepleteSpawn\": \"nowhere\"}",
          "2: There is no GridItem named \"nowhere\""},
+        {"\"ProductionFarm f\": {\"id\": 9, \"spawnList\": \"scraps\",\n\"onDepleteSpawn\": 104}",
+         "2: Expected a string"},
         {"\"MissionDescription m\": {\"id\": 9, \"after\": [\"first_merge\",\n\"frist_merge\"]}",
          "2: There is no MissionDescription named \"frist_merge\""},
         {"\"MergeMarketContainer c\": {\"id\": 9,\n\"subContainers\": \"first_stall, \"}",
