@@ -76,6 +76,20 @@ public:
         return Self();
     }
 
+    /// Gives the field before a key of its own in authored content: `.Field("requiredMission",
+    /// ...).AuthoredAs("after")`.
+    Type& AuthoredAs(std::string_view key) {
+        m_fields.back().authoredKey = key;
+        return Self();
+    }
+
+    /// An Id, or a list of them, of objects of class `Of`, which authored content names instead.
+    template <class Of, class V, class Owner>
+    Type& IdsOf(std::string_view name, V Owner::* member) {
+        Field(name, member).m_fields.back().idsOf = &typeid(Of);
+        return Self();
+    }
+
     /// Written as the result of `get(object)`, and skipped when read.
     template <class Get>
     Type& Getter(std::string_view name, Get get) {

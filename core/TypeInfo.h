@@ -32,6 +32,10 @@ struct FieldInfo {
     std::ptrdiff_t offset = 0;
     /// Whether authored content may leave this reference unbound.
     bool optional = false;
+    /// The key by which authored content gives it, where that is not its name.
+    std::string_view authoredKey;
+    /// For an Id or a list of Ids: the class of the objects that they stand for, which authored content gives by name.
+    const std::type_info* idsOf = nullptr;
 
     // A computed field has these in place of a member. One that is only written has no `set`.
     std::function<void(Writer& writer, std::string_view name, const void* object)> get;

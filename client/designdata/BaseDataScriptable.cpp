@@ -1,6 +1,7 @@
 #include "client/designdata/BaseDataScriptable.h"
 
 #include "client/designdata/BaseDataScriptableCollection.h"
+#include "client/designdata/format/Fields.h"
 #include "core/Format.h"
 #include "core/Type.h"
 #include "platform/scene/Log.h"
@@ -27,6 +28,9 @@ void BaseDataScriptable::Initialize() {
     }
     try {
         MapScriptableReferencesToBaseData();
+        if (HasBaseData()) {
+            RequireBoundDesign(*this, *GetBaseData());
+        }
         Register();
         CustomInit();
     } catch (const std::exception& error) {

@@ -10,6 +10,22 @@
 namespace Velmor {
 namespace {
 
+constexpr int MaxRepeats = 999;
+
+void VisitRepeated(std::string_view entry, int line, const std::function<void(Node)>& visit) {
+    const size_t mark = entry.rfind(" x");
+    const std::optional<int> times = mark == entry.npos ? std::nullopt : TryParse<int>(entry.substr(mark + 2));
+    if (times && (*times < 1 || *times > MaxRepeats)) {
+        throw JsonException(Format("\"{0}\" repeats too often or too seldom", entry), {}, line);
+    }
+    Document text;
+    text.SetLine(line);
+    text.String(Trim(times ? entry.substr(0, mark) : entry));
+    for (int i = 0; i < times.value_or(1); ++i) {
+        visit(text.Root());
+    }
+}
+
 constexpr std::string_view TypeKey = "$type";
 
 /// Documents mostly keep the order of the table, so the search starts behind the field that was found last.
@@ -139,6 +155,18 @@ void Reader::RethrowAt(Node node) const {
         node.Fail(m_settings.authored ? error.what() : "The text is not in the expected form");
     } catch (const std::exception& error) {
         node.Fail(error.what());
+    }
+}
+
+void Detail::ForEachEntry(Node list, const std::function<void(Node)>& visit) {
+    if (!list.IsString()) {
+        for (const Node element : list.Elements()) {
+            element.IsString() ? VisitRepeated(element.AsString(), element.Line(), visit) : visit(element);
+        }
+    } else if (!list.AsString().empty()) {
+        for (const std::string_view piece : Split(list.AsString(), ',')) {
+            VisitRepeated(Trim(piece), list.Line(), visit);
+        }
     }
 }
 

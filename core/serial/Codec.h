@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 
 #include "core/Object.h"
 #include "core/serial/Document.h"
@@ -28,7 +29,18 @@ struct SerializerSettings {
     bool authored = false;
     /// For codecs that need more than the document, such as a way to resolve names.
     Ptr<Object> context;
+    /// For authored content that names objects which are registered elsewhere: the object of that class, or of one
+    /// derived from it, that has the name. Throws if there is none.
+    std::function<const Object&(const std::type_info& kind, std::string_view name)> named;
 };
+
+namespace Detail {
+
+/// For authored lists: visits the elements of an array, or the pieces of a text between its commas; "herb x3" is
+/// visited as "herb" thrice.
+void ForEachEntry(Node list, const std::function<void(Node)>& visit);
+
+} // namespace Detail
 
 /// Writes objects into a Document.
 class Writer : public Document {

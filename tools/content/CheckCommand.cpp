@@ -1,5 +1,6 @@
 #include "client/designdata/BaseDataScriptableCollection.h"
 #include "client/designdata/check/DesignCheck.h"
+#include "client/frame/start/StartUp.h"
 #include "client/ui/text/TextCheck.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/scene/Log.h"
@@ -45,6 +46,7 @@ int Check(const std::filesystem::path& contentFolder) {
     ContentProblems problems = CheckDesign(hooks);
     Append(problems, TextCheck().Problems());
     Append(problems, CheckTemplates(hooks));
+    Append(problems, CheckManagers(StartUpManagers(), World::ContentFolder() / "templates" / "managers"));
 
     SortBy(problems, [](const ContentProblem& problem) { return std::tie(problem.place.file, problem.place.line); });
     for (const ContentProblem& problem : problems) {

@@ -124,7 +124,6 @@ bool ClothesSwatchScriptable::IsFor(const MaterialData& material) const {
 
 void AvatarPartDecalScriptable::Describe(Type<AvatarPartDecalScriptable>& type) {
     type.Base<BaseDataScriptable>()
-        .OptionalField("baseSwatch", &AvatarPartDecalScriptable::m_baseSwatch)
         .OptionalField("texture", &AvatarPartDecalScriptable::m_decalTexture)
         .Field("color", &AvatarPartDecalScriptable::m_decalTextureColor)
         .Field("slider", &AvatarPartDecalScriptable::m_overlayTextureSlider);
@@ -140,10 +139,6 @@ void AvatarPartDecalScriptable::ApplyToMaterial(Material& material) const {
     material.SetTexture(first ? "_OverlayTex1" : "_OverlayTex2", picture.Get());
     material.SetColor(first ? "_OverlayTexColor1" : "_OverlayTexColor2", m_decalTextureColor);
     material.SetFloat(first ? "_overlayTexSlider1" : "_overlayTexSlider2", m_overlayTextureSlider);
-}
-
-void AvatarPartDecalScriptable::MapScriptableReferencesToBaseData() {
-    Link(m_baseData->baseSwatch, m_baseSwatch);
 }
 
 } // namespace Velmor

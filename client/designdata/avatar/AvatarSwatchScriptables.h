@@ -93,9 +93,6 @@ public:
 
     void ApplyToMaterial(Material& material) const;
 
-    void MapScriptableReferencesToBaseData() override;
-
-    Ptr<const AvatarSwatchScriptable> m_baseSwatch;
     TextureReference m_decalTexture;
     Color m_decalTextureColor;
     float m_overlayTextureSlider = 0.5F;

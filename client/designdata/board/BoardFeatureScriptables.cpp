@@ -8,6 +8,7 @@
 namespace Velmor {
 
 template const TypeInfo& TypeOf<FreeEnergyScratchDataScriptable>();
+template const TypeInfo& TypeOf<WorkManagerDataScriptable>();
 
 void DiscoveryBookDataScriptable::Describe(Type<DiscoveryBookDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
@@ -65,18 +66,6 @@ void FreeEnergyScratchScheduleDataScriptable::Describe(Type<FreeEnergyScratchSch
 void FreeEnergyScratchScheduleDataScriptable::MapScriptableReferencesToBaseData() {
     m_baseData->daysFromStart = daysFromStart;
     m_baseData->timeIntervals = Select(m_times, &TimePeriod::ConvertToBaseData);
-}
-
-void WorkManagerDataScriptable::Describe(Type<WorkManagerDataScriptable>& type) {
-    type.Base<BaseDataScriptable>()
-        .OptionalField("firstFreeEnergyMissionRequirement",
-                       &WorkManagerDataScriptable::m_firstFreeEnergyMissionRequirementScriptable)
-        .OptionalField("firstFreeEnergyData", &WorkManagerDataScriptable::m_firstFreeEnergyScratchDataScriptable);
-}
-
-void WorkManagerDataScriptable::MapScriptableReferencesToBaseData() {
-    Link(m_baseData->firstFreeEnergyMissionRequirement, m_firstFreeEnergyMissionRequirementScriptable);
-    Link(m_baseData->firstFreeEnergyData, m_firstFreeEnergyScratchDataScriptable);
 }
 
 } // namespace Velmor

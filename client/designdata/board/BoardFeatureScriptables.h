@@ -71,14 +71,6 @@ public:
     std::vector<TimePeriod> m_times;
 };
 
-class WorkManagerDataScriptable final : public ScriptableOf<WorkManagerData, WorkManagerDataScriptable> {
-public:
-    static void Describe(Type<WorkManagerDataScriptable>& type);
-
-    void MapScriptableReferencesToBaseData() override;
-
-    Ptr<const MissionDescriptionScriptable> m_firstFreeEnergyMissionRequirementScriptable;
-    Ptr<const FreeEnergyScratchDataScriptable> m_firstFreeEnergyScratchDataScriptable;
-};
+class WorkManagerDataScriptable final : public ScriptableOf<WorkManagerData, WorkManagerDataScriptable> {};
 
 } // namespace Velmor

@@ -5,33 +5,19 @@
 
 namespace Velmor {
 
-class DynamicSpawnListScriptable;
-class MissionDescriptionScriptable;
-
 // The assets of a house chain.
 
 class HouseComponentScriptable final : public GridItemScriptableOf<HouseComponentData, HouseComponentScriptable> {};
 
 class HouseScriptable final : public GridItemScriptableOf<HouseData, HouseScriptable> {};
 
-class MansionDataScriptable final : public GridItemScriptableOf<MansionData, MansionDataScriptable> {
-public:
-    static void Describe(Type<MansionDataScriptable>& type);
-
-    void MapScriptableReferencesToBaseData() override;
-    void MapBaseDataToScriptableReferences() override;
-
-    /// One for each level.
-    std::vector<Ptr<const DynamicSpawnListScriptable>> m_spawnListScriptable;
-    Ptr<const MissionDescriptionScriptable> m_unlockDynamicSpawning;
-};
+class MansionDataScriptable final : public GridItemScriptableOf<MansionData, MansionDataScriptable> {};
 
 class FoundationScriptable final : public GridItemScriptableOf<FoundationData, FoundationScriptable> {
 public:
     static void Describe(Type<FoundationScriptable>& type);
 
     void MapScriptableReferencesToBaseData() override;
-    void MapBaseDataToScriptableReferences() override;
 
     // The pictures with which its menus explain the chain.
     SpriteReference m_mansionUISprite;
@@ -40,7 +26,6 @@ public:
     SpriteReference m_seedUISprite;
     SpriteReference m_maxSeedUISprite;
     SpriteReference m_scrapyardUISprite;
-    Ptr<const MansionDataScriptable> m_mansionDataScriptable;
 };
 
 } // namespace Velmor

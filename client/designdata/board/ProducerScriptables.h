@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/designdata/board/DynamicSpawnListScriptable.h"
 #include "client/designdata/board/GridItemScriptable.h"
 #include "engine/data/board/items/ProducerData.h"
 
@@ -11,26 +10,12 @@ class ProducerScriptable : public IGridItemScriptable {
 public:
     static void Describe(Type<ProducerScriptable>& type);
 
-    Ptr<const DynamicSpawnListScriptable> m_spawnList;
-
 protected:
     void ListDefaults(DefaultValues& defaults) const override;
 };
 
 template <class TBaseData, class TScriptable>
-class ProducerScriptableOf : public ScriptableOf<TBaseData, TScriptable, ProducerScriptable> {
-public:
-    void MapScriptableReferencesToBaseData() override {
-        ProducerScriptable::MapScriptableReferencesToBaseData();
-        if (this->m_spawnList) {
-            this->m_baseData->spawnList = this->m_spawnList->m_baseData;
-        }
-    }
-
-    void MapBaseDataToScriptableReferences() override {
-        this->m_spawnList = DynamicSpawnListScriptable::Of(this->m_baseData->spawnList);
-    }
-};
+using ProducerScriptableOf = ScriptableOf<TBaseData, TScriptable, ProducerScriptable>;
 
 class ChestScriptable final : public ProducerScriptableOf<ChestData, ChestScriptable> {};
 
@@ -42,24 +27,12 @@ class ProductionFarmScriptable final : public ProducerScriptableOf<ProductionFar
 public:
     static void Describe(Type<ProductionFarmScriptable>& type);
 
-    void MapScriptableReferencesToBaseData() override;
-    void MapBaseDataToScriptableReferences() override;
-
-    Ptr<const IGridItemScriptable> m_depletedFarm;
     SpriteReference m_spriteRechargeState;
 
 private:
     void ListDefaults(DefaultValues& defaults) const override;
 };
 
-class ScrapyardScriptable final : public ProducerScriptableOf<ScrapyardData, ScrapyardScriptable> {
-public:
-    static void Describe(Type<ScrapyardScriptable>& type);
-
-    void MapScriptableReferencesToBaseData() override;
-    void MapBaseDataToScriptableReferences() override;
-
-    Ptr<const IGridItemScriptable> m_onDepleteSpawn;
-};
+class ScrapyardScriptable final : public ProducerScriptableOf<ScrapyardData, ScrapyardScriptable> {};
 
 } // namespace Velmor

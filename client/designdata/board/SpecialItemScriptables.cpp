@@ -1,24 +1,15 @@
 #include "client/designdata/board/SpecialItemScriptables.h"
 
-#include "client/designdata/Link.h"
 #include "client/designdata/format/Fields.h"
 
 namespace Velmor {
 
 template const TypeInfo& TypeOf<GridItemComponentScriptable>();
 template const TypeInfo& TypeOf<MagicCrystalScriptable>();
+template const TypeInfo& TypeOf<InstantWorkerScriptable>();
 
 void InfoGridItemScriptable::Describe(Type<InfoGridItemScriptable>& type) {
     type.Base<IGridItemScriptable>().OptionalField("infoSetting", &InfoGridItemScriptable::m_infoSetting);
-}
-
-void InstantWorkerScriptable::Describe(Type<InstantWorkerScriptable>& type) {
-    type.Base<IGridItemScriptable>().OptionalField("onDepleteSpawn", &InstantWorkerScriptable::m_depletedFarm);
-}
-
-void InstantWorkerScriptable::MapScriptableReferencesToBaseData() {
-    IGridItemScriptable::MapScriptableReferencesToBaseData();
-    Link(m_baseData->onDepleteSpawn, m_depletedFarm);
 }
 
 void GridCollectableScriptable::Describe(Type<GridCollectableScriptable>& type) {

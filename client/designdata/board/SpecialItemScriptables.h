@@ -19,14 +19,7 @@ public:
     AssetReference m_infoSetting;
 };
 
-class InstantWorkerScriptable final : public GridItemScriptableOf<InstantWorkerData, InstantWorkerScriptable> {
-public:
-    static void Describe(Type<InstantWorkerScriptable>& type);
-
-    void MapScriptableReferencesToBaseData() override;
-
-    Ptr<const IGridItemScriptable> m_depletedFarm;
-};
+class InstantWorkerScriptable final : public GridItemScriptableOf<InstantWorkerData, InstantWorkerScriptable> {};
 
 class GridCollectableScriptable final : public GridItemScriptableOf<GridCollectableData, GridCollectableScriptable> {
 public:

@@ -6,6 +6,9 @@
 
 namespace Velmor {
 
+template const TypeInfo& TypeOf<MergeMarketContainerScriptable>();
+template const TypeInfo& TypeOf<MergeMarketDataScriptable>();
+
 using BuyableScriptableWrapper = MergeMarketSubContainerScriptable::BuyableScriptableWrapper;
 
 template <>
@@ -44,25 +47,6 @@ void MergeMarketSubContainerScriptable::MapScriptableReferencesToBaseData() {
     m_baseData->mergeMarketBuyables =
         Select(Where(m_mergeMarketBuyables, &BuyableScriptableWrapper::m_mergeMarketBuyable),
                &BuyableScriptableWrapper::GetBuyableWrapper);
-}
-
-void MergeMarketContainerScriptable::Describe(Type<MergeMarketContainerScriptable>& type) {
-    type.Base<BaseDataScriptable>()
-        .OptionalField("after", &MergeMarketContainerScriptable::m_missionDescription)
-        .Field("subContainers", &MergeMarketContainerScriptable::m_mergeMarketSubContainers);
-}
-
-void MergeMarketContainerScriptable::MapScriptableReferencesToBaseData() {
-    Link(m_baseData->requiredMission, m_missionDescription);
-    LinkEvery(m_baseData->subContainers, m_mergeMarketSubContainers);
-}
-
-void MergeMarketDataScriptable::Describe(Type<MergeMarketDataScriptable>& type) {
-    type.Base<BaseDataScriptable>().Field("containers", &MergeMarketDataScriptable::m_containers);
-}
-
-void MergeMarketDataScriptable::MapScriptableReferencesToBaseData() {
-    LinkEvery(m_baseData->containers, m_containers);
 }
 
 } // namespace Velmor

@@ -44,22 +44,8 @@ public:
 
 /// One stage of the market.
 class MergeMarketContainerScriptable final : public ScriptableOf<MergeMarketContainer, MergeMarketContainerScriptable> {
-public:
-    static void Describe(Type<MergeMarketContainerScriptable>& type);
-
-    void MapScriptableReferencesToBaseData() override;
-
-    Ptr<const MissionDescriptionScriptable> m_missionDescription;
-    std::vector<Ptr<const MergeMarketSubContainerScriptable>> m_mergeMarketSubContainers;
 };
 
-class MergeMarketDataScriptable final : public ScriptableOf<MergeMarketData, MergeMarketDataScriptable> {
-public:
-    static void Describe(Type<MergeMarketDataScriptable>& type);
-
-    void MapScriptableReferencesToBaseData() override;
-
-    std::vector<Ptr<const MergeMarketContainerScriptable>> m_containers;
-};
+class MergeMarketDataScriptable final : public ScriptableOf<MergeMarketData, MergeMarketDataScriptable> {};
 
 } // namespace Velmor

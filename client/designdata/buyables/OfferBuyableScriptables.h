@@ -7,31 +7,14 @@
 
 namespace Velmor {
 
-class IGridItemScriptable;
-class TrustCharacterDataScriptable;
-
 class AdRewardScriptable final : public ScriptableOf<AdReward, AdRewardScriptable> {};
 
 class ChallengePassBuyableScriptable final
     : public BuyableScriptable<ChallengePassBuyable, ChallengePassBuyableScriptable> {};
 
-class RelicPackDataScriptable final : public ScriptableOf<RelicPackData, RelicPackDataScriptable> {
-public:
-    static void Describe(Type<RelicPackDataScriptable>& type);
+class RelicPackDataScriptable final : public ScriptableOf<RelicPackData, RelicPackDataScriptable> {};
 
-    void MapScriptableReferencesToBaseData() override;
-
-    std::vector<Ptr<const IGridItemScriptable>> m_rewards;
-};
-
-class RelicPackBuyableScriptable final : public BuyableScriptable<RelicPackBuyable, RelicPackBuyableScriptable> {
-public:
-    static void Describe(Type<RelicPackBuyableScriptable>& type);
-
-    void MapScriptableReferencesToBaseData() override;
-
-    Ptr<const RelicPackDataScriptable> m_relicPackData;
-};
+class RelicPackBuyableScriptable final : public BuyableScriptable<RelicPackBuyable, RelicPackBuyableScriptable> {};
 
 class ResourceBuyableScriptable final : public BuyableScriptable<ResourceBuyable, ResourceBuyableScriptable> {
 public:
@@ -50,8 +33,6 @@ public:
 
     void MapScriptableReferencesToBaseData() override;
 
-    Ptr<const TrustCharacterDataScriptable> m_character;
-    int m_tokenAmount = 0;
     std::vector<ResourceAmountScriptable> m_rewards;
 };
 

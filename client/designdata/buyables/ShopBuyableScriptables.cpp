@@ -10,15 +10,12 @@ template const TypeInfo& TypeOf<ShopSkinBuyableScriptable>();
 template const TypeInfo& TypeOf<UpgradeCraftedItemQualityBuyableScriptable>();
 
 void FloorTileBuyableScriptable::Describe(Type<FloorTileBuyableScriptable>& type) {
-    type.Base<IBuyableScriptable>()
-        .Field("floorTileAmount", &FloorTileBuyableScriptable::m_floorTileAmount)
-        .OptionalField("relatedBuyable", &FloorTileBuyableScriptable::m_relatedBuyable);
+    type.Base<IBuyableScriptable>();
 }
 
-void FloorTileBuyableScriptable::MapScriptableReferencesToBaseData() {
-    IBuyableScriptable::MapScriptableReferencesToBaseData();
-    m_baseData->floorTileAmount = m_floorTileAmount;
-    Link(m_baseData->relatedBuyableId, m_relatedBuyable);
+void FloorTileBuyableScriptable::ListDefaults(DefaultValues& defaults) const {
+    IBuyableScriptable::ListDefaults(defaults);
+    defaults["floorTileAmount"] = "5";
 }
 
 void ShopObjectBuyableScriptable::Describe(Type<ShopObjectBuyableScriptable>& type) {

@@ -10,10 +10,8 @@ class FloorTileBuyableScriptable final : public BuyableScriptable<FloorTileBuyab
 public:
     static void Describe(Type<FloorTileBuyableScriptable>& type);
 
-    void MapScriptableReferencesToBaseData() override;
-
-    int m_floorTileAmount = 5;
-    Ptr<const FloorTileBuyableScriptable> m_relatedBuyable;
+private:
+    void ListDefaults(DefaultValues& defaults) const override;
 };
 
 class ShopObjectBuyableScriptable final : public BuyableScriptable<ShopObjectBuyable, ShopObjectBuyableScriptable> {

@@ -108,9 +108,6 @@ void DesignCheck::CheckProducers() {
                    *list, "needs items with weights above 0 in every group");
         }
     }
-    for (const auto& producer : OfType<ProducerScriptable>(GridItemScriptable::Instances.Values())) {
-        Expect(producer->m_spawnList != nullptr, *producer->GetItemData(), "needs a spawnList");
-    }
     for (const auto& yard : ItemsOfKind<ScrapyardData>()) {
         if (yard->spawnList && !yard->spawnList->dynamicSpawnTiers.empty()) {
             const int charges = yard->spawnList->MaxSpawnCharges();

@@ -15,8 +15,6 @@ namespace Detail {
 std::span<const Ptr<const BaseDataScriptable>> AssetsNamed(std::string_view name);
 [[noreturn]] void ThrowNoSuchAsset(std::string_view name, const std::type_info& kind);
 void ReportLeftOut(Node node, std::string message);
-/// Visits the elements of an array, or the pieces of a text between its commas; "herb x3" is visited as "herb" thrice.
-void ForEachEntry(Node list, const std::function<void(Node)>& visit);
 
 } // namespace Detail
 

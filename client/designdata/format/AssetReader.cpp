@@ -1,5 +1,7 @@
 #include "client/designdata/format/AssetReader.h"
 
+#include "client/designdata/ResourceScriptable.h"
+#include "client/designdata/format/AssetNames.h"
 #include "client/designdata/format/Fields.h"
 #include "core/Files.h"
 #include "core/serial/AuthoredKey.h"
@@ -14,21 +16,18 @@ namespace fs = std::filesystem;
 constexpr std::string_view NoteKey = "note";
 constexpr std::string_view SharedKey = "shared";
 
-/// Such a field of a design object is filled in by its asset, from names.
-bool RefersToDesign(const FieldInfo& field) {
-    const std::string_view name = field.name;
-    if (name != "Id" && (name.ends_with("Id") || name.ends_with("ID") || name.ends_with("Ids"))) {
-        return true;
-    }
-    const TypeInfo* held = field.shape->heldClass();
-    return held && (held->IsA(TypeOf<BaseData<>>()) || Any(held->Fields(), RefersToDesign));
-}
-
 void* AddressOf(Object& object) {
     return dynamic_cast<void*>(&object);
 }
 
 } // namespace
+
+AssetReader::AssetReader(BaseDataScriptableCollection& collection, Ptr<Object> keyCheck)
+    : m_collection(collection), m_settings{.authored = true, .context = keyCheck} {
+    m_settings.named = [this](const std::type_info& kind, std::string_view name) -> const Object& {
+        return *DesignNamed(kind, name);
+    };
+}
 
 bool IsKindOfAsset(const TypeInfo& type) {
     if (!type.IsA(TypeOf<BaseDataScriptable>())) {
@@ -64,8 +63,20 @@ ContentProblems AssetReader::ReadFolder(const fs::path& folder) {
         const std::string file = ("content" / path.lexically_relative(folder.parent_path())).generic_string();
         Attempt({file, 1}, [&] { DraftFile(path, file); });
     }
+    // An amount takes its kind from its resource, so resources are read first.
+    const auto isResource = [](const Draft& draft) { return Is<ResourceScriptable>(draft.asset); };
     for (Draft& draft : m_drafts) {
-        ReadAsset(draft);
+        if (isResource(draft)) {
+            ReadAsset(draft);
+        }
+    }
+    for (Draft& draft : m_drafts) {
+        if (!isResource(draft)) {
+            ReadAsset(draft);
+        }
+    }
+    for (const std::function<void()>& readIds : m_idsToRead) {
+        readIds();
     }
     ReportUntakenSharedFields();
     for (Draft& draft : m_drafts) {
@@ -126,6 +137,21 @@ void AssetReader::EnterName(BaseDataScriptable& asset, Node entry) {
     namesakes.emplace_back(&asset);
 }
 
+Ptr<const BaseData<>> AssetReader::DesignNamed(const std::type_info& kind, std::string_view name) const {
+    const TypeInfo& wanted = TypeInfo::Of(kind);
+    if (const auto namesakes = m_collection.m_byName.find(name); namesakes != m_collection.m_byName.end()) {
+        for (const Ptr<const BaseDataScriptable> asset : namesakes->second) {
+            if (asset->HasBaseData() && asset->GetBaseData()->GetType().IsA(wanted)) {
+                return asset->GetBaseData();
+            }
+        }
+    }
+    const std::string& kindName = wanted.Name();
+    throw KeyNotFoundException(Format("There is no {0} named \"{1}\"",
+                                      kindName.ends_with("Data") ? kindName.substr(0, kindName.size() - 4) : kindName,
+                                      name));
+}
+
 void AssetReader::ReadAsset(Draft& draft) {
     BaseDataScriptable& asset = *draft.asset;
     const auto attempt = [&](auto step) { draft.sound &= Attempt(asset.Place(), step); };
@@ -144,7 +170,9 @@ void AssetReader::ReadAsset(Draft& draft) {
     BaseDataScriptable::DefaultValues defaults;
     asset.ListDefaults(defaults);
     for (const auto& [key, text] : defaults) {
-        attempt([&] { Offer(draft, key, TextAt(asset.Place().line, text).Root()); });
+        // Kept, as an Id may be read from it later.
+        const Document& value = m_documents.emplace_back(TextAt(asset.Place().line, text));
+        attempt([&] { Offer(draft, key, value.Root()); });
     }
     if (draft.sound) {
         attempt([&] { RequireBoundFields(asset.GetType(), AddressOf(asset)); });
@@ -174,11 +202,40 @@ void AssetReader::Offer(Draft& draft, std::string_view key, Node value) {
         return;
     }
     void* target = field->In(ofDesignObject ? AddressOf(*draft.asset->EditBaseData()) : AddressOf(*draft.asset));
+    if (field->idsOf) {
+        m_idsToRead.emplace_back([this, &draft, field, value, target] {
+            draft.sound &= Attempt(draft.asset->Place(), [&] { ReadIds(*field, value, target); });
+        });
+        return;
+    }
     Reader reader(m_settings);
     try {
         field->set ? field->set(reader, value, target) : field->shape->read(reader, value, target);
     } catch (...) {
         reader.RethrowAt(value);
+    }
+}
+
+void AssetReader::ReadIds(const FieldInfo& field, Node value, void* target) const {
+    const auto idOf = [&](Node name) {
+        try {
+            return name.AsString().empty() ? 0 : DesignNamed(*field.idsOf, name.AsString())->Id;
+        } catch (const KeyNotFoundException& error) {
+            name.Fail(error.what());
+        }
+    };
+    if (field.shape->type == typeid(int)) {
+        *static_cast<int*>(target) = idOf(value);
+    } else if (field.shape->type == typeid(std::vector<int>)) {
+        std::vector<int>& ids = *static_cast<std::vector<int>*>(target);
+        ids.clear();
+        Detail::ForEachEntry(value, [&](Node entry) {
+            if (ids.emplace_back(idOf(entry)) == 0) {
+                entry.Fail("A list of assets has an empty entry");
+            }
+        });
+    } else {
+        throw NotSupportedException(Format("\"{0}\" keeps its Ids in a form that cannot be read", field.name));
     }
 }
 
@@ -191,8 +248,8 @@ const AssetReader::Slots& AssetReader::SlotsOf(BaseDataScriptable& asset) {
     if (asset.HasBaseData()) {
         for (const FieldInfo& field : asset.GetBaseData()->GetType().Fields()) {
             const bool onlyWritten = field.get && !field.set;
-            if (field.name != "Name" && !onlyWritten && !RefersToDesign(field)) {
-                slots[AuthoredKey(field.name)] = {&field, true};
+            if (field.name != "Name" && !onlyWritten && CanBeAuthored(field)) {
+                slots[DesignKey(field)] = {&field, true};
             }
         }
     }

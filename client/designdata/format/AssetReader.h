@@ -14,8 +14,7 @@ bool IsKindOfAsset(const TypeInfo& type);
 /// any asset can name any other.
 class AssetReader {
 public:
-    explicit AssetReader(BaseDataScriptableCollection& collection, Ptr<Object> keyCheck = nullptr)
-        : m_collection(collection), m_settings{.authored = true, .context = keyCheck} {}
+    explicit AssetReader(BaseDataScriptableCollection& collection, Ptr<Object> keyCheck = nullptr);
 
     /// Gives all that could not be read. Throws IOException if there is no such folder.
     ContentProblems ReadFolder(const std::filesystem::path& folder);
@@ -49,10 +48,15 @@ private:
     void DraftAsset(const std::string& file, Node entry, Ptr<Shared> shared);
     void EnterName(BaseDataScriptable& asset, Node entry);
 
+    /// The design object of that class, or of one derived from it, whose asset has the name. Throws if there is none.
+    Ptr<const BaseData<>> DesignNamed(const std::type_info& kind, std::string_view name) const;
+
     void ReadAsset(Draft& draft);
     void ReadOwnField(Draft& draft, Node member);
     /// A field that has been given already stays as it is.
     void Offer(Draft& draft, std::string_view key, Node value);
+    /// Reads the names of design objects into a field that keeps their Ids, once every asset has its own.
+    void ReadIds(const FieldInfo& field, Node value, void* target) const;
     const Slots& SlotsOf(BaseDataScriptable& asset);
     void ReportUntakenSharedFields();
 
@@ -64,6 +68,8 @@ private:
     std::deque<Document> m_documents;
     std::deque<Shared> m_shared;
     std::vector<Draft> m_drafts;
+    /// Ids are known only once every asset has been read.
+    std::vector<std::function<void()>> m_idsToRead;
     std::map<const TypeInfo*, Slots> m_slots;
     ContentProblems m_problems;
 };

@@ -1,5 +1,7 @@
 #include "client/designdata/format/Fields.h"
 
+#include "core/serial/AuthoredKey.h"
+
 namespace Velmor {
 
 Document TextAt(int line, std::string_view text) {
@@ -15,9 +17,48 @@ std::string KindName(const std::type_info& assetClass) {
     return name.substr(isFamily ? 1 : 0);
 }
 
+namespace {
+
+bool IsUnbound(const FieldInfo& field, const void* object) {
+    return !field.optional && !field.get && field.shape->isNull && field.shape->isNull(field.In(object));
+}
+
+bool NamesIds(std::string_view name) {
+    return name != "Id" && (name.ends_with("Id") || name.ends_with("ID") || name.ends_with("Ids"));
+}
+
+} // namespace
+
+bool CanBeAuthored(const FieldInfo& field) {
+    if (NamesIds(field.name)) {
+        return field.idsOf != nullptr;
+    }
+    const TypeInfo* held = field.shape->heldClass();
+    if (!held) {
+        return true;
+    }
+    return held->IsA(TypeOf<BaseData<>>()) || All(held->Fields(), CanBeAuthored);
+}
+
+std::string DesignKey(const FieldInfo& field) {
+    return field.authoredKey.empty() ? AuthoredKey(field.name) : std::string(field.authoredKey);
+}
+
+void RequireBoundDesign(const BaseDataScriptable& asset, const BaseData<>& design) {
+    const auto isTheAssets = [&](const FieldInfo& field) {
+        return Any(asset.GetType().Fields(),
+                   [&](const FieldInfo& own) { return AuthoredKey(own.name) == DesignKey(field); });
+    };
+    for (const FieldInfo& field : design.GetType().Fields()) {
+        if (CanBeAuthored(field) && !isTheAssets(field) && IsUnbound(field, dynamic_cast<const void*>(&design))) {
+            throw FormatException(Format("{0} needs its \"{1}\"", KindName(typeid(asset)), DesignKey(field)));
+        }
+    }
+}
+
 void RequireBoundFields(const TypeInfo& type, const void* object) {
     for (const FieldInfo& field : type.Fields()) {
-        if (!field.optional && !field.get && field.shape->isNull && field.shape->isNull(field.In(object))) {
+        if (IsUnbound(field, object)) {
             throw FormatException(Format("{0} needs its \"{1}\"", KindName(type.CppType()), field.name));
         }
     }

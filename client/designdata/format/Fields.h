@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/designdata/BaseDataScriptable.h"
 #include "core/Format.h"
 #include "core/Lists.h"
 #include "core/Type.h"
@@ -15,6 +16,13 @@ Document TextAt(int line, std::string_view text);
 /// What a designer calls an asset class or a family of them: "Chest", "GridItem".
 std::string KindName(const std::type_info& assetClass);
 
+/// Whether a designer may give this field of a design object. A reference to another design object is given by name,
+/// and so is an Id whose field table says what it stands for; other Ids are left to the asset.
+bool CanBeAuthored(const FieldInfo& field);
+/// The key by which a designer gives a field of a design object.
+std::string DesignKey(const FieldInfo& field);
+/// Throws if a reference of the design object that a designer may give is empty and not listed as optional.
+void RequireBoundDesign(const BaseDataScriptable& asset, const BaseData<>& design);
 /// Throws if a reference is empty that the class does not list as optional.
 void RequireBoundFields(const TypeInfo& type, const void* object);
 

@@ -53,16 +53,12 @@ void ChallengePassRewardTableScriptable::MapScriptableReferencesToBaseData() {
 
 void ChallengePassDataScriptable::Describe(Type<ChallengePassDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
-        .OptionalField("premiumBuyable", &ChallengePassDataScriptable::m_premiumBuyable)
-        .OptionalField("rewardTable", &ChallengePassDataScriptable::m_rewardTable)
         .Field("challenges", &ChallengePassDataScriptable::m_challengeComponents)
         .OptionalField("title", &ChallengePassDataScriptable::m_nameLocalization)
         .OptionalField("sprite", &ChallengePassDataScriptable::m_challengeIcon);
 }
 
 void ChallengePassDataScriptable::MapScriptableReferencesToBaseData() {
-    Link(m_baseData->rewardTable, m_rewardTable);
-    Link(m_baseData->premiumBuyable, m_premiumBuyable);
     Link(m_baseData->challengeComponents, m_challengeComponents);
 }
 

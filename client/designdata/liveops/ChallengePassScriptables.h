@@ -10,8 +10,6 @@
 
 namespace Velmor {
 
-class ChallengePassBuyableScriptable;
-
 /// The asset of a way to earn points in a challenge pass.
 class IChallengePassChallengeScriptable : public BaseDataScriptable {
 public:
@@ -66,8 +64,6 @@ public:
 
     void MapScriptableReferencesToBaseData() override;
 
-    Ptr<const ChallengePassBuyableScriptable> m_premiumBuyable;
-    Ptr<const ChallengePassRewardTableScriptable> m_rewardTable;
     std::vector<Dispensable<IChallengePassChallengeScriptable>> m_challengeComponents;
     LocalizationString m_nameLocalization;
     SpriteReference m_challengeIcon;

@@ -80,8 +80,6 @@ void MissionDescriptionScriptable::Describe(Type<MissionDescriptionScriptable>& 
         .Field("items", &Mission::m_gridItemRewards)
         .Field("recipes", &Mission::m_recipeRewards)
         .Field("extraEnergy", &Mission::m_extraEnergyReward)
-        .Field("after", &Mission::m_missionUnlockRequirements)
-        .Field("skipAfter", &Mission::m_autoSkipMissionRequirements)
         .OptionalField("iconBack", &Mission::m_missionIconBack)
         .OptionalField("iconFront", &Mission::m_missionIconFront)
         .OptionalField("startCutscene", &Mission::m_startCutscene)
@@ -97,8 +95,6 @@ void MissionDescriptionScriptable::MapScriptableReferencesToBaseData() {
     Link(reward.GridItemRewards, m_gridItemRewards);
     Link(reward.UnlockedRecipes, m_recipeRewards);
     reward.ExtraEnergy = m_extraEnergyReward;
-    Link(m_baseData->MissionUnlockRequirementIds, m_missionUnlockRequirements);
-    Link(m_baseData->MissionAutoSkipIds, m_autoSkipMissionRequirements);
 }
 
 // The target is settled here, before any conversion, because a neighbour that this mission unlocks has the last word.

@@ -27,8 +27,6 @@ public:
     std::vector<Ptr<const IGridItemScriptable>> m_gridItemRewards;
     std::vector<Ptr<const CraftRecipeScriptable>> m_recipeRewards;
     int m_extraEnergyReward = 0;
-    std::vector<Ptr<const MissionDescriptionScriptable>> m_missionUnlockRequirements;
-    std::vector<Ptr<const MissionDescriptionScriptable>> m_autoSkipMissionRequirements;
     SpriteReference m_missionIconBack;
     SpriteReference m_missionIconFront;
     AssetReference m_startCutscene;

@@ -10,19 +10,13 @@ template const TypeInfo& TypeOf<PrestigeLevelDataScriptable>();
 
 void LevelUpRewardScriptable::Describe(Type<LevelUpRewardScriptable>& type) {
     type.Base<BaseDataScriptable>()
-        .Field("level", &LevelUpRewardScriptable::m_level)
         .Field("rewards", &LevelUpRewardScriptable::m_resourceRewards)
-        .Field("items", &LevelUpRewardScriptable::m_gridItemRewards)
-        .Field("recipes", &LevelUpRewardScriptable::m_unlockedRecipes)
-        .Field("extraEnergy", &LevelUpRewardScriptable::m_extraEnergy);
+        .Field("items", &LevelUpRewardScriptable::m_gridItemRewards);
 }
 
 void LevelUpRewardScriptable::MapScriptableReferencesToBaseData() {
-    m_baseData->Level = m_level;
     m_baseData->ResourceRewards = CreateCosts(m_resourceRewards);
     Link(m_baseData->GridItemRewards, m_gridItemRewards);
-    Link(m_baseData->UnlockedRecipes, m_unlockedRecipes);
-    m_baseData->ExtraEnergy = m_extraEnergy;
 }
 
 void PlayerLevelDataScriptable::Describe(Type<PlayerLevelDataScriptable>& type) {

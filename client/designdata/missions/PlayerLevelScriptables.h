@@ -7,19 +7,14 @@
 
 namespace Velmor {
 
-class CraftRecipeScriptable;
-
 class LevelUpRewardScriptable final : public ScriptableOf<LevelUpReward, LevelUpRewardScriptable> {
 public:
     static void Describe(Type<LevelUpRewardScriptable>& type);
 
     void MapScriptableReferencesToBaseData() override;
 
-    int m_level = 0;
     std::vector<ResourceAmountScriptable> m_resourceRewards;
     std::vector<Dispensable<IGridItemScriptable>> m_gridItemRewards;
-    std::vector<Ptr<const CraftRecipeScriptable>> m_unlockedRecipes;
-    int m_extraEnergy = 0;
 };
 
 class PlayerLevelDataScriptable final : public ScriptableOf<PlayerLevelData, PlayerLevelDataScriptable> {

@@ -1,26 +1,11 @@
 #include "client/designdata/shop/CraftDataScriptables.h"
 
-#include "client/designdata/Link.h"
 #include "client/designdata/format/Fields.h"
-#include "client/designdata/missions/MissionDescriptionScriptable.h"
 
 namespace Velmor {
 
-void CraftSlotDefinitionScriptable::Describe(Type<CraftSlotDefinitionScriptable>& type) {
-    type.Field("playerLevelNeeded", &CraftSlotDefinitionScriptable::m_playerLevelNeeded)
-        .Field("normalCost", &CraftSlotDefinitionScriptable::m_normalCost)
-        .Field("premiumCost", &CraftSlotDefinitionScriptable::m_premiumCost)
-        .AfterRead(RequireBound<CraftSlotDefinitionScriptable>);
-}
-
-CraftSlotDefinition CraftSlotDefinitionScriptable::AsBaseData() const {
-    return {m_playerLevelNeeded, m_normalCost.CreateCost(), m_premiumCost.CreateCost()};
-}
-
 void CraftDataScriptable::Describe(Type<CraftDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
-        .Field("slots", &CraftDataScriptable::m_craftSlotDefinitionScriptables)
-        .OptionalField("qualityChanceBlockingMission", &CraftDataScriptable::m_qualityChanceBlockingMission)
         .OptionalField("qualityOutline", &CraftDataScriptable::m_itemQualityOutlinePrefab)
         .Field("uncommonColor", &CraftDataScriptable::m_uncommonColor)
         .Field("rareColor", &CraftDataScriptable::m_rareColor)
@@ -34,12 +19,6 @@ Color CraftDataScriptable::GetQualityColor(ItemQuality quality) const {
         case ItemQuality::Epic: return m_epicColor;
         default: return Color::White;
     }
-}
-
-void CraftDataScriptable::MapScriptableReferencesToBaseData() {
-    Link(m_baseData->qualityChanceBlockingMission, m_qualityChanceBlockingMission);
-    m_baseData->craftSlotDefinitions =
-        Select(m_craftSlotDefinitionScriptables, &CraftSlotDefinitionScriptable::AsBaseData);
 }
 
 void ResearchDataScriptable::ResearchBoxScriptable::Describe(Type<ResearchBoxScriptable>& type) {

@@ -6,18 +6,6 @@
 
 namespace Velmor {
 
-class MissionDescriptionScriptable;
-
-struct CraftSlotDefinitionScriptable {
-    static void Describe(Type<CraftSlotDefinitionScriptable>& type);
-
-    CraftSlotDefinition AsBaseData() const;
-
-    int m_playerLevelNeeded = 0;
-    ResourceAmountScriptable m_normalCost;
-    ResourceAmountScriptable m_premiumCost;
-};
-
 /// The settings of crafting, and how the qualities look.
 class CraftDataScriptable final : public ScriptableOf<CraftData, CraftDataScriptable> {
 public:
@@ -26,10 +14,6 @@ public:
     /// White below `Uncommon`.
     Color GetQualityColor(ItemQuality quality) const;
 
-    void MapScriptableReferencesToBaseData() override;
-
-    std::vector<CraftSlotDefinitionScriptable> m_craftSlotDefinitionScriptables;
-    Ptr<const MissionDescriptionScriptable> m_qualityChanceBlockingMission;
     TemplateReference m_itemQualityOutlinePrefab;
     Color m_uncommonColor;
     Color m_rareColor;

@@ -1,8 +1,6 @@
 #include "client/designdata/shop/CustomerScriptables.h"
 
-#include "client/designdata/Link.h"
 #include "client/designdata/format/Fields.h"
-#include "client/designdata/missions/MissionDescriptionScriptable.h"
 
 namespace Velmor {
 
@@ -13,13 +11,7 @@ void CustomerDataScriptable::Describe(Type<CustomerDataScriptable>& type) {
 }
 
 void OrderDataScriptable::Describe(Type<OrderDataScriptable>& type) {
-    type.Base<BaseDataScriptable>()
-        .OptionalField("haggleEnergySprite", &OrderDataScriptable::m_haggleEnergySpriteRef)
-        .Field("trustOrderTutorialMission", &OrderDataScriptable::m_trustOrderCompleteMissionId);
-}
-
-void OrderDataScriptable::MapScriptableReferencesToBaseData() {
-    Link(m_baseData->trustOrderTutorialCompleteMissionId, m_trustOrderCompleteMissionId);
+    type.Base<BaseDataScriptable>().OptionalField("haggleEnergySprite", &OrderDataScriptable::m_haggleEnergySpriteRef);
 }
 
 } // namespace Velmor

@@ -7,8 +7,6 @@
 
 namespace Velmor {
 
-class MissionDescriptionScriptable;
-
 class CustomerDataScriptable final : public ScriptableOf<CustomerData, CustomerDataScriptable> {
 public:
     static void Describe(Type<CustomerDataScriptable>& type);
@@ -23,10 +21,7 @@ class OrderDataScriptable final : public ScriptableOf<OrderData, OrderDataScript
 public:
     static void Describe(Type<OrderDataScriptable>& type);
 
-    void MapScriptableReferencesToBaseData() override;
-
     SpriteReference m_haggleEnergySpriteRef;
-    Ptr<const MissionDescriptionScriptable> m_trustOrderCompleteMissionId;
 };
 
 } // namespace Velmor

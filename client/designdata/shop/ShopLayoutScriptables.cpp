@@ -43,9 +43,7 @@ void ShopGridDataScriptable::Describe(Type<ShopGridDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
         .Field("startModule", &ShopGridDataScriptable::m_startModule)
         .Field("startObjects", &ShopGridDataScriptable::m_startObjects)
-        .Field("startCarpets", &ShopGridDataScriptable::m_startCarpets)
-        .OptionalField("defaultFloorSkin", &ShopGridDataScriptable::m_defaultFloorSkin)
-        .OptionalField("defaultWallpaper", &ShopGridDataScriptable::m_defaultWallpaper);
+        .Field("startCarpets", &ShopGridDataScriptable::m_startCarpets);
 }
 
 void ShopGridDataScriptable::MapScriptableReferencesToBaseData() {
@@ -54,21 +52,14 @@ void ShopGridDataScriptable::MapScriptableReferencesToBaseData() {
     }
     m_baseData->m_startMainFloorShopObjects = Select(m_startObjects, &StartObjectWrapper::ConvertToInitTilePlaceable);
     m_baseData->m_startCarpets = Select(m_startCarpets, &StartObjectWrapper::ConvertToInitTilePlaceable);
-    Link(m_baseData->m_defaultFloorSkin, m_defaultFloorSkin);
-    Link(m_baseData->m_defaultWallpaper, m_defaultWallpaper);
 }
 
 void RoomModuleScriptable::Describe(Type<RoomModuleScriptable>& type) {
     type.Base<BaseDataScriptable>()
-        .Field("tiles", &RoomModuleScriptable::m_occupiedTiles)
         .Field("tilesWithoutWalls", &RoomModuleScriptable::m_tilesWithoutWalls)
         .OptionalField("sprite", &RoomModuleScriptable::m_uiSpriteRef)
         .Field("sortingOrder", &RoomModuleScriptable::m_sortingOrder)
         .Field("hidden", &RoomModuleScriptable::m_hidden);
-}
-
-void RoomModuleScriptable::MapScriptableReferencesToBaseData() {
-    m_baseData->LocalOccupiedGridTiles = m_occupiedTiles;
 }
 
 } // namespace Velmor

@@ -32,17 +32,12 @@ public:
     StartObjectWrapper m_startModule;
     std::vector<StartObjectWrapper> m_startObjects;
     std::vector<StartObjectWrapper> m_startCarpets;
-    Ptr<const FloorSkinScriptable> m_defaultFloorSkin;
-    Ptr<const WallpaperScriptable> m_defaultWallpaper;
 };
 
 class RoomModuleScriptable final : public ScriptableOf<RoomModule, RoomModuleScriptable> {
 public:
     static void Describe(Type<RoomModuleScriptable>& type);
 
-    void MapScriptableReferencesToBaseData() override;
-
-    std::vector<Point> m_occupiedTiles;
     /// Its doorways.
     std::vector<Point> m_tilesWithoutWalls;
     SpriteReference m_uiSpriteRef;

@@ -1,13 +1,12 @@
 #include "client/designdata/shop/ShopObjectScriptables.h"
 
-#include "client/designdata/Link.h"
-#include "client/designdata/buyables/ShopBuyableScriptables.h"
 #include "client/designdata/format/Fields.h"
 #include "engine/state/shop/FurnitureInventory.h"
 
 namespace Velmor {
 
 template const TypeInfo& TypeOf<ShopObjectDataScriptable>();
+template const TypeInfo& TypeOf<WallDecorationScriptable>();
 
 void IShopObjectDataScriptable::Describe(Type<IShopObjectDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
@@ -35,21 +34,7 @@ void OutdoorObjectScriptable::Describe(Type<OutdoorObjectScriptable>& type) {
 }
 
 void CarpetScriptable::Describe(Type<CarpetScriptable>& type) {
-    type.Base<IShopObjectDataScriptable>()
-        .Field("tiles", &CarpetScriptable::m_occupiedTiles)
-        .OptionalField("template", &CarpetScriptable::m_prefabRef);
-}
-
-void CarpetScriptable::MapScriptableReferencesToBaseData() {
-    m_baseData->LocalOccupiedGridTiles = m_occupiedTiles;
-}
-
-void WallDecorationScriptable::Describe(Type<WallDecorationScriptable>& type) {
-    type.Base<IShopObjectDataScriptable>().Field("walls", &WallDecorationScriptable::m_roomWalls);
-}
-
-void WallDecorationScriptable::MapScriptableReferencesToBaseData() {
-    m_baseData->LocalWallPlacements = m_roomWalls;
+    type.Base<IShopObjectDataScriptable>().OptionalField("template", &CarpetScriptable::m_prefabRef);
 }
 
 void LevelCosmetic::Describe(Type<LevelCosmetic>& type) {
@@ -61,10 +46,7 @@ void LevelCosmetic::Describe(Type<LevelCosmetic>& type) {
 void MainFloorShopObjectScriptable::Describe(Type<MainFloorShopObjectScriptable>& type) {
     using Furniture = MainFloorShopObjectScriptable;
     type.Base<IShopObjectDataScriptable>()
-        .Field("tiles", &Furniture::m_occupiedTiles)
         .Field("cosmetics", &Furniture::m_cosmetics)
-        .OptionalField("upgradeBuyableGold", &Furniture::m_upgradeBuyableGold)
-        .OptionalField("upgradeBuyableGem", &Furniture::m_upgradeBuyableGem)
         .Field("missionSpawnPoint", &Furniture::m_actualMissionSpawnPoint)
         .Field("missionSpawnOrientation", &Furniture::m_actualMissionSpawnOrientation);
 }
@@ -82,12 +64,6 @@ const LevelCosmetic& MainFloorShopObjectScriptable::GetHighestAvailableCosmetics
         }
     }
     return *highest;
-}
-
-void MainFloorShopObjectScriptable::MapScriptableReferencesToBaseData() {
-    m_baseData->LocalOccupiedGridTiles = m_occupiedTiles;
-    Link(m_baseData->upgradeBuyableGold, m_upgradeBuyableGold);
-    Link(m_baseData->upgradeBuyableGem, m_upgradeBuyableGem);
 }
 
 } // namespace Velmor

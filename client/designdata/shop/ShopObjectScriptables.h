@@ -57,20 +57,10 @@ class CarpetScriptable final : public ShopObjectScriptableOf<CarpetShopObject, C
 public:
     static void Describe(Type<CarpetScriptable>& type);
 
-    void MapScriptableReferencesToBaseData() override;
-
-    std::vector<Point> m_occupiedTiles;
     TemplateReference m_prefabRef;
 };
 
-class WallDecorationScriptable final : public ShopObjectScriptableOf<WallShopObject, WallDecorationScriptable> {
-public:
-    static void Describe(Type<WallDecorationScriptable>& type);
-
-    void MapScriptableReferencesToBaseData() override;
-
-    std::vector<RoomWall> m_roomWalls;
-};
+class WallDecorationScriptable final : public ShopObjectScriptableOf<WallShopObject, WallDecorationScriptable> {};
 
 /// How a piece of furniture looks from one upgrade level on.
 struct LevelCosmetic {
@@ -89,13 +79,8 @@ public:
     /// The last look that the piece has reached, or the first for no piece. Throws if there is none.
     const LevelCosmetic& GetHighestAvailableCosmetics(Ptr<const UpgradableShopObject> upgradableShopObject) const;
 
-    void MapScriptableReferencesToBaseData() override;
-
-    std::vector<Point> m_occupiedTiles;
     /// One look without pictures, unless the designer gives others.
     std::vector<LevelCosmetic> m_cosmetics{1};
-    Ptr<const ShopObjectUpgradeBuyableScriptable> m_upgradeBuyableGold;
-    Ptr<const ShopObjectUpgradeBuyableScriptable> m_upgradeBuyableGem;
     Point m_actualMissionSpawnPoint;
     ShopOrientation m_actualMissionSpawnOrientation = ShopOrientation::Up;
 };

@@ -1,7 +1,5 @@
 #include "client/designdata/shop/ShopSkinScriptables.h"
 
-#include "client/designdata/Link.h"
-#include "client/designdata/buyables/ShopBuyableScriptables.h"
 #include "client/designdata/format/Fields.h"
 
 namespace Velmor {
@@ -10,7 +8,6 @@ template const TypeInfo& TypeOf<ShopSkinScriptable>();
 
 void IShopSkinScriptable::Describe(Type<IShopSkinScriptable>& type) {
     type.Base<BaseDataScriptable>()
-        .OptionalField("buyable", &IShopSkinScriptable::m_buyableScriptable)
         .OptionalField("sprite", &IShopSkinScriptable::m_displaySpriteRef)
         .Field("hideInMenu", &IShopSkinScriptable::m_shouldHideInMenu);
 }
@@ -18,10 +15,6 @@ void IShopSkinScriptable::Describe(Type<IShopSkinScriptable>& type) {
 void IShopSkinScriptable::ClearInitialized() {
     BaseDataScriptable::ClearInitialized();
     Instances.Clear();
-}
-
-void IShopSkinScriptable::MapScriptableReferencesToBaseData() {
-    Link(Cast<ShopSkinData>(EditBaseData())->buyable, m_buyableScriptable);
 }
 
 void IShopSkinScriptable::CustomInit() {

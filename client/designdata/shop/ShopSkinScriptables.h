@@ -5,8 +5,6 @@
 
 namespace Velmor {
 
-class ShopSkinBuyableScriptable;
-
 enum class SkinType { NONE, Floor, Wallpaper };
 BOOST_DESCRIBE_ENUM(SkinType, NONE, Floor, Wallpaper)
 
@@ -23,9 +21,7 @@ public:
     bool ShouldHideInMenu() const { return m_shouldHideInMenu; }
 
     void ClearInitialized() override;
-    void MapScriptableReferencesToBaseData() override;
 
-    Ptr<const ShopSkinBuyableScriptable> m_buyableScriptable;
     SpriteReference m_displaySpriteRef;
     SkinType m_skinType = SkinType::NONE;
     bool m_shouldHideInMenu = false;

@@ -1,6 +1,5 @@
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"
 
-#include "client/designdata/Link.h"
 #include "client/designdata/format/Fields.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "core/Numbers.h"
@@ -9,6 +8,8 @@
 #include "platform/math/Random.h"
 
 namespace Velmor {
+
+template const TypeInfo& TypeOf<TrustCharacterUnlockPathScriptable>();
 
 template <>
 struct Codec<StoryChainScriptable> : ShorthandCodec<StoryChainScriptable> {};
@@ -68,7 +69,6 @@ void TrustCharacterDataScriptable::Describe(Type<TrustCharacterDataScriptable>& 
     using Character = TrustCharacterDataScriptable;
     type.Base<BaseDataScriptable>()
         .Field("levels", &Character::m_levelRequirements)
-        .OptionalField("unlockWithMission", &Character::m_unlockWithMission)
         .OptionalField("model", &Character::m_modelRef)
         .OptionalField("portrait", &Character::m_portraitRef)
         .OptionalField("token", &Character::m_tokenRef)
@@ -107,9 +107,8 @@ void TrustCharacterDataScriptable::ClearInitialized() {
 
 void TrustCharacterDataScriptable::MapScriptableReferencesToBaseData() {
     m_baseData->levelRequirements = Select(m_levelRequirements, &TrustLevelRequirementScriptable::AsBaseData);
-    Link(m_baseData->unlockWithMission, m_unlockWithMission);
-    if (m_unlockWithMission) {
-        m_unlockWithMission->m_baseData->TargetSpecifier = m_baseData->Id;
+    if (const Ptr<const MissionDescription> unlocking = m_baseData->unlockWithMission) {
+        GetAsset<MissionDescriptionScriptable>(unlocking->Name)->m_baseData->TargetSpecifier = m_baseData->Id;
     }
 }
 
@@ -117,15 +116,6 @@ void TrustCharacterDataScriptable::CustomInit() {
     for (int i = 0; i < CountOf(m_levelRequirements); ++i) {
         m_levelRequirements[i].m_storyChain.CreateStoryChain(m_baseData, i)->AddToBaseData();
     }
-}
-
-void TrustCharacterUnlockPathScriptable::Describe(Type<TrustCharacterUnlockPathScriptable>& type) {
-    type.Base<BaseDataScriptable>().Field("trustCharacters",
-                                          &TrustCharacterUnlockPathScriptable::m_trustCharacterUnlockPath);
-}
-
-void TrustCharacterUnlockPathScriptable::MapScriptableReferencesToBaseData() {
-    LinkEvery(m_baseData->trustCharacters, m_trustCharacterUnlockPath);
 }
 
 } // namespace Velmor

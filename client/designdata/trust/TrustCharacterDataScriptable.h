@@ -5,7 +5,6 @@
 
 namespace Velmor {
 
-class MissionDescriptionScriptable;
 class StoryChainData;
 class TrustCharacterDataScriptable;
 class UnlockedTrustCharacter;
@@ -60,7 +59,6 @@ public:
 
     std::vector<TrustLevelRequirementScriptable> m_levelRequirements;
     /// Its target becomes this character.
-    Ptr<const MissionDescriptionScriptable> m_unlockWithMission;
     TemplateReference m_modelRef;
     SpriteReference m_portraitRef;
     SpriteReference m_tokenRef;
@@ -74,13 +72,6 @@ private:
 };
 
 class TrustCharacterUnlockPathScriptable final
-    : public ScriptableOf<TrustCharacterUnlockPath, TrustCharacterUnlockPathScriptable> {
-public:
-    static void Describe(Type<TrustCharacterUnlockPathScriptable>& type);
-
-    void MapScriptableReferencesToBaseData() override;
-
-    std::vector<Ptr<const TrustCharacterDataScriptable>> m_trustCharacterUnlockPath;
-};
+    : public ScriptableOf<TrustCharacterUnlockPath, TrustCharacterUnlockPathScriptable> {};
 
 } // namespace Velmor

@@ -24,7 +24,6 @@ TrustSubOrderDescription TrustSubOrderScriptable::ToSubOrder() const {
 
 void TrustOrderScriptable::Describe(Type<TrustOrderScriptable>& type) {
     type.Base<BaseDataScriptable>()
-        .Field("trustCharacter", &TrustOrderScriptable::m_trustCharacter)
         .Field("firstSubOrderSlot", &TrustOrderScriptable::m_firstSubOrderSlot)
         .Field("secondSubOrderSlot", &TrustOrderScriptable::m_secondSubOrderSlot)
         .Field("thirdSubOrderSlot", &TrustOrderScriptable::m_thirdSubOrderSlot);
@@ -41,7 +40,6 @@ void TrustOrderScriptable::PopulateSubOrderSlot(const Slot& scriptableList,
 }
 
 void TrustOrderScriptable::MapScriptableReferencesToBaseData() {
-    m_baseData->trustCharacter = m_trustCharacter->m_baseData;
     PopulateSubOrderSlot(m_firstSubOrderSlot, m_baseData->firstSubOrderSlot);
     PopulateSubOrderSlot(m_secondSubOrderSlot, m_baseData->secondSubOrderSlot);
     PopulateSubOrderSlot(m_thirdSubOrderSlot, m_baseData->thirdSubOrderSlot);

@@ -5,8 +5,6 @@
 
 namespace Velmor {
 
-class TrustCharacterDataScriptable;
-
 /// One kind of good that a slot of a trust order may ask for.
 struct TrustSubOrderScriptable {
     static void Describe(Type<TrustSubOrderScriptable>& type);
@@ -31,7 +29,6 @@ public:
 
     void MapScriptableReferencesToBaseData() override;
 
-    Ptr<const TrustCharacterDataScriptable> m_trustCharacter;
     Slot m_firstSubOrderSlot;
     Slot m_secondSubOrderSlot;
     Slot m_thirdSubOrderSlot;

@@ -8,12 +8,16 @@
 #include "client/ui/text/TimeSpanExtensions.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/windows/WindowManager.h"
+#include "core/Files.h"
+#include "core/Format.h"
+#include "core/Lists.h"
 #include "core/TypeInfo.h"
 #include "engine/base/LogEngine.h"
 #include "engine/base/StateEvent.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/save/SaveData.h"
 #include "platform/assets/Scenes.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 
 namespace Velmor {
@@ -30,13 +34,54 @@ void ShowRuleMessage(const std::string& message, std::optional<LogEngine::LogCol
     TooltipManager::GlobalMessage(message, Color{tint.r, tint.g, tint.b, 1}, duration, showBackground);
 }
 
+constexpr std::string_view FirstBatch[] = {"EventSystemController",
+                                           "LoadingScreen",
+                                           "Timer",
+                                           "OrientationManager",
+                                           "DiscoveryBookOrderScriptable",
+                                           "MissionGuideOrderScriptable",
+                                           "KettlewickNotificationSettings",
+                                           "GeneralGuideSettings",
+                                           "InfoSettingCollection",
+                                           "FirstSceneSettings"};
+/// They load before the windows, the others of the second batch beside them.
+constexpr std::string_view SecondBatchFirst[] = {"StartFlowManager", "SpriteContainer", "FramerateManager",
+                                                 "SceneLoader"};
+constexpr std::string_view SecondBatch[] = {"ParticleManager",
+                                            "SoundManager",
+                                            "MusicManager",
+                                            "CutsceneManager",
+                                            "TooltipManager",
+                                            "MissionGuideManager",
+                                            "PromptManager",
+                                            "ProgressionLockManager",
+                                            "FlyingRewardManager",
+                                            "ChallengePassManager",
+                                            "DailyLiveOpsManagerMB",
+                                            "MailBoxManagerMB",
+                                            "DailyMissionRefreshManager",
+                                            "ReloadSaveOnErrorHandler"};
+/// Each of these leaves the list with the feature that brings its class.
+constexpr std::string_view ComingManagers[] = {
+    "MissionGuideOrderScriptable", "GeneralGuideSettings", "InfoSettingCollection", "CutsceneManager",
+    "MissionGuideManager",         "ChallengePassManager", "DailyLiveOpsManagerMB", "MailBoxManagerMB",
+    "DailyMissionRefreshManager"};
+/// They load their templates themselves, the one before the batches and the other among them.
+constexpr std::string_view SelfLoadedManagers[] = {"StateManager", "WindowManager"};
+
 /// The frame knows the features' managers by name only, and a program without the feature has no such class.
-void StartLoading(std::vector<Task<>>& batch, std::initializer_list<const char*> classNames) {
-    for (const char* name : classNames) {
+void StartLoading(std::vector<Task<>>& batch, std::span<const std::string_view> classNames) {
+    for (const std::string_view name : classNames) {
         if (TypeInfo::Find(name)) {
-            batch.push_back(Singleton::Load(name));
+            batch.push_back(Singleton::Load(std::string(name)));
+        } else if (!Contains(ComingManagers, name)) {
+            Log::Error(Format("Start-up passes over the manager {0}, which is no class", name));
         }
     }
+}
+
+SourcePlace TemplatePlace(std::string_view name) {
+    return {Format("content/templates/managers/{0}.xml", name), 1};
 }
 
 } // namespace
@@ -63,23 +108,52 @@ void StartUp() {
 
 Task<> LoadFirstBatch() {
     std::vector<Task<>> batch;
-    StartLoading(
-        batch, {"EventSystemController", "LoadingScreen", "Timer", "OrientationManager", "DiscoveryBookOrderScriptable",
-                "MissionGuideOrderScriptable", "KettlewickNotificationSettings", "GeneralGuideSettings",
-                "InfoSettingCollection", "FirstSceneSettings"});
+    StartLoading(batch, FirstBatch);
     batch.push_back(Localization::LoadMainLocalizationDictionary(Localization::CurrentLanguage()));
     return WhenAll(std::move(batch));
 }
 
 Task<> LoadSecondBatch() {
     std::vector<Task<>> batch;
-    StartLoading(batch, {"StartFlowManager", "SpriteContainer", "FramerateManager", "SceneLoader"});
+    StartLoading(batch, SecondBatchFirst);
     batch.push_back(WindowManager::Load());
-    StartLoading(batch, {"ParticleManager", "SoundManager", "MusicManager", "CutsceneManager", "TooltipManager",
-                         "MissionGuideManager", "PromptManager", "ProgressionLockManager", "FlyingRewardManager",
-                         "ChallengePassManager", "DailyLiveOpsManagerMB", "MailBoxManagerMB",
-                         "DailyMissionRefreshManager", "ReloadSaveOnErrorHandler"});
+    StartLoading(batch, SecondBatch);
     return WhenAll(std::move(batch));
+}
+
+ManagerNames StartUpManagers() {
+    ManagerNames names{.coming = {std::begin(ComingManagers), std::end(ComingManagers)}};
+    for (const std::span<const std::string_view> batch :
+         {std::span<const std::string_view>(SelfLoadedManagers), std::span<const std::string_view>(FirstBatch),
+          std::span<const std::string_view>(SecondBatchFirst), std::span<const std::string_view>(SecondBatch)}) {
+        names.loaded.insert(names.loaded.end(), batch.begin(), batch.end());
+    }
+    return names;
+}
+
+ContentProblems CheckManagers(const ManagerNames& names, const std::filesystem::path& folder) {
+    ContentProblems problems;
+    for (const std::string_view name : names.loaded) {
+        const bool isComing = Contains(names.coming, name);
+        if (!TypeInfo::Find(name) && !isComing) {
+            problems.push_back({TemplatePlace(name), Format("Start-up loads \"{0}\", which is no class", name)});
+        } else if (TypeInfo::Find(name) && isComing) {
+            problems.push_back(
+                {TemplatePlace(name), Format("\"{0}\" has its class now, so it is no longer to come", name)});
+        }
+    }
+    for (const std::string_view name : names.coming) {
+        if (!Contains(names.loaded, name)) {
+            problems.push_back(
+                {TemplatePlace(name), Format("\"{0}\" is to come, but start-up does not load it", name)});
+        }
+    }
+    for (const std::filesystem::path& file : FilesBelow(folder, ".xml")) {
+        if (const std::string name = file.stem().string(); !Contains(names.loaded, std::string_view(name))) {
+            problems.push_back({TemplatePlace(name), Format("Nothing loads the manager \"{0}\"", name)});
+        }
+    }
+    return problems;
 }
 
 } // namespace Velmor

@@ -86,7 +86,7 @@ void AvatarDecal::Describe(Type<AvatarDecal>& type) {
     type.Base<BaseData<>>()
         .Namespace("Velmor.KettlewickEngine.Data.AvatarCustomization")
         .Field("decalLayer", &AvatarDecal::decalLayer)
-        .Field("baseSwatch", &AvatarDecal::baseSwatch);
+        .OptionalField("baseSwatch", &AvatarDecal::baseSwatch);
 }
 
 } // namespace Velmor

@@ -152,7 +152,7 @@ public:
     std::string ToString() const override { return SimpleName(typeid(T)) + "[singleton] - " + Name; }
 };
 
-/// A reference to a design object is its bare Id.
+/// A reference to a design object is its bare Id, or in authored content that can be resolved by name, its name.
 template <class T>
 struct BaseDataJsonConverter {
     using Held = T;
@@ -160,11 +160,44 @@ struct BaseDataJsonConverter {
     static bool IsNull(Ptr<const T> value) { return !value; }
     static void Write(Writer& writer, Ptr<const T> value) { writer.Integer(value->Id); }
     static void Read(Reader& reader, Node node, Ptr<const T>& value) {
+        if (const auto& named = reader.Settings().named) {
+            const std::string_view name = node.AsString();
+            value = name.empty() ? nullptr : Cast<T>(Ptr<const Object>(&named(typeid(T), name)));
+            return;
+        }
         value = Cast<T>(T::GetInstanceOrEmpty(static_cast<int>(reader.ReadInteger(node, INT_MIN, INT_MAX))));
     }
 };
 
 template <std::derived_from<BaseData<>> T>
 struct Codec<Ptr<const T>> : BaseDataJsonConverter<T> {};
+
+/// An array of references. Authored content that names them may also give one text, "lamp, herb x2", and leaves no gap.
+template <std::derived_from<BaseData<>> T>
+struct Codec<std::vector<Ptr<const T>>> {
+    using Held = Ptr<const T>;
+
+    static void Write(Writer& writer, const std::vector<Ptr<const T>>& list) {
+        writer.BeginArray();
+        for (const Ptr<const T> element : list) {
+            writer.Write(element);
+        }
+        writer.End();
+    }
+    static void Read(Reader& reader, Node node, std::vector<Ptr<const T>>& list) {
+        list.clear();
+        if (!reader.Settings().named) {
+            for (const Node element : node) {
+                list.push_back(reader.Read<Ptr<const T>>(element));
+            }
+            return;
+        }
+        Detail::ForEachEntry(node, [&](Node entry) {
+            if (!list.emplace_back(reader.Read<Ptr<const T>>(entry))) {
+                entry.Fail("A list of assets has an empty entry");
+            }
+        });
+    }
+};
 
 } // namespace Velmor

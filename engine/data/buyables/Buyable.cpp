@@ -15,7 +15,7 @@ void IncrementalBuyableStep::Describe(Type<IncrementalBuyableStep>& type) {
 void Buyable::Describe(Type<Buyable>& type) {
     type.Base<BaseData<>>()
         .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
-        .Field("baseCost", &Buyable::baseCost)
+        .OptionalField("baseCost", &Buyable::baseCost)
         .Field("nonConsumable", &Buyable::nonConsumable)
         .Field("IncrementalBuyableSteps", &Buyable::IncrementalBuyableSteps)
         .Field("IncrementResetTimeHours", &Buyable::IncrementResetTimeHours);

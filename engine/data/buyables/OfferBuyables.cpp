@@ -13,7 +13,7 @@ void ChallengePassBuyable::Describe(Type<ChallengePassBuyable>& type) {
 void RelicPackBuyable::Describe(Type<RelicPackBuyable>& type) {
     type.Base<Buyable>()
         .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
-        .Field("relicPackData", &RelicPackBuyable::relicPackData);
+        .OptionalField("relicPackData", &RelicPackBuyable::relicPackData);
 }
 
 void ResourceBuyable::Describe(Type<ResourceBuyable>& type) {
@@ -26,7 +26,7 @@ void ResourceBuyable::Describe(Type<ResourceBuyable>& type) {
 void TrustPackBuyable::Describe(Type<TrustPackBuyable>& type) {
     type.Base<Buyable>()
         .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
-        .Field("character", &TrustPackBuyable::character)
+        .OptionalField("character", &TrustPackBuyable::character)
         .Field("tokenAmount", &TrustPackBuyable::tokenAmount)
         .Field("rewards", &TrustPackBuyable::rewards);
 }

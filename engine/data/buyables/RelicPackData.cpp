@@ -10,7 +10,8 @@ void RelicPackData::Describe(Type<RelicPackData>& type) {
         .Namespace("Velmor.KettlewickEngine.Data.Shop.RelicPack")
         .Field("hoursAvailable", &RelicPackData::hoursAvailable)
         .Field("hoursRefresh", &RelicPackData::hoursRefresh)
-        .Field("rewards", &RelicPackData::rewards);
+        .Field("rewards", &RelicPackData::rewards)
+        .AuthoredAs("items");
 }
 
 } // namespace Velmor

@@ -12,7 +12,8 @@ void FloorTileBuyable::Describe(Type<FloorTileBuyable>& type) {
     type.Base<Buyable>()
         .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
         .Field("floorTileAmount", &FloorTileBuyable::floorTileAmount)
-        .Field("relatedBuyableId", &FloorTileBuyable::relatedBuyableId);
+        .IdsOf<FloorTileBuyable>("relatedBuyableId", &FloorTileBuyable::relatedBuyableId)
+        .AuthoredAs("relatedBuyable");
 }
 
 Ptr<const FloorTileBuyable> FloorTileBuyable::RelatedBuyable() const {

@@ -2,6 +2,7 @@
 
 #include "core/Type.h"
 #include "engine/data/customers/RangeTable.h"
+#include "engine/data/missions/MissionDescription.h"
 
 namespace Velmor {
 namespace {
@@ -46,7 +47,9 @@ void OrderData::Describe(Type<OrderData>& type) {
         .Field("trustStoryOrderReservedWeight", &OrderData::trustStoryOrderReservedWeight)
         .Field("shareOfCustomersAskFromInventory", &OrderData::shareOfCustomersAskFromInventory)
         .Field("trustOrderTokenChain", &OrderData::trustOrderTokenChain)
-        .Field("trustOrderTutorialCompleteMissionId", &OrderData::trustOrderTutorialCompleteMissionId)
+        .IdsOf<MissionDescription>("trustOrderTutorialCompleteMissionId",
+                                   &OrderData::trustOrderTutorialCompleteMissionId)
+        .AuthoredAs("trustOrderTutorialMission")
         .Field("dailyTrustOrders", &OrderData::dailyTrustOrders)
         .Field("trustOrderRewardBonus", &OrderData::trustOrderRewardBonus)
         .Field("trustOrderMinutesPerDay", &OrderData::trustOrderMinutesPerDay)

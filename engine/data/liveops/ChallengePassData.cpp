@@ -34,8 +34,8 @@ void ChallengePassRewardTable::Describe(Type<ChallengePassRewardTable>& type) {
 void ChallengePassData::Describe(Type<ChallengePassData>& type) {
     type.Base<BaseData<>>()
         .Namespace("Velmor.KettlewickEngine.Data.LiveOps")
-        .Field("premiumBuyable", &ChallengePassData::premiumBuyable)
-        .Field("rewardTable", &ChallengePassData::rewardTable)
+        .OptionalField("premiumBuyable", &ChallengePassData::premiumBuyable)
+        .OptionalField("rewardTable", &ChallengePassData::rewardTable)
         .Field("challengeComponents", &ChallengePassData::challengeComponents);
 }
 

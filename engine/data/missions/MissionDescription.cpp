@@ -19,8 +19,10 @@ void MissionReward::Describe(Type<MissionReward>& type) {
 void MissionDescription::Describe(Type<MissionDescription>& type) {
     type.Base<BaseData<>>()
         .Namespace("Velmor.KettlewickEngine.Data.Mission")
-        .Field("MissionUnlockRequirementIds", &MissionDescription::MissionUnlockRequirementIds)
-        .Field("MissionAutoSkipIds", &MissionDescription::MissionAutoSkipIds)
+        .IdsOf<MissionDescription>("MissionUnlockRequirementIds", &MissionDescription::MissionUnlockRequirementIds)
+        .AuthoredAs("after")
+        .IdsOf<MissionDescription>("MissionAutoSkipIds", &MissionDescription::MissionAutoSkipIds)
+        .AuthoredAs("skipAfter")
         .Field("MissionType", &MissionDescription::MissionType)
         .Field("TargetSpecifier", &MissionDescription::TargetSpecifier)
         .Field("TargetValue", &MissionDescription::TargetValue)

@@ -14,6 +14,7 @@ void LevelUpReward::Describe(Type<LevelUpReward>& type) {
         .Field("ResourceRewards", &LevelUpReward::ResourceRewards)
         .Field("GridItemRewards", &LevelUpReward::GridItemRewards)
         .Field("UnlockedRecipes", &LevelUpReward::UnlockedRecipes)
+        .AuthoredAs("recipes")
         .Field("ExtraEnergy", &LevelUpReward::ExtraEnergy);
 }
 

@@ -26,6 +26,7 @@ void CraftData::Describe(Type<CraftData>& type) {
         .OptionalField("qualityChanceBlockingMission", &CraftData::qualityChanceBlockingMission)
         .Field("qualityConverts", &CraftData::qualityConverts)
         .Field("craftSlotDefinitions", &CraftData::craftSlotDefinitions)
+        .AuthoredAs("slots")
         .Field("maxWorkbenchCharges", &CraftData::maxWorkbenchCharges)
         .Field("workbenchChargeRefreshTimeMinutes", &CraftData::workbenchChargeRefreshTimeMinutes);
 }

@@ -28,8 +28,8 @@ void ShopGridData::Describe(Type<ShopGridData>& type) {
         .Field("m_startModule", &ShopGridData::m_startModule)
         .Field("m_startMainFloorShopObjects", &ShopGridData::m_startMainFloorShopObjects)
         .Field("m_startCarpets", &ShopGridData::m_startCarpets)
-        .Field("m_defaultFloorSkin", &ShopGridData::m_defaultFloorSkin)
-        .Field("m_defaultWallpaper", &ShopGridData::m_defaultWallpaper);
+        .OptionalField("m_defaultFloorSkin", &ShopGridData::m_defaultFloorSkin)
+        .OptionalField("m_defaultWallpaper", &ShopGridData::m_defaultWallpaper);
 }
 
 } // namespace Velmor

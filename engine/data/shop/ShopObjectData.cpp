@@ -30,6 +30,7 @@ void MainFloorShopObject::Describe(Type<MainFloorShopObject>& type) {
     type.Base<ShopObjectData>()
         .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
         .Field("LocalOccupiedGridTiles", &MainFloorShopObject::LocalOccupiedGridTiles)
+        .AuthoredAs("tiles")
         .Field("FurnitureType", &MainFloorShopObject::FurnitureType)
         .Field("startLevel", &MainFloorShopObject::startLevel)
         .OptionalField("upgradeBuyableGold", &MainFloorShopObject::upgradeBuyableGold)
@@ -39,13 +40,15 @@ void MainFloorShopObject::Describe(Type<MainFloorShopObject>& type) {
 void CarpetShopObject::Describe(Type<CarpetShopObject>& type) {
     type.Base<ShopObjectData>()
         .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
-        .Field("LocalOccupiedGridTiles", &CarpetShopObject::LocalOccupiedGridTiles);
+        .Field("LocalOccupiedGridTiles", &CarpetShopObject::LocalOccupiedGridTiles)
+        .AuthoredAs("tiles");
 }
 
 void WallShopObject::Describe(Type<WallShopObject>& type) {
     type.Base<ShopObjectData>()
         .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
-        .Field("LocalWallPlacements", &WallShopObject::LocalWallPlacements);
+        .Field("LocalWallPlacements", &WallShopObject::LocalWallPlacements)
+        .AuthoredAs("walls");
 }
 
 void OutdoorShopObject::Describe(Type<OutdoorShopObject>& type) {
@@ -57,7 +60,8 @@ void OutdoorShopObject::Describe(Type<OutdoorShopObject>& type) {
 void RoomModule::Describe(Type<RoomModule>& type) {
     type.Base<BaseData<>>()
         .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
-        .Field("LocalOccupiedGridTiles", &RoomModule::LocalOccupiedGridTiles);
+        .Field("LocalOccupiedGridTiles", &RoomModule::LocalOccupiedGridTiles)
+        .AuthoredAs("tiles");
 }
 
 } // namespace Velmor

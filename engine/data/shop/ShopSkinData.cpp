@@ -9,7 +9,7 @@ void ShopSkinData::Describe(Type<ShopSkinData>& type) {
     type.Base<BaseData<>>()
         .Namespace("Velmor.KettlewickEngine.Data.Shop.Grid")
         .Field("rewardedPrestige", &ShopSkinData::rewardedPrestige)
-        .Field("buyable", &ShopSkinData::buyable)
+        .OptionalField("buyable", &ShopSkinData::buyable)
         .Field("levelRequirementType", &ShopSkinData::levelRequirementType)
         .Field("levelRequirement", &ShopSkinData::levelRequirement);
 }

@@ -7,8 +7,11 @@
 namespace Velmor {
 namespace {
 
-Ptr<const Resource> ResourceIn(std::string_view part, bool authored) {
-    if (authored && !TryParse<int>(part)) {
+Ptr<const Resource> ResourceIn(const Reader& reader, std::string_view part) {
+    if (const auto& named = reader.Settings().named) {
+        return Cast<Resource>(Ptr<const Object>(&named(typeid(Resource), Trim(part))));
+    }
+    if (reader.Settings().authored && !TryParse<int>(part)) {
         return Resource::instances[Trim(part)];
     }
     return Resource::instances[Parse<int>(part)];
@@ -18,13 +21,18 @@ ItemQuality QualityIn(std::string_view part, bool authored) {
     return authored ? Codec<ItemQuality>::FromKey(Trim(part)) : static_cast<ItemQuality>(Parse<int>(part));
 }
 
+/// Design files, whose names are resolved as they are read, may also write an amount as "silver 50".
+std::vector<std::string_view> PartsOf(const Reader& reader, std::string_view text) {
+    return reader.Settings().named && text.find(',') == text.npos ? Words(text) : Split(text, ',');
+}
+
 ResourceAmount ReadAmount(const Reader& reader, Node node, size_t leastParts) {
-    const std::vector<std::string_view> parts = Split(node.AsString(), ',');
+    const std::vector<std::string_view> parts = PartsOf(reader, node.AsString());
     if (parts.size() < leastParts || parts.size() > 3) {
         throw ArgumentException(Format("can not parse string with {0} parameters into ResourceAmount", parts.size()));
     }
     const bool authored = reader.Settings().authored;
-    const Ptr<const Resource> resource = ResourceIn(parts[0], authored);
+    const Ptr<const Resource> resource = ResourceIn(reader, parts[0]);
     const int amount = Parse<int>(parts[1]);
     const ItemQuality quality = parts.size() == 3 ? QualityIn(parts[2], authored) : ItemQuality::None;
     return ResourceExtensions::AsResourceCost(resource, amount, quality);

@@ -1,5 +1,6 @@
 #include "client/designdata/board/BoardFeatureScriptables.h"
 #include "client/designdata/board/BuildingScriptables.h"
+#include "client/designdata/board/DynamicSpawnListScriptable.h"
 #include "client/designdata/board/GridDataScriptable.h"
 #include "client/designdata/board/ProducerScriptables.h"
 #include "client/designdata/board/SpecialItemScriptables.h"
@@ -128,11 +129,9 @@ TEST_F(BoardAssets, ItemsGetTheirReferencesAndSprites) {
     EXPECT_EQ(Names(manor.dynamicSpawnLists), "scraps worldchest_1");
     EXPECT_EQ(manor.unlockDynamicSpawning->Name, "first_merge");
 
-    auto& wreck = const_cast<ScrapyardScriptable&>(*ScrapyardScriptable::First());
-    wreck.m_spawnList = nullptr;
-    wreck.m_onDepleteSpawn = nullptr;
-    wreck.MapBaseDataToScriptableReferences();
-    EXPECT_EQ(Format("{0} {1}", wreck.m_spawnList, wreck.m_onDepleteSpawn), "scraps worldchest_1");
+    EXPECT_EQ(Format("{0} {1}", Design<ScrapyardScriptable>("wreck_1").spawnList->Name,
+                     Design<ScrapyardScriptable>("wreck_1").onDepleteSpawn->Name),
+              "scraps worldchest_1");
 
     EXPECT_EQ(GridItemScriptable::GetTypeFromStringData("\t\t\t\tBase").assetType, &TypeOf<MansionDataScriptable>());
     EXPECT_FALSE(GridItemScriptable::GetTypeFromStringData("\t\t\t\thouse").designType);

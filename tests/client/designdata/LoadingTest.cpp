@@ -30,7 +30,7 @@ TEST_F(DesignLoading, TheSampleIsCleanAndShowsEveryKindOfAsset) {
             EXPECT_TRUE(Any(assets, [&](const auto& asset) { return &asset->GetType() == kind; })) << kind->Name();
         }
     }
-    EXPECT_EQ(kinds, 86);
+    EXPECT_EQ(kinds, 87);
 }
 
 TEST_F(DesignLoading, EachMistakeIsReportedOnceOnItsOwnLine) {
@@ -47,7 +47,15 @@ TEST_F(DesignLoading, EachMistakeIsReportedOnceOnItsOwnLine) {
         {"\n\"Chest box\": {\"id\": 9}", "2: There is no DynamicSpawnList named \"box\""},
         {"\"GridCollectable c\": {\"id\": 9,\n\"reward\": \"slver 5\"}", "2: There is no Resource named \"slver\""},
         {"\"GridCollectable c\": {\"id\": 9,\n\"reward\": \"silver\"}", "2: An amount is written as"},
-        {"\"GridCollectable c\": {\"id\": 9,\n\"collectReward\": \"1,5\"}", "2: GridCollectable has no field"},
+        {"\"AvatarPartBuyable b\": {\"id\": 99,\n\"targetId\": 243}", "2: AvatarPartBuyable has no field"},
+        {"\"ProductionFarm f\": {\"id\": 9, \"spawnList\": \"scraps\",\n\"onDepleteSpawn\": \"nowhere\"}",
+         "2: There is no GridItem named \"nowhere\""},
+        {"\"ProductionFarm f\": {\"id\": 9, \"spawnList\": \"scraps\",\n\"onDepleteSpawn\": 104}",
+         "2: Expected a string"},
+        {"\"MissionDescription m\": {\"id\": 9, \"after\": [\"first_merge\",\n\"frist_merge\"]}",
+         "2: There is no MissionDescription named \"frist_merge\""},
+        {"\"MergeMarketContainer c\": {\"id\": 9,\n\"subContainers\": \"first_stall, \"}",
+         "2: A list of assets has an empty entry"},
         {"\"MissionDescription m\": {\"id\": 9, \"items\": [\"gold_1\",\n\"rug\"]}", "2: There is no GridItem named"},
         {"\"MissionDescription m\": {\"id\": 9,\n\"target\": \"fog\", \"missionType\": \"MergeUnlockArea\"}",
          "2: There is no locked area named \"fog\""},

@@ -86,6 +86,13 @@ TEST_F(CheckCommand, AsksForTheNameOfEveryItemAndOfEveryChain) {
     EXPECT_THAT(printed, HasSubstr("There is no text \"GridItems/type_teapot\""));
 }
 
+TEST_F(CheckCommand, AsksForEveryManagerTemplateToBeLoaded) {
+    content.Write("templates/managers/TooltipManagr.xml", "<TooltipManager/>");
+    EXPECT_EQ(Run(), EXIT_FAILURE);
+    EXPECT_THAT(output.Read("printed"), HasSubstr("content/templates/managers/TooltipManagr.xml:1: Nothing loads the "
+                                                  "manager \"TooltipManagr\""));
+}
+
 TEST_F(CheckCommand, FailsWithoutDesignData) {
     fs::remove_all(content / "design");
     EXPECT_EQ(Run(), EXIT_FAILURE);

@@ -23,6 +23,7 @@ void MergeMarketContainer::Describe(Type<MergeMarketContainer>& type) {
     type.Base<BaseData<>>()
         .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .OptionalField("requiredMission", &MergeMarketContainer::requiredMission)
+        .AuthoredAs("after")
         .Field("subContainers", &MergeMarketContainer::subContainers);
 }
 

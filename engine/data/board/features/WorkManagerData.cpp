@@ -13,8 +13,8 @@ void WorkManagerData::Describe(Type<WorkManagerData>& type) {
         .Field("BaseWorkerSpeed", &WorkManagerData::BaseWorkerSpeed)
         .Field("BaseMaxEnergy", &WorkManagerData::BaseMaxEnergy)
         .Field("BaseEnergyPerMinute", &WorkManagerData::BaseEnergyPerMinute)
-        .Field("firstFreeEnergyMissionRequirement", &WorkManagerData::firstFreeEnergyMissionRequirement)
-        .Field("firstFreeEnergyData", &WorkManagerData::firstFreeEnergyData);
+        .OptionalField("firstFreeEnergyMissionRequirement", &WorkManagerData::firstFreeEnergyMissionRequirement)
+        .OptionalField("firstFreeEnergyData", &WorkManagerData::firstFreeEnergyData);
 }
 
 } // namespace Velmor

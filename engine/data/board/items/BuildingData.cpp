@@ -57,6 +57,7 @@ void MansionData::Describe(Type<MansionData>& type) {
         .Field("refreshTimes", &MansionData::refreshTimes)
         .Field("stepHarvestDatas", &MansionData::stepHarvestDatas)
         .Field("dynamicSpawnLists", &MansionData::dynamicSpawnLists)
+        .AuthoredAs("spawnLists")
         .OptionalField("unlockDynamicSpawning", &MansionData::unlockDynamicSpawning);
 }
 
@@ -80,7 +81,7 @@ void FoundationData::Describe(Type<FoundationData>& type) {
     type.Base<GridItemData>()
         .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("amountOfItemsNeeded", &FoundationData::amountOfItemsNeeded)
-        .Field("builtMansion", &FoundationData::builtMansion);
+        .OptionalField("builtMansion", &FoundationData::builtMansion);
 }
 
 Ref<GridItem> FoundationData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,

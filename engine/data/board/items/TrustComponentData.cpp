@@ -9,7 +9,7 @@ namespace Velmor {
 void TrustCharacterComponentData::Describe(Type<TrustCharacterComponentData>& type) {
     type.Base<GridItemData>()
         .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
-        .Field("trustCharacter", &TrustCharacterComponentData::trustCharacter);
+        .OptionalField("trustCharacter", &TrustCharacterComponentData::trustCharacter);
 }
 
 Ref<GridItem> TrustCharacterComponentData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
@@ -36,7 +36,7 @@ void TrustCharacterComponentData::ClearInstances() const {
 void FinalTrustCharacterComponentData::Describe(Type<FinalTrustCharacterComponentData>& type) {
     type.Base<GridItemData>()
         .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
-        .Field("trustCharacter", &FinalTrustCharacterComponentData::trustCharacter);
+        .OptionalField("trustCharacter", &FinalTrustCharacterComponentData::trustCharacter);
 }
 
 Ref<GridItem> FinalTrustCharacterComponentData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
