@@ -1,5 +1,6 @@
 #include "client/merge/producers/TimedItemMB.h"
 
+#include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/designdata/buyables/OfferBuyableScriptables.h"
 #include "client/frame/save/MockSave.h"
 #include "client/frame/save/SaveManager.h"
@@ -8,6 +9,7 @@
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/items/InstantWorkerMB.h"
 #include "client/merge/popups/GridItemPopupUIHolder.h"
+#include "client/merge/windows/TimeSpeedupMenu.h"
 #include "client/missions/GeneralGuideSettings.h"
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/server/wrappers/BoardValidation.h"
