@@ -124,6 +124,12 @@ void GridItemManager::InstantiateNewBubble(Ref<GridItemBubble> bubble, bool newB
     }
 }
 
+void GridItemManager::DestroyViewsOf(const GridItemList& gridItems) {
+    if (const Handle<GridItemManager>& registry = Instance()) {
+        registry->DestroyGridItemMBs(gridItems);
+    }
+}
+
 void GridItemManager::Init() {
     m_canInitializeGridItems = true;
     GridItemViewKind::SubscribeAll(*this);

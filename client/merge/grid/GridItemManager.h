@@ -60,6 +60,9 @@ public:
     Handle<GridItemMB> FindGridItemMB(Ptr<const GridItem> gridItem) const;
     Handle<GridItemMB> FindGridItemMBOrDefault(Ptr<const GridItem> gridItem) const;
 
+    /// What a rule took off the board, as its answer told: the views that show those items now go, whether they are
+    /// those of this visit to the board or of a later one. Nothing happens outside the board.
+    static void DestroyViewsOf(const GridItemList& gridItems);
     // What has no view any more is passed over.
     void DestroyGridItemMB(Handle<GridItemMB> gridItemMB);
     void DestroyGridItemMB(const Ref<GridItem>& gridItem);

@@ -4,6 +4,8 @@
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/items/GridItemViewKind.h"
+#include "client/merge/overlays/BuildingOverlays.h"
+#include "client/merge/overlays/EffectOverlays.h"
 #include "client/merge/windows/MansionInfoPopup.h"
 #include "client/ui/pointer/WorldButton.h"
 #include "client/ui/sound/SoundManager.h"
@@ -13,10 +15,13 @@
 #include "core/Format.h"
 #include "engine/base/Sequences.h"
 #include "engine/data/board/items/BuildingData.h"
+#include "engine/state/board/SpeedUp.h"
 #include "engine/state/board/items/Foundation.h"
+#include "engine/state/resources/WorkManager.h"
 #include "platform/assets/Authoring.h"
 #include "platform/scene/Log.h"
 #include "platform/world/ParticleEmitter.h"
+#include "platform/world/SpriteRenderer.h"
 
 namespace Velmor {
 namespace {

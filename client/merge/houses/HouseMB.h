@@ -2,18 +2,20 @@
 
 #include <vector>
 
-#include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/merge/houses/BuildingMB.h"
 #include "client/merge/items/GridItemMB.h"
-#include "client/merge/overlays/BuildingOverlays.h"
-#include "client/merge/overlays/EffectOverlays.h"
 #include "engine/data/board/grid/GridTile.h"
-#include "engine/data/board/items/GridItemData.h"
-#include "engine/state/board/SpeedUp.h"
-#include "engine/state/resources/WorkManager.h"
-#include "platform/world/SpriteRenderer.h"
 
 namespace Velmor {
+
+class GridItemData;
+class GridItemSpeedupBuyableScriptable;
+class GridItemUI_BuildtHouse;
+class GridItemUI_Foundation;
+class GridItemUI_TapPrompt;
+class IGemSpeedUp;
+class SpriteRenderer;
+class WorkManager;
 
 /// A house. Once built it merges on, or as the last of its chain goes onto a foundation.
 class HouseMB final : public BuildingMB {

@@ -1,10 +1,12 @@
 #include "client/merge/houses/MansionMB.h"
 
+#include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/views/SpriteContainer.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/items/GridItemViewKind.h"
+#include "client/merge/overlays/BuildingOverlays.h"
 #include "client/merge/popups/GridItemPopupUI.h"
 #include "client/merge/popups/GridItemPopupUIHolder.h"
 #include "client/merge/windows/MansionInfoPopup.h"
@@ -16,8 +18,10 @@
 #include "engine/logic/board/HarvestLogic.h"
 #include "engine/logic/board/MansionLogic.h"
 #include "engine/protocol/responses/MergeMapResponses.h"
+#include "engine/state/board/SpeedUp.h"
 #include "engine/state/board/items/GridItem.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
+#include "engine/state/resources/WorkManager.h"
 #include "platform/assets/Authoring.h"
 #include "platform/scene/Log.h"
 

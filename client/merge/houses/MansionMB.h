@@ -1,19 +1,20 @@
 #pragma once
 
-#include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/merge/houses/BuildingMB.h"
 #include "client/merge/items/GridItemMB.h"
-#include "client/merge/overlays/BuildingOverlays.h"
 #include "client/merge/overlays/GridItemUI.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/board/grid/GridTile.h"
-#include "engine/state/board/SpeedUp.h"
 #include "engine/state/board/items/Mansion.h"
-#include "engine/state/resources/WorkManager.h"
 
 namespace Velmor {
 
+class GridItemSpeedupBuyableScriptable;
+class GridItemUI_MansionInfoButton;
+class GridItemUI_MansionLevelIndicator;
+class IGemSpeedUp;
 struct StartHarvestMansionResponse;
+class WorkManager;
 
 /// A mansion: built once, harvested in rounds with a rest between them, and fed with houses to rise in level.
 class MansionMB final : public BuildingMB {

@@ -2,6 +2,7 @@
 
 #include "client/frame/input/EventSystemController.h"
 #include "client/merge/grid/Board.h"
+#include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/items/GridItemMB.h"
 #include "client/merge/items/GridItemViewKind.h"
@@ -73,7 +74,12 @@ void ChestMB::OnOpened(const OpenChestResponse& answer) {
     if (IsAlive()) {
         SoundManager::Play(Templates().m_chestSound);
         ParticleManager::PlayParticle(Templates().m_chestEffect, GetTransform()->Position());
-        isEmpty ? DestroyGridItemMB() : ShowNoRoom();
+        if (!isEmpty) {
+            ShowNoRoom();
+        }
+    }
+    if (isEmpty) {
+        GridItemManager::DestroyViewsOf({m_chest});
     }
     EventSystemController::ClearDisableInputTimer();
 }

@@ -59,9 +59,11 @@ void FinalTrustCharacterComponentMB::OnUnlocked(const SpawnedItemsResponse& answ
         ParticleManager::PlayParticle(registry.m_pickupTrustEffect, GetTransform()->Position());
         FlyingRewardManager::ShowFloatingReward(
             GetTransform(), TrustCharacterDataScriptable::Of(piece->TrustCharacter())->m_portraitRef, "+1");
-        registry.DestroyGridItemMBs(changes.removedGridItems);
+    }
+    GridItemManager::DestroyViewsOf(changes.removedGridItems);
+    if (const Handle<GridItemManager>& registry = GridItemManager::Instance()) {
         // Pieces that wait in producers now stand for the next neighbour, or are gone.
-        for (const Handle<GridItemMB>& view : registry.GridItemMBs()) {
+        for (const Handle<GridItemMB>& view : registry->GridItemMBs()) {
             if (const Ptr<IUICollectNotif> bubble = As<IUICollectNotif>(view.Get())) {
                 bubble->RefreshCollectNotifSprite();
             }

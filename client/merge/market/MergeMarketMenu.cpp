@@ -36,6 +36,7 @@
 #include "engine/state/resources/Inventory.h"
 #include "platform/assets/Authoring.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 
 namespace Velmor {

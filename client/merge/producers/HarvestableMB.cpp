@@ -3,6 +3,7 @@
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/MockSave.h"
 #include "client/merge/grid/Board.h"
+#include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/items/GridItemMB.h"
 #include "client/merge/items/GridItemViewKind.h"
@@ -137,16 +138,16 @@ void HarvestableMB::OnCollected(const GridItemList& spawned) {
     if (isGone) {
         CheckObstacle();
     }
-    if (!IsAlive()) {
-        return;
+    if (IsAlive()) {
+        SoundManager::Play(Templates().m_harvestSound);
+        HideUITimer();
+        if (!isGone) {
+            UpdateChargeBar();
+            item->HasUnspawnedItems() ? ShowNoRoom() : HideUICollectNotif();
+        }
     }
-    SoundManager::Play(Templates().m_harvestSound);
-    HideUITimer();
     if (isGone) {
-        DestroyGridItemMB();
-    } else {
-        UpdateChargeBar();
-        item->HasUnspawnedItems() ? ShowNoRoom() : HideUICollectNotif();
+        GridItemManager::DestroyViewsOf({item});
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/merge/overlays/EffectOverlays.h"
 #include "client/merge/overlays/StatusOverlays.h"
 #include "client/merge/popups/GridItemPopupUI.h"
@@ -11,6 +10,8 @@
 #include "engine/state/resources/WorkManager.h"
 
 namespace Velmor {
+
+class GridItemSpeedupBuyableScriptable;
 
 /// What the scrapyard and the consumable farm share: a popup sends a worker, a countdown runs, and a tap collects.
 class HarvestableMB : public TimedItemMB {

@@ -4,6 +4,7 @@
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/time/Timer.h"
 #include "client/merge/grid/Board.h"
+#include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/items/GridItemMB.h"
 #include "client/merge/items/GridItemViewKind.h"
@@ -124,14 +125,19 @@ void ProductionFarmMB::OnCollected(const CollectHarvestResponse& answer) {
     ProductionFarmLogic::CollectHarvestProductionFarmClient(
         farm, Board::Items(), answer.spawnedGridItems, answer.nextRandomItemsToSpawn, answer.completionTime,
         Board::Missions(), Board::RewardParameters(), Board::Book());
+    if (farm->ChargesDepleted()) {
+        if (IsAlive()) {
+            SoundManager::Play(Templates().m_harvestSound);
+        }
+        GridItemManager::DestroyViewsOf({farm});
+        return;
+    }
     if (!IsAlive()) {
         return;
     }
     SoundManager::Play(Templates().m_harvestSound);
     UpdateChargeBar();
-    if (farm->ChargesDepleted()) {
-        DestroyGridItemMB();
-    } else if (!farm->HasUnspawnedItems() || answer.nextRandomItemsToSpawn) {
+    if (!farm->HasUnspawnedItems() || answer.nextRandomItemsToSpawn) {
         StartTimer();
         SetSprite();
         HideUICollectNotif();

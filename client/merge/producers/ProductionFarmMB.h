@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/merge/overlays/EffectOverlays.h"
 #include "client/merge/producers/TimedItemMB.h"
 #include "engine/data/board/grid/GridTile.h"
@@ -12,6 +11,7 @@
 namespace Velmor {
 
 struct CollectHarvestResponse;
+class GridItemSpeedupBuyableScriptable;
 
 /// A farm that fills by itself, batch after batch, until it is spent.
 class ProductionFarmMB final : public TimedItemMB {

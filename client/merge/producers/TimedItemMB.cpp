@@ -1,5 +1,6 @@
 #include "client/merge/producers/TimedItemMB.h"
 
+#include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/designdata/buyables/OfferBuyableScriptables.h"
 #include "client/frame/save/MockSave.h"
 #include "client/merge/grid/Board.h"
@@ -7,6 +8,7 @@
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/items/InstantWorkerMB.h"
 #include "client/merge/popups/GridItemPopupUIHolder.h"
+#include "client/merge/windows/TimeSpeedupMenu.h"
 #include "client/missions/GeneralGuideSettings.h"
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/server/wrappers/BoardValidation.h"

@@ -2,19 +2,20 @@
 
 #include <functional>
 
-#include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/merge/items/GridItemMB.h"
 #include "client/merge/items/YieldingItemMB.h"
 #include "client/merge/overlays/GridItemUI_Timer.h"
 #include "client/merge/overlays/StatusOverlays.h"
 #include "client/merge/popups/GridItemPopupUI.h"
-#include "client/merge/windows/TimeSpeedupMenu.h"
+#include "client/merge/windows/SpeedUpMB.h"
 #include "client/server/RequestCallback.h"
 #include "core/time/DateTime.h"
 #include "engine/protocol/BaseResponse.h"
 #include "engine/state/board/items/Harvestable.h"
 
 namespace Velmor {
+
+class GridItemSpeedupBuyableScriptable;
 
 /// The view of an item that makes the player wait, with the countdown and the ways to cut it short.
 class TimedItemMB : public YieldingItemMB, public IUITimer, public IGemSpeedUpMB, public IAdSpeedUpMB {

@@ -34,12 +34,6 @@ Handle<GridItemMB> ViewOf(const Ref<GridItem>& item) {
     return registry ? registry->FindGridItemMBOrDefault(item) : nullptr;
 }
 
-void DestroyViews(const GridItemList& items) {
-    if (const Handle<GridItemManager>& registry = GridItemManager::Instance()) {
-        registry->DestroyGridItemMBs(items);
-    }
-}
-
 void LetViewsReact(const Handle<GridItemMB>& dragged, const Handle<GridItemMB>& target) {
     if (dragged && target) {
         dragged->AffectedByOtherItem(target);
@@ -48,7 +42,7 @@ void LetViewsReact(const Handle<GridItemMB>& dragged, const Handle<GridItemMB>& 
 }
 
 void ApplyMerge(const GridItemList& chain, Ptr<const GridTile> target, const GridItemList& spawned) {
-    DestroyViews(chain);
+    GridItemManager::DestroyViewsOf(chain);
     MergeGridLogic::MergeGridItemsClient(chain, Board::Items(), target, Board::Missions(), Board::RewardParameters(),
                                          Board::Book(), spawned);
     Board::CheckCompletedChallenges({.position = {target->X(), target->Y()}, .gridItemMergeChain = chain});
@@ -72,7 +66,7 @@ void ApplyUse(const Ref<GridItem>& dragged, const Ref<GridItem>& target, bool dr
         // Its view first shows the work being done.
         std::erase(removed, dragged);
     }
-    DestroyViews(removed);
+    GridItemManager::DestroyViewsOf(removed);
     EventSystemController::ClearDisableInputTimer();
 }
 
@@ -230,7 +224,7 @@ void Drop::FeedMansion(const Ref<Mansion>& mansion) {
                 if (topsMansion) {
                     const MansionChanges changes = MansionLogic::CleanupGivePointsToMansionClient(
                         mansion, Board::Items(), Board::Missions(), Board::RewardParameters(), answer.spawned);
-                    DestroyViews(changes.removedGridItems);
+                    GridItemManager::DestroyViewsOf(changes.removedGridItems);
                     EventSystemController::ClearDisableInputTimer();
                 }
             });
@@ -251,7 +245,7 @@ void Drop::AddToFoundation(const Ref<Foundation>& foundation) {
         MergeGridValidation::UseItemOnOtherItem(
             *m_item, *foundation, [foundation, fillsFoundation](const UseOtherItemResponse& answer) {
                 if (fillsFoundation) {
-                    DestroyViews({foundation});
+                    GridItemManager::DestroyViewsOf({foundation});
                     foundation->AddHouse_ClientSync(Board::Items(), Board::Missions(), Board::RewardParameters(),
                                                     Board::Book(), answer.spawnedGridItem);
                 }

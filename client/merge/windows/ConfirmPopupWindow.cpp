@@ -3,7 +3,9 @@
 #include "client/frame/assets/ContentLoader.h"
 #include "client/ui/text/GeneralLocalizations.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 
 namespace Velmor {

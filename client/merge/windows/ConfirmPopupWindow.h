@@ -4,12 +4,13 @@
 
 #include "client/ui/windows/Window.h"
 #include "platform/assets/AssetReference.h"
-#include "platform/ui/Label.h"
 
 namespace Velmor {
 
 class Button;
 class Image;
+class Label;
+class SceneObject;
 
 /// Asks whether the player means it, with a picture and perhaps a second choice.
 class ConfirmPopupWindow final : public Window {

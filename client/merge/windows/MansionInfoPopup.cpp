@@ -13,7 +13,9 @@
 #include "engine/state/board/items/Mansion.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace Velmor {
 

@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "client/ui/windows/Window.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/ui/Label.h"
 
 namespace Velmor {
 
@@ -12,6 +10,8 @@ class FoundationData;
 class GridItem;
 class GridItemMB;
 class Image;
+class Label;
+class SceneObject;
 
 /// Explains a foundation, or the mansion that has been built on it.
 class MansionInfoPopup final : public Window {

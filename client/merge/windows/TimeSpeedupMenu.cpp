@@ -6,6 +6,7 @@
 #include "client/frame/time/Timer.h"
 #include "client/merge/overlays/OverlayTexts.h"
 #include "client/ui/locks/GuideHelper.h"
+#include "client/ui/text/TextLocalizer.h"
 #include "client/ui/text/TimeSpanExtensions.h"
 #include "core/Numbers.h"
 #include "core/time/TimeSpan.h"
@@ -21,6 +22,8 @@
 #include "engine/state/board/items/House.h"
 #include "engine/state/resources/Inventory.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 
 namespace Velmor {

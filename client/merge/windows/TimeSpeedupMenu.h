@@ -1,11 +1,9 @@
 #pragma once
 
-#include "client/ui/text/TextLocalizer.h"
+#include "client/merge/windows/SpeedUpMB.h"
 #include "client/ui/windows/Window.h"
 #include "core/time/DateTime.h"
 #include "engine/state/resources/ResourceAmount.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/ui/Label.h"
 
 namespace Velmor {
 
@@ -16,28 +14,9 @@ class GridItemSpeedupBuyableScriptable;
 class IAdSpeedUp;
 class IGemSpeedUp;
 class ISpeedUp;
-
-/// The owner of a timer that gems can finish.
-class IGemSpeedUpMB {
-public:
-    /// The window has found that the gems suffice.
-    virtual void PurchaseGemSpeedup(IGemSpeedUp& gemSpeedUp, const GridItemSpeedupBuyableScriptable& buyable) = 0;
-    virtual void FreeSpeedUp() = 0;
-
-protected:
-    ~IGemSpeedUpMB() = default;
-};
-
-/// The owner of a timer that a video shortens.
-class IAdSpeedUpMB {
-public:
-    /// The time has been taken off already.
-    virtual void AfterAdSpeedUp() = 0;
-    virtual void FreeSpeedUp() = 0;
-
-protected:
-    ~IAdSpeedUpMB() = default;
-};
+class Label;
+class SceneObject;
+class TextLocalizer;
 
 /// Offers to end a wait early: for gems, for a video, or in its last moments for nothing.
 class TimeSpeedupMenu final : public Window {

@@ -3,8 +3,10 @@
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
+#include "client/merge/items/ChestMB.h"
 #include "client/merge/touch/Drop.h"
 #include "client/server/wrappers/BoardValidation.h"
+#include "core/Lists.h"
 #include "engine/save/PlayerSave.h"
 #include "platform/assets/Scenes.h"
 #include "tests/support/client/GameTest.h"
@@ -73,6 +75,23 @@ TEST_F(OnlineGameTest, AMergeIsCompletedOnABoardThatWasEnteredAgainMeanwhile) {
     RunSeconds(1);
     EXPECT_EQ(World::FindAll<GridItemMB>(Inactive::Include).size(), ItemsOn(Board::Items()).size());
     EXPECT_TRUE(GridItemManager::Instance()->FindGridItemMBOrDefault(itemAt(16, 17)));
+}
+
+TEST_F(OnlineGameTest, AChestThatOpensOnABoardThatWasEnteredAgainMeanwhileLeavesNoViewBehind) {
+    const Ref<GridItem> chest = Board::Items().GetOr(GridTile::GetTile(16, 19));
+    ASSERT_EQ(chest->componentData->Name, "worldchest_1");
+    const Handle<GridItemManager> firstVisit = GridItemManager::Instance();
+    server.paused = true;
+    Cast<ChestMB>(firstVisit->FindGridItemMB(chest))->OpenChest();
+    SceneLoader::LoadScene(AssetReference(SceneLoader::MERGEMAP_SCENE));
+    RunUntil([&] { return !firstVisit && GridItemManager::CanAddGridItems(); });
+    ASSERT_TRUE(GridItemManager::Instance()->FindGridItemMBOrDefault(chest));
+
+    server.paused = false;
+    RunUntil([&] { return !Contains(ItemsOn(Board::Items()), chest); });
+    RunSeconds(1);
+    EXPECT_FALSE(GridItemManager::Instance()->FindGridItemMBOrDefault(chest));
+    EXPECT_EQ(World::FindAll<GridItemMB>(Inactive::Include).size(), ItemsOn(Board::Items()).size());
 }
 
 TEST_F(OnlineGameTest, MaintenanceLeadsToTheResolutionScene) {
