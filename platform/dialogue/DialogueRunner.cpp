@@ -129,8 +129,9 @@ void DialogueRunner::RunSteps() {
     const ScopedValue stepping(m_stepping, true);
     while (m_running && !m_waiting) {
         if (m_step >= m_node->steps.size()) {
+            // Whoever hears of the end may start the next dialogue, which this loop then runs.
             Finish();
-            return;
+            continue;
         }
         // A step copies what it needs before it calls out, since whatever it calls may end or restart the dialogue.
         std::visit([&](const auto& step) { RunStep(step); }, m_node->steps[m_step++]);

@@ -199,6 +199,20 @@ TEST_F(DialogueRunnerTest, AStopRunsBothEndNotificationsOnceAndLateAnswersDoNoth
     EXPECT_THAT(notes, ElementsAre("Ann says Bye."));
 }
 
+TEST_F(DialogueRunnerTest, TheEndOfOneDialogueCanStartTheNext) {
+    ReadEveryLine();
+    int runs = 0;
+    runner->SetCompletionHandler(this, [&] {
+        Note("completed");
+        if (++runs == 1) {
+            runner->Start("Again");
+        }
+    });
+    Play("== Start\nAnn: hello\n== Again\nAnn: bye\n", Table);
+    EXPECT_THAT(notes, ElementsAre("Ann says Hello!", "line ends", "runner ends", "view ends", "completed",
+                                   "Ann says Bye.", "line ends", "runner ends", "view ends", "completed"));
+}
+
 TEST_F(DialogueRunnerTest, AStopInsideALineEndsItThere) {
     view->OnLineStarted.Add(this, [this](const DialogueLine&) { runner->Stop(); });
     Play("== Start\nAnn: hello\nAnn: bye\n", Table);
