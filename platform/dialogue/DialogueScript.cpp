@@ -207,7 +207,10 @@ DialogueScript DialogueScript::Read(std::string name, std::string_view program, 
 
 DialogueScript DialogueScript::Load(const std::filesystem::path& programFile, const std::string& shownFolder) {
     std::string name = programFile.filename().string();
-    name.resize(name.size() - std::min(name.size(), ProgramExtension.size()));
+    if (!name.ends_with(ProgramExtension)) {
+        throw ArgumentException(Format("{0} is no dialogue program", name));
+    }
+    name.resize(name.size() - ProgramExtension.size());
     const std::string tableName = name + std::string(TableExtension);
     const std::string shown = shownFolder.empty() ? "" : shownFolder + "/";
     return Read(name, ReadWholeFile(programFile), shown + programFile.filename().string(),

@@ -77,8 +77,8 @@ public:
     /// not know, a node named twice or never written, a table that is not CSV or has no "id" column.
     static DialogueScript Read(std::string name, std::string_view program, const std::string& programFile,
                                std::string_view table, const std::string& tableFile);
-    /// Reads "<name>.dialogue" and the table beside it. Throws IOException too. `shownFolder` stands for the file's
-    /// folder in problems.
+    /// Reads "<name>.dialogue" and the table beside it. Throws IOException and ArgumentException too. `shownFolder`
+    /// stands for the file's folder in problems.
     static DialogueScript Load(const std::filesystem::path& programFile, const std::string& shownFolder);
 
     const std::string& Name() const { return m_name; }
