@@ -18,7 +18,7 @@ public:
     /// Takes the command's arguments, and calls `complete` once the command is done, which may be at once.
     using CommandHandler = std::function<void(std::vector<std::string> arguments, DialogueCompletion complete)>;
 
-    /// Where the lines and options go. Without a view each line and option set ends the dialogue with an error.
+    /// Where the lines and options go. Without one, a line or a set of options ends the dialogue, and logs an error.
     void SetView(Handle<DialogueView> view) { m_view = std::move(view); }
     const Handle<DialogueView>& View() const { return m_view; }
 
