@@ -140,25 +140,35 @@ private:
         }
     }
 
-    /// A node that only jumps on would, in a circle of such nodes, keep the dialogue busy for ever.
+    /// Where a node goes on before the player has anything to read or answer: the node of its first jump, if that
+    /// comes before any line or options. Commands may be done at once, so they do not count.
+    const DialogueNode* NextWithoutWaiting(const DialogueNode& node) const {
+        for (const DialogueStep& step : node.steps) {
+            if (std::holds_alternative<DialogueLineStep>(step) || std::holds_alternative<DialogueOptionsStep>(step)) {
+                return nullptr;
+            }
+            if (const auto* jump = std::get_if<DialogueJumpStep>(&step)) {
+                return m_program.FindNode(jump->node).Get();
+            }
+        }
+        return nullptr;
+    }
+
+    /// Such a circle would keep the dialogue, and the game with it, busy for ever.
     void CheckCircles() {
         for (const DialogueNode& start : m_program.nodes) {
-            std::vector<const DialogueNode*> passed;
-            for (const DialogueNode* node = &start; node && !node->steps.empty();) {
-                const auto* jump = std::get_if<DialogueJumpStep>(&node->steps.front());
-                if (!jump) {
-                    break;
-                }
-                passed.push_back(node);
-                node = m_program.FindNode(jump->node).Get();
+            std::vector<const DialogueNode*> passed{&start};
+            for (const DialogueNode* node = NextWithoutWaiting(start); node; node = NextWithoutWaiting(*node)) {
                 if (node == &start) {
-                    Problem(start.sourceLine,
-                            Format("The node \"{0}\" jumps in a circle without a step between", start.name));
+                    Problem(
+                        start.sourceLine,
+                        Format("The node \"{0}\" jumps in a circle with no line or options on the way", start.name));
                     break;
                 }
                 if (Contains(passed, node)) {
                     break;
                 }
+                passed.push_back(node);
             }
         }
     }

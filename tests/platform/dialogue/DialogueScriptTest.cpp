@@ -114,7 +114,7 @@ TEST(DialogueScriptTest, MistakesAreFoundWithTheirLines) {
         {"== Start\nhello there\n>\nAnn Lee: hello\n",
          "id\n",
          {{{"p", 2}, "no line, option"}, {{"p", 3}, "needs its name"}, {{"p", 4}, "Speaker: key"}}},
-        {"== Start\n-> Loop\n== Loop\n-> Start\n== Fine\n-> Start\n",
+        {"== Start\n-> Loop\n== Loop\n> fade\n-> Start\n== Fine\n-> Start\n== Waits\nAnn: hello\n-> Waits\n",
          "id\n",
          {{{"p", 1}, "\"Start\" jumps in a circle"}, {{"p", 3}, "\"Loop\" jumps in a circle"}}},
         {"== Start\n", "key,text\n", {{{"t", 1}, "no \"id\" column"}}},
