@@ -3,6 +3,7 @@
 #include "client/frame/start/StartUp.h"
 #include "client/ui/text/TextCheck.h"
 #include "platform/assets/ContentCheck.h"
+#include "platform/dialogue/DialogueCheck.h"
 #include "platform/scene/Log.h"
 #include "tools/content/HeadlessWorld.h"
 #include "tools/content/Subcommand.h"
@@ -47,6 +48,9 @@ int Check(const std::filesystem::path& contentFolder) {
     Append(problems, TextCheck().Problems());
     Append(problems, CheckTemplates(hooks));
     Append(problems, CheckManagers(StartUpManagers(), World::ContentFolder() / "templates" / "managers"));
+    // Scripts name speakers from the design data, and so are checked after it.
+    Append(problems, CheckDialogueScripts(World::ContentFolder() / "cutscenes", "content/cutscenes",
+                                          DialogueVocabulary::Declared()));
 
     SortBy(problems, [](const ContentProblem& problem) { return std::tie(problem.place.file, problem.place.line); });
     for (const ContentProblem& problem : problems) {
@@ -56,7 +60,8 @@ int Check(const std::filesystem::path& contentFolder) {
     return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-const Subcommand check("check", "Load all design data, scenes, templates and texts, and list their mistakes",
+const Subcommand check("check",
+                       "Load all design data, scenes, templates, texts and dialogue scripts, and list their mistakes",
                        [](CLI::App&) -> Subcommand::Run { return Check; });
 
 } // namespace

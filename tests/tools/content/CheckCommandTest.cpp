@@ -64,7 +64,12 @@ TEST_F(CheckCommand, ReportsEveryKindOfMistakeWithItsFileAndLineInOneRun) {
          "There is no text \"General/unsaid\""},
         {"text/Main_en/x_picture.json", "{\"XSheet\": {\n\"tea\": \"<sprite name=undrawn>\"}}",
          "There is no sprite \"undrawn\""},
+        {"cutscenes/XVisit.dialogue", "== Start\n> nowhere Ann", "There is no command \"nowhere\""},
+        {"cutscenes/XBroken.lines.csv", "id,text\n\"open", "quotes"},
     };
+    // Each script has its table, and each table its script.
+    content.Write("cutscenes/XVisit.lines.csv", "id\n");
+    content.Write("cutscenes/XBroken.dialogue", "== Start\n");
     for (const Mistake& mistake : mistakes) {
         content.Write(mistake.file, mistake.text);
     }
