@@ -1,34 +1,19 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/Navigation.h"
+#include "tests/support/measuring/ShopFloor.h"
 #include "tests/support/platform/WorldTest.h"
 
 namespace Velmor {
 namespace {
 
-/// A room of `width` x 4 tiles with walls all round and a door on tile (1, 0), and a street before it.
-void FillShop(WalkableArea& area, int width) {
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < 4; ++y) {
-            area.tiles.emplace_back(x, y);
-        }
-        area.walls.push_back({{x, 0}, TileSide::Down});
-        area.walls.push_back({{x, 3}, TileSide::Up});
-    }
-    for (int y = 0; y < 4; ++y) {
-        area.walls.push_back({{0, y}, TileSide::Left});
-        area.walls.push_back({{width - 1, y}, TileSide::Right});
-    }
-    for (int x = -4; x < 12; ++x) {
-        area.tiles.emplace_back(x, -1);
-    }
-    area.doors.emplace_back(1, 0);
-}
-
 class NavAgentTest : public WorldTest {
 protected:
     NavAgentTest() {
-        Navigation::Current().SetWalkableArea([this](WalkableArea& area) { FillShop(area, width); });
+        Navigation::Current().SetWalkableArea([this](WalkableArea& area) {
+            // A room of `width` x 4 tiles with a door on tile (1, 0).
+            FillShopFloor(area, {.size = {width, 4}, .door = {1, 0}});
+        });
         RunFrames();
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/nav/NavMesh.h"
+#include "tests/support/measuring/ShopFloor.h"
 
 namespace Velmor {
 namespace {
@@ -9,21 +10,7 @@ namespace {
 /// one row before it. The door's gap runs from x = 0.75 to 1.25 on the line z = -0.25.
 WalkableArea Shop(int width = 6) {
     WalkableArea area;
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < 6; ++y) {
-            area.tiles.emplace_back(x, y);
-        }
-        area.walls.push_back({{x, 0}, TileSide::Down});
-        area.walls.push_back({{x, 5}, TileSide::Up});
-    }
-    for (int y = 0; y < 6; ++y) {
-        area.walls.push_back({{0, y}, TileSide::Left});
-        area.walls.push_back({{width - 1, y}, TileSide::Right});
-    }
-    for (int x = -3; x < 9; ++x) {
-        area.tiles.emplace_back(x, -1);
-    }
-    area.doors.emplace_back(2, 0);
+    FillShopFloor(area, {.size = {width, 6}});
     return area;
 }
 
