@@ -76,6 +76,22 @@ TEST(NavMeshTest, AWalkGoesInThroughTheDoorAndRoundACarvingObstacle) {
     EXPECT_NEAR(LengthOf(mesh.FindPath({1, 0, 0.5f}, inside)), straight, 1e-3);
 }
 
+TEST(NavMeshTest, ADoorOpensItsEdgeWhicheverTileListsTheWall) {
+    const TileWall inner{{2, 0}, TileSide::Down};
+    const TileWall outer{{2, -1}, TileSide::Up};
+    for (const std::vector<TileWall>& listed : {std::vector{outer}, std::vector{inner, outer}}) {
+        WalkableArea area = Shop();
+        std::erase(area.walls, inner);
+        area.walls.insert(area.walls.end(), listed.begin(), listed.end());
+        NavMesh mesh;
+        mesh.SetArea(area);
+        const std::vector<Vector3> path = mesh.FindPath({-1.5f, 0, -0.5f}, {2.5f, 0, 2.5f});
+        ASSERT_FALSE(path.empty());
+        EXPECT_LT(glm::distance(path.back(), Vector3(2.5f, 0, 2.5f)), 0.01f) << listed.size() << " walls listed";
+        EXPECT_EQ(CrossingsOfTheLowerWall(path).size(), 1u);
+    }
+}
+
 TEST(NavMeshTest, TheWalkChangesWhenTheFloorGrowsAndKeepsItsObstacles) {
     NavMesh mesh;
     mesh.SetArea(Shop());
