@@ -10,6 +10,7 @@
 #include "platform/nav/Navigation.h"
 #include "platform/scene/FrameTime.h"
 #include "platform/services/files/MemoryFileStore.h"
+#include "tests/support/measuring/ShopFloor.h"
 
 namespace Velmor {
 namespace {
@@ -21,30 +22,10 @@ constexpr int Walkers = 8;
 constexpr int Rebuilds = 10;
 constexpr int Paths = 2'000;
 
-/// The shop, with the module on its right when it is there, and a street along its lower side.
+/// The shop, with the module on its right when it is there, and a street of two rows along its lower side.
 void FillShop(WalkableArea& area, bool withModule) {
-    const auto isFloor = [withModule](Tile tile) {
-        const bool inShop = tile.x >= 0 && tile.x < Side && tile.y >= 0 && tile.y < Side;
-        const bool inModule = withModule && tile.x >= Side && tile.x < Side + 3 && tile.y >= 0 && tile.y < 6;
-        return inShop || inModule;
-    };
-    for (int x = 0; x < Side + 3; ++x) {
-        for (int y = 0; y < Side; ++y) {
-            if (isFloor({x, y})) {
-                area.tiles.emplace_back(x, y);
-                for (const TileSide side : {TileSide::Up, TileSide::Right, TileSide::Down, TileSide::Left}) {
-                    if (!isFloor(FloorGrid::Beside({x, y}, side))) {
-                        area.walls.push_back({{x, y}, side});
-                    }
-                }
-            }
-        }
-    }
-    for (int x = -4; x < Side + 6; ++x) {
-        area.tiles.emplace_back(x, -1);
-        area.tiles.emplace_back(x, -2);
-    }
-    area.doors.push_back(Door);
+    FillShopFloor(
+        area, {.size = {Side, Side}, .module = withModule ? Tile(3, 6) : Tile(0, 0), .door = Door, .streetRows = 2});
 }
 
 } // namespace

@@ -36,7 +36,9 @@ bool NavAgent::SetDestination(Vector3 point) {
     // The floor may have changed since this frame began.
     Navigation::Current().Refresh();
     const NavMesh& mesh = Navigation::Current().Mesh();
-    std::optional<Vector3> onFloor = mesh.NearestPoint(point, NearReach);
+    // Floor that is walled or furnished off from where it stands is no goal: the walk ends as near as it can come.
+    const std::vector<Vector3> walk = mesh.FindPath(GetTransform()->Position(), point);
+    std::optional<Vector3> onFloor = walk.empty() ? mesh.NearestPoint(point, NearReach) : walk.back();
     onFloor = onFloor ? onFloor : mesh.NearestPoint(point, FarReach);
     if (!onFloor) {
         return false;

@@ -392,9 +392,12 @@ void NavMesh::BuildPiece(TileKey piece) {
         !rcBuildCompactHeightfield(context, detours.walkableHeight, detours.walkableClimb, *solid, *compact)) {
         throw InvalidOperationException("The walking mesh could not be built");
     }
+    const auto isDoor = [&](Tile tile) { return std::ranges::find(m_area.doors, tile) != m_area.doors.end(); };
     for (const TileWall& wall : m_area.walls) {
         const auto strip = StripOf(wall, voxel);
-        if (Overlap(strip, &least.x, &most.x) && std::ranges::find(m_area.doors, wall.tile) == m_area.doors.end()) {
+        // A door opens its edges whichever of the two tiles beside one lists the wall.
+        if (Overlap(strip, &least.x, &most.x) && !isDoor(wall.tile) &&
+            !isDoor(FloorGrid::Beside(wall.tile, wall.side))) {
             rcMarkBoxArea(context, &strip.first.x, &strip.second.x, RC_NULL_AREA, *compact);
         }
     }

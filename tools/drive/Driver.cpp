@@ -156,6 +156,21 @@ void Driver::Gesture(const std::function<std::array<Vector2, 2>(float)>& at) {
     RunFrames(2);
 }
 
+void Driver::Twist(Vector2 middle, float degrees) {
+    Gesture([&](float t) {
+        const float angle = glm::radians(degrees * t);
+        const Vector2 half = GestureSpan / 2 * Vector2(std::cos(angle), std::sin(angle));
+        return std::array{middle - half, middle + half};
+    });
+}
+
+void Driver::Slide(Vector2 middle, float pixels) {
+    Gesture([&](float t) {
+        const Vector2 at = middle + Vector2(0, pixels * t);
+        return std::array{at - Vector2(GestureSpan / 2, 0), at + Vector2(GestureSpan / 2, 0)};
+    });
+}
+
 void Driver::PressKey(HostKey key) {
     GetHost().Push({.kind = HostEvent::Kind::Key, .key = key});
     RunFrames(2);

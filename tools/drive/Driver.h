@@ -86,6 +86,9 @@ public:
     void Await(const std::function<std::string()>& problem);
     void SetPatience(TimeSpan patience) { m_patience = patience; }
 
+    /// How far apart the fingers of the camera's gestures come down.
+    static constexpr float GestureSpan = 200;
+
     // Points are pixels from the lower left.
     void Touch(HostEvent::Kind kind, Vector2 point, int finger = 0);
     void Tap(Vector2 point);
@@ -93,6 +96,10 @@ public:
     /// Two fingers come down where `at` puts them for 0, move together in even steps to where it puts them for 1, and
     /// lift.
     void Gesture(const std::function<std::array<Vector2, 2>(float)>& at);
+    /// Two fingers `GestureSpan` apart about `middle` twist round it by `degrees`.
+    void Twist(Vector2 middle, float degrees);
+    /// Two fingers `GestureSpan` apart side by side about `middle` slide `pixels` up together.
+    void Slide(Vector2 middle, float pixels);
     void PressKey(HostKey key);
     /// Writes `name`.png, and tells where.
     std::filesystem::path Shot(const std::string& name);

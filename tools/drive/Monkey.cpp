@@ -83,19 +83,8 @@ void Monkey::TurnOrTilt() {
     const float degrees = static_cast<float>(Below(361) - 180);
     const float slide = static_cast<float>(Below(601) - 300);
     switch (Below(3)) {
-        case 0:
-            m_driver.Gesture([&](float t) {
-                const float angle = glm::radians(degrees * t);
-                const Vector2 half = 100.0f * Vector2(std::cos(angle), std::sin(angle));
-                return std::array{middle - half, middle + half};
-            });
-            break;
-        case 1:
-            m_driver.Gesture([&](float t) {
-                const Vector2 at = middle + Vector2(0, slide * t);
-                return std::array{at - Vector2(100, 0), at + Vector2(100, 0)};
-            });
-            break;
+        case 0: m_driver.Twist(middle, degrees); break;
+        case 1: m_driver.Slide(middle, slide); break;
         default:
             m_driver.GetHost().Push({.kind = Kind::Turn, .position = middle, .delta = {slide, degrees}});
             m_driver.RunFrames(2);

@@ -109,9 +109,6 @@ void Wheel(Driver& driver, PlayLine& line) {
     driver.RunFrames(2);
 }
 
-/// Fingers this far apart, about the middle of the screen, make the camera's gestures.
-constexpr float GestureSpan = 200;
-
 void Pinch(Driver& driver, PlayLine& line) {
     const float factor = static_cast<float>(line.Number());
     if (!(factor > 0)) {
@@ -119,28 +116,18 @@ void Pinch(Driver& driver, PlayLine& line) {
     }
     const Vector2 middle = World::ScreenSize() / 2.0f;
     driver.Gesture([&](float t) {
-        const Vector2 half(GestureSpan / 2 * Lerp(1.0f, factor, t), 0);
+        const Vector2 half(Driver::GestureSpan / 2 * Lerp(1.0f, factor, t), 0);
         return std::array{middle - half, middle + half};
     });
 }
 
+// The camera's gestures are made about the middle of the screen.
 void Turn(Driver& driver, PlayLine& line) {
-    const float degrees = static_cast<float>(line.Number());
-    const Vector2 middle = World::ScreenSize() / 2.0f;
-    driver.Gesture([&](float t) {
-        const float angle = glm::radians(degrees * t);
-        const Vector2 half = GestureSpan / 2 * Vector2(std::cos(angle), std::sin(angle));
-        return std::array{middle - half, middle + half};
-    });
+    driver.Twist(World::ScreenSize() / 2.0f, static_cast<float>(line.Number()));
 }
 
 void Tilt(Driver& driver, PlayLine& line) {
-    const float pixels = static_cast<float>(line.Number());
-    const Vector2 middle = World::ScreenSize() / 2.0f;
-    driver.Gesture([&](float t) {
-        const Vector2 at = middle + Vector2(0, pixels * t);
-        return std::array{at - Vector2(GestureSpan / 2, 0), at + Vector2(GestureSpan / 2, 0)};
-    });
+    driver.Slide(World::ScreenSize() / 2.0f, static_cast<float>(line.Number()));
 }
 
 void WaitUntilArrived(Driver& driver, PlayLine& line) {

@@ -34,7 +34,7 @@ public:
     }
     virtual RequestTask ReleaseUnspawned(const Ref<ClickGridItemValidationData>& data,
                                          const Reply<SpawnedItemsResponse>& success) {
-        return Post("MergeMap/ReleaseUnspawned", data, success);
+        return Post(Endpoint("MergeMap/ReleaseUnspawned").Requiring({"spawned"}), data, success);
     }
     virtual RequestTask UpdateLockedTileList(const Ref<ClickGridItemValidationData>& data,
                                              const Reply<BaseResponse>& success) {
@@ -59,15 +59,15 @@ public:
     virtual RequestTask UnlockCloudArea(const Ref<GenericValidationData>& data,
                                         const Reply<SpawnedItemsResponse>& success,
                                         const Reply<SpawnedItemsResponse>& error) {
-        return Post("MergeMap/UnlockCloudArea", data, success, error);
+        return Post(Endpoint("MergeMap/UnlockCloudArea").Requiring({"spawned"}), data, success, error);
     }
     virtual RequestTask SpawnBubbleItems(const Ref<SpawnBubbleValidationData>& data,
                                          const Reply<SpawnedItemsResponse>& success) {
-        return Post("MergeMap/SpawnBubbleItems", data, success);
+        return Post(Endpoint("MergeMap/SpawnBubbleItems").Requiring({"spawned"}), data, success);
     }
     virtual RequestTask ClaimButterflyItem(const Ref<ClaimButterflyItemValidationData>& data,
                                            const Reply<SpawnedItemsResponse>& success) {
-        return Post("MergeMap/SpawnButterflyItem", data, success);
+        return Post(Endpoint("MergeMap/SpawnButterflyItem").Requiring({"spawned"}), data, success);
     }
     virtual RequestTask SpawnButterflies(const Reply<SpawnedButterfliesResponse>& success) {
         return Post("MergeMap/SpawnNewButterflies", success);
@@ -104,7 +104,7 @@ public:
     }
     virtual RequestTask CompleteHarvest(const Ref<ClickGridItemValidationData>& data,
                                         const Reply<SpawnedItemsResponse>& success) {
-        return Post("MergeMap/CompleteHarvest", data, success);
+        return Post(Endpoint("MergeMap/CompleteHarvest").Requiring({"spawned"}), data, success);
     }
     virtual RequestTask FreeSpeedupHarvest(const Ref<ClickGridItemValidationData>& data,
                                            const Reply<BaseResponse>& success) {
@@ -153,7 +153,7 @@ public:
 
     virtual RequestTask OpenChest(const Ref<ClickGridItemValidationData>& data,
                                   const Reply<OpenChestResponse>& success) {
-        return Post("MergeMap/OpenChest", data, success);
+        return Post(Endpoint("MergeMap/OpenChest").Requiring({"spawned"}), data, success);
     }
 };
 

@@ -1,13 +1,16 @@
 #include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/merge/areas/AreaHolders.h"
+#include "client/merge/butterflies/ButterflyMB.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
 #include "core/Lists.h"
+#include "engine/base/TimeWrapper.h"
 #include "engine/data/board/grid/GridTile.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/save/PlayerSave.h"
+#include "engine/state/board/ButterfliesState.h"
 #include "platform/world/Camera.h"
 #include "platform/world/TouchCameraController.h"
 #include "tests/support/client/GameTest.h"
@@ -48,6 +51,13 @@ TEST_F(IslandViewTest, AnItemOfADesignThatTheGameDoesNotKnowIsLeftOutAndKept) {
     const size_t items = views();
     const size_t clouds = World::FindAll<CloudAreaHolder>().size();
     ASSERT_GT(clouds, 0);
+    // A butterfly in the air, which the scene shows after the board's items.
+    GridSaveData::Instance().butterflies->butterflies.push_back(
+        MakeRef<Butterfly>(1, 0, std::vector<GridItemReward>(), TimeWrapper::UtcNow() + TimeSpan::FromHours(1)));
+    const auto butterflies = [] {
+        return CountIf(World::FindAll<ButterflyMB>(),
+                       [](const Handle<ButterflyMB>& view) { return view->IsInTheAir(); });
+    };
 
     const std::vector<Ref<GridItem>> onBoard = GridSaveData::Instance().DistinctGridItems();
     const Ref<GridItem> item = onBoard.at(onBoard.size() / 2);
@@ -60,6 +70,11 @@ TEST_F(IslandViewTest, AnItemOfADesignThatTheGameDoesNotKnowIsLeftOutAndKept) {
     RunSeconds(5);
     EXPECT_EQ(views(), items - 1);
     EXPECT_EQ(World::FindAll<CloudAreaHolder>().size(), clouds);
+    const int flying = CountIf(GridSaveData::Instance().butterflies->butterflies, [](const Ref<Butterfly>& one) {
+        return !one->Expired() && !one->OutsideOfScreen && one->ButterflyId > 0;
+    });
+    EXPECT_GT(flying, 0);
+    EXPECT_EQ(butterflies(), flying);
     EXPECT_THAT(complaints, testing::Contains(testing::AllOf(testing::HasSubstr(Format("Id:{0} ", itemId)),
                                                              testing::HasSubstr(std::to_string(UnknownDesign)))));
     const auto kept = [&] {

@@ -13,7 +13,10 @@
 #include "client/ui/tooltips/TooltipManager.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
+#include "engine/data/board/grid/Areas.h"
 #include "engine/data/missions/MissionDescription.h"
+#include "engine/state/board/AreaRecords.h"
+#include "engine/state/board/GridItemBubble.h"
 #include "engine/state/city/Alliance.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
@@ -232,6 +235,38 @@ TEST_F(DispatcherTest, AMergeAnsweredWithoutItsItemsIsARefusal) {
     EXPECT_THAT(complaints, Contains("The answer has no spawned, which the request needs"));
     EXPECT_THAT(merge(R"({"status":2,"spawned":[]})"), ElementsAre("merged"));
     EXPECT_THAT(merge(R"({"status":3})"), ElementsAre("VALIDATIONERROR at 41"));
+}
+
+TEST_F(DispatcherTest, EveryActionThatSpawnsItemsRefusesAnAnswerWithoutThem) {
+    const Ref<GridItem> item = Put(SaveManager::SaveInstance(), TestItem::Seed, {1, 2});
+    const GridItemBubble bubble;
+    const CloudAreaRecord cloud{false, CloudArea::GetInstanceOrEmpty(6)};
+    const auto applied = [&](const auto&) { events.push_back("applied"); };
+    const std::vector<std::pair<const char*, std::function<void()>>> actions{
+        {"ReleaseUnspawned", [&] { MergeGridValidation::ReleaseUnspawned(*item, applied); }},
+        {"UnlockCloudArea", [&] { MergeGridValidation::UnlockCloudArea(cloud, applied); }},
+        {"SpawnBubbleItems", [&] { MergeGridValidation::SpawnBubbleItems(bubble, Tile({3, 4}), applied); }},
+        {"ClaimButterflyItem", [&] { MergeGridValidation::ClaimButterflyItem(2, Tile({3, 4}), applied); }},
+        {"CompleteHarvest", [&] { HarvestValidation::CompleteHarvest(*item, applied); }},
+        {"OpenChest", [&] { ChestValidation::OpenChest(*item, applied); }},
+    };
+    for (const auto& [name, act] : actions) {
+        for (const char* body : {R"({"status":2})", R"({"status":2,"spawned":null})", R"({"status":2,"spawned":[]})"}) {
+            SCOPED_TRACE(Format("{0} answered {1}", name, body));
+            events.clear();
+            complaints.clear();
+            server.AnswerNext(WireAnswer::Ok(body));
+            act();
+            Settle();
+            PlayerSettings::SetPlayerSaveRowVersion(41);
+            if (std::string_view(body).ends_with("[]}")) {
+                EXPECT_THAT(events, ElementsAre("applied"));
+            } else {
+                EXPECT_THAT(events, Not(Contains("applied")));
+                EXPECT_THAT(complaints, Contains("The answer has no spawned, which the request needs"));
+            }
+        }
+    }
 }
 
 TEST_F(DispatcherTest, AnAnswerThatIsNotTheOneAskedForStillTellsWhatTheServerSaid) {

@@ -125,26 +125,29 @@ std::vector<Endpoint> EndpointTest::Endpoints() {
     const std::string name = R"("name":"Wicks")";
     const std::string skip = R"("allianceToSkip":70)";
     const std::string mail = R"("mailBoxSaveStateIdToClaim":4)";
+    // What an action that spawns items must be answered with to succeed.
+    const std::string spawned = R"({"status":2,"spawned":[]})";
 
     // clang-format off
     return {
         {"MergeMap/MergeGridItems", drag, CALL(Grid::MergeGridItems(*item, Tile({3, 4}))), Raises, "POST", true,
-         R"({"status":2,"spawned":[]})"},
+         spawned},
         {"MergeMap/UseOtherItem", drag, CALL(Grid::UseItemOnOtherItem(*item, *other))},
         {"MergeMap/SwapGridItems", drag, CALL(Grid::SwapGridItems(*item, Tile({3, 4})))},
         {"MergeMap/MoveGridItem", drag, CALL(Grid::MoveGridItem(Tile({1, 2}), Tile({3, 4})))},
-        {"MergeMap/ReleaseUnspawned", click, CALL(Grid::ReleaseUnspawned(*item))},
+        {"MergeMap/ReleaseUnspawned", click, CALL(Grid::ReleaseUnspawned(*item)), Raises, "POST", true, spawned},
         {"MergeMap/UpdateLockedTileList", click, CALL(Grid::UpdateLockedTileList(*item))},
         {"MergeMap/StartBuild", click, CALL(Grid::StartBuildGridItem(*item))},
         {"MergeMap/SpeedupBuild", click, CALL(Grid::SpeedupBuildGridItem(*item))},
         {"MergeMap/BuildCompleted", R"("gridItemPositions":"1,2")", CALL(Grid::SendBuildCompleted(*item))},
         {"MergeMap/BuildCompleted", R"("gridItemPositions":"3,4;1,2")", CALL(Grid::SendBuildCompleted({other, item}))},
         {"MergeMap/PurchaseLockedAreaBuyable", buyable, CALL(Grid::PurchaseLockedAreaBuyable({false, &lockedArea}))},
-        {"MergeMap/UnlockCloudArea", id, CALL(Grid::UnlockCloudArea({false, CloudArea::GetInstanceOrEmpty(6)}))},
+        {"MergeMap/UnlockCloudArea", id, CALL(Grid::UnlockCloudArea({false, CloudArea::GetInstanceOrEmpty(6)})), Raises,
+         "POST", true, spawned},
         {"MergeMap/SpawnBubbleItems", R"("bubbleId":8,"spawnOrigin":"3,4")",
-         CALL(Grid::SpawnBubbleItems(bubble, Tile({3, 4})))},
+         CALL(Grid::SpawnBubbleItems(bubble, Tile({3, 4}))), Raises, "POST", true, spawned},
         {"MergeMap/SpawnButterflyItem", R"("butterflyId":2,"spawnOrigin":"3,4")",
-         CALL(Grid::ClaimButterflyItem(2, Tile({3, 4})))},
+         CALL(Grid::ClaimButterflyItem(2, Tile({3, 4}))), Raises, "POST", true, spawned},
         {"MergeMap/SpawnNewButterflies", "", CALL(Grid::SpawnButterflies())},
         {"MergeMap/RedeemDiscoveryReward", R"("id":101)",
          CALL(Grid::RedeemDiscoveryReward(*GridItemData::GetInstance(TestItem::Seed)))},
@@ -152,14 +155,15 @@ std::vector<Endpoint> EndpointTest::Endpoints() {
          CALL(Grid::RemoveItemWithShovel(*other))},
         {"MergeMap/CollectItem", click, CALL(GridCollectibleValidation::CollectItem(*item))},
         {"MergeMap/StartHarvest", click, CALL(HarvestValidation::StartHarvest(*item))},
-        {"MergeMap/CompleteHarvest", click, CALL(HarvestValidation::CompleteHarvest(*item))},
+        {"MergeMap/CompleteHarvest", click, CALL(HarvestValidation::CompleteHarvest(*item)), Raises, "POST", true,
+         spawned},
         {"MergeMap/FreeSpeedupHarvest", click, CALL(HarvestValidation::FreeSpeedupHarvest(*item))},
         {"MergeMap/CollectHarvestPF", click, CALL(ProductionFarmValidation::CollectHarvest(*item))},
         {"MergeMap/FreeSpeedupPF", click, CALL(ProductionFarmValidation::FreeSpeedupHarvestProductionFarm(*item))},
         {"MergeMap/StartHarvestMansion", click, CALL(MansionValidation::StartHarvestMansion(*item))},
         {"MergeMap/SpeedupRefreshMansion", click, CALL(MansionValidation::SpeedupRefreshMansion(*item))},
         {"MergeMap/GivePointsToMansion", drag, CALL(MansionValidation::GivePointsToMansion(*item, *other))},
-        {"MergeMap/OpenChest", click, CALL(ChestValidation::OpenChest(*item))},
+        {"MergeMap/OpenChest", click, CALL(ChestValidation::OpenChest(*item)), Raises, "POST", true, spawned},
         {"MergeMap/UnlockTrustCharacter", click, CALL(TrustCharacterValidation::UnlockTrustCharacter(*item))},
         {"FreeEnergyScratch/GetRandomEnergyState", R"("boxID":3)",
          CALL(FreeEnergyScratchValidation::GetRandomEnergyState(3))},

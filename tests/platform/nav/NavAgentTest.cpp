@@ -1,34 +1,26 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/Navigation.h"
+#include "tests/support/measuring/ShopFloor.h"
 #include "tests/support/platform/WorldTest.h"
 
 namespace Velmor {
 namespace {
 
-/// A room of `width` x 4 tiles with walls all round and a door on tile (1, 0), and a street before it.
-void FillShop(WalkableArea& area, int width) {
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < 4; ++y) {
-            area.tiles.emplace_back(x, y);
-        }
-        area.walls.push_back({{x, 0}, TileSide::Down});
-        area.walls.push_back({{x, 3}, TileSide::Up});
-    }
-    for (int y = 0; y < 4; ++y) {
-        area.walls.push_back({{0, y}, TileSide::Left});
-        area.walls.push_back({{width - 1, y}, TileSide::Right});
-    }
-    for (int x = -4; x < 12; ++x) {
-        area.tiles.emplace_back(x, -1);
-    }
-    area.doors.emplace_back(1, 0);
-}
-
 class NavAgentTest : public WorldTest {
 protected:
     NavAgentTest() {
-        Navigation::Current().SetWalkableArea([this](WalkableArea& area) { FillShop(area, width); });
+        Navigation::Current().SetWalkableArea([this](WalkableArea& area) {
+            // A room of `width` x 4 tiles with a door on tile (1, 0).
+            FillShopFloor(area, {.size = {width, 4}, .door = {1, 0}});
+            if (walledCorner) {
+                // The room's far corner of 2 x 2 tiles, from x = 0.75 and z = 0.75, is walled off.
+                area.walls.insert(area.walls.end(), {{{2, 2}, TileSide::Left},
+                                                     {{2, 3}, TileSide::Left},
+                                                     {{2, 2}, TileSide::Down},
+                                                     {{3, 2}, TileSide::Down}});
+            }
+        });
         RunFrames();
     }
 
@@ -38,6 +30,7 @@ protected:
     static float Across(Vector3 a, Vector3 b) { return glm::distance(Vector2(a.x, a.z), Vector2(b.x, b.z)); }
 
     int width = 4;
+    bool walledCorner = false;
 };
 
 TEST_F(NavAgentTest, AnAgentWalksInAtItsSpeedFacingItsWayAndArrivesWithinTheDistance) {
@@ -74,6 +67,21 @@ TEST_F(NavAgentTest, TheFloorIsRebuiltWhenItsSourceChangesAndAGoalBeyondItIsReac
     RunSeconds(3);
     EXPECT_TRUE(agent->HasArrived());
     EXPECT_LT(Across(agent->GetTransform()->Position(), {3.0f, 0, 1.5f}), 0.2f);
+}
+
+TEST_F(NavAgentTest, AGoalOnFloorThatIsWalledOffIsReachedAsNearAsCanBeAndNeverWarpedInto) {
+    walledCorner = true;
+    RunFrames();
+    const Handle<NavAgent> agent = MakeAgent("0,0,0.5");
+    ASSERT_TRUE(agent->SetDestination({1.25f, 0, 1.25f}));
+    ASSERT_TRUE(agent->Destination());
+    const auto outsideTheCorner = [](Vector3 point) { return point.x < 0.75f || point.z < 0.75f; };
+    EXPECT_TRUE(outsideTheCorner(*agent->Destination()));
+    RunSeconds(3);
+    EXPECT_TRUE(agent->HasArrived());
+    RunSeconds(10);
+    EXPECT_TRUE(agent->HasArrived());
+    EXPECT_TRUE(outsideTheCorner(agent->GetTransform()->Position()));
 }
 
 TEST_F(NavAgentTest, AnAgentBlockedForTenSecondsIsPutOnItsDestination) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/nav/NavMesh.h"
+#include "tests/support/measuring/ShopFloor.h"
 
 namespace Velmor {
 namespace {
@@ -9,21 +10,7 @@ namespace {
 /// one row before it. The door's gap runs from x = 0.75 to 1.25 on the line z = -0.25.
 WalkableArea Shop(int width = 6) {
     WalkableArea area;
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < 6; ++y) {
-            area.tiles.emplace_back(x, y);
-        }
-        area.walls.push_back({{x, 0}, TileSide::Down});
-        area.walls.push_back({{x, 5}, TileSide::Up});
-    }
-    for (int y = 0; y < 6; ++y) {
-        area.walls.push_back({{0, y}, TileSide::Left});
-        area.walls.push_back({{width - 1, y}, TileSide::Right});
-    }
-    for (int x = -3; x < 9; ++x) {
-        area.tiles.emplace_back(x, -1);
-    }
-    area.doors.emplace_back(2, 0);
+    FillShopFloor(area, {.size = {width, 6}});
     return area;
 }
 
@@ -87,6 +74,22 @@ TEST(NavMeshTest, AWalkGoesInThroughTheDoorAndRoundACarvingObstacle) {
     mesh.RemoveObstacle(table);
     mesh.Update();
     EXPECT_NEAR(LengthOf(mesh.FindPath({1, 0, 0.5f}, inside)), straight, 1e-3);
+}
+
+TEST(NavMeshTest, ADoorOpensItsEdgeWhicheverTileListsTheWall) {
+    const TileWall inner{{2, 0}, TileSide::Down};
+    const TileWall outer{{2, -1}, TileSide::Up};
+    for (const std::vector<TileWall>& listed : {std::vector{outer}, std::vector{inner, outer}}) {
+        WalkableArea area = Shop();
+        std::erase(area.walls, inner);
+        area.walls.insert(area.walls.end(), listed.begin(), listed.end());
+        NavMesh mesh;
+        mesh.SetArea(area);
+        const std::vector<Vector3> path = mesh.FindPath({-1.5f, 0, -0.5f}, {2.5f, 0, 2.5f});
+        ASSERT_FALSE(path.empty());
+        EXPECT_LT(glm::distance(path.back(), Vector3(2.5f, 0, 2.5f)), 0.01f) << listed.size() << " walls listed";
+        EXPECT_EQ(CrossingsOfTheLowerWall(path).size(), 1u);
+    }
 }
 
 TEST(NavMeshTest, TheWalkChangesWhenTheFloorGrowsAndKeepsItsObstacles) {
