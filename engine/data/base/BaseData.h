@@ -165,6 +165,9 @@ struct BaseDataJsonConverter {
 };
 
 template <std::derived_from<BaseData<>> T>
-struct Codec<Ptr<const T>> : BaseDataJsonConverter<T> {};
+struct Codec<Ptr<const T>> : BaseDataJsonConverter<T> {
+    using CopyingCodec = Codec;
+    static void Copy(Copier&, Ptr<const T> from, Ptr<const T>& to) { to = Cast<T>(T::GetInstanceOrEmpty(from->Id)); }
+};
 
 } // namespace Velmor
