@@ -40,6 +40,7 @@ inline constexpr Shape ShapeOf{
     typeid(V),
     [](Writer& writer, const void* value) { Codec<V>::Write(writer, *static_cast<const V*>(value)); },
     [](Reader& reader, Node node, void* value) { reader.Read(node, *static_cast<V*>(value)); },
+    [](Copier& copier, const void* from, void* to) { copier.Copy(*static_cast<const V*>(from), *static_cast<V*>(to)); },
     Detail::NullTest<V>(),
     Detail::HeldClass<V>,
 };

@@ -10,6 +10,7 @@
 
 namespace Velmor {
 
+class Copier;
 class Node;
 class Reader;
 class Writer;
@@ -19,6 +20,8 @@ struct Shape {
     const std::type_info& type;
     void (*write)(Writer& writer, const void* value);
     void (*read)(Reader& reader, Node node, void* value);
+    /// Into a value that is as a read would find it.
+    void (*copy)(Copier& copier, const void* from, void* to);
     /// Null for a type that cannot be null.
     bool (*isNull)(const void* value);
     /// The described class that the value is, points to or is a collection of; null if there is none.

@@ -145,6 +145,44 @@ double Reader::ReadDouble(Node node) const {
     return node.AsDouble();
 }
 
+void Copier::CopyRecord(const TypeInfo& type, const void* from, void* to) {
+    for (const FieldInfo& field : type.Fields()) {
+        if (field.get) {
+            CopyComputedField(field, from, to);
+        } else {
+            field.shape->copy(*this, field.In(from), field.In(to));
+        }
+    }
+    type.RunAfterRead(to);
+}
+
+std::shared_ptr<void> Copier::CopyObject(const TypeInfo& declared, const Object& from) {
+    const TypeInfo& type = typeid(from) == declared.CppType() ? declared : from.GetType();
+    const std::shared_ptr<void> object = CopyObject(type, dynamic_cast<const void*>(&from));
+    return {object, static_cast<char*>(object.get()) + type.OffsetOf(declared)};
+}
+
+std::shared_ptr<void> Copier::CopyObject(const TypeInfo& type, const void* from) {
+    const std::shared_ptr<void> object = type.CreateUntyped();
+    CopyRecord(type, from, object.get());
+    return object;
+}
+
+void Copier::CopyComputedField(const FieldInfo& field, const void* from, void* to) {
+    if (!field.set) {
+        return;
+    }
+    Writer writer(Settings());
+    writer.BeginObject();
+    field.get(writer, field.name, field.In(from));
+    writer.End();
+    for (const Node member : writer.Root().Members()) {
+        if (!member.IsNull()) {
+            field.set(m_reader, member, field.In(to));
+        }
+    }
+}
+
 void Reader::RethrowAt(Node node) const {
     try {
         throw;

@@ -8,6 +8,8 @@
 
 namespace Velmor {
 
+struct FieldInfo;
+
 /// How a V is written and read. Codecs.h has those of the standard types, of described classes and of values with a
 /// text form; a type that needs another form specialises this in its own header, with
 ///
@@ -15,7 +17,11 @@ namespace Velmor {
 ///     static void Read(Reader& reader, Node node, V& value);      // never called for a null node
 ///
 /// and, where they apply, `IsNull(value)` (such a member is left out), `ToKey(value)` and `FromKey(text)` (the value as
-/// the key of a map) and `using Held = ...` (what it points to or collects).
+/// the key of a map), `using Held = ...` (what it points to or collects) and
+///
+///     static void Copy(Copier& copier, const V& from, V& to);   // gives what Write and then Read would
+///
+/// which a Copier takes only from the specialisation that declares it, not from one that derives from it.
 template <class V>
 struct Codec;
 
@@ -125,6 +131,64 @@ private:
     const TypeInfo& ClassOf(Node node, const TypeInfo& declared) const;
 
     const SerializerSettings& m_settings;
+};
+
+/// A codec's own `Copy`, as the specialisation for V declares it: one that derives from another codec may have a form
+/// of its own, so it does not inherit the other's.
+template <class V>
+concept CopiesDirectly = requires(Copier& copier, const V& from, V& to) {
+    { Codec<V>::Copy(copier, from, to) } -> std::same_as<void>;
+    requires std::same_as<typename Codec<V>::CopyingCodec, Codec<V>>;
+};
+
+/// Copies values into what writing them and reading them back would give, without the document where the codecs
+/// know how. A value whose codec has no `Copy` goes through a document of its own.
+class Copier {
+public:
+    explicit Copier(const SerializerSettings& settings) : m_reader(settings) {}
+
+    const SerializerSettings& Settings() const { return m_reader.Settings(); }
+
+    /// `to` is as a read would find it: a new value or a default field. A null value leaves it so.
+    template <class V>
+    void Copy(const V& from, V& to) {
+        if (Writer::IsNull(from)) {
+            return;
+        }
+        if constexpr (CopiesDirectly<V>) {
+            Codec<V>::Copy(*this, from, to);
+        } else {
+            CopyThroughDocument(from, to);
+        }
+    }
+
+    template <class V>
+    V Copy(const V& from) {
+        V to{};
+        Copy(from, to);
+        return to;
+    }
+
+    /// Copies the fields, and runs the class's after-read steps.
+    void CopyRecord(const TypeInfo& type, const void* from, void* to);
+    /// A new object of the class of `from`, pointed to at its `declared` part.
+    std::shared_ptr<void> CopyObject(const TypeInfo& declared, const Object& from);
+    std::shared_ptr<void> CopyObject(const TypeInfo& type, const void* from);
+
+    /// Writes the value as an element, and reads it back.
+    template <class V>
+    void CopyThroughDocument(const V& from, V& to) {
+        Writer writer(Settings());
+        writer.BeginArray();
+        Codec<V>::Write(writer, from);
+        writer.End();
+        m_reader.Read(*writer.Root().begin(), to);
+    }
+
+private:
+    void CopyComputedField(const FieldInfo& field, const void* from, void* to);
+
+    Reader m_reader;
 };
 
 } // namespace Velmor

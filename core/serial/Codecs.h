@@ -31,6 +31,8 @@ template <>
 struct Codec<bool> {
     static void Write(Writer& writer, bool value) { writer.Bool(value); }
     static void Read(Reader& reader, Node node, bool& value) { value = reader.ReadBool(node); }
+    using CopyingCodec = Codec;
+    static void Copy(Copier&, const bool& from, bool& to) { to = from; }
 };
 
 template <std::integral V>
@@ -43,6 +45,8 @@ struct Codec<V> {
     }
     static std::string ToKey(V value) { return std::to_string(value); }
     static V FromKey(std::string_view key) { return Parse<V>(key); }
+    using CopyingCodec = Codec;
+    static void Copy(Copier&, const V& from, V& to) { to = from; }
 };
 
 template <>
@@ -55,12 +59,16 @@ struct Codec<float> {
             node.Fail("The number is out of range");
         }
     }
+    using CopyingCodec = Codec;
+    static void Copy(Copier&, const float& from, float& to) { to = from; }
 };
 
 template <>
 struct Codec<double> {
     static void Write(Writer& writer, double value) { writer.Double(value); }
     static void Read(Reader& reader, Node node, double& value) { value = reader.ReadDouble(node); }
+    using CopyingCodec = Codec;
+    static void Copy(Copier&, const double& from, double& to) { to = from; }
 };
 
 template <>
@@ -69,6 +77,8 @@ struct Codec<std::string> {
     static void Read(Reader&, Node node, std::string& value) { value = node.AsString(); }
     static std::string ToKey(const std::string& value) { return value; }
     static std::string FromKey(std::string_view key) { return std::string(key); }
+    using CopyingCodec = Codec;
+    static void Copy(Copier&, const std::string& from, std::string& to) { to = from; }
 };
 
 /// A number as a value, and a name as a key. Either is read.
@@ -95,6 +105,8 @@ struct Codec<E> {
         }
         return *value;
     }
+    using CopyingCodec = Codec;
+    static void Copy(Copier&, const E& from, E& to) { to = from; }
 };
 
 template <HasTextForm V>
@@ -103,6 +115,8 @@ struct Codec<V> {
     static void Read(Reader&, Node node, V& value) { value = V::Parse(node.AsString()); }
     static std::string ToKey(const V& value) { return value.ToString(); }
     static V FromKey(std::string_view key) { return V::Parse(key); }
+    using CopyingCodec = Codec;
+    static void Copy(Copier&, const V& from, V& to) { to = V::Parse(from.ToString()); }
 };
 
 template <class V>
@@ -116,6 +130,17 @@ struct Codec<V> {
         }
     }
     static void Read(Reader& reader, Node node, V& value) { reader.ReadRecord(node, TypeOf<V>(), &value); }
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, const V& from, V& to) {
+        if constexpr (std::derived_from<V, Object>) {
+            // As Read, which takes no "$type" here.
+            if (typeid(from) != typeid(V)) {
+                copier.CopyThroughDocument(from, to);
+                return;
+            }
+        }
+        copier.CopyRecord(TypeOf<V>(), &from, &to);
+    }
 };
 
 /// The form of a Ref that holds its object whole.
@@ -135,7 +160,19 @@ struct WholeObjectCodec {
 };
 
 template <class T>
-struct Codec<Ref<T>> : WholeObjectCodec<T> {};
+struct Codec<Ref<T>> : WholeObjectCodec<T> {
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, const Ref<T>& from, Ref<T>& to) {
+        using Held = std::remove_const_t<T>;
+        if constexpr (std::derived_from<Held, Object> && Described<Held>) {
+            to = Ref<T>(std::static_pointer_cast<T>(copier.CopyObject(TypeOf<Held>(), *from)));
+        } else if constexpr (Described<Held>) {
+            to = Ref<T>(std::static_pointer_cast<T>(copier.CopyObject(TypeOf<Held>(), &*from)));
+        } else {
+            to = MakeRef<Held>(copier.Copy<Held>(*from));
+        }
+    }
+};
 
 template <class V>
 struct Codec<std::optional<V>> {
@@ -145,6 +182,10 @@ struct Codec<std::optional<V>> {
     static void Write(Writer& writer, const std::optional<V>& value) { Codec<V>::Write(writer, *value); }
     static void Read(Reader& reader, Node node, std::optional<V>& value) {
         Codec<V>::Read(reader, node, value.emplace());
+    }
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, const std::optional<V>& from, std::optional<V>& to) {
+        copier.Copy(*from, to.emplace());
     }
 };
 
@@ -167,13 +208,32 @@ struct ArrayCodec {
             list.insert(list.end(), reader.Read<Held>(element));
         }
     }
+
+protected:
+    static void CopyElements(Copier& copier, const List& from, List& to) {
+        to.clear();
+        to.reserve(from.size());
+        for (const Held& element : from) {
+            to.insert(to.end(), copier.Copy(element));
+        }
+    }
 };
 
 template <class V>
-struct Codec<std::vector<V>> : ArrayCodec<std::vector<V>> {};
+struct Codec<std::vector<V>> : ArrayCodec<std::vector<V>> {
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, const std::vector<V>& from, std::vector<V>& to) {
+        Codec::CopyElements(copier, from, to);
+    }
+};
 
 template <class V>
-struct Codec<OrderedSet<V>> : ArrayCodec<OrderedSet<V>> {};
+struct Codec<OrderedSet<V>> : ArrayCodec<OrderedSet<V>> {
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, const OrderedSet<V>& from, OrderedSet<V>& to) {
+        Codec::CopyElements(copier, from, to);
+    }
+};
 
 template <class V, size_t Size>
 struct Codec<std::array<V, Size>> : ArrayCodec<std::array<V, Size>> {
@@ -184,6 +244,12 @@ struct Codec<std::array<V, Size>> : ArrayCodec<std::array<V, Size>> {
         size_t index = 0;
         for (const Node element : node) {
             reader.Read(element, list[index++]);
+        }
+    }
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, const std::array<V, Size>& from, std::array<V, Size>& to) {
+        for (size_t index = 0; index < Size; ++index) {
+            copier.Copy(from[index], to[index]);
         }
     }
 };
@@ -210,6 +276,17 @@ struct Codec<OrderedMap<Key, V>> {
             }
         }
     }
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, const OrderedMap<Key, V>& from, OrderedMap<Key, V>& to) {
+        to.clear();
+        for (const auto& [key, value] : from) {
+            if constexpr (std::integral<Key> || std::same_as<Key, std::string>) {
+                to.insert_or_assign(key, copier.Copy(value));
+            } else {
+                to.insert_or_assign(Codec<Key>::FromKey(Codec<Key>::ToKey(key)), copier.Copy(value));
+            }
+        }
+    }
 };
 
 /// An object of the members "Item1", "Item2" and so on.
@@ -228,6 +305,15 @@ struct TupleCodec {
         });
     }
 
+protected:
+    static void CopyItems(Copier& copier, const Tuple& from, Tuple& to) {
+        std::apply(
+            [&](const auto&... fromItem) {
+                std::apply([&](auto&... toItem) { (copier.Copy(fromItem, toItem), ...); }, to);
+            },
+            from);
+    }
+
 private:
     static void EachItem(auto& tuple, auto visit) {
         int number = 0;
@@ -236,9 +322,19 @@ private:
 };
 
 template <class A, class B>
-struct Codec<std::pair<A, B>> : TupleCodec<std::pair<A, B>> {};
+struct Codec<std::pair<A, B>> : TupleCodec<std::pair<A, B>> {
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, const std::pair<A, B>& from, std::pair<A, B>& to) {
+        Codec::CopyItems(copier, from, to);
+    }
+};
 
 template <class... Items>
-struct Codec<std::tuple<Items...>> : TupleCodec<std::tuple<Items...>> {};
+struct Codec<std::tuple<Items...>> : TupleCodec<std::tuple<Items...>> {
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, const std::tuple<Items...>& from, std::tuple<Items...>& to) {
+        Codec::CopyItems(copier, from, to);
+    }
+};
 
 } // namespace Velmor

@@ -52,4 +52,11 @@ V DeepCopy(const V& value, const SerializerSettings& settings = {}) {
     return FromNode<V>(*writer.Root().begin(), settings);
 }
 
+/// The same copy as DeepCopy, made field by field without the document where the codecs allow, which is quicker for a
+/// large value.
+template <class V>
+V FieldCopy(const V& value, const SerializerSettings& settings = {}) {
+    return Copier(settings).Copy(value);
+}
+
 } // namespace Velmor

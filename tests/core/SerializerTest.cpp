@@ -29,6 +29,15 @@ TEST(Serializer, AClassDeclaredOnceSurvivesBothEncodingsAndACopy) {
     EXPECT_TRUE(Is<Lantern>(copy));
     EXPECT_NE(copy, lantern);
     EXPECT_THAT(ToJson(copy, Wire), testing::StartsWith(R"({"Id")"));
+
+    // Field by field: a new object of the same class, read as a document would be.
+    const Porch fieldCopy = FieldCopy(porch, Wire);
+    EXPECT_EQ(ToJson(fieldCopy, Wire), PorchJson);
+    EXPECT_NE(fieldCopy.lamps.at(1), lantern);
+    EXPECT_TRUE(Cast<Lantern>(fieldCopy.lamps.at(1))->wasRead);
+    EXPECT_NE(fieldCopy.doorLight, porch.doorLight);
+    EXPECT_FALSE(fieldCopy.lamps.at(2));
+    EXPECT_TRUE(Is<Lantern>(FieldCopy(porch.lamps.at(1), Wire)));
 }
 
 TEST(Serializer, BsonIsTheStandardLayoutWithNothingAround) {

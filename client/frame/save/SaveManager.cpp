@@ -210,7 +210,7 @@ void FetchSaveFromServer(const SaveManager::InstallCallback& callback, const std
 
 Ref<PlayerSave> CopyInstalledSave() {
     try {
-        const Ref<PlayerSave> copy = DeepCopy(Keep(&SaveManager::SaveInstance()), PlayerSaveSettings());
+        const Ref<PlayerSave> copy = FieldCopy(Keep(&SaveManager::SaveInstance()), PlayerSaveSettings());
         copy->Init();
         copy->allianceData->LinkAlliance();
         return copy;

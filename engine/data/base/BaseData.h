@@ -170,7 +170,10 @@ struct BaseDataJsonConverter {
 };
 
 template <std::derived_from<BaseData<>> T>
-struct Codec<Ptr<const T>> : BaseDataJsonConverter<T> {};
+struct Codec<Ptr<const T>> : BaseDataJsonConverter<T> {
+    using CopyingCodec = Codec;
+    static void Copy(Copier&, Ptr<const T> from, Ptr<const T>& to) { to = Cast<T>(T::GetInstanceOrEmpty(from->Id)); }
+};
 
 /// An array of references. Authored content that names them may also give one text, "lamp, herb x2", and leaves no gap.
 template <std::derived_from<BaseData<>> T>

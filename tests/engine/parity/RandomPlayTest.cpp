@@ -36,6 +36,37 @@ protected:
         LoginLogic::UnlockMissions(missions(), claim());
     }
 
+    /// Plays random actions until each has been played and the game is long enough, or until a failure, and runs
+    /// `afterEach` after each one. Returns the names of the actions that never were.
+    std::vector<std::string> PlayGame(const std::function<void()>& afterEach = {}) {
+        const std::vector<Action> actions = AllActions();
+        std::vector<const Action*> neverPlayed;
+        std::vector<const Action*> lots;
+        for (const Action& action : actions) {
+            neverPlayed.push_back(&action);
+            lots.insert(lots.end(), action.tickets, &action);
+        }
+
+        int played = 0;
+        while (played < (neverPlayed.empty() ? ShortestGame : LongestGame) && !HasFailure()) {
+            // A rare chance is not left to pass.
+            const Action& action = *Pick(!neverPlayed.empty() && EngineMath::RandomRoll(0.2F) ? neverPlayed : lots);
+            SCOPED_TRACE(Format("seed {0}, action {1}: {2}", GetParam(), played + 1, action.name));
+            bool allowed = false;
+            EXPECT_NO_THROW(allowed = action.attempt());
+            if (allowed && !HasFailure()) {
+                ++played;
+                std::erase(neverPlayed, &action);
+                clock.Advance(TimeSpan::FromSeconds(EngineMath::Random(90)));
+                if (afterEach) {
+                    afterEach();
+                }
+            }
+        }
+        RecordProperty("actions", played);
+        return Select(neverPlayed, &Action::name);
+    }
+
     std::vector<Action> AllActions() {
         std::vector<Action> actions{
             {"get daily missions", 4, [this] { return GetDailyMissions(); }},
@@ -151,32 +182,26 @@ private:
 };
 
 TEST_P(RandomPlayTest, ServerAndClientLeaveEqualSaves) {
-    const std::vector<Action> actions = AllActions();
-    std::vector<const Action*> neverPlayed;
-    std::vector<const Action*> lots;
-    for (const Action& action : actions) {
-        neverPlayed.push_back(&action);
-        lots.insert(lots.end(), action.tickets, &action);
-    }
-
-    int played = 0;
-    while (played < (neverPlayed.empty() ? ShortestGame : LongestGame)) {
-        // A rare chance is not left to pass.
-        const Action& action = *Pick(!neverPlayed.empty() && EngineMath::RandomRoll(0.2F) ? neverPlayed : lots);
-        SCOPED_TRACE(Format("seed {0}, action {1}: {2}", GetParam(), played + 1, action.name));
-        bool allowed = false;
-        ASSERT_NO_THROW(allowed = action.attempt());
-        ASSERT_FALSE(HasFailure());
-        if (allowed) {
-            ++played;
-            std::erase(neverPlayed, &action);
-            clock.Advance(TimeSpan::FromSeconds(EngineMath::Random(90)));
-        }
-    }
-    RecordProperty("actions", played);
-    EXPECT_THAT(Select(neverPlayed, &Action::name), testing::IsEmpty());
+    const std::vector<std::string> neverPlayed = PlayGame();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_THAT(neverPlayed, testing::IsEmpty());
     EXPECT_GT(missions().completedMissions.size(), 30U);
     EXPECT_FALSE(locked().contains(Tile({6, 0}))) << "the obstacle's tiles are open";
+}
+
+TEST_P(RandomPlayTest, ACopyFieldByFieldIsTheCopyThatTheDocumentGives) {
+    const SerializerSettings settings = JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings();
+    int played = 0;
+    PlayGame([&] {
+        // Every third save is plenty, and keeps the game short.
+        if (++played % 3 != 0) {
+            return;
+        }
+        const std::string viaDocument = ToBson(DeepCopy(save, settings), settings);
+        if (ToBson(FieldCopy(save, settings), settings) != viaDocument) {
+            FAIL() << JsonOf(FieldCopy(save, settings)) << "\nis not\n" << JsonOf(DeepCopy(save, settings));
+        }
+    });
 }
 
 #if __has_feature(address_sanitizer)

@@ -155,4 +155,21 @@ void GridTileListJsonConverter::Read(Reader& reader, Node node, GridTileList& ti
                    [&](Point position) { return ReadTileAt(reader, node, position); });
 }
 
+// Authored content has its errors told by the document.
+void Codec<Ptr<const GridTile>>::Copy(Copier& copier, Ptr<const GridTile> from, Ptr<const GridTile>& to) {
+    if (copier.Settings().authored) {
+        copier.CopyThroughDocument(from, to);
+    } else {
+        to = GridTile::GetTile(from->position);
+    }
+}
+
+void Codec<GridTileList>::Copy(Copier& copier, const GridTileList& from, GridTileList& to) {
+    if (copier.Settings().authored) {
+        copier.CopyThroughDocument(from, to);
+    } else {
+        to = Select(from, [](Ptr<const GridTile> tile) { return GridTile::GetTile(tile->position); });
+    }
+}
+
 } // namespace Velmor

@@ -78,9 +78,15 @@ struct GridTileListJsonConverter {
 };
 
 template <>
-struct Codec<Ptr<const GridTile>> : GridTileJsonConverter {};
+struct Codec<Ptr<const GridTile>> : GridTileJsonConverter {
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, Ptr<const GridTile> from, Ptr<const GridTile>& to);
+};
 
 template <>
-struct Codec<GridTileList> : GridTileListJsonConverter {};
+struct Codec<GridTileList> : GridTileListJsonConverter {
+    using CopyingCodec = Codec;
+    static void Copy(Copier& copier, const GridTileList& from, GridTileList& to);
+};
 
 } // namespace Velmor
