@@ -8,6 +8,7 @@
 
 #include "bench/game/Figures.h"
 #include "bench/game/Measuring.h"
+#include "bench/game/Shop.h"
 #include "bench/game/WideBoard.h"
 #include "platform/desktop/TemporaryFolder.h"
 #include "platform/desktop/WindowHost.h"
@@ -142,6 +143,7 @@ void PrintFigures() {
     }
     PrintProcessFigures(folder);
     PrintBoardFigures(folder);
+    PrintShopFigures();
 }
 
 int Main(int argc, char** argv) {
@@ -149,6 +151,9 @@ int Main(int argc, char** argv) {
     CLI::App app("Measures the game on a late save, and prints a line for each figure.");
     const CLI::Option* emptyWindow = app.add_option("--empty-window", folder)->group("");
     const CLI::Option* upToBoard = app.add_option("--up-to-board", folder)->group("");
+    bool shopOnly = false;
+    app.add_flag("--shop", shopOnly, "Measures only the shop");
+    const CLI::Option* shopPictures = app.add_option("--shop-pictures", folder, "Draws the shop into this folder");
     CLI11_PARSE(app, argc, argv);
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -157,6 +162,10 @@ int Main(int argc, char** argv) {
         RunEmptyWindow();
     } else if (*upToBoard) {
         RunUpToBoard(folder);
+    } else if (shopOnly) {
+        PrintShopFigures();
+    } else if (*shopPictures) {
+        WriteShopPictures(folder);
     } else {
         PrintFigures();
     }

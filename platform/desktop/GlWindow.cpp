@@ -99,6 +99,8 @@ void GlWindow::Open(const std::string& title, PixelSize size, unsigned flags) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    // Meshes hide one another by depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                 flags | SDL_WINDOW_OPENGL);
     m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;

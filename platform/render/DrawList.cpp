@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "core/Errors.h"
+#include "platform/render/Sprite.h"
 
 namespace Velmor {
 namespace {
@@ -44,10 +46,42 @@ Ink Ink::Shape(const Color& color, float edge, float softness) {
             .softness = ChannelToByte(softness)};
 }
 
+LitInstance LitInstance::Of(const Matrix4& transform, const Material& material, const Color& tint) {
+    const auto bytes = [](const Color& color) {
+        return std::array<std::uint8_t, 4>{ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b),
+                                           ChannelToByte(color.a)};
+    };
+    const auto channel = [&](int property) {
+        const float value = material.GetFloat(property);
+        return value >= 0 && value < 3 ? static_cast<std::uint8_t>(value) : NoChannel;
+    };
+    LitInstance instance;
+    const Matrix4 rows = glm::transpose(transform);
+    instance.rows = {rows[0], rows[1], rows[2]};
+    instance.color = bytes(material.GetColor(Material::BaseColor) * material.GetColor(Material::Tint) * tint);
+    if (material.GetShader() == Material::Shader::Avatar) {
+        instance.shadow = bytes(material.GetColor(Material::ShadowColor));
+        instance.midtone = bytes(material.GetColor(Material::MidtoneColor));
+        instance.highlight = bytes(material.GetColor(Material::HighlightColor));
+        instance.channels = {channel(Material::MainTexChannel), channel(Material::OverlayTexChannel1),
+                             channel(Material::OverlayTexChannel2), channel(Material::OverlayTexChannel3)};
+        instance.overlays = {bytes(material.GetColor(Material::OverlayTexColor1)),
+                             bytes(material.GetColor(Material::OverlayTexColor2)),
+                             bytes(material.GetColor(Material::OverlayTexColor3))};
+    }
+    if (const Sprite* texture = material.MainTexture()) {
+        instance.uvRect = {texture->uv.x, texture->uv.y, texture->uv.width, texture->uv.height};
+    }
+    return instance;
+}
+
 void DrawList::Reset(PixelSize screenSize) {
     m_screenSize = screenSize;
     m_passes.clear();
     m_batches.clear();
+    m_litPending.clear();
+    m_litBatches.clear();
+    m_litInstanceCount = 0;
     m_vertexCount = 0;
     m_indexCount = 0;
     m_stateTouched = true;
@@ -146,6 +180,86 @@ void DrawList::AddPolygon(const TextureRef& texture, std::span<const MeshVertex>
         *room.indices++ = room.firstVertex + corner - 1;
         *room.indices++ = room.firstVertex + corner;
     }
+}
+
+void DrawList::AddLitMesh(const MeshRef& mesh, size_t part, const TextureRef& texture, const LitInstance& instance,
+                          LitQueue queue, float depth) {
+    CurrentPass();
+    if (!mesh || part >= mesh->Parts().size()) {
+        throw ArgumentException("A mesh is drawn by a part that it has.");
+    }
+    m_litPending.push_back({&mesh, part, &texture, queue, depth, instance});
+}
+
+/// Copies that share a mesh, a part, a texture and a queue become one draw call, in the order that each kind first
+/// came. The blended are sorted from far to near first, so only neighbours of a kind share one.
+void DrawList::FinishMeshes() {
+    const size_t pass = m_passes.size() - 1;
+    const size_t firstBatch = m_litBatches.size();
+    m_litOrder.clear();
+    m_litBatchOf.resize(m_litPending.size());
+    for (const LitQueue queue : {LitQueue::Opaque, LitQueue::Overlay, LitQueue::Blended}) {
+        const size_t queueStart = m_litOrder.size();
+        for (size_t index = 0; index < m_litPending.size(); ++index) {
+            if (m_litPending[index].queue == queue) {
+                m_litOrder.push_back(index);
+            }
+        }
+        const auto items = std::span(m_litOrder).subspan(queueStart);
+        if (queue == LitQueue::Blended) {
+            std::stable_sort(items.begin(), items.end(),
+                             [&](size_t a, size_t b) { return m_litPending[a].depth > m_litPending[b].depth; });
+        }
+        const size_t batchStart = m_litBatches.size();
+        for (const size_t index : items) {
+            const PendingLit& item = m_litPending[index];
+            const auto isKind = [&](const LitBatch& batch) {
+                return batch.mesh == *item.mesh && batch.part == item.part && batch.texture == *item.texture;
+            };
+            size_t found = m_litBatches.size();
+            if (queue == LitQueue::Blended) {
+                if (found > batchStart && isKind(m_litBatches.back())) {
+                    found = m_litBatches.size() - 1;
+                }
+            } else {
+                // There are only as many kinds as meshes in view, so a search is quick.
+                for (size_t at = batchStart; at < m_litBatches.size(); ++at) {
+                    if (isKind(m_litBatches[at])) {
+                        found = at;
+                        break;
+                    }
+                }
+            }
+            if (found == m_litBatches.size()) {
+                m_litBatches.push_back(
+                    {.pass = pass, .queue = queue, .mesh = *item.mesh, .part = item.part, .texture = *item.texture});
+            }
+            ++m_litBatches[found].instanceCount;
+            m_litBatchOf[index] = found;
+        }
+    }
+    size_t start = m_litInstanceCount;
+    for (size_t index = firstBatch; index < m_litBatches.size(); ++index) {
+        m_litBatches[index].firstInstance = start;
+        start += std::exchange(m_litBatches[index].instanceCount, 0);
+    }
+    if (start > m_litInstances.size()) {
+        m_litInstances.resize(start * 3 / 2);
+    }
+    for (const size_t index : m_litOrder) {
+        LitBatch& batch = m_litBatches[m_litBatchOf[index]];
+        m_litInstances[batch.firstInstance + batch.instanceCount++] = m_litPending[index].instance;
+    }
+    m_litInstanceCount = start;
+    m_litPending.clear();
+}
+
+size_t DrawList::TriangleCount() const {
+    size_t triangles = m_indexCount / 3;
+    for (const LitBatch& batch : m_litBatches) {
+        triangles += batch.mesh->Parts()[batch.part].indexCount / 3 * batch.instanceCount;
+    }
+    return triangles;
 }
 
 const RenderPass& DrawList::CurrentPass() const {

@@ -9,17 +9,34 @@
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Material.h"
+#include "platform/render/Model.h"
 #include "platform/render/Texture.h"
 
 namespace Velmor {
 
-/// What one camera or canvas draws. Inside a pass, later things cover earlier ones.
+/// The light that meshes are drawn in: one sun and the sky, and the eye that sees them.
+struct Lighting {
+    /// Towards the sun, which shines from the upper left of the shop's first view.
+    Vector3 towardsSun = glm::normalize(Vector3(-0.55f, 1, -0.45f));
+    Color sun = Color::White;
+    /// Tints the side away from the sun.
+    Color sky{0.88f, 0.8f, 0.88f, 1};
+    Vector3 eye;
+    /// For an orthographic camera; then every ray of the eye runs this way.
+    std::optional<Vector3> viewDirection;
+};
+
+/// What one camera or canvas draws. Meshes come first, the opaque ones in any order, hiding what is behind them. Then
+/// other things, of which later ones cover earlier ones where no mesh is in front of them.
 struct RenderPass {
     /// From the world to clip space, where all three axes run from -1 to 1.
     Matrix4 viewProjection;
     /// The screen, if empty.
     TextureRef target;
     std::optional<Color> clearColor;
+    Lighting lighting;
+    /// How the camera is turned. What faces the camera, as particles do, lies in its x,y plane turned so.
+    Quaternion facing;
 
     /// A pass in which world x and y are pixels from the lower left, and z does not matter.
     static RenderPass InPixels(PixelSize size);
@@ -54,6 +71,39 @@ struct MeshVertex {
     Color color;
 };
 
+/// When a mesh is drawn in its pass.
+enum class LitQueue : std::uint8_t {
+    /// First, writing depth.
+    Opaque,
+    /// Then what lies on what is opaque, such as blob shadows, in no order and hiding nothing.
+    Overlay,
+    /// Last, from far to near, hiding nothing: what is fading.
+    Blended,
+};
+
+/// One renderer's copy of a mesh, as the shader reads it. Colours are not premultiplied.
+struct LitInstance {
+    static constexpr std::uint8_t Picture = 255;
+    static constexpr std::uint8_t NoChannel = 100;
+
+    /// The first three rows of the matrix to the world.
+    std::array<Vector4, 3> rows;
+    std::array<std::uint8_t, 4> color{255, 255, 255, 255};
+    std::array<std::uint8_t, 4> shadow{255, 255, 255, 255};
+    std::array<std::uint8_t, 4> midtone{255, 255, 255, 255};
+    std::array<std::uint8_t, 4> highlight{255, 255, 255, 255};
+    std::array<std::array<std::uint8_t, 4>, 3> overlays{};
+    /// The main texture's channel for the tones, or Picture when the texture is simply shown, then those of the
+    /// overlays.
+    std::array<std::uint8_t, 4> channels{Picture, NoChannel, NoChannel, NoChannel};
+    /// The part of the texture (x, y, width, height) that a face's coordinates from 0 to 1 cover.
+    Vector4 uvRect{0, 0, 1, 1};
+
+    /// Of a Lit or Avatar material, with a tint over it.
+    static LitInstance Of(const Matrix4& transform, const Material& material, const Color& tint = Color::White);
+    float Alpha() const { return color[3] / 255.0f; }
+};
+
 /// One frame's drawing, recorded and already batched, with no graphics library involved. SpriteDrawing.h and TextLayout
 /// fill it; the Renderer executes it. It keeps its memory from frame to frame.
 class DrawList {
@@ -76,6 +126,17 @@ public:
         MaskMode mask = MaskMode::Ignore;
 
         bool operator==(const BatchState&) const = default;
+    };
+
+    /// One draw call, of many copies of one part of a mesh.
+    struct LitBatch {
+        size_t pass = 0;
+        LitQueue queue = LitQueue::Opaque;
+        MeshRef mesh;
+        size_t part = 0;
+        TextureRef texture;
+        size_t firstInstance = 0;
+        size_t instanceCount = 0;
     };
 
     /// One draw call.
@@ -113,12 +174,22 @@ public:
     /// A convex polygon. The colours of its corners are not used.
     void AddPolygon(const TextureRef& texture, std::span<const MeshVertex> corners, const Matrix4& transform, Ink ink);
 
-    size_t DrawCallCount() const { return m_batches.size(); }
-    size_t TriangleCount() const { return m_indexCount / 3; }
+    /// A copy of a part of a mesh, in this pass. `depth` is its distance along the camera's view, by which those
+    /// that are blended are sorted. It is batched with others by FinishMeshes.
+    void AddLitMesh(const MeshRef& mesh, size_t part, const TextureRef& texture, const LitInstance& instance,
+                    LitQueue queue, float depth);
+    /// Makes draw calls of the meshes added to this pass, as few as their meshes, parts, textures and queues allow.
+    void FinishMeshes();
+
+    size_t DrawCallCount() const { return m_batches.size() + m_litBatches.size(); }
+    size_t TriangleCount() const;
 
     PixelSize ScreenSize() const { return m_screenSize; }
     std::span<const RenderPass> Passes() const { return m_passes; }
     std::span<const Batch> Batches() const { return m_batches; }
+    /// In the order of their passes, and inside a pass, of their queues.
+    std::span<const LitBatch> LitBatches() const { return m_litBatches; }
+    std::span<const LitInstance> LitInstances() const { return {m_litInstances.data(), m_litInstanceCount}; }
     std::span<const Vertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {m_indices.data(), m_indexCount}; }
 
@@ -144,6 +215,21 @@ private:
     std::vector<std::uint32_t> m_indices;
     size_t m_vertexCount = 0;
     size_t m_indexCount = 0;
+
+    struct PendingLit {
+        const MeshRef* mesh;
+        size_t part;
+        const TextureRef* texture;
+        LitQueue queue;
+        float depth;
+        LitInstance instance;
+    };
+    std::vector<PendingLit> m_litPending;
+    std::vector<size_t> m_litOrder;
+    std::vector<size_t> m_litBatchOf;
+    std::vector<LitBatch> m_litBatches;
+    std::vector<LitInstance> m_litInstances;
+    size_t m_litInstanceCount = 0;
 
     BatchState m_state;
     bool m_stateTouched = true;

@@ -7,9 +7,28 @@ namespace Velmor {
 
 int Material::PropertyToId(std::string_view name) {
     // Starts in the order of Property, and only grows, so that an id means the same for the whole run.
-    static std::vector<std::string> names = {"_BaseColor",   "_FillAmount", "_TotalSegments", "_VisibleSegments",
-                                             "_Desaturate",  "_Additive",   "_OutlineWidth",  "_OutlineColor",
-                                             "_OutlineOnly", "_CutoutRect"};
+    static std::vector<std::string> names = {"_BaseColor",
+                                             "_FillAmount",
+                                             "_TotalSegments",
+                                             "_VisibleSegments",
+                                             "_Desaturate",
+                                             "_Additive",
+                                             "_OutlineWidth",
+                                             "_OutlineColor",
+                                             "_OutlineOnly",
+                                             "_CutoutRect",
+                                             "_Tint",
+                                             "_MainTexChannel",
+                                             "_MidtoneColor",
+                                             "_ShadowColor",
+                                             "_HighlightColor",
+                                             "_OverlayTexChannel1",
+                                             "_OverlayTexChannel2",
+                                             "_OverlayTexChannel3",
+                                             "_OverlayTexColor1",
+                                             "_OverlayTexColor2",
+                                             "_OverlayTexColor3",
+                                             "_MainTex"};
     const auto id = std::ranges::find(names, name) - names.begin();
     if (id == std::ssize(names)) {
         names.emplace_back(name);
@@ -22,9 +41,38 @@ const Material& Material::Default() {
     return material;
 }
 
-Material::Material(std::string name) : m_name(std::move(name)) {
+Material::Material(std::string name, Shader shader) : m_name(std::move(name)), m_shader(shader) {
     SetColor(BaseColor, Color::White);
     SetFloat(FillAmount, 1);
+    SetColor(Tint, Color::White);
+    SetFloat(MainTexChannel, 100);
+    SetColor(MidtoneColor, Color::White);
+    SetColor(ShadowColor, {0.68f, 0.64f, 0.8f, 1});
+    SetColor(HighlightColor, Color::White);
+    for (const int overlay : {OverlayTexChannel1, OverlayTexChannel2, OverlayTexChannel3}) {
+        SetFloat(overlay, 100);
+    }
+    for (const int overlay : {OverlayTexColor1, OverlayTexColor2, OverlayTexColor3}) {
+        SetColor(overlay, Color::White);
+    }
+}
+
+bool Material::HasProperty(std::string_view name) const {
+    const int id = PropertyToId(name);
+    static const int mainTexture = PropertyToId("_MainTex");
+    bool has = false;
+    switch (m_shader) {
+        case Shader::Sprite: has = id < Tint; break;
+        case Shader::Lit: has = id == BaseColor || id == Tint || id == mainTexture; break;
+        case Shader::Avatar: has = id == BaseColor || (id >= Tint && id < BuiltInCount) || id == mainTexture; break;
+    }
+    return has || m_others.contains(id) || m_textures.contains(id);
+}
+
+const Sprite* Material::MainTexture() const {
+    static const int mainTexture = PropertyToId("_MainTex");
+    const auto entry = m_textures.find(mainTexture);
+    return entry != m_textures.end() ? entry->second : nullptr;
 }
 
 void Material::SetVector(int id, const Vector4& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,10 +13,20 @@ namespace Velmor {
 
 struct Sprite;
 
-/// Named values that change how a sprite is drawn. Only "_CutoutRect" ever costs a draw call, so a renderer that wants
-/// values of its own simply keeps a copy.
+/// Named values that change how a sprite or a mesh is drawn. Only "_CutoutRect" ever costs a draw call, so a renderer
+/// that wants values of its own simply keeps a copy.
 class Material {
 public:
+    /// What draws it, which decides the properties that it has.
+    enum class Shader : std::uint8_t {
+        Sprite,
+        /// A mesh in three tones of its colour, lit by the sun and the sky, with a rim in a dark tone of it.
+        Lit,
+        /// A mesh in three tones that are chosen: the main texture's channel marks where they show, and up to three
+        /// more channels where overlay colours lie over them.
+        Avatar,
+    };
+
     /// The ids of the properties that drawing understands. Each one's name is its own after an underscore.
     enum Property : int {
         /// Multiplies the tint. White at first.
@@ -36,6 +47,20 @@ public:
         OutlineOnly,
         /// A hole (x1, y1, x2, y2), as fractions of the screen from its lower left.
         CutoutRect,
+        // Those of meshes. The colour is "_BaseColor" times "_Tint", whose alpha below 1 makes the mesh see-through.
+        Tint,
+        /// The channel (0 to 2) of the main texture that marks where the three tones show; 100 for everywhere.
+        MainTexChannel,
+        MidtoneColor,
+        ShadowColor,
+        HighlightColor,
+        /// The channel (0 to 2) that marks where each overlay colour lies; 100 for none.
+        OverlayTexChannel1,
+        OverlayTexChannel2,
+        OverlayTexChannel3,
+        OverlayTexColor1,
+        OverlayTexColor2,
+        OverlayTexColor3,
         BuiltInCount
     };
 
@@ -44,9 +69,13 @@ public:
     static const Material& Default();
 
     Material() : Material("") {}
-    explicit Material(std::string name);
+    explicit Material(std::string name, Shader shader = Shader::Sprite);
 
     const std::string& Name() const { return m_name; }
+    Shader GetShader() const { return m_shader; }
+    void SetShader(Shader shader) { m_shader = shader; }
+    /// Whether its shader reads the property, or it has been set all the same.
+    bool HasProperty(std::string_view name) const;
 
     /// A property that was never set reads as zero, unless it says otherwise above.
     float GetFloat(int id) const { return GetVector(id).x; }
@@ -70,11 +99,14 @@ public:
     /// A picture is only kept: drawing takes none from a material.
     const Sprite* GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, const Sprite* picture) { m_textures[PropertyToId(name)] = picture; }
+    /// "_MainTex", which a mesh shows across its faces.
+    const Sprite* MainTexture() const;
 
 private:
     const Vector4& GetOther(int id) const;
 
     std::string m_name;
+    Shader m_shader = Shader::Sprite;
     std::array<Vector4, BuiltInCount> m_builtIn;
     std::map<int, Vector4> m_others;
     std::map<int, const Sprite*> m_textures;

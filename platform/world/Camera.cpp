@@ -3,6 +3,7 @@
 #include "core/Lists.h"
 #include "platform/assets/Authoring.h"
 #include "platform/world/Display.h"
+#include "platform/world/MeshRenderer.h"
 
 namespace Velmor {
 namespace {
@@ -27,7 +28,26 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("far", &Camera::m_far)
         .Field("order", &Camera::m_order)
         .Field("showsWorld", &Camera::m_showsWorld)
-        .Field("background", &Camera::m_background);
+        .Field("background", &Camera::m_background)
+        .Property(
+            "cullingMask", [](const Camera& self) { return self.m_cullingMask; },
+            [](Camera& self, const std::vector<std::string>& layers) { self.SetCullingMask(layers); })
+        .OptionalField("targetSize", &Camera::m_targetSize);
+}
+
+void Camera::SetCullingMask(const std::vector<std::string>& layers) {
+    m_cullingMask = layers;
+    m_cullingBits = layers.empty() ? ~std::uint32_t{0} : 0;
+    for (const std::string& layer : layers) {
+        m_cullingBits |= RenderLayerBit(layer);
+    }
+}
+
+void Camera::OnWake() {
+    if (m_targetSize && !m_target) {
+        const Vector2 size = glm::clamp(*m_targetSize, 1.0f, 4096.0f);
+        m_target = Texture::RenderTarget({static_cast<int>(size.x), static_cast<int>(size.y)});
+    }
 }
 
 Handle<Camera> Camera::Main() {
@@ -35,7 +55,7 @@ Handle<Camera> Camera::Main() {
 }
 
 float Camera::Aspect() const {
-    const Vector2 screen = ScreenSizeNeverZero();
+    const Vector2 screen = m_target ? glm::max(m_target->Size().ToVector(), 1.0f) : ScreenSizeNeverZero();
     return screen.x / screen.y;
 }
 
@@ -94,7 +114,7 @@ void Camera::OnEnable() {
     Display& display = Display::Current();
     display.m_cameras.emplace_back(this);
     SortBy(display.m_cameras, [](const Handle<Camera>& camera) { return camera->Order(); });
-    if (m_showsWorld) {
+    if (m_showsWorld && !m_target) {
         display.m_mainCamera = this;
     }
 }
@@ -102,8 +122,9 @@ void Camera::OnEnable() {
 void Camera::OnDisable() {
     Display& display = Display::Current();
     RemoveFirst(display.m_cameras, this);
-    const Handle<Camera> other =
-        FirstOrDefault(display.m_cameras, [](const Handle<Camera>& camera) { return camera->ShowsWorld(); });
+    const Handle<Camera> other = FirstOrDefault(display.m_cameras, [](const Handle<Camera>& camera) {
+        return camera->ShowsWorld() && !camera->TargetTexture();
+    });
     if (other && display.m_mainCamera == this) {
         display.m_mainCamera = other;
     }

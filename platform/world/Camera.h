@@ -49,7 +49,15 @@ public:
     /// Draws what it sees now into a Texture::RenderTarget, whether it is switched on or not.
     void RenderTo(const TextureRef& target) const;
 
+    /// The bits of the layers of renderers that it shows: all of them, unless the template names some.
+    std::uint32_t CullingMask() const { return m_cullingBits; }
+    void SetCullingMask(const std::vector<std::string>& layers);
+    /// While it is set, the camera draws into it each frame instead of onto the screen, and is never the main camera.
+    const TextureRef& TargetTexture() const { return m_target; }
+    void SetTargetTexture(TextureRef target) { m_target = std::move(target); }
+
 protected:
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -65,6 +73,11 @@ private:
     int m_order = 0;
     bool m_showsWorld = true;
     std::optional<Color> m_background;
+    std::vector<std::string> m_cullingMask;
+    std::uint32_t m_cullingBits = ~std::uint32_t{0};
+    /// A texture of this many pixels is made for it to draw into when it wakes.
+    std::optional<Vector2> m_targetSize;
+    TextureRef m_target;
 };
 
 } // namespace Velmor

@@ -3,6 +3,8 @@
 #include "core/Type.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutSystem.h"
+#include "platform/world/Light.h"
+#include "platform/world/MeshPainter.h"
 #include "platform/world/WorldPainter.h"
 
 namespace Velmor {
@@ -35,8 +37,16 @@ void Display::OnPhase(FramePhase phase) {
 const DrawList& Display::Record() {
     World::System<LayoutSystem>().LayOutAll();
     m_list.Reset(World::Screen().size);
+    // What cameras draw into textures comes first, so that the screen can show it in the same frame.
     for (const Handle<Camera>& camera : m_cameras) {
-        RecordCamera(*camera, nullptr);
+        if (camera->TargetTexture()) {
+            RecordCamera(*camera, camera->TargetTexture());
+        }
+    }
+    for (const Handle<Camera>& camera : m_cameras) {
+        if (!camera->TargetTexture()) {
+            RecordCamera(*camera, nullptr);
+        }
     }
     RecordCanvases(nullptr, nullptr);
     return m_list;
@@ -73,10 +83,17 @@ void Display::RenderSnapshot(const Camera& camera, const TextureRef& target) {
 }
 
 void Display::RecordCamera(const Camera& camera, const TextureRef& target) {
+    Lighting lighting = Light::Current(camera.GetTransform()->Position());
+    if (camera.IsOrthographic()) {
+        lighting.viewDirection = camera.GetTransform()->Forward();
+    }
     m_list.BeginPass({.viewProjection = camera.ViewProjection(),
                       .target = target,
-                      .clearColor = target ? camera.Background().value_or(Color::Black) : camera.Background()});
+                      .clearColor = target ? camera.Background().value_or(Color::Black) : camera.Background(),
+                      .lighting = lighting,
+                      .facing = camera.GetTransform()->Rotation()});
     if (camera.ShowsWorld()) {
+        MeshPainter::Current().Paint(m_list, camera);
         WorldPainter::Current().Paint(m_list, camera);
     }
     RecordCanvases(&camera, target);

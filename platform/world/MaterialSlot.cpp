@@ -93,9 +93,10 @@ void Codec<Ref<Material>>::Read(Reader& reader, Node node, Ref<Material>& value)
         value = ParseMaterial(node.AsString());
         return;
     }
-    const auto values = reader.Read<Values>(node);
+    // Copies made before meshes had properties of their own hold fewer values.
+    const auto values = reader.Read<std::vector<Vector4>>(node);
     value = MakeRef<Material>();
-    for (int id = 0; id < Material::BuiltInCount; ++id) {
+    for (int id = 0; id < std::min<int>(Material::BuiltInCount, std::ssize(values)); ++id) {
         value->SetVector(id, values[id]);
     }
 }

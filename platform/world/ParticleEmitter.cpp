@@ -96,14 +96,16 @@ void ParticleEmitter::DrawInWorld(DrawList& list) {
     const Rect shape = sprite.Bounds(sprite.size.x);
     const Vector3 here = ToWorld()[3];
     const float scaleHere = glm::length(Vector3(ToWorld()[0]));
+    // Particles move and turn in the camera's plane, so that they face a camera that has been turned too.
+    const glm::mat3 facing = glm::mat3_cast(list.Passes().back().facing);
     for (const Particle& particle : m_particles) {
         const float progress = particle.age / particle.life;
         const float scale = m_follows ? scaleHere : particle.scale;
         const Vector2 across = Heading(particle.angle) * particle.size * m_sizeOverLife.Evaluate(progress) * scale;
         Matrix4 transform;
-        transform[0] = {across, 0, 0};
-        transform[1] = {-across.y, across.x, 0, 0};
-        transform[3] = {(m_follows ? here : particle.origin) + Vector3(particle.position * scale, 0), 1};
+        transform[0] = Vector4(facing * Vector3(across, 0), 0);
+        transform[1] = Vector4(facing * Vector3(-across.y, across.x, 0), 0);
+        transform[3] = {(m_follows ? here : particle.origin) + facing * Vector3(particle.position * scale, 0), 1};
         const Color tint = particle.color.WithAlpha(particle.color.a * m_alphaOverLife.Evaluate(progress));
         DrawSprite(list, sprite, shape, transform, {.tint = tint, .material = &m_material.Get()});
     }

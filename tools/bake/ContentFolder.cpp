@@ -57,7 +57,7 @@ void LinkUnbakedFolders(const fs::path& sources, const fs::path& out) {
     }
     for (const auto& entry : fs::directory_iterator(sources)) {
         const fs::path name = entry.path().filename();
-        if (entry.is_directory() && name != "art" && name != "audio" && !fs::exists(out / name)) {
+        if (entry.is_directory() && name != "art" && name != "audio" && name != "models" && !fs::exists(out / name)) {
             fs::create_directory_symlink(fs::relative(entry, out), out / name);
         }
     }

@@ -11,6 +11,7 @@
 #include "tools/bake/AtlasBaker.h"
 #include "tools/bake/ContentFolder.h"
 #include "tools/bake/FontBaker.h"
+#include "tools/bake/ModelBaker.h"
 #include "tools/bake/SoundBaker.h"
 
 namespace Velmor {
@@ -51,6 +52,7 @@ void Bake(const Options& options) {
     auto sounds = std::async(std::launch::async,
                              [&] { return BakeSounds(options.sources / "audio", options.soundScript, cache); });
     PublishPieces(BakeAtlases(options.sources / "art", cache, baker), baked / "atlases");
+    PublishPieces(BakeModels(options.sources / "models", cache, baker), baked / "models");
     PublishPieces({BakeFont(options.typeface, cache, baker)}, baked / "font");
     PublishPieces(sounds.get(), baked / "audio");
     LinkUnbakedFolders(options.sources, options.out);

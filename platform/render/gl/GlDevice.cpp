@@ -49,7 +49,10 @@ bool UsesMask(const DrawList::Batch& batch) {
 } // namespace
 
 GlDevice::GlDevice(const std::filesystem::path& shaderFolder)
-    : m_program(shaderFolder / "batch.vert", shaderFolder / "batch.frag") {
+    : m_program(shaderFolder / "batch.vert", shaderFolder / "batch.frag"),
+      m_litProgram(shaderFolder / "lit.vert", shaderFolder / "lit.frag") {
+    m_litProgram.Use();
+    glUniform1i(m_litProgram.Uniform("u_texture"), 0);
     m_program.Use();
     std::array<GLint, DrawList::TexturesPerBatch> units;
     std::iota(units.begin(), units.end(), 0);
@@ -93,11 +96,78 @@ void GlDevice::Upload(const DrawList& list) {
             m_textures.PrepareTarget(pass.target);
         }
     }
+    PrepareMeshes(list);
+    glBindBuffer(GL_ARRAY_BUFFER, m_instances.Name());
+    Fill(GL_ARRAY_BUFFER, list.LitInstances());
     m_program.Use();
     glBindVertexArray(m_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
     Fill(GL_ARRAY_BUFFER, list.Vertices());
     Fill(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+}
+
+void GlDevice::PrepareMeshes(const DrawList& list) {
+    std::erase_if(m_meshes, [](const auto& entry) { return entry.second.original.expired(); });
+    for (const DrawList::LitBatch& batch : list.LitBatches()) {
+        const Mesh& mesh = *batch.mesh;
+        if (m_meshes.contains(&mesh)) {
+            continue;
+        }
+        GlMesh& copy = m_meshes[&mesh];
+        copy.original = batch.mesh;
+        glBindVertexArray(copy.layout.Name());
+        glBindBuffer(GL_ARRAY_BUFFER, copy.vertices.Name());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(LitVertex)),
+                     mesh.Vertices().data(), GL_STATIC_DRAW);
+        DescribeLitVertexLayout();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.Name());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+                     mesh.Indices().data(), GL_STATIC_DRAW);
+    }
+    glBindVertexArray(m_layout.Name());
+}
+
+void GlDevice::DrawMeshes(std::span<const DrawList::LitBatch> batches, const RenderPass& pass) {
+    m_litProgram.Use();
+    glUniformMatrix4fv(m_litViewProjection, 1, GL_FALSE, &pass.viewProjection[0].x);
+    const Lighting& light = pass.lighting;
+    const Vector3 towardsSun = glm::normalize(light.towardsSun);
+    const Vector3 viewDirection = light.viewDirection.value_or(Vector3());
+    glUniform3f(m_litTowardsSun, towardsSun.x, towardsSun.y, towardsSun.z);
+    glUniform3f(m_litSun, light.sun.r, light.sun.g, light.sun.b);
+    glUniform3f(m_litSky, light.sky.r, light.sky.g, light.sky.b);
+    glUniform3f(m_litEye, light.eye.x, light.eye.y, light.eye.z);
+    glUniform3f(m_litViewDirection, viewDirection.x, viewDirection.y, viewDirection.z);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Models are closed, so their inner faces never show, not even through what fades. A face that turns
+    // anticlockwise about its outward normal looks clockwise to a camera in this left-handed world.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const DrawList::LitBatch& batch : batches) {
+        glDepthMask(batch.queue == LitQueue::Opaque);
+        glUniform1i(m_litUnlit, batch.queue == LitQueue::Overlay);
+        glUniform1i(m_litHasTexture, batch.texture != nullptr);
+        glBindTexture(GL_TEXTURE_2D,
+                      batch.texture && batch.texture != pass.target ? m_textures.NameOf(*batch.texture) : 0);
+        glBindVertexArray(m_meshes.at(batch.mesh.get()).layout.Name());
+        glBindBuffer(GL_ARRAY_BUFFER, m_instances.Name());
+        DescribeInstanceLayout(batch.firstInstance * sizeof(LitInstance));
+        const Mesh::Part& part = batch.mesh->Parts()[batch.part];
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                                BufferOffset(part.firstIndex * sizeof(std::uint32_t)),
+                                static_cast<GLsizei>(batch.instanceCount));
+    }
+    // What follows is tested against the meshes' depth, but leaves it as it is.
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    m_program.Use();
+    glBindVertexArray(m_layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
 }
 
 void GlDevice::DrawPasses(const DrawList& list, std::optional<GLuint> screen) {
@@ -112,6 +182,10 @@ void GlDevice::DrawPasses(const DrawList& list, std::optional<GLuint> screen) {
         const PixelSize size = pass.target ? pass.target->Size() : list.ScreenSize();
         const auto batches = std::ranges::equal_range(list.Batches(), index, {}, &DrawList::Batch::pass);
         BeginPass(pass, pass.target ? m_textures.FramebufferOf(*pass.target) : *screen, size);
+        const auto meshes = std::ranges::equal_range(list.LitBatches(), index, {}, &DrawList::LitBatch::pass);
+        if (!meshes.empty()) {
+            DrawMeshes({meshes.begin(), meshes.end()}, pass);
+        }
         if (std::ranges::any_of(batches, UsesMask)) {
             glClear(GL_STENCIL_BUFFER_BIT);
         }
@@ -120,6 +194,7 @@ void GlDevice::DrawPasses(const DrawList& list, std::optional<GLuint> screen) {
             DrawBatch(batch, pass, size);
         }
         glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
         SetStencil(MaskMode::Ignore);
     }
 }

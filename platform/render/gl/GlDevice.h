@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <unordered_map>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/gl/GlObject.h"
@@ -26,6 +28,16 @@ private:
     void BeginPass(const RenderPass& pass, GLuint framebuffer, PixelSize size) const;
     void DrawBatch(const DrawList::Batch& batch, const RenderPass& pass, PixelSize size) const;
     void BindTextures(const DrawList::Batch& batch, const RenderPass& pass) const;
+    void PrepareMeshes(const DrawList& list);
+    void DrawMeshes(std::span<const DrawList::LitBatch> batches, const RenderPass& pass);
+
+    /// The graphics card's copy of a mesh, with the vertex array that draws it.
+    struct GlMesh {
+        std::weak_ptr<const Mesh> original;
+        GlVertexArray layout;
+        GlBuffer vertices;
+        GlBuffer indices;
+    };
 
     GlProgram m_program;
     GLint m_viewProjection = m_program.Uniform("u_viewProjection");
@@ -36,6 +48,18 @@ private:
     GlBuffer m_vertices;
     GlBuffer m_indices;
     GlTextures m_textures;
+
+    GlProgram m_litProgram;
+    GLint m_litViewProjection = m_litProgram.Uniform("u_viewProjection");
+    GLint m_litHasTexture = m_litProgram.Uniform("u_hasTexture");
+    GLint m_litUnlit = m_litProgram.Uniform("u_unlit");
+    GLint m_litTowardsSun = m_litProgram.Uniform("u_towardsSun");
+    GLint m_litSun = m_litProgram.Uniform("u_sun");
+    GLint m_litSky = m_litProgram.Uniform("u_sky");
+    GLint m_litEye = m_litProgram.Uniform("u_eye");
+    GLint m_litViewDirection = m_litProgram.Uniform("u_viewDirection");
+    GlBuffer m_instances;
+    std::unordered_map<const Mesh*, GlMesh> m_meshes;
 };
 
 } // namespace Velmor

@@ -69,15 +69,22 @@ void GlTextures::Prepare(const DrawList& list) {
     });
 
     std::vector<Arrival> arrivals;
+    const auto prepare = [&](const TextureRef& texture) {
+        if (texture->IsRenderTarget()) {
+            PrepareTarget(texture);
+        } else if (!m_copies.contains(texture.get()) && std::ranges::count(arrivals, texture, &Arrival::texture) == 0) {
+            const bool isHalf = isSmall && texture->HasHalf();
+            arrivals.push_back({texture, isHalf, std::async(std::launch::async, LoadLevels, texture, isHalf)});
+        }
+    };
     for (const DrawList::Batch& batch : list.Batches()) {
         for (const TextureRef& texture : std::span(batch.textures).first(batch.textureCount)) {
-            if (texture->IsRenderTarget()) {
-                PrepareTarget(texture);
-            } else if (!m_copies.contains(texture.get()) &&
-                       std::ranges::count(arrivals, texture, &Arrival::texture) == 0) {
-                const bool isHalf = isSmall && texture->HasHalf();
-                arrivals.push_back({texture, isHalf, std::async(std::launch::async, LoadLevels, texture, isHalf)});
-            }
+            prepare(texture);
+        }
+    }
+    for (const DrawList::LitBatch& batch : list.LitBatches()) {
+        if (batch.texture) {
+            prepare(batch.texture);
         }
     }
     for (Arrival& arrival : arrivals) {
