@@ -9,6 +9,7 @@
 #include "bench/game/Figures.h"
 #include "bench/game/Measuring.h"
 #include "bench/game/Shop.h"
+#include "bench/game/Walking.h"
 #include "bench/game/WideBoard.h"
 #include "platform/desktop/TemporaryFolder.h"
 #include "platform/desktop/WindowHost.h"
@@ -134,6 +135,12 @@ void PrintBoardFigures(const fs::path& folder) {
     PrintFigure("idle_frame_allocations", allocations, "allocations");
 }
 
+void PrintWalkingFigures() {
+    const WalkingFigures walking = MeasureWalking();
+    PrintFigure("nav_rebuild_ms", Percentile(walking.rebuildMilliseconds, 100), "ms");
+    PrintFigure("nav_path_p99_ms", Percentile(walking.pathMilliseconds, 99), "ms");
+}
+
 void PrintFigures() {
     const TemporaryFolder temporary;
     const fs::path& folder = temporary.Path();
@@ -144,6 +151,7 @@ void PrintFigures() {
     PrintProcessFigures(folder);
     PrintBoardFigures(folder);
     PrintShopFigures();
+    PrintWalkingFigures();
 }
 
 int Main(int argc, char** argv) {
@@ -154,6 +162,8 @@ int Main(int argc, char** argv) {
     bool shopOnly = false;
     app.add_flag("--shop", shopOnly, "Measures only the shop");
     const CLI::Option* shopPictures = app.add_option("--shop-pictures", folder, "Draws the shop into this folder");
+    bool walkingOnly = false;
+    app.add_flag("--walking", walkingOnly, "Measures only the walking on the shop floor");
     CLI11_PARSE(app, argc, argv);
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -166,6 +176,8 @@ int Main(int argc, char** argv) {
         PrintShopFigures();
     } else if (*shopPictures) {
         WriteShopPictures(folder);
+    } else if (walkingOnly) {
+        PrintWalkingFigures();
     } else {
         PrintFigures();
     }

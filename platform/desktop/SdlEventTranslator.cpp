@@ -54,7 +54,12 @@ void SdlEventTranslator::Translate(const SDL_Event& event) {
                                event.button.y);
             }
             break;
-        case SDL_MOUSEMOTION: TranslateMouse(Kind::PointerMove, event.motion.x, event.motion.y); break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_RMASK) != 0) {
+                TranslateTurn(event.motion);
+            }
+            TranslateMouse(Kind::PointerMove, event.motion.x, event.motion.y);
+            break;
         case SDL_FINGERDOWN: TranslateFinger(Kind::PointerDown, event); break;
         case SDL_FINGERMOTION: TranslateFinger(Kind::PointerMove, event); break;
         case SDL_FINGERUP: TranslateFinger(Kind::PointerUp, event); break;
@@ -88,6 +93,12 @@ void SdlEventTranslator::TranslateWindowEvent(int what) {
 
 void SdlEventTranslator::TranslateMouse(Kind kind, int x, int y) {
     Track(kind, {.isMouse = true}, MouseToPixels(x, y));
+}
+
+void SdlEventTranslator::TranslateTurn(const SDL_MouseMotionEvent& motion) {
+    const Vector2 from = MouseToPixels(motion.x - motion.xrel, motion.y - motion.yrel);
+    const Vector2 to = MouseToPixels(motion.x, motion.y);
+    m_events.push_back({.kind = Kind::Turn, .position = to, .delta = to - from});
 }
 
 void SdlEventTranslator::TranslateFinger(Kind kind, const SDL_Event& event) {

@@ -7,6 +7,7 @@
 
 #include "platform/host/HostEvent.h"
 
+struct SDL_MouseMotionEvent;
 union SDL_Event;
 
 namespace Velmor {
@@ -38,6 +39,7 @@ private:
     void TranslateWindowEvent(int what);
     void TranslateMouse(HostEvent::Kind kind, int x, int y);
     void TranslateFinger(HostEvent::Kind kind, const SDL_Event& event);
+    void TranslateTurn(const SDL_MouseMotionEvent& motion);
     void Track(HostEvent::Kind kind, Source source, Vector2 position);
     void CancelPointers();
     Vector2 ToPixels(Vector2 fractionFromTopLeft) const;

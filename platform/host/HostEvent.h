@@ -35,6 +35,9 @@ struct HostEvent {
         PointerCancel,
         /// `wheel` and `position`.
         Wheel,
+        /// `delta` and `position`: the mouse moved with its right button held, which turns the camera rather than
+        /// pressing anything.
+        Turn,
         /// `key` and `shift`.
         Key,
         /// `text`, while text input is on.
@@ -54,6 +57,8 @@ struct HostEvent {
     Vector2 position;
     /// In notches; positive is away from the player, which zooms in.
     float wheel = 0;
+    /// In pixels, up and to the right.
+    Vector2 delta;
     HostKey key = HostKey::None;
     bool shift = false;
     std::string text;

@@ -32,7 +32,10 @@ void Collider::Describe(Type<Collider>& type) {
             name, [member](const Collider& collider) { return collider.m_box.*member; },
             [member](Collider& collider, Vector3 value) { collider.m_box.*member = value; });
     };
-    type.Base<Component>().Field("shape", &Collider::m_shape).Field("priority", &Collider::m_priority);
+    type.Base<Component>()
+        .Field("shape", &Collider::m_shape)
+        .Field("priority", &Collider::m_priority)
+        .Field("layer", &Collider::m_layer);
     boxField("center", &Box::center);
     boxField("size", &Box::size);
 }
@@ -56,6 +59,24 @@ Handle<Collider> Collider::At(Vector2 screenPoint) {
     return best;
 }
 
+std::vector<RaycastHit> Collider::RaycastAll(const Ray& ray, std::string_view layer) {
+    std::vector<RaycastHit> hits;
+    for (Collider* collider : s_colliders->All()) {
+        if (!layer.empty() && collider->m_layer != layer) {
+            continue;
+        }
+        if (const std::optional<float> distance = collider->Raycast(ray)) {
+            hits.push_back({collider, *distance, ray.PointAt(*distance)});
+        }
+    }
+    // The roster keeps no useful order, so ties go by the objects' places in the tree.
+    std::ranges::stable_sort(hits, [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance
+                                        : a.collider->Owner()->Path() < b.collider->Owner()->Path();
+    });
+    return hits;
+}
+
 std::optional<float> Collider::Raycast(const Ray& ray) const {
     const Matrix4& toWorld = GetTransform()->LocalToWorld();
     if (m_shape == ColliderShape::Box && m_box.size.z != 0 && glm::determinant(toWorld) != 0) {
@@ -66,6 +87,19 @@ std::optional<float> Collider::Raycast(const Ray& ray) const {
         return std::nullopt;
     }
     return hit->z;
+}
+
+Box Collider::WorldBounds() const {
+    const Matrix4& toWorld = GetTransform()->LocalToWorld();
+    Vector3 least(std::numeric_limits<float>::max());
+    Vector3 most(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+        const Vector3 point(toWorld * Vector4(m_box.center + sign * m_box.size, 1));
+        least = glm::min(least, point);
+        most = glm::max(most, point);
+    }
+    return {(least + most) / 2.0f, most - least};
 }
 
 bool Collider::IsUnder(Vector2 screenPoint) const {

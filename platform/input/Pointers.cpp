@@ -18,6 +18,7 @@ void Pointers::NextFrame() {
     }
     m_typing.clear();
     m_wheel = 0;
+    m_turnDrag = {};
     while (!m_waiting.empty() && Take(m_waiting.front())) {
         m_waiting.pop_front();
     }
@@ -64,6 +65,10 @@ bool Pointers::Take(const HostEvent& event) {
         case Wheel:
             m_wheel += event.wheel;
             m_wheelPosition = event.position;
+            return true;
+        case Turn:
+            m_turnDrag += event.delta;
+            m_turnPosition = event.position;
             return true;
         case Key:
         case Text: m_typing.push_back(event); return true;

@@ -47,6 +47,9 @@ public:
     /// In notches; positive is away from the player.
     float Wheel() const { return m_wheel; }
     Vector2 WheelPosition() const { return m_wheelPosition; }
+    /// How far the mouse was dragged with its right button held in this frame, in pixels up and to the right.
+    Vector2 TurnDrag() const { return m_turnDrag; }
+    Vector2 TurnPosition() const { return m_turnPosition; }
 
     bool BackPressed() const;
     /// The Key and Text events of this frame.
@@ -64,6 +67,8 @@ private:
     Vector2 m_position;
     float m_wheel = 0;
     Vector2 m_wheelPosition;
+    Vector2 m_turnDrag;
+    Vector2 m_turnPosition;
 };
 
 } // namespace Velmor

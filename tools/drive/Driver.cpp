@@ -136,6 +136,26 @@ void Driver::Drag(Vector2 from, Vector2 to) {
     RunFrames(2);
 }
 
+void Driver::Gesture(const std::function<std::array<Vector2, 2>(float)>& at) {
+    const std::array<Vector2, 2> start = at(0);
+    for (const int finger : {0, 1}) {
+        Touch(HostEvent::Kind::PointerDown, start.at(finger), finger);
+        RunFrames();
+    }
+    for (int step = 1; step <= DragSteps; ++step) {
+        const std::array<Vector2, 2> now = at(static_cast<float>(step) / DragSteps);
+        for (const int finger : {0, 1}) {
+            Touch(HostEvent::Kind::PointerMove, now.at(finger), finger);
+        }
+        RunFrames();
+    }
+    const std::array<Vector2, 2> end = at(1);
+    for (const int finger : {0, 1}) {
+        Touch(HostEvent::Kind::PointerUp, end.at(finger), finger);
+    }
+    RunFrames(2);
+}
+
 void Driver::PressKey(HostKey key) {
     GetHost().Push({.kind = HostEvent::Kind::Key, .key = key});
     RunFrames(2);

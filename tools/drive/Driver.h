@@ -90,6 +90,9 @@ public:
     void Touch(HostEvent::Kind kind, Vector2 point, int finger = 0);
     void Tap(Vector2 point);
     void Drag(Vector2 from, Vector2 to);
+    /// Two fingers come down where `at` puts them for 0, move together in even steps to where it puts them for 1, and
+    /// lift.
+    void Gesture(const std::function<std::array<Vector2, 2>(float)>& at);
     void PressKey(HostKey key);
     /// Writes `name`.png, and tells where.
     std::filesystem::path Shot(const std::string& name);

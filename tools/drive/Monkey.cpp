@@ -49,6 +49,8 @@ void Monkey::Act() {
         m_driver.RunFrames();
     } else if (roll < 91) {
         LeaveAndReturn();
+    } else if (roll < 94) {
+        TurnOrTilt();
     } else {
         m_driver.RunFrames(1 + Below(Driver::FramesPerSecond));
     }
@@ -73,6 +75,31 @@ void Monkey::Pinch() {
         }
     }
     m_driver.RunFrames(2);
+}
+
+/// Two fingers that twist about a point, or slide up or down side by side; or the mouse dragged with its right button.
+void Monkey::TurnOrTilt() {
+    const Vector2 middle = SomePoint();
+    const float degrees = static_cast<float>(Below(361) - 180);
+    const float slide = static_cast<float>(Below(601) - 300);
+    switch (Below(3)) {
+        case 0:
+            m_driver.Gesture([&](float t) {
+                const float angle = glm::radians(degrees * t);
+                const Vector2 half = 100.0f * Vector2(std::cos(angle), std::sin(angle));
+                return std::array{middle - half, middle + half};
+            });
+            break;
+        case 1:
+            m_driver.Gesture([&](float t) {
+                const Vector2 at = middle + Vector2(0, slide * t);
+                return std::array{at - Vector2(100, 0), at + Vector2(100, 0)};
+            });
+            break;
+        default:
+            m_driver.GetHost().Push({.kind = Kind::Turn, .position = middle, .delta = {slide, degrees}});
+            m_driver.RunFrames(2);
+    }
 }
 
 void Monkey::LeaveAndReturn() {

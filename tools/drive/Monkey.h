@@ -18,6 +18,7 @@ private:
     void Act();
     void GiveInToTemptation();
     void Pinch();
+    void TurnOrTilt();
     void LeaveAndReturn();
     void TypeSomething();
 

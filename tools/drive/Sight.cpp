@@ -25,12 +25,13 @@ std::optional<Rect> ShownAt(const SceneObject& object) {
             return widget->ScreenRect().Intersection(ScreenBounds());
         }
     }
-    const Handle<Collider> collider = object.Find<Collider>();
-    if (collider && collider->IsActiveAndEnabled() && Camera::Main()) {
-        const Vector2 point =
-            Camera::Main()->WorldToScreen(object.GetTransform()->PointToWorld(collider->Bounds().center));
-        if (ScreenBounds().Contains(point)) {
-            return Rect::FromCorners(point, point);
+    for (const Handle<Collider>& collider : object.FindAll<Collider>()) {
+        if (collider->IsActiveAndEnabled() && Camera::Main()) {
+            // In front of the camera, and on the screen.
+            const Vector3 point = Camera::Main()->WorldToScreen(collider->WorldBounds().center);
+            if (point.z > 0 && ScreenBounds().Contains(point)) {
+                return Rect::FromCorners(point, point);
+            }
         }
     }
     return std::nullopt;

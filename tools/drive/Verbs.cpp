@@ -3,6 +3,8 @@
 #include "core/Format.h"
 #include "platform/assets/Scenes.h"
 #include "platform/input/Input.h"
+#include "platform/math/Interpolation.h"
+#include "platform/nav/NavAgent.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Sight.h"
 
@@ -20,6 +22,9 @@ public:
         if (m_line.NextIsQuoted()) {
             const std::string name = m_line.Word();
             return [name, number = m_line.TryNumber().value_or(1)] { return AimAt(name, number); };
+        }
+        if (m_line.Accept("floor")) {
+            return [point = m_line.Pair()] { return AimAtWorld({point.x, 0, point.y}); };
         }
         for (const auto& [word, kind] : m_driver.Game().places) {
             if (m_line.Accept(word)) {
@@ -104,6 +109,54 @@ void Wheel(Driver& driver, PlayLine& line) {
     driver.RunFrames(2);
 }
 
+/// Fingers this far apart, about the middle of the screen, make the camera's gestures.
+constexpr float GestureSpan = 200;
+
+void Pinch(Driver& driver, PlayLine& line) {
+    const float factor = static_cast<float>(line.Number());
+    if (!(factor > 0)) {
+        throw PlayFailure("A pinch spreads the fingers by a factor above 0");
+    }
+    const Vector2 middle = World::ScreenSize() / 2.0f;
+    driver.Gesture([&](float t) {
+        const Vector2 half(GestureSpan / 2 * Lerp(1.0f, factor, t), 0);
+        return std::array{middle - half, middle + half};
+    });
+}
+
+void Turn(Driver& driver, PlayLine& line) {
+    const float degrees = static_cast<float>(line.Number());
+    const Vector2 middle = World::ScreenSize() / 2.0f;
+    driver.Gesture([&](float t) {
+        const float angle = glm::radians(degrees * t);
+        const Vector2 half = GestureSpan / 2 * Vector2(std::cos(angle), std::sin(angle));
+        return std::array{middle - half, middle + half};
+    });
+}
+
+void Tilt(Driver& driver, PlayLine& line) {
+    const float pixels = static_cast<float>(line.Number());
+    const Vector2 middle = World::ScreenSize() / 2.0f;
+    driver.Gesture([&](float t) {
+        const Vector2 at = middle + Vector2(0, pixels * t);
+        return std::array{at - Vector2(GestureSpan / 2, 0), at + Vector2(GestureSpan / 2, 0)};
+    });
+}
+
+void WaitUntilArrived(Driver& driver, PlayLine& line) {
+    const std::string name = line.Word();
+    line.Expect("arrives");
+    driver.Await([&]() -> std::string {
+        const std::vector<Handle<NavAgent>> agents = World::FindAll<NavAgent>();
+        const auto named =
+            std::ranges::find(agents, name, [](const Handle<NavAgent>& agent) { return agent->Owner()->Name(); });
+        if (named == agents.end()) {
+            return Format("No walker is named \"{0}\"", name);
+        }
+        return (*named)->HasArrived() ? "" : Format("\"{0}\" is still on its way", name);
+    });
+}
+
 void TypeText(Driver& driver, PlayLine& line) {
     driver.Await([&] { return driver.GetHost().IsTextInputOn() ? "" : "Nothing takes text"; });
     driver.GetHost().Push({.kind = HostEvent::Kind::Text, .text = line.Word()});
@@ -160,6 +213,10 @@ std::map<std::string, DriveGame::Verb> BuiltInVerbs() {
         {"move to", MoveTo},
         {"release", Release},
         {"wheel", Wheel},
+        {"pinch", Pinch},
+        {"turn", Turn},
+        {"tilt", Tilt},
+        {"wait until", WaitUntilArrived},
         {"type", TypeText},
         {"back", Pressing(HostKey::Back)},
         {"enter", Pressing(HostKey::Enter)},

@@ -111,6 +111,28 @@ TEST_F(TargetCameraTest, APerspectiveCameraKeepsItsDistanceAndChangesItsFieldOfV
     EXPECT_FLOAT_EQ(deep->GetCamera()->FieldOfView(), 30);
 }
 
+TEST_F(TargetCameraTest, APerspectiveCameraOverTheFloorLooksAtATargetFromTheNearestZoomAndTiltsWhereItStands) {
+    const auto shop = Make(R"(<Camera component="TouchCameraController TargetCamera" perspective="true"
+                                      fieldOfView="40" minZoom="6" maxZoom="20" m_vertPadding="0"
+                                      position="0,8,-8" rotation="45,0,0"/>)")
+                          ->Require<TargetCamera>();
+    const Handle<Camera> eye = shop->GetCamera();
+    const Vector3 counter(3, 0, 2);
+    shop->MoveToTarget(counter, {.tilt = 35, .yRotation = 90, .maxMoveTimeSeconds = 0.5f});
+    RunSeconds(0.7);
+    EXPECT_THAT(eye->WorldToViewport(counter), IsAt(0.5, 0.5));
+    EXPECT_NEAR(eye->WorldToViewport(counter).z, 6, 1e-3);
+    EXPECT_NEAR(shop->GetTransform()->EulerAngles().y, 90, 0.01);
+
+    // A tilt turns the camera where it stands, and hands it back to the player.
+    const Vector3 place = shop->GetTransform()->Position();
+    shop->TiltCamera(60);
+    RunSeconds(0.7);
+    EXPECT_NEAR(shop->GetTransform()->EulerAngles().x, 60, 0.01);
+    EXPECT_NEAR(glm::distance(shop->GetTransform()->Position(), place), 0, 1e-4);
+    EXPECT_TRUE(shop->Require<TouchCameraController>()->IsEnabled());
+}
+
 TEST_F(TargetCameraTest, BehindAWindowItSnapsOrWaitsToBeSeen) {
     StateManager::AddState("WindowManager", false);
     camera->MoveToTarget({1, 0, 0}, {.moveFinishAction = Says("at once"), .waitUntilCanMoveSeconds = 0});
