@@ -38,7 +38,7 @@ protected:
     static void LookFrom(float yaw) {
         const Quaternion turn = FromEulerAngles({45, yaw, 0});
         const Handle<Transform> camera = Named("RoomCamera")->GetTransform();
-        camera->SetPosition(Vector3(2.75f, 0, 2.25f) - turn * Vector3(0, 0, 9));
+        camera->SetPosition(Vector3(2.75f, 0, 2.25f) - turn * Vector3(0, 0, 15));
         camera->SetRotation(turn);
     }
 
