@@ -106,10 +106,10 @@ TEST_F(RoomTest, TheCharactersWalkToSpotsRoundTheFurnitureAndStandThere) {
         walkers.push_back(
             {character->Require<Wanderer>(), character->Require<NavAgent>(), character->Require<Rig>()->GetAnimator()});
     }
+    // Where the body of each piece stands, whatever cuts the floor under it.
     std::vector<Box> furniture;
-    for (const Handle<NavObstacle>& obstacle : Named("Furniture")->FindAllInChildren<NavObstacle>()) {
-        const Vector3 at = obstacle->GetTransform()->Position();
-        furniture.push_back({at + obstacle->Bounds().center, obstacle->Bounds().size});
+    for (const Handle<Transform>& piece : Named("Furniture")->GetTransform()->Children()) {
+        furniture.push_back(piece->Owner()->FindAllInChildren<MeshRenderer>().front()->WorldBounds());
     }
     for (int frame = 0; frame < 60 * 40; ++frame) {
         RunFrames();
