@@ -174,6 +174,33 @@ TEST_F(RoomTest, TheWallsThatTheCameraFacesFadeOutAsItTurnsAndTheOthersComeBack)
     }
 }
 
+TEST_F(RoomTest, TwoFingersThatTurnTheCameraFadeTheWallsThatItComesToFace) {
+    const Handle<Transform> camera = Named("RoomCamera")->GetTransform();
+    const Vector2 middle(270, 480);
+    Press(middle - Vector2(100, 0), 0);
+    Press(middle + Vector2(100, 0), 1);
+    for (int step = 1; step <= 9; ++step) {
+        const float angle = glm::radians(10.0f * step);
+        const Vector2 offset = 100.0f * Vector2(std::cos(angle), std::sin(angle));
+        MoveTo(middle - offset, 0);
+        MoveTo(middle + offset, 1);
+    }
+    Lift(middle - Vector2(0, 100), 0);
+    Lift(middle + Vector2(0, 100), 1);
+    RunSeconds(0.3);
+    const float yaw = FloorGrid::YawToward(camera->Forward());
+    // A quarter turn either way from 40.
+    EXPECT_NEAR(std::abs(yaw - 40), 90, 1) << yaw;
+    int hidden = 0;
+    for (const Handle<WallFade>& wall : Named("Walls")->FindAllInChildren<WallFade>()) {
+        const bool hides = FacingWalls::HidesFloor(FacingWalls::SideOf(wall->GetTransform()->EulerAngles().y), yaw);
+        EXPECT_EQ(wall->Alpha(), hides ? 0 : 1) << wall->Owner()->Name();
+        hidden += hides ? 1 : 0;
+    }
+    // Two sides: one of 12 walls and one of 10, the door among them.
+    EXPECT_EQ(hidden, 22);
+}
+
 TEST_F(RoomTest, ThePortraitShowsTheCharacterAndNothingOfTheRoom) {
     RunFrames();
     const Bitmap screen = Display::Current().Capture();
