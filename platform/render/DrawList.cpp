@@ -88,6 +88,9 @@ void DrawList::Reset(PixelSize screenSize) {
 }
 
 void DrawList::BeginPass(const RenderPass& pass) {
+    if (!m_litPending.empty()) {
+        FinishMeshes();
+    }
     m_passes.push_back(pass);
     m_state = {};
     m_stateTouched = true;
@@ -188,7 +191,7 @@ void DrawList::AddLitMesh(const MeshRef& mesh, size_t part, const TextureRef& te
     if (!mesh || part >= mesh->Parts().size()) {
         throw ArgumentException("A mesh is drawn by a part that it has.");
     }
-    m_litPending.push_back({&mesh, part, &texture, queue, depth, instance});
+    m_litPending.push_back({mesh, part, texture, queue, depth, instance});
 }
 
 /// Copies that share a mesh, a part, a texture and a queue become one draw call, in the order that each kind first
@@ -214,7 +217,7 @@ void DrawList::FinishMeshes() {
         for (const size_t index : items) {
             const PendingLit& item = m_litPending[index];
             const auto isKind = [&](const LitBatch& batch) {
-                return batch.mesh == *item.mesh && batch.part == item.part && batch.texture == *item.texture;
+                return batch.mesh == item.mesh && batch.part == item.part && batch.texture == item.texture;
             };
             size_t found = m_litBatches.size();
             if (queue == LitQueue::Blended) {
@@ -232,7 +235,7 @@ void DrawList::FinishMeshes() {
             }
             if (found == m_litBatches.size()) {
                 m_litBatches.push_back(
-                    {.pass = pass, .queue = queue, .mesh = *item.mesh, .part = item.part, .texture = *item.texture});
+                    {.pass = pass, .queue = queue, .mesh = item.mesh, .part = item.part, .texture = item.texture});
             }
             ++m_litBatches[found].instanceCount;
             m_litBatchOf[index] = found;

@@ -151,7 +151,7 @@ public:
 
     /// Forgets the last frame and starts one for a screen of that size.
     void Reset(PixelSize screenSize);
-    /// Must come before any drawing. It also ends all clipping and masking.
+    /// Must come before any drawing. It also ends all clipping and masking, and finishes the meshes of the last pass.
     void BeginPass(const RenderPass& pass);
 
     /// Until PopClip, shows only what is inside the upright box that holds `rect` on the screen. Clips nest.
@@ -217,9 +217,9 @@ private:
     size_t m_indexCount = 0;
 
     struct PendingLit {
-        const MeshRef* mesh;
+        MeshRef mesh;
         size_t part;
-        const TextureRef* texture;
+        TextureRef texture;
         LitQueue queue;
         float depth;
         LitInstance instance;

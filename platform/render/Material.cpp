@@ -41,19 +41,37 @@ const Material& Material::Default() {
     return material;
 }
 
-Material::Material(std::string name, Shader shader) : m_name(std::move(name)), m_shader(shader) {
+Material::Material(std::string name, Shader shader) : m_name(std::move(name)) {
     SetColor(BaseColor, Color::White);
     SetFloat(FillAmount, 1);
-    SetColor(Tint, Color::White);
-    SetFloat(MainTexChannel, 100);
-    SetColor(MidtoneColor, Color::White);
-    SetColor(ShadowColor, {0.68f, 0.64f, 0.8f, 1});
-    SetColor(HighlightColor, Color::White);
+    SetShader(shader);
+}
+
+void Material::SetShader(Shader shader) {
+    if (m_shader == Shader::Sprite && shader != Shader::Sprite) {
+        SetMeshDefaults();
+    }
+    m_shader = shader;
+}
+
+/// What a mesh's shader reads where nothing has been set: no tint, no channels, and white tones.
+void Material::SetMeshDefaults() {
+    const auto unset = [&](int id) { return GetVector(id) == Vector4(); };
+    const auto fill = [&](int id, const Vector4& value) {
+        if (unset(id)) {
+            SetVector(id, value);
+        }
+    };
+    fill(Tint, {1, 1, 1, 1});
+    fill(MainTexChannel, {100, 0, 0, 0});
+    fill(MidtoneColor, {1, 1, 1, 1});
+    fill(ShadowColor, {0.68f, 0.64f, 0.8f, 1});
+    fill(HighlightColor, {1, 1, 1, 1});
     for (const int overlay : {OverlayTexChannel1, OverlayTexChannel2, OverlayTexChannel3}) {
-        SetFloat(overlay, 100);
+        fill(overlay, {100, 0, 0, 0});
     }
     for (const int overlay : {OverlayTexColor1, OverlayTexColor2, OverlayTexColor3}) {
-        SetColor(overlay, Color::White);
+        fill(overlay, {1, 1, 1, 1});
     }
 }
 

@@ -73,11 +73,13 @@ public:
 
     const std::string& Name() const { return m_name; }
     Shader GetShader() const { return m_shader; }
-    void SetShader(Shader shader) { m_shader = shader; }
+    /// A Sprite material that becomes a mesh's takes the mesh's defaults for whatever it has not set.
+    void SetShader(Shader shader);
     /// Whether its shader reads the property, or it has been set all the same.
     bool HasProperty(std::string_view name) const;
 
-    /// A property that was never set reads as zero, unless it says otherwise above.
+    /// A property that was never set reads as zero, unless it says otherwise above; those of meshes are white, or 100
+    /// for the channels, in a material of a mesh's shader.
     float GetFloat(int id) const { return GetVector(id).x; }
     Color GetColor(int id) const {
         const Vector4& value = GetVector(id);
@@ -104,6 +106,7 @@ public:
 
 private:
     const Vector4& GetOther(int id) const;
+    void SetMeshDefaults();
 
     std::string m_name;
     Shader m_shader = Shader::Sprite;

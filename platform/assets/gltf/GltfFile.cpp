@@ -135,6 +135,9 @@ MeshRef ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh) {
             throw FormatException(fmt::format("The mesh \"{}\" has no positions.", mesh.name));
         }
         const std::vector<float> positions = ReadFloats(model, attribute("POSITION"), 3);
+        if (primitive.indices >= 0 && model.accessors.at(primitive.indices).bufferView < 0) {
+            throw FormatException(fmt::format("The mesh \"{}\" has indices without data.", mesh.name));
+        }
         const size_t count = positions.size() / 3;
         const size_t first = vertices.size();
         vertices.resize(first + count);
@@ -286,6 +289,8 @@ void WriteMesh(tinygltf::Model& model, const Mesh& mesh) {
     }
 }
 
+ModelData ReadModel(const tinygltf::Model& model);
+
 } // namespace
 
 ModelData ReadGltf(const fs::path& file) {
@@ -305,6 +310,17 @@ ModelData ReadGltf(const fs::path& file) {
     if (!read) {
         throw FormatException(fmt::format("{} is not a model that the game reads: {}", file.native(), error));
     }
+    try {
+        return ReadModel(model);
+    } catch (const std::out_of_range&) {
+        throw FormatException(fmt::format("{} names a part of itself that it does not have.", file.native()));
+    }
+}
+
+namespace {
+
+/// Every index in it is read with at(), so that one that reaches too far throws.
+ModelData ReadModel(const tinygltf::Model& model) {
     ModelData data;
     for (const tinygltf::Material& material : model.materials) {
         data.materials.push_back({.name = material.name,
@@ -334,6 +350,8 @@ ModelData ReadGltf(const fs::path& file) {
     }
     return data;
 }
+
+} // namespace
 
 void WriteGltf(const ModelData& data, const fs::path& file) {
     tinygltf::Model model;

@@ -52,8 +52,11 @@ TEST_F(GltfTest, AnExportedModelIsReadWithSmoothNormalsItsPlacementAndColours) {
 }
 
 TEST_F(GltfTest, AModelThatReachesBeyondItsDataIsRefusedWhole) {
-    // Four indices of two bytes do not fit in six; a material that is not there; indices that are no triangle.
-    for (const std::string& text : {Exported("4"), Exported("3", "5"), Exported("2")}) {
+    // Four indices of two bytes do not fit in six; a material that is not there; indices that are no triangle; a
+    // node that names a mesh beyond the list.
+    std::string farMesh = Exported();
+    farMesh.replace(farMesh.find(R"("mesh": 0)"), 9, R"("mesh": 7)");
+    for (const std::string& text : {Exported("4"), Exported("3", "5"), Exported("2"), farMesh}) {
         EXPECT_THROW(ReadGltf(Write(text)), FormatException) << text;
     }
     EXPECT_THROW(ReadGltf(Write("{ not json")), FormatException);

@@ -1,4 +1,5 @@
 #include "core/Errors.h"
+#include "platform/assets/gltf/GltfFile.h"
 #include "platform/desktop/Process.h"
 #include "platform/render/SpriteLibrary.h"
 #include "tests/support/Scratch.h"
@@ -72,6 +73,46 @@ TEST_F(BakeTest, BakesSpritesSoundsAndLinksAndRedoesOnlyWhatChanged) {
     EXPECT_FALSE(again.Find("card"));
     EXPECT_EQ(folder.Read("other/baked/audio/ding.ogg"), "ding");
     EXPECT_EQ(folder.Read("runs"), "x");
+}
+
+TEST_F(BakeTest, AModelSourceBecomesGltfWithItsBonesPartsAndColours) {
+    folder.Write("content/models/room/stool.model", R"(# A stool.
+colour wood #c98c58
+bone Seat at 0 0.3 0
+part Top on Seat
+cylinder 0.3 0.06 0.3 colour wood
+box 0.05 0.28 0.05 at 0.1 -0.14 0.1 colour #ffffff outline 0
+part Shadow
+shadow 0.4 0.4
+)");
+    ASSERT_EQ(Bake(), "");
+    const ModelData model = ReadGltf(folder / "out/baked/models/stool.glb");
+    ASSERT_EQ(model.nodes.size(), 3);
+    EXPECT_EQ(model.nodes[1].name, "Top");
+    EXPECT_EQ(model.nodes[1].parent, 0);
+    ASSERT_EQ(model.materials.size(), 3);
+    EXPECT_NEAR(model.materials[0].color.r, 0xc9 / 255.0f, 0.002f);
+    EXPECT_TRUE(model.materials[2].blended);
+    const Extent bounds = model.Bounds();
+    EXPECT_NEAR(bounds.max.y, 0.33f + 0.008f, 0.002f); // the outline stands out a little
+    EXPECT_NEAR(bounds.min.y, 0, 0.01f);
+    // Normals are smooth, of unit length, and face away from the middle of a shape.
+    const Mesh& top = *model.meshes.at(model.nodes[1].mesh);
+    for (const LitVertex& vertex : top.Vertices()) {
+        EXPECT_NEAR(glm::length(vertex.normal), 1, 1e-3f);
+    }
+}
+
+TEST_F(BakeTest, AMistakeInAModelIsNamedWithItsLine) {
+    for (const auto& [source, complaint] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"part A\nbox 1 1 colour #fff", R"(a.model:2: "colour" is not a number)"},
+             {"part A\nbox 1 1 1 colour wood", R"(a.model:2: the colour "wood" is not named above)"},
+             {"box 1 1 1 colour #fff", R"(a.model:1: "box" is not a word of a model)"},
+             {"part A on Hips", "a.model:1: a node hangs only from a bone named before it"},
+             {"colour wood brown", "a.model:1: a colour is written #rrggbb"}}) {
+        folder.Write("content/models/a.model", std::string(source));
+        EXPECT_THAT(Bake(), testing::HasSubstr(complaint)) << source;
+    }
 }
 
 TEST_F(BakeTest, ABadDrawingIsNamedWithItsLine) {
