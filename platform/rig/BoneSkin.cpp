@@ -34,6 +34,8 @@ void BoneSkin::Describe(Type<BoneSkin>& type) {
 void BoneSkin::SetBones(std::vector<Handle<Transform>> bones) {
     NoteOffset();
     m_bones = std::move(bones);
+    // A skin that had no bones keeps the place that it has now against the first.
+    NoteOffset();
     Follow();
 }
 

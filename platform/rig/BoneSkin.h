@@ -14,7 +14,7 @@ public:
 
     const std::vector<Handle<Transform>>& Bones() const { return m_bones; }
     /// In the same order as before. The mesh keeps the place against the first that it had against the first bone
-    /// before, even if it has not woken yet.
+    /// before, even if it has not woken yet; one that had no bones keeps its place against the first.
     void SetBones(std::vector<Handle<Transform>> bones);
     const Handle<Transform>& RootBone() const { return m_rootBone; }
     void SetRootBone(Handle<Transform> bone) { m_rootBone = std::move(bone); }

@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/assets/Authoring.h"
+#include "platform/scene/SceneCodecs.h"
 #include "platform/scene/World.h"
 
 namespace Velmor {
@@ -96,12 +97,16 @@ ImageFit Image::ChosenFit() const {
 }
 
 void TextureImage::Describe(Type<TextureImage>& type) {
-    type.Base<Graphic>();
+    type.Base<Graphic>().OptionalField("camera", &TextureImage::m_camera);
+}
+
+const TextureRef& TextureImage::GetTexture() const {
+    return m_camera && m_camera->TargetTexture() ? m_camera->TargetTexture() : m_texture;
 }
 
 void TextureImage::Draw(DrawList& list, const Rect& rect, const Matrix4& transform, float alpha) const {
-    if (m_texture) {
-        list.AddQuad(m_texture, rect, UnitRect, transform, Ink::Picture(DrawnColor(alpha)));
+    if (const TextureRef& texture = GetTexture()) {
+        list.AddQuad(texture, rect, UnitRect, transform, Ink::Picture(DrawnColor(alpha)));
     }
 }
 

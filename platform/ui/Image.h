@@ -2,6 +2,7 @@
 
 #include "platform/render/SpriteDrawing.h"
 #include "platform/ui/Graphic.h"
+#include "platform/world/Camera.h"
 #include "platform/world/MaterialSlot.h"
 
 namespace Velmor {
@@ -67,13 +68,16 @@ public:
 
     TextureImage() : Graphic(false) {}
 
-    const TextureRef& GetTexture() const { return m_texture; }
+    /// That of `camera`, while it has one.
+    const TextureRef& GetTexture() const;
     void SetTexture(TextureRef texture) { m_texture = std::move(texture); }
 
     void Draw(DrawList& list, const Rect& rect, const Matrix4& transform, float alpha) const override;
 
 private:
     TextureRef m_texture;
+    /// A camera that draws into a texture, whose picture this shows in place of its own.
+    Handle<Camera> m_camera;
 };
 
 } // namespace Velmor

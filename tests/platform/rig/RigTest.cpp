@@ -71,6 +71,21 @@ TEST_F(RigTest, APartFittedBeforeItWakesTakesItsPlaceFromItsOwnBones) {
     EXPECT_THAT(MeshPlace(part), IsNear(Vector3(0, 0.8f, 0.2f)));
 }
 
+TEST_F(RigTest, ASkinGivenItsFirstBonesInCodeKeepsItsPlaceAgainstThem) {
+    const Handle<SceneObject> part = Make(R"(
+        <Object name="Part"><Object name="Root"><Object name="Head" position="0,0.9,0">
+          <Object name="Mesh" position="0,0.2,0.1"/>
+        </Object></Object></Object>)",
+                                          character->GetTransform());
+    const Handle<Transform> mesh = part->GetTransform()->FindChild("Root/Head/Mesh");
+    mesh->Owner()->Add<BoneSkin>()->SetBones({mesh->Parent()});
+    EXPECT_THAT(mesh->Position(), IsNear(Vector3(0, 1.1f, 0.1f)));
+    ASSERT_TRUE(rig->Fit(*part, PartFitting::Rebind));
+    head->SetLocalRotation(FromEulerAngles({90, 0, 0}));
+    RunFrames();
+    EXPECT_THAT(mesh->Position(), IsNear(Vector3(0, 0.8f, 0.2f)));
+}
+
 TEST_F(RigTest, TheFirstRigBoneInTheListThatMatchesWins) {
     const Handle<Rig> two = Make(R"(<Rig bones="[@B/Head, @A/Head_]">
                                       <Object name="A"><Object name="Head_"/></Object>
