@@ -133,6 +133,8 @@ private:
     const SerializerSettings& m_settings;
 };
 
+class Copier;
+
 /// A codec's own `Copy`, as the specialisation for V declares it: one that derives from another codec may have a form
 /// of its own, so it does not inherit the other's.
 template <class V>
