@@ -49,6 +49,11 @@ TEST_F(TestRoomTest, TheRoomIsDrawnInAFewCallsAndItsPortraitHoldsOnlyTheFigure) 
     EXPECT_EQ(portrait(6, 134).ToHexRgb(), "FFF8E6");
     EXPECT_EQ(portrait(134, 134).ToHexRgb(), "FFF8E6");
     EXPECT_EQ(portrait(6, 6).ToHexRgb(), "FFF8E6");
+    // A character faces +z, the way that it walks; the portrait looks it in the face.
+    const Handle<Transform> preview = Named("PreviewCamera")->GetTransform();
+    const Handle<Transform> figure = Named("Portrait")->GetTransform();
+    EXPECT_LT(glm::dot(preview->Forward(), figure->Forward()), -0.9f);
+    EXPECT_GT(glm::dot(preview->Position() - figure->Position(), figure->Forward()), 0);
 }
 
 TEST_F(TestRoomTest, TheWallsThatTheCameraTurnsToFaceFadeOutAndAreDrawnAfterTheOpaque) {
