@@ -139,6 +139,9 @@ void PrintShopFigures() {
     WindowHost ourWindow("", Screen);
     Renderer renderer(ourWindow, World::ContentFolder());
     WindowHost bareWindow("", Screen);
+    // Both measure their own work, not the wait for the screen.
+    ourWindow.SetVsync(false);
+    bareWindow.SetVsync(false);
     const DrawList& first = shop.Frame(0);
     bareWindow.UseGraphics();
     const BareLitLoop bareLoop(first);

@@ -80,6 +80,11 @@ int WindowHost::FramesPerSecond() const {
     return m_frameRateLimit > 0 ? std::min(m_frameRateLimit, displayRate) : displayRate;
 }
 
+void WindowHost::SetVsync(bool on) {
+    m_window->MakeCurrent();
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
 void WindowHost::UseGraphics() {
     m_window->MakeCurrent();
 }

@@ -31,6 +31,8 @@ public:
     void SetClipboard(const std::string& text) override;
     bool OpenUrl(const std::string& url) override;
     void RequestQuit() override;
+    /// On at first. Off, a frame is shown as soon as it is drawn, without waiting for the screen: for measuring.
+    void SetVsync(bool on);
 
 private:
     int FramesPerSecond() const;

@@ -5,8 +5,10 @@
 
 namespace Velmor {
 
-int Material::PropertyToId(std::string_view name) {
-    // Starts in the order of Property, and only grows, so that an id means the same for the whole run.
+namespace {
+
+// Starts in the order of Property, and only grows, so that an id means the same for the whole run.
+std::vector<std::string>& PropertyNames() {
     static std::vector<std::string> names = {"_BaseColor",
                                              "_FillAmount",
                                              "_TotalSegments",
@@ -29,11 +31,22 @@ int Material::PropertyToId(std::string_view name) {
                                              "_OverlayTexColor2",
                                              "_OverlayTexColor3",
                                              "_MainTex"};
+    return names;
+}
+
+} // namespace
+
+int Material::PropertyToId(std::string_view name) {
+    std::vector<std::string>& names = PropertyNames();
     const auto id = std::ranges::find(names, name) - names.begin();
     if (id == std::ssize(names)) {
         names.emplace_back(name);
     }
     return static_cast<int>(id);
+}
+
+const std::string& Material::IdToProperty(int id) {
+    return PropertyNames().at(id);
 }
 
 const Material& Material::Default() {

@@ -66,6 +66,8 @@ public:
 
     /// The same name always gives the same id. Other names than the above are stored, and drawing ignores them.
     static int PropertyToId(std::string_view name);
+    /// The name of an id that PropertyToId gave.
+    static const std::string& IdToProperty(int id);
     static const Material& Default();
 
     Material() : Material("") {}

@@ -71,6 +71,8 @@ struct ModelMaterial {
     Vector4 color{1, 1, 1, 1};
     /// Drawn over what is opaque, without hiding what lies behind: blob shadows.
     bool blended = false;
+    /// Drawn with the Avatar shader, in three tones that the player chooses, rather than the Lit one.
+    bool avatar = false;
 };
 
 /// A node of a model: a bone, a renderer, or both.

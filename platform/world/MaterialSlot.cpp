@@ -1,5 +1,6 @@
 #include "platform/world/MaterialSlot.h"
 
+#include "core/Format.h"
 #include "platform/math/MathCodecs.h"
 #include "platform/scene/PerRun.h"
 
@@ -18,6 +19,27 @@ SharedMaterial& SharedNamed(std::string_view name) {
         shared.material = MakeRef<Material>(std::string(name));
     }
     return shared;
+}
+
+/// The shaders that a material's text can name; sprites take theirs without one.
+constexpr std::array<std::pair<std::string_view, Material::Shader>, 2> NamedShaders = {{
+    {"Lit", Material::Shader::Lit},
+    {"Avatar", Material::Shader::Avatar},
+}};
+
+bool IsShaderAssignment(std::string_view assignment) {
+    return Trim(Split(assignment, '=').front()) == "shader";
+}
+
+void SetShader(Material& material, std::string_view assignment) {
+    const std::vector<std::string_view> sides = Split(assignment, '=');
+    for (const auto& [name, shader] : NamedShaders) {
+        if (sides.size() == 2 && Trim(sides[1]) == name) {
+            material.SetShader(shader);
+            return;
+        }
+    }
+    throw FormatException("\"" + std::string(assignment) + "\" names no shader");
 }
 
 void SetProperty(Material& material, std::string_view assignment) {
@@ -48,8 +70,15 @@ Ref<Material> ParseMaterial(std::string_view text) {
         }
         material = shared.material;
     }
-    for (const std::string_view assignment : Split(text, ';')) {
-        if (!Trim(assignment).empty()) {
+    // The shader comes first, since it fills in the values that nothing sets.
+    const std::vector<std::string_view> assignments = Split(text, ';');
+    for (const std::string_view assignment : assignments) {
+        if (IsShaderAssignment(assignment)) {
+            SetShader(*material, assignment);
+        }
+    }
+    for (const std::string_view assignment : assignments) {
+        if (!Trim(assignment).empty() && !IsShaderAssignment(assignment)) {
             SetProperty(*material, assignment);
         }
     }
@@ -79,6 +108,17 @@ Material& MaterialSlot::Own() {
 void Codec<Ref<Material>>::Write(Writer& writer, const Ref<Material>& value) {
     if (!value->Name().empty() && NamedMaterial(value->Name()) == value) {
         writer.String(value->Name() + ":");
+        return;
+    }
+    const auto named =
+        std::ranges::find(NamedShaders, value->GetShader(), &std::pair<std::string_view, Material::Shader>::second);
+    if (named != NamedShaders.end()) {
+        std::string text = "shader=" + std::string(named->first);
+        for (int id = 0; id < Material::BuiltInCount; ++id) {
+            const Vector4& vector = value->GetVector(id);
+            text += Format("; {0}={1},{2},{3},{4}", Material::IdToProperty(id), vector.x, vector.y, vector.z, vector.w);
+        }
+        writer.String(text);
         return;
     }
     Values values;

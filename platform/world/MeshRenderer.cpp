@@ -86,7 +86,8 @@ void MeshRenderer::SetMesh(MeshRef mesh, const std::vector<ModelMaterial>& mater
             }
             slot.Share(m_authoredMaterials[index]);
         } else {
-            auto material = MakeRef<Material>(source.name, Material::Shader::Lit);
+            auto material =
+                MakeRef<Material>(source.name, source.avatar ? Material::Shader::Avatar : Material::Shader::Lit);
             const Vector4& color = source.color;
             material->SetColor(Material::BaseColor, {color.r, color.g, color.b, color.a});
             slot.Share(std::move(material));

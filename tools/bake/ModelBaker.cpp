@@ -351,6 +351,12 @@ public:
                 line.Fail(fmt::format("the colour \"{}\" is named twice", name));
             }
             m_colors[name] = *color;
+            if (line.HasMore()) {
+                if (line.Word() != "avatar") {
+                    line.Fail("a colour ends with its value, or \"avatar\"");
+                }
+                m_avatarColors.push_back(name);
+            }
         } else if (keyword == "bone" || keyword == "part") {
             StartNode(line, keyword == "bone");
         } else if (m_current < 0 || m_model.nodes[m_current].mesh < 0) {
@@ -426,7 +432,10 @@ private:
         if (!color) {
             line.Fail(fmt::format("the colour \"{}\" is not named above", colour));
         }
-        m_model.materials.push_back({.name = name, .color = *color, .blended = blended});
+        m_model.materials.push_back({.name = name,
+                                     .color = *color,
+                                     .blended = blended,
+                                     .avatar = std::ranges::find(m_avatarColors, colour) != m_avatarColors.end()});
         return static_cast<int>(m_model.materials.size()) - 1;
     }
 
@@ -504,6 +513,8 @@ private:
     std::string_view m_file;
     ModelData m_model;
     std::map<std::string, Vector4> m_colors;
+    /// Those drawn with the Avatar shader.
+    std::vector<std::string> m_avatarColors;
     std::map<int, Builder> m_meshes;
     int m_current = -1;
 };

@@ -14,8 +14,9 @@ constexpr int Columns = 4;
 constexpr int CellWidth = 300;
 constexpr int NameHeight = 44;
 constexpr int RowHeight = CellWidth + NameHeight;
-/// Each model is seen from the front left and from the back right, looking down as the shop's camera does.
-constexpr std::array<float, 2> Yaws{30, 210};
+/// Each model is seen from the front left and from the back right, looking down as the shop's camera does. A model
+/// faces +z, so the front is seen by a camera turned round to look along -z.
+constexpr std::array<float, 2> Yaws{150, 330};
 constexpr float Tilt = 35;
 constexpr float FieldOfView = 30;
 

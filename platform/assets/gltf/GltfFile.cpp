@@ -325,7 +325,9 @@ ModelData ReadModel(const tinygltf::Model& model) {
     for (const tinygltf::Material& material : model.materials) {
         data.materials.push_back({.name = material.name,
                                   .color = ColorFromLinear(material.pbrMetallicRoughness.baseColorFactor),
-                                  .blended = material.alphaMode == "BLEND"});
+                                  .blended = material.alphaMode == "BLEND",
+                                  .avatar = material.extras.Has("shader") && material.extras.Get("shader").IsString() &&
+                                            material.extras.Get("shader").Get<std::string>() == "Avatar"});
     }
     if (data.materials.empty()) {
         data.materials.push_back({.name = "Default"});
@@ -366,6 +368,10 @@ void WriteGltf(const ModelData& data, const fs::path& file) {
         written.pbrMetallicRoughness.metallicFactor = 0;
         written.pbrMetallicRoughness.roughnessFactor = 1;
         written.alphaMode = material.blended ? "BLEND" : "OPAQUE";
+        if (material.avatar) {
+            written.extras =
+                tinygltf::Value(tinygltf::Value::Object{{"shader", tinygltf::Value(std::string("Avatar"))}});
+        }
     }
     for (const MeshRef& mesh : data.meshes) {
         WriteMesh(model, *mesh);

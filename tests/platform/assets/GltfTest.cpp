@@ -65,12 +65,14 @@ TEST_F(GltfTest, AModelThatReachesBeyondItsDataIsRefusedWhole) {
 
 TEST_F(GltfTest, WhatIsWrittenReadsBackTheSame) {
     ModelData model = ReadGltf(Write(Exported()));
-    model.materials.push_back({.name = "Shade", .color = {0.2f, 0.1f, 0.3f, 0.5f}, .blended = true});
+    model.materials.push_back({.name = "Shade", .color = {0.2f, 0.1f, 0.3f, 0.5f}, .blended = true, .avatar = true});
     const std::filesystem::path file = folder.Path() / "again.glb";
     WriteGltf(model, file);
     const ModelData again = ReadGltf(file);
     ASSERT_EQ(again.materials.size(), 2);
     EXPECT_TRUE(again.materials[1].blended);
+    EXPECT_TRUE(again.materials[1].avatar);
+    EXPECT_FALSE(again.materials[0].avatar);
     EXPECT_NEAR(again.materials[1].color.b, 0.3f, 1e-4f);
     EXPECT_EQ(again.meshes.at(0)->Vertices().size(), 3);
     EXPECT_EQ(again.nodes.at(0).name, "Stool");

@@ -78,9 +78,11 @@ TEST_F(BakeTest, BakesSpritesSoundsAndLinksAndRedoesOnlyWhatChanged) {
 TEST_F(BakeTest, AModelSourceBecomesGltfWithItsBonesPartsAndColours) {
     folder.Write("content/models/room/stool.model", R"(# A stool.
 colour wood #c98c58
+colour cushion #e06060 avatar
 bone Seat at 0 0.3 0
 part Top on Seat
 cylinder 0.3 0.06 0.3 colour wood
+ball 0.2 0.04 0.2 colour cushion
 box 0.05 0.28 0.05 at 0.1 -0.14 0.1 colour #ffffff outline 0
 part Shadow
 shadow 0.4 0.4
@@ -90,9 +92,11 @@ shadow 0.4 0.4
     ASSERT_EQ(model.nodes.size(), 3);
     EXPECT_EQ(model.nodes[1].name, "Top");
     EXPECT_EQ(model.nodes[1].parent, 0);
-    ASSERT_EQ(model.materials.size(), 3);
+    ASSERT_EQ(model.materials.size(), 4);
     EXPECT_NEAR(model.materials[0].color.r, 0xc9 / 255.0f, 0.002f);
-    EXPECT_TRUE(model.materials[2].blended);
+    EXPECT_FALSE(model.materials[0].avatar);
+    EXPECT_TRUE(model.materials[1].avatar); // the cushion's tones are the player's
+    EXPECT_TRUE(model.materials[3].blended);
     const Extent bounds = model.Bounds();
     EXPECT_NEAR(bounds.max.y, 0.33f + 0.008f, 0.002f); // the outline stands out a little
     EXPECT_NEAR(bounds.min.y, 0, 0.01f);
@@ -109,7 +113,8 @@ TEST_F(BakeTest, AMistakeInAModelIsNamedWithItsLine) {
              {"part A\nbox 1 1 1 colour wood", R"(a.model:2: the colour "wood" is not named above)"},
              {"box 1 1 1 colour #fff", R"(a.model:1: "box" is not a word of a model)"},
              {"part A on Hips", "a.model:1: a node hangs only from a bone named before it"},
-             {"colour wood brown", "a.model:1: a colour is written #rrggbb"}}) {
+             {"colour wood brown", "a.model:1: a colour is written #rrggbb"},
+             {"colour wood #ffffff shiny", R"(a.model:1: a colour ends with its value, or "avatar")"}}) {
         folder.Write("content/models/a.model", std::string(source));
         EXPECT_THAT(Bake(), testing::HasSubstr(complaint)) << source;
     }

@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "platform/assets/ContentProblem.h"
 #include "platform/assets/Models.h"
 #include "platform/math/Rotations.h"
 #include "platform/ui/Image.h"
@@ -284,6 +285,72 @@ TEST_F(MeshTest, AnAvatarMaterialHasTheRampAndOverlayProperties) {
     EXPECT_EQ(instance.channels, (std::array<std::uint8_t, 4>{1, LitInstance::NoChannel, 2, LitInstance::NoChannel}));
     EXPECT_EQ(instance.midtone, (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
     EXPECT_EQ(LitInstance::Of(Matrix4(), Material("Wood", Material::Shader::Lit)).channels[0], LitInstance::Picture);
+}
+
+TEST_F(MeshTest, AnAvatarMaterialShowsItsChosenTonesWhereTheMainTexturesChannelMarks) {
+    host.Resize({108, 192});
+    Make(R"(<Camera perspective="true" fieldOfView="40" position="0,6,-6" rotation="45,0,0" background="#000"/>)");
+    // The sun shines from above on the left, so the top is in highlight, the left face midtone, the right in shadow.
+    Make(R"(<Light rotation="53.13,90,0" color="#fff" skyColor="#fff"/>)");
+    const auto filled = [](std::uint8_t red) {
+        return Sprite::Of(Texture::FromLoader({2, 2}, [red] {
+            Bitmap bitmap = Bitmap::Blank({2, 2});
+            for (int i = 0; i < 4; ++i) {
+                std::ranges::copy(std::array<std::uint8_t, 4>{red, 0, 0, 255}, &bitmap.pixels[i * 4]);
+            }
+            return bitmap;
+        }));
+    };
+    const Sprite marked = filled(255);
+    const Sprite unmarked = filled(0);
+    const Handle<MeshRenderer> cube = MakeCube("Cube", {0, 0, 0}, Color::White, "Default", {2, 2, 2});
+    cube->Owner()->GetTransform()->SetLocalRotation(FromEulerAngles({0, 45, 0}));
+    const auto paint = [&](float channel, const Sprite& texture) {
+        auto skin = MakeRef<Material>("Skin", Material::Shader::Avatar);
+        skin->SetFloat("_MainTexChannel", channel);
+        skin->SetColor("_MidtoneColor", {1, 0, 0, 1});
+        skin->SetColor("_ShadowColor", {0, 0, 1, 1});
+        skin->SetColor("_HighlightColor", {0, 1, 0, 1});
+        skin->SetTexture("_MainTex", &texture);
+        cube->SetSharedMaterial(0, std::move(skin));
+        return Display::Current().Capture();
+    };
+    const auto dominant = [](const Color& color) {
+        return color.r > 0.5f && color.g < 0.1f && color.b < 0.1f   ? 'r'
+               : color.g > 0.5f && color.r < 0.1f && color.b < 0.1f ? 'g'
+               : color.b > 0.5f && color.r < 0.1f && color.g < 0.1f ? 'b'
+                                                                    : '-';
+    };
+    const auto tones = [&](const Bitmap& screen) {
+        return std::string{dominant(screen.At(54, 116)), dominant(screen.At(40, 80)), dominant(screen.At(68, 80))};
+    };
+    EXPECT_EQ(tones(paint(0, marked)), "grb");
+    // Where the channel is empty, the mesh keeps its own colour; with no channel the tones cover it all.
+    const Bitmap plain = paint(0, unmarked);
+    EXPECT_EQ(tones(plain), "---");
+    EXPECT_NEAR(plain.At(40, 80).r, plain.At(40, 80).g, 0.05f);
+    EXPECT_EQ(tones(paint(100, unmarked)), "grb");
+    EXPECT_EQ(tones(paint(1, marked)), "---");
+}
+
+TEST_F(MeshTest, AMaterialInATemplateNamesItsShaderAndKeepsItWhenWritten) {
+    MakeCamera();
+    const Handle<MeshRenderer> avatar = Make(R"(<MeshRenderer model="stand_in" mesh="Face"
+                              materials="[_MainTexChannel=0; shader=Avatar; _MidtoneColor=#f00]"/>)")
+                                            ->Require<MeshRenderer>();
+    const Handle<MeshRenderer> lit =
+        Make(R"(<MeshRenderer model="stand_in" mesh="Face" materials="[shader=Lit]"/>)")->Require<MeshRenderer>();
+    for (const Handle<MeshRenderer>& renderer : {avatar, Clone(avatar)}) {
+        const Material& material = renderer->SharedMaterial();
+        EXPECT_EQ(material.GetShader(), Material::Shader::Avatar);
+        EXPECT_EQ(material.GetFloat("_MainTexChannel"), 0);
+        EXPECT_EQ(material.GetColor("_MidtoneColor").ToHexRgb(), "FF0000");
+        EXPECT_EQ(material.GetColor("_ShadowColor"),
+                  Material("Skin", Material::Shader::Avatar).GetColor("_ShadowColor"));
+    }
+    EXPECT_EQ(lit->SharedMaterial().GetShader(), Material::Shader::Lit);
+    EXPECT_EQ(Clone(lit)->SharedMaterial().GetShader(), Material::Shader::Lit);
+    EXPECT_THROW(Make(R"(<MeshRenderer model="stand_in" mesh="Face" materials="[shader=Sprite]"/>)"), ContentException);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/world/Display.h"
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/WallFade.h"
+#include "tests/support/measuring/ShopScene.h"
 #include "tests/support/platform/TouchTest.h"
 
 namespace Velmor {
@@ -48,6 +49,11 @@ TEST_F(TestRoomTest, TheRoomIsDrawnInAFewCallsAndItsPortraitHoldsOnlyTheFigure) 
     EXPECT_EQ(portrait(6, 134).ToHexRgb(), "FFF8E6");
     EXPECT_EQ(portrait(134, 134).ToHexRgb(), "FFF8E6");
     EXPECT_EQ(portrait(6, 6).ToHexRgb(), "FFF8E6");
+    // A character faces +z, the way that it walks; the portrait looks it in the face.
+    const Handle<Transform> preview = Named("PreviewCamera")->GetTransform();
+    const Handle<Transform> figure = Named("Portrait")->GetTransform();
+    EXPECT_LT(glm::dot(preview->Forward(), figure->Forward()), -0.9f);
+    EXPECT_GT(glm::dot(preview->Position() - figure->Position(), figure->Forward()), 0);
 }
 
 TEST_F(TestRoomTest, TheWallsThatTheCameraTurnsToFaceFadeOutAndAreDrawnAfterTheOpaque) {
@@ -76,6 +82,22 @@ TEST_F(TestRoomTest, TheWallsThatTheCameraTurnsToFaceFadeOutAndAreDrawnAfterTheO
     }
     EXPECT_EQ(
         std::ranges::count(Display::Current().Record().LitBatches(), LitQueue::Blended, &DrawList::LitBatch::queue), 0);
+}
+
+using ShopSceneTest = TouchTest;
+
+TEST_F(ShopSceneTest, TheFiguresWalkInsideTheWalls) {
+    const ShopScene shop = MakeShopScene(18, 6, 8);
+    // The walls stand on the outer edges of the outer tiles; a figure is a little under half a tile wide.
+    const float far = 17 * 0.5f;
+    for (int step = 0; step < 600; ++step) {
+        shop.Walk(1.0f / 60);
+        for (const Handle<Transform>& figure : shop.figures) {
+            const Vector3 at = figure->LocalPosition();
+            ASSERT_TRUE(at.x >= 0 && at.x <= far && at.z >= 0 && at.z <= far)
+                << "step " << step << ": " << at.x << ", " << at.z;
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <numbers>
 
 #include "platform/assets/Catalogue.h"
@@ -26,16 +27,20 @@ struct ShopScene {
         camera->GetTransform()->SetLocalRotation(turn);
     }
 
-    /// The figures walk round circles of their own, a little further each call.
+    /// The figures walk round circles of their own, a little further each call, each circle a tile inside the walls.
     void Walk(float seconds) const {
+        const float far = static_cast<float>(tiles - 1) * 0.5f;
         for (size_t index = 0; index < figures.size(); ++index) {
             Transform& figure = *figures[index];
-            const float radius = 0.8f + 0.25f * static_cast<float>(index % 3);
-            const float centre = static_cast<float>(tiles) * (0.15f + 0.1f * static_cast<float>(index));
-            const Vector3 from = figure.LocalPosition() - Vector3(centre * 0.7f, 0, centre * 0.5f);
+            const float radius = std::min(0.8f + 0.25f * static_cast<float>(index % 3), far / 2 - 0.5f);
+            const float along = 0.15f + 0.1f * static_cast<float>(index % 8);
+            const auto inside = [&](float fraction) {
+                return std::clamp(far * fraction, radius + 0.5f, far - radius - 0.5f);
+            };
+            const Vector3 centre(inside(along), 0, inside(1 - along * 0.7f));
+            const Vector3 from = figure.LocalPosition() - centre;
             const float angle = std::atan2(from.z, from.x) + seconds * 0.9f / radius;
-            figure.SetLocalPosition(
-                Vector3(centre * 0.7f + std::cos(angle) * radius, 0, centre * 0.5f + std::sin(angle) * radius));
+            figure.SetLocalPosition(centre + Vector3(std::cos(angle), 0, std::sin(angle)) * radius);
             figure.SetLocalRotation(FromEulerAngles({0, -glm::degrees(angle), 0}));
         }
     }
