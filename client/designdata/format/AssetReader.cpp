@@ -199,7 +199,13 @@ void AssetReader::ReadOwnField(Draft& draft, Node member) {
 
 void AssetReader::Offer(Draft& draft, std::string_view key, Node value) {
     const auto [field, ofDesignObject, referring] = SlotsOf(*draft.asset).At(AuthoredKey(key));
-    if (!draft.given.insert(field).second || value.IsNull()) {
+    if (!draft.given.insert(field).second) {
+        return;
+    }
+    if (value.IsNull()) {
+        if (field->idsOf && !field->optional && field->shape->type == typeid(int)) {
+            value.Fail(Format("\"{0}\" names no asset, and must", key));
+        }
         return;
     }
     void* target = field->In(ofDesignObject ? AddressOf(*draft.asset->EditBaseData()) : AddressOf(*draft.asset));

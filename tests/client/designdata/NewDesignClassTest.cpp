@@ -95,6 +95,8 @@ TEST_F(NewDesignClass, AMisspeltOrMissingReferenceIsAnErrorOnItsLine) {
          "2: LanternData needs its \"litAfter\""},
         {"\"LanternData lantern\": {\"id\": 2, \"gifts\": [], \"standsOn\": \"signpost\",\n\"litAfter\": \"\"}",
          "2: \"litAfter\" names no asset, and must"},
+        {"\"LanternData lantern\": {\"id\": 2, \"gifts\": [], \"standsOn\": \"signpost\",\n\"litAfter\": null}",
+         "2: \"litAfter\" names no asset, and must"},
     };
     for (const auto& [assets, problem] : cases) {
         EXPECT_THAT(ProblemsOf(assets), ElementsAre(StartsWith("content/design/test/own.json:" + std::string(problem))))
