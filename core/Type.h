@@ -91,6 +91,27 @@ public:
         return Self();
     }
 
+    /// The same, which authored content may leave out.
+    template <class Of, class V, class Owner>
+    Type& OptionalIdsOf(std::string_view name, V Owner::* member) {
+        IdsOf<Of>(name, member).m_fields.back().optional = true;
+        return Self();
+    }
+
+    /// An Id, named as one, that code fills in and authored content does not give.
+    Type& LeftToCode() {
+        m_fields.back().leftToCode = true;
+        return Self();
+    }
+
+    /// A field of an asset that is read from the value given to its design object's field `key`: the asset that the
+    /// design object's reference names, or the records that it keeps in another form.
+    template <class V, class Owner>
+    Type& Refers(std::string_view key, V Owner::* member) {
+        Field(key, member).m_fields.back().refers = true;
+        return Self();
+    }
+
     /// Written as the result of `get(object)`, and skipped when read.
     template <class Get>
     Type& Getter(std::string_view name, Get get) {

@@ -39,6 +39,11 @@ struct FieldInfo {
     std::string_view authoredKey;
     /// For an Id or a list of Ids: the class of the objects that they stand for, which authored content gives by name.
     const std::type_info* idsOf = nullptr;
+    /// Of an asset: read from the value that authored content gives the field of its design object with the same key,
+    /// which is the one checked for being given.
+    bool refers = false;
+    /// For an Id that is named as one and stands for no object that authored content names: it is left to code.
+    bool leftToCode = false;
 
     // A computed field has these in place of a member. One that is only written has no `set`.
     std::function<void(Writer& writer, std::string_view name, const void* object)> get;

@@ -8,7 +8,6 @@
 namespace Velmor {
 
 template const TypeInfo& TypeOf<FreeEnergyScratchDataScriptable>();
-template const TypeInfo& TypeOf<WorkManagerDataScriptable>();
 
 void DiscoveryBookDataScriptable::Describe(Type<DiscoveryBookDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
@@ -66,6 +65,13 @@ void FreeEnergyScratchScheduleDataScriptable::Describe(Type<FreeEnergyScratchSch
 void FreeEnergyScratchScheduleDataScriptable::MapScriptableReferencesToBaseData() {
     m_baseData->daysFromStart = daysFromStart;
     m_baseData->timeIntervals = Select(m_times, &TimePeriod::ConvertToBaseData);
+}
+
+void WorkManagerDataScriptable::Describe(Type<WorkManagerDataScriptable>& type) {
+    type.Base<BaseDataScriptable>()
+        .Refers("firstFreeEnergyMissionRequirement",
+                &WorkManagerDataScriptable::m_firstFreeEnergyMissionRequirementScriptable)
+        .Refers("firstFreeEnergyData", &WorkManagerDataScriptable::m_firstFreeEnergyScratchDataScriptable);
 }
 
 } // namespace Velmor

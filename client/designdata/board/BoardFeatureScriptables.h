@@ -71,6 +71,13 @@ public:
     std::vector<TimePeriod> m_times;
 };
 
-class WorkManagerDataScriptable final : public ScriptableOf<WorkManagerData, WorkManagerDataScriptable> {};
+class WorkManagerDataScriptable final : public ScriptableOf<WorkManagerData, WorkManagerDataScriptable> {
+public:
+    static void Describe(Type<WorkManagerDataScriptable>& type);
+
+    Ptr<const MissionDescriptionScriptable> m_firstFreeEnergyMissionRequirementScriptable;
+    Ptr<const FreeEnergyScratchDataScriptable> m_firstFreeEnergyScratchDataScriptable;
+};
+;
 
 } // namespace Velmor

@@ -5,13 +5,24 @@
 
 namespace Velmor {
 
+class DynamicSpawnListScriptable;
+class MissionDescriptionScriptable;
+
 // The assets of a house chain.
 
 class HouseComponentScriptable final : public GridItemScriptableOf<HouseComponentData, HouseComponentScriptable> {};
 
 class HouseScriptable final : public GridItemScriptableOf<HouseData, HouseScriptable> {};
 
-class MansionDataScriptable final : public GridItemScriptableOf<MansionData, MansionDataScriptable> {};
+class MansionDataScriptable final : public GridItemScriptableOf<MansionData, MansionDataScriptable> {
+public:
+    static void Describe(Type<MansionDataScriptable>& type);
+
+    /// One for each level.
+    std::vector<Ptr<const DynamicSpawnListScriptable>> m_spawnListScriptable;
+    Ptr<const MissionDescriptionScriptable> m_unlockDynamicSpawning;
+};
+;
 
 class FoundationScriptable final : public GridItemScriptableOf<FoundationData, FoundationScriptable> {
 public:
@@ -26,6 +37,7 @@ public:
     SpriteReference m_seedUISprite;
     SpriteReference m_maxSeedUISprite;
     SpriteReference m_scrapyardUISprite;
+    Ptr<const MansionDataScriptable> m_mansionDataScriptable;
 };
 
 } // namespace Velmor

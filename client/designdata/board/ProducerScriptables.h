@@ -5,10 +5,14 @@
 
 namespace Velmor {
 
+class DynamicSpawnListScriptable;
+
 /// The asset of an item that gives other items. Unless it says otherwise, it draws from the list of its own name.
 class ProducerScriptable : public IGridItemScriptable {
 public:
     static void Describe(Type<ProducerScriptable>& type);
+
+    Ptr<const DynamicSpawnListScriptable> m_spawnList;
 
 protected:
     void ListDefaults(DefaultValues& defaults) const override;
@@ -27,12 +31,19 @@ class ProductionFarmScriptable final : public ProducerScriptableOf<ProductionFar
 public:
     static void Describe(Type<ProductionFarmScriptable>& type);
 
+    Ptr<const IGridItemScriptable> m_depletedFarm;
     SpriteReference m_spriteRechargeState;
 
 private:
     void ListDefaults(DefaultValues& defaults) const override;
 };
 
-class ScrapyardScriptable final : public ProducerScriptableOf<ScrapyardData, ScrapyardScriptable> {};
+class ScrapyardScriptable final : public ProducerScriptableOf<ScrapyardData, ScrapyardScriptable> {
+public:
+    static void Describe(Type<ScrapyardScriptable>& type);
+
+    Ptr<const IGridItemScriptable> m_onDepleteSpawn;
+};
+;
 
 } // namespace Velmor

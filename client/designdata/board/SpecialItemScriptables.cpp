@@ -6,10 +6,13 @@ namespace Velmor {
 
 template const TypeInfo& TypeOf<GridItemComponentScriptable>();
 template const TypeInfo& TypeOf<MagicCrystalScriptable>();
-template const TypeInfo& TypeOf<InstantWorkerScriptable>();
 
 void InfoGridItemScriptable::Describe(Type<InfoGridItemScriptable>& type) {
     type.Base<IGridItemScriptable>().OptionalField("infoSetting", &InfoGridItemScriptable::m_infoSetting);
+}
+
+void InstantWorkerScriptable::Describe(Type<InstantWorkerScriptable>& type) {
+    type.Base<IGridItemScriptable>().Refers("onDepleteSpawn", &InstantWorkerScriptable::m_depletedFarm);
 }
 
 void GridCollectableScriptable::Describe(Type<GridCollectableScriptable>& type) {

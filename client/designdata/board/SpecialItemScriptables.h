@@ -19,7 +19,13 @@ public:
     AssetReference m_infoSetting;
 };
 
-class InstantWorkerScriptable final : public GridItemScriptableOf<InstantWorkerData, InstantWorkerScriptable> {};
+class InstantWorkerScriptable final : public GridItemScriptableOf<InstantWorkerData, InstantWorkerScriptable> {
+public:
+    static void Describe(Type<InstantWorkerScriptable>& type);
+
+    Ptr<const IGridItemScriptable> m_depletedFarm;
+};
+;
 
 class GridCollectableScriptable final : public GridItemScriptableOf<GridCollectableData, GridCollectableScriptable> {
 public:

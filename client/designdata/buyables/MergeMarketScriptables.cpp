@@ -6,9 +6,6 @@
 
 namespace Velmor {
 
-template const TypeInfo& TypeOf<MergeMarketContainerScriptable>();
-template const TypeInfo& TypeOf<MergeMarketDataScriptable>();
-
 using BuyableScriptableWrapper = MergeMarketSubContainerScriptable::BuyableScriptableWrapper;
 
 template <>
@@ -47,6 +44,15 @@ void MergeMarketSubContainerScriptable::MapScriptableReferencesToBaseData() {
     m_baseData->mergeMarketBuyables =
         Select(Where(m_mergeMarketBuyables, &BuyableScriptableWrapper::m_mergeMarketBuyable),
                &BuyableScriptableWrapper::GetBuyableWrapper);
+}
+
+void MergeMarketContainerScriptable::Describe(Type<MergeMarketContainerScriptable>& type) {
+    type.Base<BaseDataScriptable>().Refers("subContainers",
+                                           &MergeMarketContainerScriptable::m_mergeMarketSubContainers);
+}
+
+void MergeMarketDataScriptable::Describe(Type<MergeMarketDataScriptable>& type) {
+    type.Base<BaseDataScriptable>().Refers("containers", &MergeMarketDataScriptable::m_containers);
 }
 
 } // namespace Velmor

@@ -44,8 +44,18 @@ public:
 
 /// One stage of the market.
 class MergeMarketContainerScriptable final : public ScriptableOf<MergeMarketContainer, MergeMarketContainerScriptable> {
+public:
+    static void Describe(Type<MergeMarketContainerScriptable>& type);
+
+    std::vector<Ptr<const MergeMarketSubContainerScriptable>> m_mergeMarketSubContainers;
 };
 
-class MergeMarketDataScriptable final : public ScriptableOf<MergeMarketData, MergeMarketDataScriptable> {};
+class MergeMarketDataScriptable final : public ScriptableOf<MergeMarketData, MergeMarketDataScriptable> {
+public:
+    static void Describe(Type<MergeMarketDataScriptable>& type);
+
+    std::vector<Ptr<const MergeMarketContainerScriptable>> m_containers;
+};
+;
 
 } // namespace Velmor

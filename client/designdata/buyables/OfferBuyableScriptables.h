@@ -7,6 +7,8 @@
 
 namespace Velmor {
 
+class TrustCharacterDataScriptable;
+
 class AdRewardScriptable final : public ScriptableOf<AdReward, AdRewardScriptable> {};
 
 class ChallengePassBuyableScriptable final
@@ -14,7 +16,13 @@ class ChallengePassBuyableScriptable final
 
 class RelicPackDataScriptable final : public ScriptableOf<RelicPackData, RelicPackDataScriptable> {};
 
-class RelicPackBuyableScriptable final : public BuyableScriptable<RelicPackBuyable, RelicPackBuyableScriptable> {};
+class RelicPackBuyableScriptable final : public BuyableScriptable<RelicPackBuyable, RelicPackBuyableScriptable> {
+public:
+    static void Describe(Type<RelicPackBuyableScriptable>& type);
+
+    Ptr<const RelicPackDataScriptable> m_relicPackData;
+};
+;
 
 class ResourceBuyableScriptable final : public BuyableScriptable<ResourceBuyable, ResourceBuyableScriptable> {
 public:
@@ -33,6 +41,8 @@ public:
 
     void MapScriptableReferencesToBaseData() override;
 
+    Ptr<const TrustCharacterDataScriptable> m_character;
+    int m_tokenAmount = 0;
     std::vector<ResourceAmountScriptable> m_rewards;
 };
 

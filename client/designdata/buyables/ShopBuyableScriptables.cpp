@@ -10,7 +10,9 @@ template const TypeInfo& TypeOf<ShopSkinBuyableScriptable>();
 template const TypeInfo& TypeOf<UpgradeCraftedItemQualityBuyableScriptable>();
 
 void FloorTileBuyableScriptable::Describe(Type<FloorTileBuyableScriptable>& type) {
-    type.Base<IBuyableScriptable>();
+    type.Base<IBuyableScriptable>()
+        .Refers("floorTileAmount", &FloorTileBuyableScriptable::m_floorTileAmount)
+        .Refers("relatedBuyable", &FloorTileBuyableScriptable::m_relatedBuyable);
 }
 
 void FloorTileBuyableScriptable::ListDefaults(DefaultValues& defaults) const {

@@ -10,6 +10,9 @@ class FloorTileBuyableScriptable final : public BuyableScriptable<FloorTileBuyab
 public:
     static void Describe(Type<FloorTileBuyableScriptable>& type);
 
+    int m_floorTileAmount = 0;
+    Ptr<const FloorTileBuyableScriptable> m_relatedBuyable;
+
 private:
     void ListDefaults(DefaultValues& defaults) const override;
 };

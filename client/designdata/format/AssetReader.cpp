@@ -176,6 +176,7 @@ void AssetReader::ReadAsset(Draft& draft) {
     }
     if (draft.sound) {
         attempt([&] { RequireBoundFields(asset.GetType(), AddressOf(asset)); });
+        attempt([&] { RequireGivenIds(draft); });
     }
     attempt([&] { asset.GetType().RunAfterRead(AddressOf(asset)); });
 }
@@ -197,28 +198,55 @@ void AssetReader::ReadOwnField(Draft& draft, Node member) {
 }
 
 void AssetReader::Offer(Draft& draft, std::string_view key, Node value) {
-    const auto [field, ofDesignObject] = SlotsOf(*draft.asset).At(AuthoredKey(key));
-    if (!draft.given.insert(field).second || value.IsNull()) {
+    const auto [field, ofDesignObject, referring] = SlotsOf(*draft.asset).At(AuthoredKey(key));
+    if (!draft.given.insert(field).second) {
+        return;
+    }
+    if (value.IsNull()) {
+        if (field->idsOf && !field->optional && field->shape->type == typeid(int)) {
+            value.Fail(Format("\"{0}\" names no asset, and must", key));
+        }
         return;
     }
     void* target = field->In(ofDesignObject ? AddressOf(*draft.asset->EditBaseData()) : AddressOf(*draft.asset));
+    // The design object's field first, so that a name which leads nowhere is reported as the design class says.
+    const auto read = [this, &draft, field, referring, value, target] {
+        Reader reader(m_settings);
+        try {
+            if (field->idsOf) {
+                ReadIds(*field, value, target);
+            } else {
+                field->set ? field->set(reader, value, target) : field->shape->read(reader, value, target);
+            }
+            if (referring) {
+                referring->shape->read(reader, value, referring->In(AddressOf(*draft.asset)));
+            }
+        } catch (...) {
+            reader.RethrowAt(value);
+        }
+    };
     if (field->idsOf) {
-        m_idsToRead.emplace_back([this, &draft, field, value, target] {
-            draft.sound &= Attempt(draft.asset->Place(), [&] { ReadIds(*field, value, target); });
-        });
+        m_idsToRead.emplace_back([this, &draft, read] { draft.sound &= Attempt(draft.asset->Place(), read); });
         return;
     }
-    Reader reader(m_settings);
-    try {
-        field->set ? field->set(reader, value, target) : field->shape->read(reader, value, target);
-    } catch (...) {
-        reader.RethrowAt(value);
+    read();
+}
+
+void AssetReader::RequireGivenIds(const Draft& draft) {
+    for (const auto& [key, slot] : SlotsOf(*draft.asset)) {
+        const bool single = slot.field->idsOf && slot.field->shape->type == typeid(int);
+        if (single && !slot.field->optional && !draft.given.contains(slot.field)) {
+            throw FormatException(Format("{0} needs its \"{1}\"", KindName(draft.asset->GetType().CppType()), key));
+        }
     }
 }
 
 void AssetReader::ReadIds(const FieldInfo& field, Node value, void* target) const {
     const auto idOf = [&](Node name) {
         try {
+            if (name.AsString().empty() && !field.optional && field.shape->type == typeid(int)) {
+                name.Fail(Format("\"{0}\" names no asset, and must", DesignKey(field)));
+            }
             return name.AsString().empty() ? 0 : DesignNamed(*field.idsOf, name.AsString())->Id;
         } catch (const KeyNotFoundException& error) {
             name.Fail(error.what());
@@ -240,12 +268,13 @@ void AssetReader::ReadIds(const FieldInfo& field, Node value, void* target) cons
 }
 
 const AssetReader::Slots& AssetReader::SlotsOf(BaseDataScriptable& asset) {
-    const auto [entry, isNew] = m_slots.try_emplace(&asset.GetType());
-    Slots& slots = entry->second;
-    if (!isNew) {
-        return slots;
+    if (const auto known = m_slots.find(&asset.GetType()); known != m_slots.end()) {
+        return known->second;
     }
+    // Kept only once it is whole, so that a class whose table is at fault fails on every asset.
+    Slots slots;
     if (asset.HasBaseData()) {
+        RequireIdsDeclared(asset.GetBaseData()->GetType());
         for (const FieldInfo& field : asset.GetBaseData()->GetType().Fields()) {
             const bool onlyWritten = field.get && !field.set;
             if (field.name != "Name" && !onlyWritten && CanBeAuthored(field)) {
@@ -254,9 +283,17 @@ const AssetReader::Slots& AssetReader::SlotsOf(BaseDataScriptable& asset) {
         }
     }
     for (const FieldInfo& field : asset.GetType().Fields()) {
-        slots[AuthoredKey(field.name)] = {&field, false};
+        const std::string key = AuthoredKey(field.name);
+        if (!field.refers) {
+            slots[key] = {&field, false};
+        } else if (const Ptr<Slot> slot = slots.Find(key); slot && slot->ofDesignObject) {
+            slot->referring = &field;
+        } else {
+            throw NotSupportedException(Format("{0} refers to \"{1}\", which its design object does not give",
+                                               KindName(asset.GetType().CppType()), key));
+        }
     }
-    return slots;
+    return m_slots[&asset.GetType()] = std::move(slots);
 }
 
 void AssetReader::ReportUntakenSharedFields() {

@@ -37,10 +37,12 @@ private:
         bool sound = true;
     };
 
-    /// A field that the designer may set, of the asset or of its design object.
+    /// A field that the designer may set, of the asset or of its design object, and the asset's field that refers to
+    /// what the design object's names.
     struct Slot {
         const FieldInfo* field;
         bool ofDesignObject;
+        const FieldInfo* referring = nullptr;
     };
     using Slots = OrderedMap<std::string, Slot>;
 
@@ -58,6 +60,8 @@ private:
     /// Reads the names of design objects into a field that keeps their Ids, once every asset has its own.
     void ReadIds(const FieldInfo& field, Node value, void* target) const;
     const Slots& SlotsOf(BaseDataScriptable& asset);
+    /// Throws if an Id of the design object that must be given was not.
+    void RequireGivenIds(const Draft& draft);
     void ReportUntakenSharedFields();
 
     template <class Step>

@@ -20,7 +20,8 @@ std::string KindName(const std::type_info& assetClass) {
 namespace {
 
 bool IsUnbound(const FieldInfo& field, const void* object) {
-    return !field.optional && !field.get && field.shape->isNull && field.shape->isNull(field.In(object));
+    return !field.optional && !field.refers && !field.get && field.shape->isNull &&
+           field.shape->isNull(field.In(object));
 }
 
 bool NamesIds(std::string_view name) {
@@ -40,6 +41,21 @@ bool CanBeAuthored(const FieldInfo& field) {
     return held->IsA(TypeOf<BaseData<>>()) || All(held->Fields(), CanBeAuthored);
 }
 
+void RequireIdsDeclared(const TypeInfo& type) {
+    for (const FieldInfo& field : type.Fields()) {
+        if (NamesIds(field.name) && !field.idsOf && !field.leftToCode) {
+            throw NotSupportedException(
+                Format("{0}.{1} is named as an Id, which a designer cannot give as a number: declare it with IdsOf<T>, "
+                       "T being the class of what it stands for, or mark it LeftToCode() if code fills it in",
+                       type.Name(), field.name));
+        }
+        const TypeInfo* held = field.shape->heldClass();
+        if (held && held != &type && !held->IsA(TypeOf<BaseData<>>())) {
+            RequireIdsDeclared(*held);
+        }
+    }
+}
+
 std::string DesignKey(const FieldInfo& field) {
     return field.authoredKey.empty() ? AuthoredKey(field.name) : std::string(field.authoredKey);
 }
@@ -47,7 +63,7 @@ std::string DesignKey(const FieldInfo& field) {
 void RequireBoundDesign(const BaseDataScriptable& asset, const BaseData<>& design) {
     const auto isTheAssets = [&](const FieldInfo& field) {
         return Any(asset.GetType().Fields(),
-                   [&](const FieldInfo& own) { return AuthoredKey(own.name) == DesignKey(field); });
+                   [&](const FieldInfo& own) { return !own.refers && AuthoredKey(own.name) == DesignKey(field); });
     };
     for (const FieldInfo& field : design.GetType().Fields()) {
         if (CanBeAuthored(field) && !isTheAssets(field) && IsUnbound(field, dynamic_cast<const void*>(&design))) {

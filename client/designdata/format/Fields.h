@@ -17,8 +17,11 @@ Document TextAt(int line, std::string_view text);
 std::string KindName(const std::type_info& assetClass);
 
 /// Whether a designer may give this field of a design object. A reference to another design object is given by name,
-/// and so is an Id whose field table says what it stands for; other Ids are left to the asset.
+/// and so is an Id whose field table says what it stands for; other Ids are left to code.
 bool CanBeAuthored(const FieldInfo& field);
+/// Throws if a field of a design object, or of a record that it holds, is named as an Id without saying what it stands
+/// for or that code fills it in.
+void RequireIdsDeclared(const TypeInfo& type);
 /// The key by which a designer gives a field of a design object.
 std::string DesignKey(const FieldInfo& field);
 /// Throws if a reference of the design object that a designer may give is empty and not listed as optional.

@@ -54,6 +54,8 @@ void ChallengePassRewardTableScriptable::MapScriptableReferencesToBaseData() {
 void ChallengePassDataScriptable::Describe(Type<ChallengePassDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
         .Field("challenges", &ChallengePassDataScriptable::m_challengeComponents)
+        .Refers("premiumBuyable", &ChallengePassDataScriptable::m_premiumBuyable)
+        .Refers("rewardTable", &ChallengePassDataScriptable::m_rewardTable)
         .OptionalField("title", &ChallengePassDataScriptable::m_nameLocalization)
         .OptionalField("sprite", &ChallengePassDataScriptable::m_challengeIcon);
 }

@@ -10,6 +10,8 @@
 
 namespace Velmor {
 
+class ChallengePassBuyableScriptable;
+
 /// The asset of a way to earn points in a challenge pass.
 class IChallengePassChallengeScriptable : public BaseDataScriptable {
 public:
@@ -65,6 +67,8 @@ public:
     void MapScriptableReferencesToBaseData() override;
 
     std::vector<Dispensable<IChallengePassChallengeScriptable>> m_challengeComponents;
+    Ptr<const ChallengePassBuyableScriptable> m_premiumBuyable;
+    Ptr<const ChallengePassRewardTableScriptable> m_rewardTable;
     LocalizationString m_nameLocalization;
     SpriteReference m_challengeIcon;
 };

@@ -75,6 +75,8 @@ int TargetSpecifierOf(MissionType type, std::string_view name) {
 void MissionDescriptionScriptable::Describe(Type<MissionDescriptionScriptable>& type) {
     using Mission = MissionDescriptionScriptable;
     type.Base<BaseDataScriptable>()
+        .Refers("after", &Mission::m_missionUnlockRequirements)
+        .Refers("skipAfter", &Mission::m_autoSkipMissionRequirements)
         .OptionalField("target", &Mission::m_target)
         .Field("rewards", &Mission::m_rewards)
         .Field("items", &Mission::m_gridItemRewards)

@@ -23,6 +23,8 @@ public:
 
     void MapScriptableReferencesToBaseData() override;
 
+    std::vector<Ptr<const MissionDescriptionScriptable>> m_missionUnlockRequirements;
+    std::vector<Ptr<const MissionDescriptionScriptable>> m_autoSkipMissionRequirements;
     std::vector<ResourceAmountScriptable> m_rewards;
     std::vector<Ptr<const IGridItemScriptable>> m_gridItemRewards;
     std::vector<Ptr<const CraftRecipeScriptable>> m_recipeRewards;

@@ -11,7 +11,9 @@ template const TypeInfo& TypeOf<PrestigeLevelDataScriptable>();
 void LevelUpRewardScriptable::Describe(Type<LevelUpRewardScriptable>& type) {
     type.Base<BaseDataScriptable>()
         .Field("rewards", &LevelUpRewardScriptable::m_resourceRewards)
-        .Field("items", &LevelUpRewardScriptable::m_gridItemRewards);
+        .Field("items", &LevelUpRewardScriptable::m_gridItemRewards)
+        .Refers("recipes", &LevelUpRewardScriptable::m_unlockedRecipes)
+        .Refers("extraEnergy", &LevelUpRewardScriptable::m_extraEnergy);
 }
 
 void LevelUpRewardScriptable::MapScriptableReferencesToBaseData() {

@@ -7,6 +7,8 @@
 
 namespace Velmor {
 
+class CraftRecipeScriptable;
+
 class LevelUpRewardScriptable final : public ScriptableOf<LevelUpReward, LevelUpRewardScriptable> {
 public:
     static void Describe(Type<LevelUpRewardScriptable>& type);
@@ -15,6 +17,8 @@ public:
 
     std::vector<ResourceAmountScriptable> m_resourceRewards;
     std::vector<Dispensable<IGridItemScriptable>> m_gridItemRewards;
+    std::vector<Ptr<const CraftRecipeScriptable>> m_unlockedRecipes;
+    int m_extraEnergy = 0;
 };
 
 class PlayerLevelDataScriptable final : public ScriptableOf<PlayerLevelData, PlayerLevelDataScriptable> {

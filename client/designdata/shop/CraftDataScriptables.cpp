@@ -1,11 +1,21 @@
 #include "client/designdata/shop/CraftDataScriptables.h"
 
 #include "client/designdata/format/Fields.h"
+#include "client/designdata/missions/MissionDescriptionScriptable.h"
 
 namespace Velmor {
 
+void CraftSlotDefinitionScriptable::Describe(Type<CraftSlotDefinitionScriptable>& type) {
+    type.Field("playerLevelNeeded", &CraftSlotDefinitionScriptable::m_playerLevelNeeded)
+        .Field("normalCost", &CraftSlotDefinitionScriptable::m_normalCost)
+        .Field("premiumCost", &CraftSlotDefinitionScriptable::m_premiumCost)
+        .AfterRead(RequireBound<CraftSlotDefinitionScriptable>);
+}
+
 void CraftDataScriptable::Describe(Type<CraftDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
+        .Refers("slots", &CraftDataScriptable::m_craftSlotDefinitionScriptables)
+        .Refers("qualityChanceBlockingMission", &CraftDataScriptable::m_qualityChanceBlockingMission)
         .OptionalField("qualityOutline", &CraftDataScriptable::m_itemQualityOutlinePrefab)
         .Field("uncommonColor", &CraftDataScriptable::m_uncommonColor)
         .Field("rareColor", &CraftDataScriptable::m_rareColor)

@@ -6,6 +6,17 @@
 
 namespace Velmor {
 
+class MissionDescriptionScriptable;
+
+/// How a designer gives a craft slot: both costs are required.
+struct CraftSlotDefinitionScriptable {
+    static void Describe(Type<CraftSlotDefinitionScriptable>& type);
+
+    int m_playerLevelNeeded = 0;
+    ResourceAmountScriptable m_normalCost;
+    ResourceAmountScriptable m_premiumCost;
+};
+
 /// The settings of crafting, and how the qualities look.
 class CraftDataScriptable final : public ScriptableOf<CraftData, CraftDataScriptable> {
 public:
@@ -14,6 +25,8 @@ public:
     /// White below `Uncommon`.
     Color GetQualityColor(ItemQuality quality) const;
 
+    std::vector<CraftSlotDefinitionScriptable> m_craftSlotDefinitionScriptables;
+    Ptr<const MissionDescriptionScriptable> m_qualityChanceBlockingMission;
     TemplateReference m_itemQualityOutlinePrefab;
     Color m_uncommonColor;
     Color m_rareColor;

@@ -1,6 +1,7 @@
 #include "client/designdata/shop/CustomerScriptables.h"
 
 #include "client/designdata/format/Fields.h"
+#include "client/designdata/missions/MissionDescriptionScriptable.h"
 
 namespace Velmor {
 
@@ -11,7 +12,9 @@ void CustomerDataScriptable::Describe(Type<CustomerDataScriptable>& type) {
 }
 
 void OrderDataScriptable::Describe(Type<OrderDataScriptable>& type) {
-    type.Base<BaseDataScriptable>().OptionalField("haggleEnergySprite", &OrderDataScriptable::m_haggleEnergySpriteRef);
+    type.Base<BaseDataScriptable>()
+        .OptionalField("haggleEnergySprite", &OrderDataScriptable::m_haggleEnergySpriteRef)
+        .Refers("trustOrderTutorialMission", &OrderDataScriptable::m_trustOrderCompleteMissionId);
 }
 
 } // namespace Velmor

@@ -7,6 +7,8 @@
 
 namespace Velmor {
 
+class MissionDescriptionScriptable;
+
 class CustomerDataScriptable final : public ScriptableOf<CustomerData, CustomerDataScriptable> {
 public:
     static void Describe(Type<CustomerDataScriptable>& type);
@@ -22,6 +24,7 @@ public:
     static void Describe(Type<OrderDataScriptable>& type);
 
     SpriteReference m_haggleEnergySpriteRef;
+    Ptr<const MissionDescriptionScriptable> m_trustOrderCompleteMissionId;
 };
 
 } // namespace Velmor

@@ -56,6 +56,7 @@ void ShopGridDataScriptable::MapScriptableReferencesToBaseData() {
 
 void RoomModuleScriptable::Describe(Type<RoomModuleScriptable>& type) {
     type.Base<BaseDataScriptable>()
+        .Refers("tiles", &RoomModuleScriptable::m_occupiedTiles)
         .Field("tilesWithoutWalls", &RoomModuleScriptable::m_tilesWithoutWalls)
         .OptionalField("sprite", &RoomModuleScriptable::m_uiSpriteRef)
         .Field("sortingOrder", &RoomModuleScriptable::m_sortingOrder)

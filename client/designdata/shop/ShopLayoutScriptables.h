@@ -38,6 +38,7 @@ class RoomModuleScriptable final : public ScriptableOf<RoomModule, RoomModuleScr
 public:
     static void Describe(Type<RoomModuleScriptable>& type);
 
+    std::vector<Point> m_occupiedTiles;
     /// Its doorways.
     std::vector<Point> m_tilesWithoutWalls;
     SpriteReference m_uiSpriteRef;

@@ -1,12 +1,12 @@
 #include "client/designdata/shop/ShopObjectScriptables.h"
 
+#include "client/designdata/buyables/ShopBuyableScriptables.h"
 #include "client/designdata/format/Fields.h"
 #include "engine/state/shop/FurnitureInventory.h"
 
 namespace Velmor {
 
 template const TypeInfo& TypeOf<ShopObjectDataScriptable>();
-template const TypeInfo& TypeOf<WallDecorationScriptable>();
 
 void IShopObjectDataScriptable::Describe(Type<IShopObjectDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
@@ -34,7 +34,13 @@ void OutdoorObjectScriptable::Describe(Type<OutdoorObjectScriptable>& type) {
 }
 
 void CarpetScriptable::Describe(Type<CarpetScriptable>& type) {
-    type.Base<IShopObjectDataScriptable>().OptionalField("template", &CarpetScriptable::m_prefabRef);
+    type.Base<IShopObjectDataScriptable>()
+        .Refers("tiles", &CarpetScriptable::m_occupiedTiles)
+        .OptionalField("template", &CarpetScriptable::m_prefabRef);
+}
+
+void WallDecorationScriptable::Describe(Type<WallDecorationScriptable>& type) {
+    type.Base<IShopObjectDataScriptable>().Refers("walls", &WallDecorationScriptable::m_roomWalls);
 }
 
 void LevelCosmetic::Describe(Type<LevelCosmetic>& type) {
@@ -46,6 +52,9 @@ void LevelCosmetic::Describe(Type<LevelCosmetic>& type) {
 void MainFloorShopObjectScriptable::Describe(Type<MainFloorShopObjectScriptable>& type) {
     using Furniture = MainFloorShopObjectScriptable;
     type.Base<IShopObjectDataScriptable>()
+        .Refers("upgradeBuyableGold", &Furniture::m_upgradeBuyableGold)
+        .Refers("upgradeBuyableGem", &Furniture::m_upgradeBuyableGem)
+        .Refers("tiles", &Furniture::m_occupiedTiles)
         .Field("cosmetics", &Furniture::m_cosmetics)
         .Field("missionSpawnPoint", &Furniture::m_actualMissionSpawnPoint)
         .Field("missionSpawnOrientation", &Furniture::m_actualMissionSpawnOrientation);

@@ -57,10 +57,17 @@ class CarpetScriptable final : public ShopObjectScriptableOf<CarpetShopObject, C
 public:
     static void Describe(Type<CarpetScriptable>& type);
 
+    std::vector<Point> m_occupiedTiles;
     TemplateReference m_prefabRef;
 };
 
-class WallDecorationScriptable final : public ShopObjectScriptableOf<WallShopObject, WallDecorationScriptable> {};
+class WallDecorationScriptable final : public ShopObjectScriptableOf<WallShopObject, WallDecorationScriptable> {
+public:
+    static void Describe(Type<WallDecorationScriptable>& type);
+
+    std::vector<RoomWall> m_roomWalls;
+};
+;
 
 /// How a piece of furniture looks from one upgrade level on.
 struct LevelCosmetic {
@@ -81,8 +88,11 @@ public:
 
     /// One look without pictures, unless the designer gives others.
     std::vector<LevelCosmetic> m_cosmetics{1};
+    std::vector<Point> m_occupiedTiles;
     Point m_actualMissionSpawnPoint;
     ShopOrientation m_actualMissionSpawnOrientation = ShopOrientation::Up;
+    Ptr<const ShopObjectUpgradeBuyableScriptable> m_upgradeBuyableGold;
+    Ptr<const ShopObjectUpgradeBuyableScriptable> m_upgradeBuyableGem;
 };
 
 } // namespace Velmor

@@ -9,8 +9,6 @@
 
 namespace Velmor {
 
-template const TypeInfo& TypeOf<TrustCharacterUnlockPathScriptable>();
-
 template <>
 struct Codec<StoryChainScriptable> : ShorthandCodec<StoryChainScriptable> {};
 
@@ -68,6 +66,7 @@ TrustLevelRequirement TrustLevelRequirementScriptable::AsBaseData() const {
 void TrustCharacterDataScriptable::Describe(Type<TrustCharacterDataScriptable>& type) {
     using Character = TrustCharacterDataScriptable;
     type.Base<BaseDataScriptable>()
+        .Refers("unlockWithMission", &Character::m_unlockWithMission)
         .Field("levels", &Character::m_levelRequirements)
         .OptionalField("model", &Character::m_modelRef)
         .OptionalField("portrait", &Character::m_portraitRef)
@@ -116,6 +115,11 @@ void TrustCharacterDataScriptable::CustomInit() {
     for (int i = 0; i < CountOf(m_levelRequirements); ++i) {
         m_levelRequirements[i].m_storyChain.CreateStoryChain(m_baseData, i)->AddToBaseData();
     }
+}
+
+void TrustCharacterUnlockPathScriptable::Describe(Type<TrustCharacterUnlockPathScriptable>& type) {
+    type.Base<BaseDataScriptable>().Refers("trustCharacters",
+                                           &TrustCharacterUnlockPathScriptable::m_trustCharacterUnlockPath);
 }
 
 } // namespace Velmor

@@ -5,6 +5,7 @@
 
 namespace Velmor {
 
+class MissionDescriptionScriptable;
 class StoryChainData;
 class TrustCharacterDataScriptable;
 class UnlockedTrustCharacter;
@@ -58,6 +59,7 @@ public:
     void MapScriptableReferencesToBaseData() override;
 
     std::vector<TrustLevelRequirementScriptable> m_levelRequirements;
+    Ptr<const MissionDescriptionScriptable> m_unlockWithMission;
     /// Its target becomes this character.
     TemplateReference m_modelRef;
     SpriteReference m_portraitRef;
@@ -72,6 +74,11 @@ private:
 };
 
 class TrustCharacterUnlockPathScriptable final
-    : public ScriptableOf<TrustCharacterUnlockPath, TrustCharacterUnlockPathScriptable> {};
+    : public ScriptableOf<TrustCharacterUnlockPath, TrustCharacterUnlockPathScriptable> {
+public:
+    static void Describe(Type<TrustCharacterUnlockPathScriptable>& type);
+
+    std::vector<Ptr<const TrustCharacterDataScriptable>> m_trustCharacterUnlockPath;
+};
 
 } // namespace Velmor

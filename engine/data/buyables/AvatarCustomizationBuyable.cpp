@@ -8,7 +8,8 @@ void AvatarCustomizationBuyable::Describe(Type<AvatarCustomizationBuyable>& type
     type.Base<Buyable>()
         .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
         .Field("customizationType", &AvatarCustomizationBuyable::customizationType)
-        .Field("targetId", &AvatarCustomizationBuyable::targetId);
+        .Field("targetId", &AvatarCustomizationBuyable::targetId)
+        .LeftToCode();
 }
 
 void AvatarCustomizationBuyable::AddToBaseData(const FailCallback& failCallback) const {

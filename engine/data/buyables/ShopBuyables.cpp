@@ -12,7 +12,7 @@ void FloorTileBuyable::Describe(Type<FloorTileBuyable>& type) {
     type.Base<Buyable>()
         .Namespace("Velmor.KettlewickEngine.Data.BuyableSystem")
         .Field("floorTileAmount", &FloorTileBuyable::floorTileAmount)
-        .IdsOf<FloorTileBuyable>("relatedBuyableId", &FloorTileBuyable::relatedBuyableId)
+        .OptionalIdsOf<FloorTileBuyable>("relatedBuyableId", &FloorTileBuyable::relatedBuyableId)
         .AuthoredAs("relatedBuyable");
 }
 

@@ -10,7 +10,7 @@ void GridItemAmount::Describe(Type<GridItemAmount>& type) {
 }
 
 void TokenAmount::Describe(Type<TokenAmount>& type) {
-    type.Field("trustCharId", &TokenAmount::trustCharId).Field("amount", &TokenAmount::amount);
+    type.Field("trustCharId", &TokenAmount::trustCharId).LeftToCode().Field("amount", &TokenAmount::amount);
 }
 
 void RedeemCodeAmountData::Describe(Type<RedeemCodeAmountData>& type) {

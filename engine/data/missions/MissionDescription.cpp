@@ -10,6 +10,7 @@ namespace Velmor {
 
 void MissionReward::Describe(Type<MissionReward>& type) {
     type.Field("MissionId", &MissionReward::MissionId)
+        .LeftToCode()
         .Field("ResourceRewards", &MissionReward::ResourceRewards)
         .Field("GridItemRewards", &MissionReward::GridItemRewards)
         .Field("UnlockedRecipes", &MissionReward::UnlockedRecipes)

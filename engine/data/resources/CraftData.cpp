@@ -13,8 +13,8 @@ void QualityConvert::Describe(Type<QualityConvert>& type) {
 
 void CraftSlotDefinition::Describe(Type<CraftSlotDefinition>& type) {
     type.Field("playerLevelNeeded", &CraftSlotDefinition::playerLevelNeeded)
-        .OptionalField("normalCost", &CraftSlotDefinition::normalCost)
-        .OptionalField("premiumCost", &CraftSlotDefinition::premiumCost);
+        .Field("normalCost", &CraftSlotDefinition::normalCost)
+        .Field("premiumCost", &CraftSlotDefinition::premiumCost);
 }
 
 void CraftData::Describe(Type<CraftData>& type) {

@@ -7,6 +7,7 @@ namespace Velmor {
 
 void InitTilePlaceable::Describe(Type<InitTilePlaceable>& type) {
     type.Field("m_baseDataID", &InitTilePlaceable::m_baseDataID)
+        .LeftToCode()
         .Field("m_position", &InitTilePlaceable::m_position)
         .Field("m_orientation", &InitTilePlaceable::m_orientation)
         .Field("m_startLevel", &InitTilePlaceable::m_startLevel);

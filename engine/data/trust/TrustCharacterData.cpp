@@ -10,6 +10,7 @@ namespace Velmor {
 
 void TrustLevelDependency::Describe(Type<TrustLevelDependency>& type) {
     type.Field("requiredTrustCharacterId", &TrustLevelDependency::requiredTrustCharacterId)
+        .LeftToCode()
         .Field("requiredLevel", &TrustLevelDependency::requiredLevel);
 }
 

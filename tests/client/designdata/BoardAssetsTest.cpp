@@ -129,6 +129,17 @@ TEST_F(BoardAssets, ItemsGetTheirReferencesAndSprites) {
     EXPECT_EQ(Names(manor.dynamicSpawnLists), "scraps worldchest_1");
     EXPECT_EQ(manor.unlockDynamicSpawning->Name, "first_merge");
 
+    // The assets that refer to the same objects, for the screen.
+    const FoundationScriptable& foundation = *GetAsset<FoundationScriptable>("cottage_foundation");
+    ASSERT_NE(foundation.m_mansionDataScriptable, nullptr);
+    EXPECT_EQ(foundation.m_mansionDataScriptable->GetBaseData()->Id, manor.Id);
+    const MansionDataScriptable& mansion = *foundation.m_mansionDataScriptable;
+    EXPECT_EQ(Names(Select(mansion.m_spawnListScriptable, &BaseDataScriptable::GetBaseData)), "scraps worldchest_1");
+    EXPECT_EQ(mansion.m_unlockDynamicSpawning->Name(), "first_merge");
+    EXPECT_EQ(ProductionFarmScriptable::Instances[103]->m_depletedFarm->GetBaseData()->Id, 104);
+    EXPECT_EQ(ProductionFarmScriptable::Instances[103]->m_spawnList->Name(),
+              Design<ProductionFarmScriptable>("herb_farm_1").spawnList->Name);
+
     EXPECT_EQ(Format("{0} {1}", Design<ScrapyardScriptable>("wreck_1").spawnList->Name,
                      Design<ScrapyardScriptable>("wreck_1").onDepleteSpawn->Name),
               "scraps worldchest_1");

@@ -71,6 +71,8 @@ TEST_F(DesignLoading, EachMistakeIsReportedOnceOnItsOwnLine) {
         {"\n\"CraftRecipe iron\": {\"id\": 9}",
          "2: Missing BaseDataScriptable in CraftRecipeScriptable - iron - m_craftRecipeCosts"},
         {"\n\"HaggleData second\": {}", "2: Duplicate data exists for id: 1."},
+        {"\"CraftData c\": {\"slots\": [\n{\"playerLevelNeeded\": 1, \"normalCost\": \"silver 5\"}]}",
+         "2: CraftSlotDefinition needs its \"premiumCost\""},
         {"\n\"MergeEnergyBuyable e\": {\"id\": 3}",
          "2: Duplicate data exists for id: 3. Filenames: [NEW] filename: e [OLD] filename: <missing custom"},
     };

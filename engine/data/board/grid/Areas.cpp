@@ -10,6 +10,7 @@ void CloudArea::Describe(Type<CloudArea>& type) {
         .Namespace("Velmor.KettlewickEngine.Data.MergeMap")
         .Field("playerLevel", &CloudArea::playerLevel)
         .Field("trustCharacterId", &CloudArea::trustCharacterId)
+        .LeftToCode()
         .Field("trustCharacterLevel", &CloudArea::trustCharacterLevel)
         .Field("startAccessible", &CloudArea::startAccessible)
         .Field("gridTiles", &CloudArea::gridTiles)

@@ -5,7 +5,7 @@
 namespace Velmor {
 
 void GridData::StarterGridItem::Describe(Type<StarterGridItem>& type) {
-    type.Field("tilePoint", &StarterGridItem::tilePoint).Field("gridItemId", &StarterGridItem::gridItemId);
+    type.Field("tilePoint", &StarterGridItem::tilePoint).Field("gridItemId", &StarterGridItem::gridItemId).LeftToCode();
 }
 
 void GridData::Describe(Type<GridData>& type) {
