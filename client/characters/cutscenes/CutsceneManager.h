@@ -19,6 +19,7 @@ class DialogueScript;
 class Image;
 class Label;
 struct Sprite;
+class TextAsset;
 
 /// Plays the story's short dialogue scenes over whatever scene is open: a script run line by line, two speaker slots
 /// that show the characters who talk, a text box, answers to pick, a fade and a stop button. There is one, kept for the
@@ -51,6 +52,8 @@ public:
     /// Ends the cutscene where it stands, or the start that is on its way, through the usual end.
     void StopCutscene() override;
     void NextLineButtonClicked();
+    /// One of the option buttons.
+    void OptionSelected(int index);
     /// Plays the test script.
     void PlaySelectedCutscene();
     /// True when the character still has to come into view.
@@ -72,17 +75,18 @@ public:
     const Ref<DialogueView>& View() const { return m_dialogueUI; }
 
 private:
-    struct Statics;
-
     void OnInit() override;
     void Update() override;
     void OnDestroy() override;
 
     void StartLoading(AssetReference cutsceneReference);
     Routine LoadCutsceneInternal(AssetReference cutsceneReference, int start);
-    Routine PlayCutsceneInternal(Ptr<const DialogueScript> program, bool isCustomizable, std::string characterID,
+    Routine PlayCutsceneInternal(Ref<const DialogueScript> program, bool isCustomizable, std::string characterID,
                                  int start);
     void ShowCutsceneManager();
+    /// The end of a start that never reached its dialogue: the same events as at a dialogue's end.
+    void AbandonStart();
+    Ref<const DialogueScript> ReadScript(Ptr<const TextAsset> file) const;
     void DialogueCompleteCallback();
     void OnOptionsStart(const std::vector<ShownOption>& options);
     static void ClearEvents();
@@ -92,14 +96,14 @@ private:
     void SetCharacterPose(std::vector<std::string> parameters, DialogueCompletion onComplete);
     void MoveCharacterIn(std::vector<std::string> parameters, DialogueCompletion onComplete);
     void MoveCharacterOut(std::vector<std::string> parameters, DialogueCompletion onComplete);
-    void HandleMovementCommand(bool appear, std::vector<std::string> parameters, DialogueCompletion onComplete);
+    void HandleMovementCommand(bool appear, std::vector<std::string> parameters, std::function<void()> onComplete);
     void FadeScreen(std::vector<std::string> parameters, DialogueCompletion onComplete);
     void HideStopButton(std::vector<std::string> parameters, DialogueCompletion onComplete);
 
     std::string ResolveName(const std::string& name) const;
     Handle<CutsceneCharacterController> GetController(const std::string& character, const std::string& position) const;
     void SetSpeakerBox(const std::string& character);
-    Routine WaitToComplete(Routine effect, DialogueCompletion onComplete,
+    Routine WaitToComplete(Routine effect, std::function<void()> onComplete,
                            Handle<CutsceneCharacterController> controller, float time);
     Routine WaitForCharacterPlacement(Handle<CutsceneCharacterController> controller);
     Routine Fade();
@@ -125,6 +129,7 @@ private:
     AssetReferenceT<AudioClip> m_buttonClickSound;
     std::vector<Handle<Button>> m_buttons;
     std::vector<Handle<Label>> m_optionTexts;
+    Handle<SceneObject> m_optionsBox;
     AssetReference m_customizableCutscene;
     AssetReference m_testProgramRef;
     std::string m_defaultCustomizeCutsceneText = "...";
@@ -134,7 +139,11 @@ private:
 
     LineTexts m_lines;
     Handle<CutsceneCharacterController> m_activeController;
-    Ptr<const DialogueScript> m_currentProgram;
+    Ref<const DialogueScript> m_currentProgram;
+    /// Read from `m_customizableCutscene` once, and kept.
+    Ref<const DialogueScript> m_customizableScript;
+    /// The file of the script being played, which is let go at the end unless it is the customisable one.
+    Ptr<const TextAsset> m_loadedScript;
     std::string m_currentCustomizableText = "...";
     std::optional<std::string> m_customizeCutsceneCharacter;
     bool m_playCustomized = false;
