@@ -194,13 +194,14 @@ Routine CutsceneManager::LoadCutsceneInternal(AssetReference cutsceneReference, 
         if (cutsceneReference.IsValid()) {
             const Task<Ptr<const TextAsset>> load = Assets::Load<TextAsset>(cutsceneReference);
             co_await load.Completion();
+            const bool loaded = !load.Error();
             if (start != m_start) {
-                if (load.IsSucceeded()) {
+                if (loaded) {
                     Assets::Release(load.Result());
                 }
                 co_return;
             }
-            if (load.IsSucceeded()) {
+            if (loaded) {
                 m_loadedScript = load.Result();
                 program = ReadScript(m_loadedScript);
             }
@@ -241,7 +242,7 @@ Routine CutsceneManager::PlayCutsceneInternal(Ref<const DialogueScript> program,
             if (start != m_start) {
                 co_return;
             }
-            const Ptr<const TextAsset> texts = load.IsSucceeded() ? load.Result() : nullptr;
+            const Ptr<const TextAsset> texts = load.Error() ? nullptr : load.Result();
             if (!texts) {
                 Log::Error(
                     Format("CutsceneManager | The cutscene {0} has no texts for {1}", program->Name(), characterID));
@@ -374,6 +375,7 @@ void CutsceneManager::OnLineEnded() {
 }
 
 void CutsceneManager::OnOptionsStart(const std::vector<ShownOption>& options) {
+    m_optionsBox->SetActive(true);
     for (size_t index = 0; index < m_optionTexts.size(); ++index) {
         const Handle<Label>& label = m_optionTexts[index];
         const bool shown = index < options.size();
