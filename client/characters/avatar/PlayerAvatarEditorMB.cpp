@@ -170,7 +170,7 @@ Routine PlayerAvatarEditorMB::LoadAvatarPartReference(Ref<InstantiatedAvatarTemp
     if (mesh.IsValid()) {
         const Task<Ptr<const Template>> load = Assets::Load<Template>(mesh);
         co_await load.Completion();
-        if (!load.IsSucceeded()) {
+        if (load.IsFaulted() || load.IsCanceled()) {
             // The builders that wait for it go on without it, and the next request tries again.
             Log::Error(
                 Format("The mesh {0} of the avatar part {1} could not be loaded", mesh.Key(), entry->enginePart->Name));
