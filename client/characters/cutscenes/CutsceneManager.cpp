@@ -179,6 +179,13 @@ Routine CutsceneManager::LoadCutsceneInternal(AssetReference cutsceneReference, 
             co_return;
         }
     }
+    if (m_dialogueRunner->IsRunning()) {
+        // The scene that still runs ends as if it had been stopped, and whoever hears of that may start another.
+        m_dialogueRunner->Stop();
+        if (start != m_start) {
+            co_return;
+        }
+    }
     ShowCutsceneManager();
     s_run->isPlaying = true;
     m_dialogueRunner->Clear();

@@ -194,6 +194,21 @@ TEST_F(CutsceneTest, AStopEndsTheSceneOnceAndAnotherMayFollowAtOnce) {
     EXPECT_TRUE(Named("Dialogue")->IsActiveSelf());
 }
 
+TEST_F(CutsceneTest, APlayWhileASceneRunsEndsThatSceneAndShowsTheNew) {
+    CutsceneManager::PlayCutscene("Clip_Visit");
+    WaitForLine();
+    CutsceneManager::PlayCustomizedCutscene("Rirarid", "Me next.");
+    EXPECT_THAT(diary, ElementsAre("started", "finished", "finished permanent", "completed", "started"));
+    WaitForLine();
+    EXPECT_EQ(Line(), "Me next.");
+    EXPECT_EQ(left->CurrentCharacter, "Rirarid");
+    EXPECT_TRUE(Named("Dialogue")->IsActiveSelf());
+    EXPECT_TRUE(StateManager::HasState("CutsceneManager"));
+    ReadOn();
+    RunUntil([] { return !CutsceneManager::IsPlaying(); });
+    ExpectOver();
+}
+
 TEST_F(CutsceneTest, AStopWhileASpeakerLoadsOrWalksLeavesNothingForTheNextScene) {
     const std::vector<std::function<bool()>> moments{[this] { return left->IsLoadingCharacter; },
                                                      [this] { return left->IsMoving && left->Model(); },
