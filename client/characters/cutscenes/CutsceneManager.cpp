@@ -301,6 +301,7 @@ void CutsceneManager::AbandonStart() {
     const bool pending = s_run->waitingForDelay || s_run->isPlaying;
     s_run->waitingForDelay = false;
     s_run->showDelay = 0;
+    m_currentCustomizableText = m_defaultCustomizeCutsceneText;
     ++m_start;
     if (pending) {
         DialogueCompleteCallback();
