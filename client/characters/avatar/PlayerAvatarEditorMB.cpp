@@ -145,15 +145,18 @@ Routine PlayerAvatarEditorMB::ApplyAvatarPartInternal(Handle<PlayerAvatarEditorM
         Log::Error("Part has been previously unloaded, cannot be used.");
         co_return;
     }
-    if (!entry) {
+    const bool isNew = !entry;
+    if (isNew) {
         entry = MakeRef<InstantiatedAvatarTemplate>();
         entry->enginePart = avatarPart;
         ofType.Add(avatarPart->Id, entry);
-        StartOnGate(LoadAvatarPartReference(entry));
     }
-    // Claimed before the wait, so that the mesh is not given back while this builder waits for it.
+    // Claimed before the load, so that the mesh is not given back while this builder waits for it.
     if (std::ranges::none_of(entry->instances, [&](const auto& instance) { return instance.first == self.Get(); })) {
         entry->instances.emplace_back(self.Get(), nullptr);
+    }
+    if (isNew) {
+        StartOnGate(LoadAvatarPartReference(entry));
     }
     if (entry->loadState != LoadState::Loaded) {
         co_await Until([entry] { return entry->loadState != LoadState::Loading; });

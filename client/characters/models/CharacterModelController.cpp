@@ -27,6 +27,9 @@ void CharacterModelController::OnWake() {
     if (!m_neckJoint) {
         m_neckJoint = m_rig->NeckJoint();
     }
+    if (!m_tailAnimator && m_rig->TailAttachment()) {
+        m_tailAnimator = m_rig->TailAttachment()->Owner()->Find<TailMotion>();
+    }
 }
 
 void CharacterModelController::OnEnable() {

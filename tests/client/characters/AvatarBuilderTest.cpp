@@ -37,6 +37,8 @@ constexpr std::string_view Design = R"({
   "AvatarPart tail_c": {"id": 70, "partType": "Tail", "applicableAnimalPresets": ["Cat"], "mesh": "P_cat_tail"},
   "AvatarPart short": {"id": 80, "partType": "MainHair", "mesh": "P_human_hair_short"},
   "AvatarPart lost": {"id": 90, "partType": "Hat", "mesh": "P_nowhere"},
+  "AvatarPart crown": {"id": 91, "partType": "Hat", "mesh": "P_human_hair_short"},
+  "AvatarPart bare": {"id": 92, "partType": "Hat", "mesh": null},
   "AvatarHairStyle short": {"id": 5, "humanHairPreset": {"mainHair": "short"}, "animalHairPreset": {}},
   "SkinSwatch pale": {"id": 1, "applicableAnimalPresets": ["Human"], "main": {"midtone": "#f0c0a0"}},
   "SkinSwatch tabby": {"id": 2, "applicableAnimalPresets": ["Cat"], "startUnlocked": false, "main": {"midtone": "#c08040"}},
@@ -270,6 +272,20 @@ TEST_F(AvatarBuilderTest, WhatCannotBeShownIsSkipped) {
     Settle(builder);
     EXPECT_EQ(Shown(builder, AvatarPartType::Torso), "P_torso_shirt");
     EXPECT_EQ(builder->m_avatarState->chosenParts.At(AvatarPartType::Torso).chosenSwatch->baseSwatch->Name, "snow");
+}
+
+TEST_F(AvatarBuilderTest, APartWithoutAMeshTakesOffTheOneOfItsType) {
+    const Handle<PlayerAvatarEditorMB> builder = MakeBuilder();
+    Dress(builder, "one");
+    builder->ApplyAvatarPart(Part("crown"), nullptr, true);
+    Settle(builder);
+    EXPECT_EQ(Shown(builder, AvatarPartType::Hat), "P_human_hair_short");
+    builder->ApplyAvatarPart(Part("bare"), nullptr, true);
+    EXPECT_EQ(Shown(builder, AvatarPartType::Hat), "");
+    EXPECT_EQ(Worn(*builder->m_avatarState, AvatarPartType::Hat), "bare");
+    builder->Owner()->Destroy();
+    RunFrames();
+    EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
 TEST(PlayerAvatarIdleStateBehaviour, AnIdleActionRepeatsOnlyAfterSixDrawsOfIt) {
