@@ -200,15 +200,17 @@ Routine CutsceneManager::LoadCutsceneInternal(AssetReference cutsceneReference, 
         m_customizeCutsceneCharacter = std::string();
         if (cutsceneReference.IsValid()) {
             const Task<Ptr<const TextAsset>> load = Assets::Load<TextAsset>(cutsceneReference);
-            co_await load.Completion();
-            const bool loaded = !load.Error();
-            if (start != m_start) {
-                if (loaded) {
-                    Assets::Release(load.Result());
+            // A start that was stopped or overtaken meanwhile, and so its routine, lets the script go.
+            load.Then([self = Handle<CutsceneManager>(this), start](const Task<Ptr<const TextAsset>>& loaded) {
+                if (!loaded.Error() && (!self || self->m_start != start)) {
+                    Assets::Release(loaded.Result());
                 }
+            });
+            co_await load.Completion();
+            if (start != m_start) {
                 co_return;
             }
-            if (loaded) {
+            if (!load.Error()) {
                 m_loadedScript = load.Result();
                 program = ReadScript(m_loadedScript);
             }

@@ -54,6 +54,9 @@ Clip: tea
         folder.Write("text/Cutscenes/en/Clip_en_localization.json", R"({"Clip": {
             "hello": "Hello, $playerName! I mended the kettle.", "hush": "Hush, Clip.", "stay": "Stay", "go": "Go",
             "tea": "Tea, then."}})");
+        folder.Write("cutscenes/Clip_Crowd.dialogue",
+                     "== Start\n> char Clip left\n> char Rirarid right\n> char Zavoderar\nZavoderar: hello\n");
+        folder.Write("cutscenes/Clip_Crowd.lines.csv", "id\nClip_Crowd-hello\n");
         // A scene whose character has no lines anywhere.
         folder.Write("cutscenes/Nobody_Visit.dialogue", "== Start\nClip: hello\n");
         folder.Write("cutscenes/Nobody_Visit.lines.csv", "id\nNobody_Visit-hello\n");
@@ -232,6 +235,16 @@ TEST_F(CutsceneTest, AStopWhileASpeakerLoadsOrWalksLeavesNothingForTheNextScene)
         ExpectOver();
     }
     EXPECT_THAT(complaints, IsEmpty());
+}
+
+TEST_F(CutsceneTest, AThirdSpeakerTakesTheLeftSideFromWhoeverStandsThere) {
+    CutsceneManager::PlayCutscene("Clip_Crowd");
+    WaitForLine();
+    EXPECT_EQ(left->CurrentCharacter, "Zavoderar");
+    EXPECT_EQ(right->CurrentCharacter, "Rirarid");
+    EXPECT_TRUE(left->Appeared && !left->Idle && right->Idle);
+    EXPECT_EQ(Speaker(), "Zavoderar");
+    EXPECT_EQ(World::FindAll<CharacterModelController>().size(), 2u);
 }
 
 TEST_F(CutsceneTest, ASlotGivenTheCharacterItHoldsKeepsItsModel) {
