@@ -637,9 +637,10 @@ void CutsceneManager::HandleButtons() {
         ReleaseSelectedButton();
         return;
     }
-    const auto contains = [touch](const Handle<Button>& button) {
-        const Handle<Graphic> graphic = button->TargetGraphic();
-        return (graphic ? graphic->ScreenRect() : button->ScreenRect()).Contains(touch->position);
+    // What a finger would touch there, whether the interface listens or not.
+    const Handle<SceneObject> touched = Input::UiAt(touch->position);
+    const auto contains = [&touched](const Handle<Button>& button) {
+        return touched && touched->GetTransform()->IsWithin(*button->GetTransform());
     };
     if (touch->began) {
         m_selectedButton = FirstOrDefault(m_buttons, [&](const Handle<Button>& button) {

@@ -1,12 +1,14 @@
 #include "client/characters/cutscenes/CutsceneCharacterController.h"
 #include "client/characters/cutscenes/CutsceneManager.h"
 #include "client/characters/models/CharacterModelController.h"
+#include "client/frame/input/EventSystemController.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/state/StateManager.h"
 #include "client/ui/text/Localization.h"
 #include "client/ui/text/StringUtility.h"
 #include "platform/assets/Assets.h"
 #include "platform/desktop/Process.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/support/Scratch.h"
@@ -174,6 +176,25 @@ TEST_F(CutsceneTest, ACustomizedSceneSaysItsOneLineAndNoOtherSceneDoes) {
     WaitForLine();
     EXPECT_EQ(Line(), "Hello, Ada! I mended the kettle.");
     manager->StopCutscene();
+    ExpectOver();
+}
+
+TEST_F(CutsceneTest, ItsButtonsWorkWhileTheInterfaceIsGatedAndOnlyForATapThatStaysOnThem) {
+    CutsceneManager::PlayCutscene("Clip_Visit");
+    WaitForLine();
+    EventSystemController::StartDisableInputTimer(60);
+    RunFrames();
+    ASSERT_FALSE(Input::IsUiEnabled());
+    ReadOn();
+    WaitForLine();
+    EXPECT_EQ(Line(), "Hush, Clip.") << "one tap, one step";
+
+    Press(MiddleOf("Skip"));
+    MoveTo(MiddleOf("Skip") + Vector2(0, -200));
+    Lift(MiddleOf("Skip") + Vector2(0, -200));
+    EXPECT_TRUE(CutsceneManager::IsPlaying());
+    Tap(MiddleOf("Skip"));
+    EXPECT_THAT(diary, ElementsAre("started", "finished", "finished permanent", "completed"));
     ExpectOver();
 }
 
