@@ -81,8 +81,8 @@ Clip: tea
         manager->Runner()->SetCompletionHandler(this, [this] { diary.push_back("completed"); });
     }
 
-    static std::string Line() { return Named("Line")->Require<Label>()->PlainText(); }
-    static int Visible() { return Named("Line")->Require<Label>()->VisibleCharacters(); }
+    static std::string Line() { return Named("SpokenLine")->Require<Label>()->PlainText(); }
+    static int Visible() { return Named("SpokenLine")->Require<Label>()->VisibleCharacters(); }
     static bool ShowsLine() { return Named("TextBox")->IsActiveInHierarchy(); }
     static std::string Speaker() { return Named("LeftName")->FindInChildren<Label>(Inactive::Include)->PlainText(); }
 
