@@ -272,6 +272,13 @@ TEST_F(AvatarBuilderTest, WhatCannotBeShownIsSkipped) {
     Settle(builder);
     EXPECT_EQ(Shown(builder, AvatarPartType::Torso), "P_torso_shirt");
     EXPECT_EQ(builder->m_avatarState->chosenParts.At(AvatarPartType::Torso).chosenSwatch->baseSwatch->Name, "snow");
+
+    // Nothing here fits a dog folk: the figure keeps what it has.
+    builder->SetAnimalType(AnimalPreset::Dog);
+    Settle(builder);
+    EXPECT_EQ(builder->m_avatarState->animalType, AnimalPreset::Dog);
+    EXPECT_EQ(Shown(builder, AvatarPartType::Head), "P_human_head");
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
 }
 
 TEST_F(AvatarBuilderTest, APartWithoutAMeshTakesOffTheOneOfItsType) {
