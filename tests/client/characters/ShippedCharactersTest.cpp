@@ -10,6 +10,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/rig/BoneSkin.h"
 #include "platform/rig/Rig.h"
+#include "platform/world/MeshRenderer.h"
 #include "tests/support/client/PlayerTest.h"
 
 namespace Velmor {
@@ -51,6 +52,26 @@ TEST_F(ShippedCharactersTest, ANewPlayerIsDressedInTheStarterClothesOnTheRig) {
     }
     EXPECT_FALSE(builder->ShownPart(AvatarPartType::Hat));
     ExpectOnItsRig(figure);
+    // The skin, the garments and the hair take their colours, and the brows that of the hair.
+    for (const auto& [type, material, colour] : {std::tuple{AvatarPartType::Head, "Skin", "F3C6A2"},
+                                                 {AvatarPartType::Head, "Brows", "8A4B28"},
+                                                 {AvatarPartType::Hands, "Skin", "F3C6A2"},
+                                                 {AvatarPartType::Torso, "C_Torso", "7B52C7"},
+                                                 {AvatarPartType::Legs, "C_Legs", "6F4A2E"},
+                                                 {AvatarPartType::Feet, "C_Feet", "C08A4A"},
+                                                 {AvatarPartType::MainHair, "Hair", "8A4B28"}}) {
+        std::vector<std::string> found;
+        for (const Handle<MeshRenderer>& renderer :
+             builder->ShownPart(type)->FindAllInChildren<MeshRenderer>(Inactive::Include)) {
+            for (size_t index = 0; index < renderer->MaterialCount(); ++index) {
+                if (renderer->SharedMaterial(index).Name() == material) {
+                    found.push_back(renderer->SharedMaterial(index).GetColor("_MidtoneColor").ToHexRgb());
+                }
+            }
+        }
+        EXPECT_THAT(found, testing::Each(std::string(colour))) << EnumName(type) << " " << material;
+        EXPECT_THAT(found, testing::Not(testing::IsEmpty())) << EnumName(type) << " " << material;
+    }
     EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
