@@ -197,7 +197,7 @@ std::string SheetMarkup(const std::vector<Sitter>& sitters, int columns, PixelSi
     return Format(R"(<Scene>
       <Camera name="SheetCamera" perspective="true" fieldOfView="{0}" background="#fff8e6" near="{1}" far="{2}"
               position="{3},{4},{5}" rotation="{6},0,0"/>
-      <Light name="Sun" rotation="45,195,0"/>
+      <Light name="Sun" rotation="45,34,0"/>
       <Canvas reference="{7},{8}">{9}</Canvas>
     </Scene>)",
                   FieldOfView, distance - 3, distance + 3, eye.x, eye.y, eye.z, Tilt, size.width, size.height, labels);
@@ -209,13 +209,15 @@ int DrawSheet(const std::filesystem::path& content, const std::filesystem::path&
     int count = 0;
     {
         HeadlessWorld counting(content);
+        AtEndOfRun(BaseDataScriptableCollection::Unload);
         BaseDataScriptableCollection::LoadAndInitialize(content / "design");
         count = CountOf(who());
-        BaseDataScriptableCollection::Unload();
     }
     const int rows = (count + columns - 1) / columns;
     const PixelSize size{columns * CellPixels * 2, rows * (CellPixels + LabelPixels)};
     HeadlessWorld world(content, size);
+    // The builders give their parts back as the World ends, and find them by their design.
+    AtEndOfRun(BaseDataScriptableCollection::Unload);
     BaseDataScriptableCollection::LoadAndInitialize(content / "design");
     const std::vector<Sitter> sitters = who();
     const SheetFrame frame(count, columns, size);
@@ -244,7 +246,6 @@ int DrawSheet(const std::filesystem::path& content, const std::filesystem::path&
     }
     WritePng(Display::Current().Capture(), file);
     fmt::print("{}: {} characters\n", file.native(), count);
-    BaseDataScriptableCollection::Unload();
     return EXIT_SUCCESS;
 }
 

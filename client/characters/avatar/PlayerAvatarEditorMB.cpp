@@ -100,8 +100,12 @@ void PlayerAvatarEditorMB::OnWake() {
 }
 
 void PlayerAvatarEditorMB::OnStart() {
-    if (m_initializeUsingSaveFile) {
-        Initialize(PlayerAvatarSaveData::Instance().playerAvatar->Copy());
+    if (!m_initializeUsingSaveFile) {
+        return;
+    }
+    // A save of design data without avatar parts has no avatar to show.
+    if (const Ref<PlayerAvatar>& saved = PlayerAvatarSaveData::Instance().playerAvatar) {
+        Initialize(saved->Copy());
     }
 }
 

@@ -15,8 +15,7 @@ void CharacterModelController::Describe(Type<CharacterModelController>& type) {
     type.Base<ModelController>()
         .OptionalField("m_realAnimatorController", &CharacterModelController::m_realAnimatorController)
         .OptionalField("m_cutsceneAnimatorController", &CharacterModelController::m_cutsceneAnimatorController)
-        .OptionalField("m_tailAnimator", &CharacterModelController::m_tailAnimator)
-        .OptionalField("m_neckJoint", &CharacterModelController::m_neckJoint);
+        .OptionalField("m_tailAnimator", &CharacterModelController::m_tailAnimator);
 }
 
 void CharacterModelController::OnWake() {
@@ -24,9 +23,7 @@ void CharacterModelController::OnWake() {
     if (!m_animator) {
         m_animator = m_rig->GetAnimator();
     }
-    if (!m_neckJoint) {
-        m_neckJoint = m_rig->NeckJoint();
-    }
+    m_neckJoint = m_rig->NeckJoint();
     if (!m_tailAnimator && m_rig->TailAttachment()) {
         m_tailAnimator = m_rig->TailAttachment()->Owner()->Find<TailMotion>();
     }

@@ -32,9 +32,9 @@ public:
     Handle<AnimatorController> m_realAnimatorController;
     /// For speaking in a cutscene and posing on a character screen.
     Handle<AnimatorController> m_cutsceneAnimatorController;
-    /// Cutscenes switch it off.
+    /// Cutscenes switch it off. That of the rig's tail attachment unless the template names another.
     Handle<TailMotion> m_tailAnimator;
-    /// That of the rig unless the template names another.
+    /// The rig's neck, which the look-at turns; none on a rig without one.
     Handle<Transform> m_neckJoint;
 
 private:

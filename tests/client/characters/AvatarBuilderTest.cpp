@@ -33,6 +33,7 @@ constexpr std::string_view Design = R"({
   "AvatarPart tunic": {"id": 31, "partType": "Torso", "bodyShape": "Masculine", "mesh": "P_torso_tunic"},
   "AvatarPart trousers": {"id": 40, "partType": "Legs", "mesh": "P_legs_trousers"},
   "AvatarPart shoes": {"id": 50, "partType": "Feet", "mesh": "P_feet_shoes"},
+  "AvatarPart slippers": {"id": 52, "partType": "Feet", "bodyShape": "Feminine", "mesh": "P_feet_shoes"},
   "AvatarPart ears_c": {"id": 60, "partType": "Ears", "applicableAnimalPresets": ["Cat"], "mesh": "P_cat_ears"},
   "AvatarPart tail_c": {"id": 70, "partType": "Tail", "applicableAnimalPresets": ["Cat"], "mesh": "P_cat_tail"},
   "AvatarPart short": {"id": 80, "partType": "MainHair", "mesh": "P_human_hair_short"},
@@ -225,6 +226,24 @@ TEST_F(AvatarBuilderTest, HumanToCatAndBack) {
     EXPECT_EQ(builder->FindAllInChildren<AvatarPartModel>(Inactive::Include).size(), 10U);
 }
 
+TEST_F(AvatarBuilderTest, TheFirstLegChoiceKeepsTheFeetAndLaterOnesSwapThoseOfAnotherShape) {
+    const Handle<PlayerAvatarEditorMB> builder = MakeBuilder();
+    const Ref<PlayerAvatar> avatar = MakeRef<PlayerAvatar>();
+    avatar->animalType = AnimalPreset::Human;
+    builder->Initialize(avatar);
+    builder->ApplyAvatarPart(Part("slippers"), nullptr, true);
+    for (const auto& [legs, feet] : {std::pair{BodyType::Masculine, "slippers"},
+                                     {BodyType::Feminine, "slippers"},
+                                     {BodyType::Masculine, "shoes"}}) {
+        builder->SetBodyShapeLegs(legs);
+        Settle(builder);
+        EXPECT_EQ(avatar->legType, legs);
+        EXPECT_EQ(Worn(*avatar, AvatarPartType::Feet), feet) << EnumName(legs);
+    }
+    EXPECT_EQ(Worn(*avatar, AvatarPartType::Legs), "trousers");
+    EXPECT_EQ(Shown(builder, AvatarPartType::Feet), "P_feet_shoes");
+}
+
 TEST_F(AvatarBuilderTest, APartBoneNamedAfterARigBoneWithAnUnderscoreBindsToTheFirstOfThatName) {
     AddTemplate("P_odd", R"(<Object>
       <Object name="Spine_"/> <Object name="Head_"/> <Object name="Tailbone"/>
@@ -272,6 +291,13 @@ TEST_F(AvatarBuilderTest, WhatCannotBeShownIsSkipped) {
     Settle(builder);
     EXPECT_EQ(Shown(builder, AvatarPartType::Torso), "P_torso_shirt");
     EXPECT_EQ(builder->m_avatarState->chosenParts.At(AvatarPartType::Torso).chosenSwatch->baseSwatch->Name, "snow");
+
+    // Nothing here fits a dog folk: the figure keeps what it has.
+    builder->SetAnimalType(AnimalPreset::Dog);
+    Settle(builder);
+    EXPECT_EQ(builder->m_avatarState->animalType, AnimalPreset::Dog);
+    EXPECT_EQ(Shown(builder, AvatarPartType::Head), "P_human_head");
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
 }
 
 TEST_F(AvatarBuilderTest, APartWithoutAMeshTakesOffTheOneOfItsType) {
