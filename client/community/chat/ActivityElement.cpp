@@ -35,7 +35,8 @@ std::optional<int> FirstNumber(std::string_view tag) {
 } // namespace
 
 void ChatElement<>::Describe(Type<ChatElement>& type) {
-    type.OptionalField("m_rawImage", &ChatElement::m_rawImage)
+    type.Base<Component>()
+        .OptionalField("m_rawImage", &ChatElement::m_rawImage)
         .Field("m_headerText", &ChatElement::m_headerText)
         .Field("m_contentText", &ChatElement::m_contentText)
         .OptionalField("m_mainButton", &ChatElement::m_mainButton)
@@ -45,7 +46,8 @@ void ChatElement<>::Describe(Type<ChatElement>& type) {
 }
 
 void ActivityReactButton::Describe(Type<ActivityReactButton>& type) {
-    type.Field("m_reactType", &ActivityReactButton::m_reactType)
+    type.Base<Component>()
+        .Field("m_reactType", &ActivityReactButton::m_reactType)
         .Field("m_button", &ActivityReactButton::m_button)
         .OptionalField("m_reactText", &ActivityReactButton::m_reactText)
         .Field("m_reactCountText", &ActivityReactButton::m_reactCountText);

@@ -8,7 +8,9 @@
 namespace Velmor {
 
 void ChatOptionButton::Describe(Type<ChatOptionButton>& type) {
-    type.Field("m_button", &ChatOptionButton::m_button).Field("m_displayText", &ChatOptionButton::m_displayText);
+    type.Base<Component>()
+        .Field("m_button", &ChatOptionButton::m_button)
+        .Field("m_displayText", &ChatOptionButton::m_displayText);
 }
 
 void ChatOptionPopup::Describe(Type<ChatOptionPopup>& type) {

@@ -17,7 +17,8 @@ constexpr int MostShown = 10;
 } // namespace
 
 void OpenChatButton::Describe(Type<OpenChatButton>& type) {
-    type.Field("m_button", &OpenChatButton::m_button)
+    type.Base<Component>()
+        .Field("m_button", &OpenChatButton::m_button)
         .Field("m_unreadParent", &OpenChatButton::m_unreadParent)
         .Field("m_unreadCount", &OpenChatButton::m_unreadCount)
         .Operation("OpenGetSocialAllianceChat", &OpenChatButton::OpenGetSocialAllianceChat);

@@ -6,7 +6,8 @@
 namespace Velmor {
 
 void RefreshControl::Describe(Type<RefreshControl>& type) {
-    type.Field("m_scrollView", &RefreshControl::m_scrollView)
+    type.Base<Component>()
+        .Field("m_scrollView", &RefreshControl::m_scrollView)
         .Field("m_pullDistance", &RefreshControl::m_pullDistance)
         .OptionalField("m_busyMark", &RefreshControl::m_busyMark);
 }
