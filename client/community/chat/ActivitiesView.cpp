@@ -40,7 +40,7 @@ void Bind(const Handle<Button>& button, const Object* owner, std::function<void(
 
 std::string ShortDate(int64_t ticks) {
     const DateTime date(ticks, DateTimeKind::Utc);
-    return Format("{0:02}/{1:02}/{2}", date.Month(), date.Day(), date.Year());
+    return Format("{0:02}/{1:02}/{2:04}", date.Month(), date.Day(), date.Year());
 }
 
 } // namespace

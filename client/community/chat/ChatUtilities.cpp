@@ -21,7 +21,7 @@ constexpr int64_t Day = 24 * Hour;
 constexpr int64_t Week = 7 * Day;
 
 std::string ShortDate(DateTime date) {
-    return Format("{0:02}/{1:02}/{2}", date.Month(), date.Day(), date.Year());
+    return Format("{0:02}/{1:02}/{2:04}", date.Month(), date.Day(), date.Year());
 }
 
 } // namespace
