@@ -47,20 +47,11 @@ class ChatTimesTest : public ClientTest {};
 TEST_F(ChatTimesTest, SaysHowLongAgoAPostWasWritten) {
     const int64_t now = (clock.UtcNow().Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
     const std::pair<int64_t, std::string> cases[] = {
-        {0, "0 seconds ago"},
-        {1, "one second ago"},
-        {59, "59 seconds ago"},
-        {100, "a minute ago"},
-        {44 * 60, "44 minutes ago"},
-        {60 * 60, "an hour ago"},
-        {90 * 60, "1 hours ago"},
-        {23 * 3600, "23 hours ago"},
-        {30 * 3600, "yesterday"},
-        {3 * 86400, "3 days ago"},
-        {8 * 86400, "one week ago"},
-        {14 * 86400, "2 weeks ago"},
-        {15 * 86400, "04/21/2024"},
-        {-30, "30 seconds ago"},
+        {0, "0 seconds ago"},       {1, "one second ago"},       {59, "59 seconds ago"},
+        {100, "a minute ago"},      {44 * 60, "44 minutes ago"}, {60 * 60, "an hour ago"},
+        {90 * 60, "1 hours ago"},   {23 * 3600, "23 hours ago"}, {30 * 3600, "yesterday"},
+        {3 * 86400, "3 days ago"},  {8 * 86400, "one week ago"}, {14 * 86400, "2 weeks ago"},
+        {15 * 86400, "04/21/2024"}, {-30, "30 seconds ago"},
     };
     for (const auto& [ago, text] : cases) {
         EXPECT_EQ(ChatUtilities::ConvertTimestampToTimeAgoString(now - ago), text) << ago;

@@ -30,20 +30,24 @@ protected:
     template <class Call>
     void Answer(Call call) {
         bool answered = false;
-        call([&] { answered = true; }, [&](const CommunityError& error) {
-            refusal = error;
-            answered = true;
-        });
+        call([&] { answered = true; },
+             [&](const CommunityError& error) {
+                 refusal = error;
+                 answered = true;
+             });
         RunUntil([&] { return answered; });
     }
 
     CommunityActivity Post(const std::string& text, PostTarget target = PostTarget::InTopic(Topic)) {
         CommunityActivity posted;
         Answer([&](auto done, auto failed) {
-            service->PostActivity(text, target, [&, done](const CommunityActivity& activity) {
-                posted = activity;
-                done();
-            }, failed);
+            service->PostActivity(
+                text, target,
+                [&, done](const CommunityActivity& activity) {
+                    posted = activity;
+                    done();
+                },
+                failed);
         });
         return posted;
     }
@@ -51,10 +55,13 @@ protected:
     CommunityPage<CommunityActivity> Read(ActivitiesQuery query, const std::string& cursor = "", int limit = 20) {
         CommunityPage<CommunityActivity> page;
         Answer([&](auto done, auto failed) {
-            service->GetActivities(query, cursor, limit, [&, done](const auto& answer) {
-                page = answer;
-                done();
-            }, failed);
+            service->GetActivities(
+                query, cursor, limit,
+                [&, done](const auto& answer) {
+                    page = answer;
+                    done();
+                },
+                failed);
         });
         return page;
     }
@@ -119,10 +126,13 @@ TEST_F(CommunityServiceTest, KeepsPostsReactionsAndMembershipsFromOneRunToTheNex
 TEST_F(CommunityServiceTest, MakesAnAlliancesGroupOnDemandAndRefusesOtherUnknownNames) {
     std::optional<CommunityGroup> group;
     Answer([&](auto done, auto failed) {
-        service->GetGroup("production-4711", [&, done](const CommunityGroup& found) {
-            group = found;
-            done();
-        }, failed);
+        service->GetGroup(
+            "production-4711",
+            [&, done](const CommunityGroup& found) {
+                group = found;
+                done();
+            },
+            failed);
     });
     ASSERT_TRUE(group);
     EXPECT_FALSE(group->membership);
@@ -170,10 +180,13 @@ TEST_F(CommunityServiceTest, KeepsNoTokenAndKnowsTheSameTokenAsTheSameAccount) {
     EXPECT_THAT(*files.Read(CommunityService::LocalFile), Not(HasSubstr("secret-part")));
 
     Answer([&](auto done, auto failed) {
-        service->AddIdentity({"kettlewick-local", "another"}, done, [&, done] {
-            conflict = true;
-            done();
-        }, failed);
+        service->AddIdentity(
+            {"kettlewick-local", "another"}, done,
+            [&, done] {
+                conflict = true;
+                done();
+            },
+            failed);
     });
     EXPECT_TRUE(conflict);
 }
