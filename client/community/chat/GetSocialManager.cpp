@@ -166,7 +166,8 @@ void GetSocialManager::IdentifyUser(std::function<void()> callback) {
         return;
     }
     if (!*s_jwt || (*s_jwt)->empty()) {
-        Log::Error("GetSocialManager | Don't have a JWT to identify with");
+        // A server that runs without the community service issues no token; the chat then waits for a login that does.
+        Log::Info("GetSocialManager | Don't have a JWT to identify with");
         return;
     }
     const CommunityIdentity identity{ProviderName(), **s_jwt};
