@@ -5,9 +5,11 @@
 #include "client/community/chat/OpenChatButton.h"
 #include "client/community/chat/TopicActivitiesView.h"
 #include "client/frame/save/ClientSaveSections.h"
+#include "client/ui/windows/DialogWindow.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/save/AllianceSaveData.h"
 #include "platform/services/Service.h"
+#include "platform/ui/controls/InputField.h"
 #include "tests/support/client/GameTest.h"
 
 namespace Velmor {
@@ -203,6 +205,27 @@ TEST_F(ChatGameTest, TheBadgeCountsOthersNewPostsAndAFeedNeverOpened) {
     }
     EXPECT_EQ(OpenChatButton::CountUnread(&feed), 11);
     EXPECT_EQ(OpenChatButton::CountUnread(nullptr), 0);
+}
+
+TEST_F(ChatGameTest, ABannedPlayerHearsUntilWhenAndWhyAndKeepsWhatTheyTyped) {
+    RunUntil([] { return GetSocialManager::GroupChatIsAvailable(); });
+    std::string stored = *files.Read(CommunityService::LocalFile);
+    stored.replace(stored.find("\"user\":{"), 8,
+                   R"("user":{"ban":{"expiration":638900000000000000,"reason":"Rude words"},)");
+    files.Write(CommunityService::LocalFile, stored);
+    RestartGame();
+    ClientChatSaveData::Instance().UpdateLastSeenGlobalChatActivityTimestamp(1);
+
+    const Handle<ChatMenu> menu = OpenChat();
+    menu->m_inputField->SetText("Hello?");
+    TapOn("Send");
+    RunUntil([] { return WindowManager::GetExistingWindow<DialogWindow>(true) != nullptr; });
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("can't chat"));
+    EXPECT_TRUE(Shows("Rude words"));
+    EXPECT_TRUE(Shows("08/05/2025"));
+    EXPECT_EQ(menu->m_inputField->Text(), "Hello?");
+    complaints.clear();
 }
 
 } // namespace
