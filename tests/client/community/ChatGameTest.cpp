@@ -11,6 +11,7 @@
 #include "platform/services/Service.h"
 #include "platform/ui/controls/InputField.h"
 #include "tests/support/client/GameTest.h"
+#include "tests/support/server/LoopbackServer.h"
 
 namespace Velmor {
 namespace {
@@ -225,6 +226,35 @@ TEST_F(ChatGameTest, ABannedPlayerHearsUntilWhenAndWhyAndKeepsWhatTheyTyped) {
     EXPECT_TRUE(Shows("Rude words"));
     EXPECT_TRUE(Shows("08/05/2025"));
     EXPECT_EQ(menu->m_inputField->Text(), "Hello?");
+    complaints.clear();
+}
+
+class OnlineChatGameTest : public ChatGameTest {
+protected:
+    void SetUp() override {
+        configuration.UseLocalServer(server.Address());
+        server.ServeThisRun();
+        ChatGameTest::SetUp();
+    }
+
+    LoopbackServer server{configuration.m_engineVersion};
+};
+
+TEST_F(OnlineChatGameTest, AnAllianceOfOneHasNoChatAndTheTokenGoesOnlyToTheService) {
+    EXPECT_EQ(GetSocialManager::ProviderName(), "kettlewick-local");
+    EXPECT_EQ(GetSocialManager::AllianceGroupID(), "local-" + GetSocialManager::AllianceId());
+    RunSeconds(3);
+    EXPECT_FALSE(GetSocialManager::GroupChatIsAvailable());
+    EXPECT_EQ(community->groupQueries, 0);
+
+    const std::string token = "eyJ0eXAi.very-secret-part.sig";
+    GetSocialManager::SetJWT(token);
+    RunUntil([] { return GetSocialManager::UserIsLoggedIn(); });
+    EXPECT_TRUE(community->CurrentUser()->identities.contains("kettlewick-local"));
+    for (const std::string& line : logged) {
+        EXPECT_EQ(line.find("very-secret-part"), std::string::npos) << line;
+    }
+    EXPECT_EQ(files.Read(CommunityService::LocalFile)->find("very-secret-part"), std::string::npos);
     complaints.clear();
 }
 
