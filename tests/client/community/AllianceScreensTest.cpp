@@ -1,7 +1,9 @@
 #include "client/characters/PlayerSettings.h"
 #include "client/community/alliance/AllianceBigOrderDisplay.h"
 #include "client/community/alliance/AllianceMenu.h"
+#include "client/community/alliance/AlliancePopups.h"
 #include "client/community/alliance/SearchAlliancePopup.h"
+#include "client/frame/save/SaveManager.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/resources/Resource.h"
 #include "engine/save/AllianceSaveData.h"
@@ -24,9 +26,8 @@ protected:
     Alliance& Current() { return *AllianceSaveData::Instance().alliance; }
 
     Ref<AllianceMember> AddMember(int playerId, const std::string& name, AllianceMemberStatus status) {
-        const Ref<AllianceMember> member = AllianceMember::CreateNewMember(playerId, name, {});
+        const Ref<AllianceMember> member = Current().AddNewMember(playerId, name, SaveManager::SaveInstance(), {});
         member->accessControll = status;
-        Current().members.push_back(member);
         return member;
     }
 };
@@ -57,6 +58,23 @@ TEST_F(AllianceScreensTest, AdminsComeFirstAndOnlyTheyMayRemoveOthers) {
     EXPECT_EQ(names.front(), "Hazel");
     EXPECT_TRUE(Shows("Leave")) << "With others, the player may leave";
     EXPECT_FALSE(Named("Rename")->IsActiveSelf()) << "Only an admin renames";
+}
+
+TEST_F(AllianceScreensTest, AnAdminIsAskedBeforeAMemberIsRemoved) {
+    OwnMember(Current())->accessControll = AllianceMemberStatus::ADMIN;
+    AddMember(8, "Bram", AllianceMemberStatus::NONE);
+    WindowManager::Show<AllianceMenu>();
+    RunUntil([] { return WindowManager::GetExistingWindow<AllianceMenu>(true) && !WindowManager::IsLoadingWindow(); });
+    RunSeconds(1);
+    EXPECT_TRUE(Named("Rename")->IsActiveSelf());
+
+    TapOn("Kick");
+    RunUntil([] { return Shows("Bram has brought 0 building tokens"); });
+    Named("KickPopup")->Require<AllianceKickPopup>()->Hide();
+    RunSeconds(1);
+    EXPECT_FALSE(Named("KickPopup")->IsActiveSelf());
+    EXPECT_TRUE(Current().GetMember(8));
+    EXPECT_TRUE(Shows("Bram"));
 }
 
 TEST_F(AllianceScreensTest, TheSearchTakesOneToTwentyCharactersThatAreNotAllSpaces) {
