@@ -73,6 +73,9 @@ void ChatMenu::SetupChatView(Handle<ChatView<>> view, bool reloadView) {
 }
 
 void ChatMenu::GoToComments(const Handle<ChatElement<CommunityActivity>>& row) {
+    if (!m_commentActivitiesView || row->DisplayedItemId().empty()) {
+        return;
+    }
     m_commentActivitiesView->Setup(this, row->DisplayedItemId());
     SetupChatView(m_commentActivitiesView, true);
     // The comments come to the front at once; the tab's own switch would load them a second time.
