@@ -49,12 +49,14 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-Bitmap ReadPng(const std::filesystem::path& file) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (png_image_begin_read_from_file(&image, file.c_str())) {
+namespace {
+
+/// `image` has begun to be read, or has failed to.
+Bitmap FinishReadingPng(png_image& image, bool begun, const std::string& name) {
+    if (begun) {
         if (image.width > LargestSide || image.height > LargestSide) {
             png_image_free(&image);
-            throw IOException(fmt::format("Cannot read {}: the picture is too large", file.string()));
+            throw IOException(fmt::format("Cannot read {}: the picture is too large", name));
         }
         const bool grey = image.format == PNG_FORMAT_GRAY;
         image.format = grey ? PNG_FORMAT_GRAY : PNG_FORMAT_RGBA;
@@ -63,7 +65,21 @@ Bitmap ReadPng(const std::filesystem::path& file) {
             return bitmap;
         }
     }
-    throw IOException(fmt::format("Cannot read {}: {}", file.string(), image.message));
+    throw IOException(fmt::format("Cannot read {}: {}", name, image.message));
+}
+
+} // namespace
+
+Bitmap ReadPng(const std::filesystem::path& file) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const bool begun = png_image_begin_read_from_file(&image, file.c_str());
+    return FinishReadingPng(image, begun, file.string());
+}
+
+Bitmap ReadPngFromMemory(std::string_view bytes, const std::string& name) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const bool begun = png_image_begin_read_from_memory(&image, bytes.data(), bytes.size());
+    return FinishReadingPng(image, begun, name);
 }
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {

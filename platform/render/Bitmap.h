@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -30,5 +31,7 @@ struct Bitmap {
 // These two throw IOException, and any thread may call them. A grey file is read as one channel.
 Bitmap ReadPng(const std::filesystem::path& file);
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
+/// The same for the bytes of a file, such as a download; `name` is for the message.
+Bitmap ReadPngFromMemory(std::string_view bytes, const std::string& name);
 
 } // namespace Velmor

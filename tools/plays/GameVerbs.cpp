@@ -4,6 +4,7 @@
 
 #include "client/designdata/BaseDataScriptableCollection.h"
 #include "client/frame/input/EventSystemController.h"
+#include "client/frame/save/ClientSave.h"
 #include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/start/StartMenu.h"
@@ -14,6 +15,8 @@
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/save/PlayerSave.h"
+#include "platform/scene/World.h"
+#include "platform/services/CommunityService.h"
 #include "platform/services/files/FileStore.h"
 #include "platform/world/TouchCameraController.h"
 #include "tools/bot/LateSave.h"
@@ -100,14 +103,9 @@ std::optional<Node> Follow(Node node, std::string_view step) {
     return std::nullopt;
 }
 
-/// What lies at that path of the save that is being played, as text. A last step "count" counts a list.
-std::optional<std::string> ReadSave(std::string_view path) {
-    if (!SaveManager::Loaded()) {
-        return std::nullopt;
-    }
-    const Document save =
-        ToDocument(SaveManager::SaveInstance(), JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings());
-    std::optional<Node> node = save.Root();
+/// What lies at that path of the document, as text. A last step "count" counts a list.
+std::optional<std::string> ReadPath(const Document& document, std::string_view path) {
+    std::optional<Node> node = document.Root();
     for (const std::string_view step : Split(path, '/')) {
         if (step == "count" && node->IsArray()) {
             return std::to_string(node->Size());
@@ -117,6 +115,29 @@ std::optional<std::string> ReadSave(std::string_view path) {
         }
     }
     return TextOf(*node);
+}
+
+/// The same in the save that is being played.
+std::optional<std::string> ReadSave(std::string_view path) {
+    if (!SaveManager::Loaded()) {
+        return std::nullopt;
+    }
+    return ReadPath(
+        ToDocument(SaveManager::SaveInstance(), JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings()), path);
+}
+
+/// The same in the save that stays on the device.
+std::optional<std::string> ReadClientSave(std::string_view path) {
+    if (SaveManager::ClientSaveInstanceIsNull()) {
+        return std::nullopt;
+    }
+    return ReadPath(ToDocument(SaveManager::ClientSaveInstance()), path);
+}
+
+/// The same in what the community service's stand-in keeps.
+std::optional<std::string> ReadCommunity(std::string_view path) {
+    const std::optional<std::string> stored = World::Files().Read(CommunityService::LocalFile);
+    return stored ? ReadPath(ParseJson(*stored), path) : std::nullopt;
 }
 
 bool Holds(const std::string& actual, const std::string& relation, const std::string& expected) {
@@ -130,17 +151,21 @@ bool Holds(const std::string& actual, const std::string& relation, const std::st
     throw PlayFailure("Expected ==, !=, >= or <=");
 }
 
-void ExpectSave(Driver& driver, PlayLine& line) {
+void ExpectIn(Driver& driver, PlayLine& line, std::optional<std::string> (*read)(std::string_view)) {
     const std::string path = line.Word();
     std::string expected = line.Word();
     const std::string relation = line.AtEnd() ? "==" : std::exchange(expected, line.Word());
     driver.Await([&]() -> std::string {
-        const std::optional<std::string> actual = ReadSave(path);
+        const std::optional<std::string> actual = read(path);
         if (!actual) {
-            return "The save has nothing at " + path;
+            return "There is nothing at " + path;
         }
         return Holds(*actual, relation, expected) ? "" : "It is " + *actual;
     });
+}
+
+void ExpectSave(Driver& driver, PlayLine& line) {
+    ExpectIn(driver, line, ReadSave);
 }
 
 void PrintSave(Driver& driver, PlayLine& line) {
@@ -156,6 +181,8 @@ void AddGameVerbs(DriveGame& game) {
     game.verbs["expect window"] = [](Driver& driver, PlayLine& line) { AwaitWindow(driver, line.Word()); };
     game.verbs["expect no window"] = [](Driver& driver, PlayLine&) { AwaitWindow(driver, ""); };
     game.verbs["expect save"] = ExpectSave;
+    game.verbs["expect client save"] = [](Driver& driver, PlayLine& line) { ExpectIn(driver, line, ReadClientSave); };
+    game.verbs["expect community"] = [](Driver& driver, PlayLine& line) { ExpectIn(driver, line, ReadCommunity); };
     game.verbs["print save"] = PrintSave;
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "client/characters/PlayerSettings.h"
+#include "client/community/chat/GetSocialManager.h"
 #include "client/designdata/BaseDataScriptable.h"
 #include "client/frame/ObjectFlagManager.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
@@ -228,6 +229,8 @@ Task<> StartMenu::StartGame() {
 
 Task<> StartMenu::LoadPlugins() {
     SetLoadingString(Texts::Initializing());
+    *s_currentStep = StartMenuStep::CommunityServiceInit;
+    GetSocialManager::Init();
     *s_currentStep = StartMenuStep::HostedServicesInit;
     co_await HostedServicesManager::Init();
     *s_currentStep = StartMenuStep::AdsController;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "client/community/GetSocialManager.h"
+#include "client/community/chat/GetSocialManager.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/services/HostedServicesManager.h"

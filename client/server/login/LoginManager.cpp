@@ -1,7 +1,7 @@
 #include "client/server/login/LoginManager.h"
 
 #include "client/characters/PlayerSettings.h"
-#include "client/community/GetSocialManager.h"
+#include "client/community/chat/GetSocialManager.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/recovery/ServerResolutionHandler.h"
 #include "client/frame/services/AnalyticsManager.h"

@@ -30,6 +30,8 @@ public:
     Vector2 Velocity() const { return m_momentum.velocity; }
     void SetVelocity(Vector2 velocity) { m_momentum.velocity = velocity; }
     void StopMovement();
+    /// How far the content is beyond its ends, as a pull leaves it: negative below the top, positive above the bottom.
+    Vector2 Overscroll() const { return m_shift - WithinEnds(m_shift); }
 
     /// With the normalised position.
     Event<Vector2> OnScrolled;

@@ -1,0 +1,102 @@
+#include "client/community/chat/ChatUtilities.h"
+
+#include "core/Format.h"
+#include "core/OrderedMap.h"
+#include "core/time/Clock.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/PerRun.h"
+#include "platform/services/CommunityImages.h"
+#include "platform/services/Service.h"
+#include "platform/ui/Image.h"
+
+namespace Velmor::ChatUtilities {
+namespace {
+
+/// A picture that is on its way has none yet.
+PerRun<OrderedMap<std::string, TextureRef>> s_textureDic;
+
+constexpr int64_t Minute = 60;
+constexpr int64_t Hour = 60 * Minute;
+constexpr int64_t Day = 24 * Hour;
+constexpr int64_t Week = 7 * Day;
+
+std::string ShortDate(DateTime date) {
+    return Format("{0:02}/{1:02}/{2:04}", date.Month(), date.Day(), date.Year());
+}
+
+} // namespace
+
+std::string ConvertTimestampToTimeAgoString(int64_t unixSeconds) {
+    const DateTime created(DateTime::UnixEpochTicks +
+                               std::clamp<int64_t>(unixSeconds, -DateTime::UnixEpochTicks / TimeSpan::TicksPerSecond,
+                                                   DateTime::MaxTicks / TimeSpan::TicksPerSecond) *
+                                   TimeSpan::TicksPerSecond,
+                           DateTimeKind::Utc);
+    const TimeSpan ago = TimeSpan::FromTicks(std::abs((Clock::Current().UtcNow() - created).Ticks()));
+    const int64_t seconds = ago.Ticks() / TimeSpan::TicksPerSecond;
+    if (seconds > 2 * Week) {
+        return ShortDate(created);
+    }
+    if (seconds < Minute) {
+        return ago.Seconds() == 1 ? "one second ago" : Format("{0} seconds ago", ago.Seconds());
+    }
+    if (seconds < 2 * Minute) {
+        return "a minute ago";
+    }
+    if (seconds < 45 * Minute) {
+        return Format("{0} minutes ago", ago.Minutes());
+    }
+    if (seconds < 90 * Minute) {
+        return "an hour ago";
+    }
+    if (seconds < Day) {
+        return Format("{0} hours ago", ago.Hours());
+    }
+    if (seconds < 2 * Day) {
+        return "yesterday";
+    }
+    if (seconds < Week) {
+        return Format("{0} days ago", ago.Days());
+    }
+    const int weeks = ago.Days() / 7;
+    return weeks < 2 ? "one week ago" : Format("{0} weeks ago", weeks);
+}
+
+Routine DownloadTextureAndDisplay(std::string url, Handle<TextureImage> image) {
+    if (!CommunityImages::IsFetchable(url)) {
+        Log::Info("ChatUtilities.DownloadTextureAndDisplay | Not an http or https address; nothing is fetched");
+        co_return;
+    }
+    while (s_textureDic->contains(url) && !s_textureDic->at(url)) {
+        co_await NextFrame();
+    }
+    TextureRef texture;
+    if (s_textureDic->contains(url)) {
+        texture = s_textureDic->at(url);
+    } else {
+        (*s_textureDic)[url] = nullptr;
+        const Task<TextureRef> download = Service<CommunityImages>::Get().Download(url);
+        co_await download.Completion();
+        if (download.Error()) {
+            Log::Error("ChatUtilities.DownloadTextureAndDisplay | Failed to download texture, reason: " +
+                       MessageOf(download.Error()));
+            s_textureDic->erase(url);
+        } else {
+            texture = download.Result();
+            (*s_textureDic)[url] = texture;
+        }
+    }
+    if (image) {
+        image->SetTexture(texture);
+    }
+}
+
+void ClearTextureDictionary() {
+    s_textureDic->clear();
+}
+
+int CachedTextureCount() {
+    return static_cast<int>(s_textureDic->size());
+}
+
+} // namespace Velmor::ChatUtilities

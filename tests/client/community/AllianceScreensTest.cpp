@@ -1,0 +1,125 @@
+#include "client/characters/PlayerSettings.h"
+#include "client/community/alliance/AllianceBigOrderDisplay.h"
+#include "client/community/alliance/AllianceMenu.h"
+#include "client/community/alliance/AlliancePopups.h"
+#include "client/community/alliance/SearchAlliancePopup.h"
+#include "client/frame/save/SaveManager.h"
+#include "client/ui/windows/WindowManager.h"
+#include "engine/data/resources/Resource.h"
+#include "engine/save/AllianceSaveData.h"
+#include "engine/save/ResourceSaveData.h"
+#include "engine/state/city/Alliance.h"
+#include "engine/state/resources/Inventory.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputField.h"
+#include "tests/support/client/GameTest.h"
+#include "tests/support/engine/TestDesign.h"
+
+namespace Velmor {
+namespace {
+
+class AllianceScreensTest : public GameTest {
+protected:
+    void SetUp() override { StartGame(); }
+
+    Alliance& Current() { return *AllianceSaveData::Instance().alliance; }
+
+    Ref<AllianceMember> AddMember(int playerId, const std::string& name, AllianceMemberStatus status) {
+        const Ref<AllianceMember> member = Current().AddNewMember(playerId, name, SaveManager::SaveInstance(), {});
+        member->accessControll = status;
+        return member;
+    }
+};
+
+TEST_F(AllianceScreensTest, AnAllianceWithoutANameShowsThePlayersAndKeepsTheOneGiven) {
+    ASSERT_EQ(Current().Name, "");
+    EXPECT_EQ(AllianceDisplayName(Current()), PlayerSettings::PlayerName() + " Alliance");
+    Current().Name = "Kettle Club";
+    EXPECT_EQ(AllianceDisplayName(Current()), "Kettle Club");
+}
+
+TEST_F(AllianceScreensTest, AdminsComeFirstAndOnlyTheyMayRemoveOthers) {
+    const Ref<AllianceMember> own = OwnMember(Current());
+    EXPECT_TRUE(RunsAlliance(Current(), own)) << "Alone, the player runs their alliance";
+    AddMember(7, "Hazel", AllianceMemberStatus::ADMIN);
+    AddMember(8, "Bram", AllianceMemberStatus::NONE);
+    EXPECT_FALSE(RunsAlliance(Current(), own));
+
+    WindowManager::Show<AllianceMenu>();
+    RunUntil([] { return WindowManager::GetExistingWindow<AllianceMenu>(true) && !WindowManager::IsLoadingWindow(); });
+    RunSeconds(1);
+    std::vector<std::string> names;
+    for (const Handle<AllianceMemberDisplay>& row : Named("AllianceMenu")->FindAllInChildren<AllianceMemberDisplay>()) {
+        if (row->Owner()->IsActiveInHierarchy()) {
+            names.push_back(row->Item()->playerName);
+        }
+    }
+    EXPECT_EQ(names.front(), "Hazel");
+    EXPECT_TRUE(Shows("Leave")) << "With others, the player may leave";
+    EXPECT_FALSE(Named("Rename")->IsActiveSelf()) << "Only an admin renames";
+}
+
+TEST_F(AllianceScreensTest, AnAdminIsAskedBeforeAMemberIsRemoved) {
+    OwnMember(Current())->accessControll = AllianceMemberStatus::ADMIN;
+    AddMember(8, "Bram", AllianceMemberStatus::NONE);
+    WindowManager::Show<AllianceMenu>();
+    RunUntil([] { return WindowManager::GetExistingWindow<AllianceMenu>(true) && !WindowManager::IsLoadingWindow(); });
+    RunSeconds(1);
+    EXPECT_TRUE(Named("Rename")->IsActiveSelf());
+
+    TapOn("Kick");
+    RunUntil([] { return Shows("Bram has brought 0 building tokens"); });
+    Named("KickPopup")->Require<AllianceKickPopup>()->Hide();
+    RunSeconds(1);
+    EXPECT_FALSE(Named("KickPopup")->IsActiveSelf());
+    EXPECT_TRUE(Current().GetMember(8));
+    EXPECT_TRUE(Shows("Bram"));
+}
+
+TEST_F(AllianceScreensTest, TheSearchTakesOneToTwentyCharactersThatAreNotAllSpaces) {
+    WindowManager::Show<SearchAlliancePopup>();
+    RunUntil([] {
+        return WindowManager::GetExistingWindow<SearchAlliancePopup>(true) && !WindowManager::IsLoadingWindow();
+    });
+    const Handle<SearchAlliancePopup> popup = WindowManager::GetExistingWindow<SearchAlliancePopup>(true);
+    const Handle<Button> search = Named("SearchButton")->Require<Button>();
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {"   ", false},
+        {"a", true},
+        {std::string(20, 'x'), true},
+        {std::string(21, 'x'), false},
+        {"éééééééééééééééééééé", true},
+    };
+    for (const auto& [text, allowed] : cases) {
+        popup->OnInputFieldChanged(text);
+        EXPECT_EQ(search->IsInteractable(), allowed) << text;
+    }
+}
+
+TEST_F(AllianceScreensTest, ABigOrderNamesItsClaimerAndWhatThePlayerHolds) {
+    AddMember(7, "Hazel", AllianceMemberStatus::NONE);
+    const auto good = std::ranges::find_if(Resource::instances.Values(), [](const Ptr<const Resource>& resource) {
+        return resource->type == ResourceType::CraftedItem;
+    });
+    ASSERT_NE(good, Resource::instances.Values().end());
+    const int goodId = (*good)->Id;
+    AllianceBigOrder order;
+    order.cost = Amount(goodId, 3, ItemQuality::Common);
+    EXPECT_EQ(AllianceBigOrderDisplay::StockText(order), "0") << "A good never held";
+    ResourceSaveData::Instance().inventory->AddResource(Amount(goodId, 2, ItemQuality::Rare));
+    EXPECT_EQ(AllianceBigOrderDisplay::StockText(order), "2");
+    order.cost = ResourceAmount(Resource::GetInstanceOrDefaultByString("gem"), 3);
+    EXPECT_EQ(AllianceBigOrderDisplay::StockText(order), "") << "Currencies have no stock line";
+
+    order.claimedByPlayer = 7;
+    EXPECT_EQ(AllianceBigOrderDisplay::ClaimerName(order), "Hazel");
+    order.claimedByPlayer = 99;
+    EXPECT_EQ(AllianceBigOrderDisplay::ClaimerName(order), "") << "A member who has left";
+    order.claimedByPlayer = PlayerSettings::PlayerID();
+    EXPECT_EQ(AllianceBigOrderDisplay::ClaimerName(order), "you");
+}
+
+} // namespace
+} // namespace Velmor

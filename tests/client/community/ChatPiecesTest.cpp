@@ -1,0 +1,114 @@
+#include <thread>
+
+#include "client/community/chat/ActivityElement.h"
+#include "client/community/chat/ChatUtilities.h"
+#include "client/community/chat/OpenChatButton.h"
+#include "platform/net/HttpMessage.h"
+#include "platform/render/Bitmap.h"
+#include "platform/services/CommunityImages.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/client/ClientTest.h"
+#include "tests/support/net/LoopbackListener.h"
+
+namespace Velmor {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ChatTextTest, ASizeTagAboveTheLargestComesDownToItAndAnythingElseStays) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<size=200>big</size>", "<size=50>big</size>"},
+        {"<size=99999999999>huge", "<size=50>huge"},
+        {"<size=99999999999999999999999999999999>", "<size=50>"},
+        {"<size=50>just</size> <size=12>small", "<size=50>just</size> <size=12>small"},
+        {"<size=200>a<size=200>b<size=300>c", "<size=50>a<size=50>b<size=50>c"},
+        {"<size=+80>up", "<size=50>up"},
+        {"<size=150%>", "<size=50>"},
+        {"<size=abc>no number", "<size=abc>no number"},
+        {"<size=900 and never closed", "<size=900 and never closed"},
+        {"<size=><size=", "<size=><size="},
+        {"plain text, no tags", "plain text, no tags"},
+        {"", ""},
+    };
+    for (const auto& [text, capped] : cases) {
+        EXPECT_EQ(ActivityElement::CapTextSizes(text, 50), capped) << text;
+    }
+}
+
+TEST(ChatTextTest, TheBadgeCountsToTenAndThenSaysThereAreMore) {
+    EXPECT_EQ(OpenChatButton::BadgeText(1), "1");
+    EXPECT_EQ(OpenChatButton::BadgeText(10), "10");
+    EXPECT_EQ(OpenChatButton::BadgeText(11), "10+");
+    EXPECT_EQ(OpenChatButton::BadgeText(5000), "10+");
+}
+
+class ChatTimesTest : public ClientTest {};
+
+TEST_F(ChatTimesTest, SaysHowLongAgoAPostWasWritten) {
+    const int64_t now = (clock.UtcNow().Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+    const std::pair<int64_t, std::string> cases[] = {
+        {0, "0 seconds ago"},       {1, "one second ago"},       {59, "59 seconds ago"},
+        {100, "a minute ago"},      {44 * 60, "44 minutes ago"}, {60 * 60, "an hour ago"},
+        {90 * 60, "1 hours ago"},   {23 * 3600, "23 hours ago"}, {30 * 3600, "yesterday"},
+        {3 * 86400, "3 days ago"},  {8 * 86400, "one week ago"}, {14 * 86400, "2 weeks ago"},
+        {15 * 86400, "04/21/2024"}, {-30, "30 seconds ago"},
+    };
+    for (const auto& [ago, text] : cases) {
+        EXPECT_EQ(ChatUtilities::ConvertTimestampToTimeAgoString(now - ago), text) << ago;
+    }
+    // A peer's time may be anything at all.
+    EXPECT_EQ(ChatUtilities::ConvertTimestampToTimeAgoString(INT64_MAX), "12/31/9999");
+    EXPECT_EQ(ChatUtilities::ConvertTimestampToTimeAgoString(INT64_MIN), "01/01/0001");
+}
+
+/// The avatars come from addresses that other players give.
+class CommunityImagesTest : public ClientTest {
+protected:
+    std::string FailureOf(const std::string& url) {
+        const Task<TextureRef> task = images->Download(url);
+        while (!task.IsCompleted()) {
+            RunFrames();
+            server.Poll();
+            std::this_thread::sleep_for(200us);
+        }
+        return task.Error() ? MessageOf(task.Error()) : "";
+    }
+
+    ScratchFolder scratch;
+    WireAnswer answer;
+    std::vector<ReceivedRequest> received;
+    LoopbackListener server{[this](const ReceivedRequest& request) {
+        received.push_back(request);
+        return answer;
+    }};
+    Ref<CommunityImages> images = CommunityImages::MakeLocal();
+};
+
+TEST_F(CommunityImagesTest, FetchesOnlyHttpAndHttpsAddresses) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.com/a.png", "/etc/passwd",
+                            "data:image/png;base64,AAAA", "", "http://", "https//example.com/a.png"}) {
+        EXPECT_FALSE(CommunityImages::IsFetchable(url)) << url;
+        EXPECT_THROW(images->Download(url).Result(), ArgumentException) << url;
+    }
+    EXPECT_TRUE(CommunityImages::IsFetchable("https://example.com/a.png"));
+    EXPECT_TRUE(CommunityImages::IsFetchable(server.Address() + "avatar.png"));
+}
+
+TEST_F(CommunityImagesTest, ShowsAPictureSendsNoCredentialAndRefusesOneTooLarge) {
+    WritePng(Bitmap::Blank({8, 8}), scratch / "avatar.png");
+    answer = WireAnswer::Ok(scratch.Read("avatar.png"));
+    EXPECT_EQ(FailureOf(server.Address() + "avatar.png"), "");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Header("authorization"), "");
+    EXPECT_EQ(received[0].Header("cookie"), "");
+
+    answer = WireAnswer::Ok(std::string(CommunityImages::MaxImageBytes + 1, 'x'));
+    EXPECT_NE(FailureOf(server.Address() + "big.png"), "");
+    answer = WireAnswer::Ok("not a picture at all");
+    EXPECT_NE(FailureOf(server.Address() + "bad.png"), "");
+    answer = {.code = 404, .reason = "Not Found"};
+    EXPECT_NE(FailureOf(server.Address() + "gone.png"), "");
+}
+
+} // namespace
+} // namespace Velmor
