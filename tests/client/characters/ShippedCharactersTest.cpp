@@ -75,6 +75,17 @@ TEST_F(ShippedCharactersTest, ANewPlayerIsDressedInTheStarterClothesOnTheRig) {
     EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
+TEST_F(ShippedCharactersTest, APartWithoutAColourYetShowsItsOwn) {
+    const Handle<PlayerAvatarEditorMB> builder =
+        Make(R"(<Customer_ModelController/>)")->Require<PlayerAvatarEditorMB>();
+    builder->Initialize(MakeRef<PlayerAvatar>());
+    builder->ApplyAvatarPart(AvatarPart::instances["head_human"], nullptr, true);
+    RunUntil([&] { return !builder->IsLoadingParts(); });
+    const Handle<MeshRenderer> face = builder->ShownPart(AvatarPartType::Head)->FindInChildren<MeshRenderer>();
+    ASSERT_EQ(face->SharedMaterial(0).Name(), "Skin");
+    EXPECT_EQ(face->SharedMaterial(0).GetColor("_MidtoneColor").ToHexRgb(), "F4CBA4");
+}
+
 TEST_F(ShippedCharactersTest, NoTwoCustomerLooksAreAlikeAndEachDressesWhole) {
     std::vector<Ptr<const CustomerPresetScriptable>> presets;
     for (const auto& asset : BaseDataScriptableCollection::Instance()->m_baseDataScriptables) {
