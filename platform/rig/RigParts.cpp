@@ -23,6 +23,8 @@ Handle<SceneObject> MakeSkinnedModel(std::string_view key, Ptr<Transform> parent
         if (transform->Parent() == made->GetTransform()) {
             continue;
         }
+        // The parts of a character are many small meshes, each moving with its bone.
+        renderer->SetMerged(true);
         const Handle<BoneSkin> skin = renderer->Owner()->Add<BoneSkin>();
         skin->SetRootBone(root);
         skin->SetBones({transform->Parent()});
