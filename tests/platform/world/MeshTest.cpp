@@ -139,6 +139,44 @@ TEST_F(MeshTest, AWallHalfwayThroughItsFadeIsHalfSeeThroughAndDrawnAfterTheOpaqu
     EXPECT_EQ(LitBatches()[0].instanceCount, 2);
 }
 
+TEST_F(MeshTest, AFadingModelShowsOnlyItsNearestFacesNotTheOutlinesAndShapesInsideIt) {
+    host.Resize({108, 192});
+    const Handle<Camera> camera =
+        Make(R"(<Camera perspective="true" fieldOfView="30" position="0,1.8,-5" background="#000"/>)")
+            ->Require<Camera>();
+    MakeCube("Behind", {0, 1.8f, 3}, {0, 0, 1, 1}, "Default", {8, 8, 0.2f});
+    // The wall's plaster, with its outline, and the wainscot standing out from it below.
+    const Handle<SceneObject> wall = SceneObject::Create("Wall");
+    wall->GetTransform()->SetLocalScale(Vector3(4));
+    wall->Add<MeshRenderer>()->SetMesh("wall", "Body");
+    const Handle<WallFade> fade = wall->Add<WallFade>();
+    std::vector<Vector2> points;
+    for (const Vector3& at : {Vector3(0, 0.65f, 0.17f), Vector3(0.1f, 0.17f, 0.155f), Vector3(-0.1f, 0.34f, 0.17f)}) {
+        points.emplace_back(camera->WorldToScreen(at * 4.0f));
+    }
+    const auto colors = [&] {
+        const Bitmap screen = Display::Current().Capture();
+        std::vector<Color> found;
+        for (const Vector2& point : points) {
+            found.push_back(screen.At(static_cast<int>(point.x), static_cast<int>(point.y)));
+        }
+        return found;
+    };
+    const std::vector<Color> solid = colors();
+    fade->SetShown(false);
+    const std::vector<Color> behind = colors();
+    fade->SetShown(true);
+    fade->FadeOut();
+    RunSeconds(0.1);
+    const std::vector<Color> half = colors();
+    for (size_t index = 0; index < points.size(); ++index) {
+        EXPECT_GT(solid[index].r, 0.4f) << index;
+        EXPECT_NEAR(half[index].r, (solid[index].r + behind[index].r) / 2, 0.03f) << index;
+        EXPECT_NEAR(half[index].g, (solid[index].g + behind[index].g) / 2, 0.03f) << index;
+        EXPECT_NEAR(half[index].b, (solid[index].b + behind[index].b) / 2, 0.03f) << index;
+    }
+}
+
 TEST_F(MeshTest, ThePreviewTextureHoldsTheCharacterAndNothingOfTheScene) {
     MakeCamera(R"(cullingMask="[Default]")");
     MakeCube("Floor", {0, -0.6f, 0}, {1, 0, 0, 1}, "Default", {30, 0.2f, 30});
