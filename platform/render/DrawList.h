@@ -19,8 +19,8 @@ struct Lighting {
     /// Towards the sun, which shines from the upper left of the shop's first view.
     Vector3 towardsSun = glm::normalize(Vector3(-0.55f, 1, -0.45f));
     Color sun = Color::White;
-    /// Tints the side away from the sun.
-    Color sky{0.88f, 0.8f, 0.88f, 1};
+    /// Tints the side away from the sun: warm, as the light in a room of wood and plaster is.
+    Color sky{1, 0.92f, 0.84f, 1};
     Vector3 eye;
     /// For an orthographic camera; then every ray of the eye runs this way.
     std::optional<Vector3> viewDirection;

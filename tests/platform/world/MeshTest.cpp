@@ -177,6 +177,39 @@ TEST_F(MeshTest, AFadingModelShowsOnlyItsNearestFacesNotTheOutlinesAndShapesInsi
     }
 }
 
+TEST_F(MeshTest, AWallKeepsItsWarmPlasterTurnedAwayFromTheSunAndSeenEdgeOn) {
+    host.Resize({108, 192});
+    const Handle<Camera> camera =
+        Make(R"(<Camera perspective="true" fieldOfView="30" background="#000"/>)")->Require<Camera>();
+    const Handle<Transform> sun = Make(R"(<Light/>)")->GetTransform();
+    const Handle<SceneObject> wall = SceneObject::Create("Wall");
+    wall->GetTransform()->SetLocalScale(Vector3(4));
+    wall->Add<MeshRenderer>()->SetMesh("wall", "Body");
+    // The middle of the plaster, whose face looks along -z.
+    const Vector3 plaster = Vector3(0, 0.65f, 0.17f) * 4.0f;
+    const auto seenFrom = [&](float yaw) {
+        const Quaternion turn = FromEulerAngles({0, yaw, 0});
+        camera->GetTransform()->SetLocalPosition(plaster - turn * Vector3(0, 0, 6));
+        camera->GetTransform()->SetLocalRotation(turn);
+        return ColorAt(54, 96);
+    };
+    for (const float sunYaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        sun->SetLocalRotation(FromEulerAngles({50, sunYaw, 0}));
+        const Color facing = seenFrom(0);
+        // Cream, or a deeper cream in the shade, never a grey with more blue than green in it.
+        EXPECT_GT(facing.r, facing.g) << sunYaw;
+        EXPECT_GT(facing.g, facing.b + 0.08f) << sunYaw;
+        EXPECT_GT(facing.r, 0.7f) << sunYaw;
+        // Seen nearly edge-on, the same face in the same light shows the same colour: no rim darkens it.
+        for (const float yaw : {-75.0f, 75.0f}) {
+            const Color aslant = seenFrom(yaw);
+            EXPECT_NEAR(aslant.r, facing.r, 0.04f) << sunYaw << " " << yaw;
+            EXPECT_NEAR(aslant.g, facing.g, 0.04f) << sunYaw << " " << yaw;
+            EXPECT_NEAR(aslant.b, facing.b, 0.04f) << sunYaw << " " << yaw;
+        }
+    }
+}
+
 TEST_F(MeshTest, ThePreviewTextureHoldsTheCharacterAndNothingOfTheScene) {
     MakeCamera(R"(cullingMask="[Default]")");
     MakeCube("Floor", {0, -0.6f, 0}, {1, 0, 0, 1}, "Default", {30, 0.2f, 30});
