@@ -293,6 +293,30 @@ TEST_F(MeshTest, ABakedModelKeepsItsBonesPartsAndColoursAndItsShadowIsAnOverlay)
     EXPECT_THROW(LoadModel("../models/stand_in"), KeyNotFoundException);
 }
 
+TEST_F(MeshTest, FurnitureFacesPlusZAsCharactersDo) {
+    // Where a colour of the model lies, along z from the middle of its mesh: in front or behind.
+    struct Case {
+        std::string_view model;
+        std::string_view node;
+        std::string_view material;
+        float side;
+    };
+    for (const auto& [key, node, material, side] :
+         {Case{"counter", "Counter", "dark", 1}, Case{"bookshelf", "Shelf", "inside", -1},
+          Case{"human_head", "Face", "eye", 1}}) {
+        const std::shared_ptr<const ModelData> model = LoadModel(key);
+        const Mesh& mesh = *model->meshes.at(model->nodes.at(model->FindNode(node)).mesh);
+        const auto part = std::ranges::find_if(
+            mesh.Parts(), [&](const Mesh::Part& each) { return model->materials.at(each.material).name == material; });
+        ASSERT_NE(part, mesh.Parts().end()) << key;
+        Extent extent;
+        for (const std::uint32_t index : std::span(mesh.Indices()).subspan(part->firstIndex, part->indexCount)) {
+            extent = extent.Including(mesh.Vertices()[index].position);
+        }
+        EXPECT_GT((extent.Centre().z - mesh.Bounds().Centre().z) * side, 0.05f) << key;
+    }
+}
+
 TEST_F(MeshTest, AMainTextureShowsOnTheFacesAndCanBeSwappedForEachRenderer) {
     MakeCamera();
     const auto plain = [](std::array<std::uint8_t, 4> texel) {
