@@ -446,6 +446,19 @@ TEST_F(MeshTest, AMaterialInATemplateNamesItsShaderAndKeepsItWhenWritten) {
     EXPECT_EQ(lit->SharedMaterial().GetShader(), Material::Shader::Lit);
     EXPECT_EQ(Clone(lit)->SharedMaterial().GetShader(), Material::Shader::Lit);
     EXPECT_THROW(Make(R"(<MeshRenderer model="stand_in" mesh="Face" materials="[shader=Sprite]"/>)"), ContentException);
+
+    // A picture goes by its key, and comes back with the copy.
+    const Handle<MeshRenderer> pictured = Make(R"(<MeshRenderer model="floor_tile" mesh="Floor"
+                              materials="[shader=Lit; _MainTex=floor_planks; _BaseColor=#f00]"/>)")
+                                              ->Require<MeshRenderer>();
+    for (const Handle<MeshRenderer>& renderer : {pictured, Clone(pictured)}) {
+        const Material& material = renderer->SharedMaterial();
+        ASSERT_TRUE(material.MainTexture());
+        EXPECT_EQ(material.MainTexture()->key, "floor_planks");
+        EXPECT_EQ(material.GetColor(Material::BaseColor).ToHexRgb(), "FF0000");
+    }
+    EXPECT_THROW(Make(R"(<MeshRenderer model="floor_tile" mesh="Floor" materials="[_MainTex=no_such_picture]"/>)"),
+                 ContentException);
 }
 
 } // namespace
