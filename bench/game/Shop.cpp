@@ -190,7 +190,7 @@ void WriteRoomPictures(const std::filesystem::path& folder, PixelSize size) {
     SilentAudioDevice audio{FrameTime::Monotonic};
     World world({host, files, audio, FindContentFolder()});
     Catalogue::Current().AddTemplate("TestRoom",
-                                     ReadWholeFile(KETTLEWICK_BENCH_DIR "/../tests/platform/world/TestRoom.xml"));
+                                     ReadWholeFile(KETTLEWICK_BENCH_DIR "/../tests/platform/room/TestRoom.xml"));
     Scenes::Open("TestRoom");
     world.RunFrame(FrameSeconds);
     const Handle<Camera> preview = FindObject("PreviewCamera")->Require<Camera>();
