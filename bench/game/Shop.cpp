@@ -201,7 +201,10 @@ void WriteRoomPictures(const std::filesystem::path& folder, PixelSize size) {
         const Quaternion turn = FromEulerAngles({45, yaw, 0});
         camera->SetLocalPosition(middle - turn * Vector3(0, 0, 9));
         camera->SetLocalRotation(turn);
-        world.RunFrame(FrameSeconds);
+        // Long enough for the walls that the camera now faces to fade out.
+        for (int frame = 0; frame < 20; ++frame) {
+            world.RunFrame(FrameSeconds);
+        }
         WritePng(Display::Current().Capture(),
                  folder / fmt::format("room_{}x{}_yaw{}.png", size.width, size.height, static_cast<int>(yaw)));
     }
@@ -215,6 +218,10 @@ void WriteShopPictures(const std::filesystem::path& folder) {
     for (const PixelSize size : {Screen, PixelSize{1080, 1920}}) {
         OffscreenHost host(size);
         ShopWorld shop(host);
+        // The characters spread out from where they start along the lower wall.
+        for (int frame = 0; frame < 300; ++frame) {
+            shop.world.RunFrame(FrameSeconds);
+        }
         for (const float yaw : {30.0f, 120.0f, 210.0f, 300.0f}) {
             shop.shop.LookFrom(yaw);
             shop.world.RunFrame(FrameSeconds);
