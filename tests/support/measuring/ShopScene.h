@@ -90,13 +90,16 @@ inline ShopScene MakeShopScene(int tiles = 18, int furniture = 60, int figures =
     }
     static constexpr std::array<const char*, 3> Kinds{"counter", "bookshelf", "round_table"};
     std::vector<Box> taken;
+    // In rows on every other tile, with walks between them, leaving the walls and the door free; the counters, two
+    // tiles long, lie along their rows.
+    const int perRow = (tiles - 1) / 2;
     for (int index = 0; index < furniture; ++index) {
-        // Spread over the floor in rows, leaving the walls and the door free.
-        const int x = 1 + (index * 7) % (tiles - 2);
-        const int y = 1 + (index * 7 / (tiles - 2) * 3 + index % 3) % (tiles - 2);
+        const int x = 1 + 2 * (index % perRow);
+        const int y = 1 + 2 * (index / perRow % perRow);
+        const size_t kind = static_cast<size_t>(index + index / perRow) % Kinds.size();
+        const float yaw = kind == 0 ? 180.0f * static_cast<float>(index % 2) : 90.0f * static_cast<float>(index % 4);
         const Handle<SceneObject> piece =
-            Instantiate(Kinds[static_cast<size_t>(index) % Kinds.size()], floor,
-                        Placement{tileMiddle(x, y), FromEulerAngles({0, 90.0f * static_cast<float>(index % 4), 0})});
+            Instantiate(Kinds[kind], floor, Placement{tileMiddle(x, y), FromEulerAngles({0, yaw, 0})});
         const Box& bounds = piece->Require<NavObstacle>()->Bounds();
         taken.push_back(Extent{bounds.center - bounds.size / 2.0f, bounds.center + bounds.size / 2.0f}
                             .Transformed(piece->GetTransform()->LocalToWorld())
