@@ -19,12 +19,12 @@ Handle<SceneObject> MakeSkinnedModel(std::string_view key, Ptr<Transform> parent
     }
     const Handle<Transform> root = nodes.front();
     for (const Handle<MeshRenderer>& renderer : made->FindAllInChildren<MeshRenderer>(Inactive::Include)) {
+        // The parts of a character are many small meshes, most of them moving with a bone.
+        renderer->SetMerged(true);
         const Ptr<Transform> transform = renderer->GetTransform();
         if (transform->Parent() == made->GetTransform()) {
             continue;
         }
-        // The parts of a character are many small meshes, each moving with its bone.
-        renderer->SetMerged(true);
         const Handle<BoneSkin> skin = renderer->Owner()->Add<BoneSkin>();
         skin->SetRootBone(root);
         skin->SetBones({transform->Parent()});

@@ -98,7 +98,6 @@ TEST_F(ShopSceneTest, TheCharactersWalkFromTileToTileRoundTheFurnitureInsideTheW
         furniture.push_back(piece->Owner()->FindAllInChildren<MeshRenderer>().front()->WorldBounds());
     }
     ASSERT_EQ(furniture.size(), 60);
-    const size_t callsBefore = Display::Current().Record().DrawCallCount();
     // The walls stand on the outer edges of the outer tiles.
     const float far = 17 * 0.5f + 0.25f;
     std::vector<int> walkedWhileWalking(shop.figures.size());
@@ -124,8 +123,21 @@ TEST_F(ShopSceneTest, TheCharactersWalkFromTileToTileRoundTheFurnitureInsideTheW
         EXPECT_GE(shop.figures[index]->Owner()->Require<Wanderer>()->Arrivals(), 1) << index;
         EXPECT_GT(walkedWhileWalking[index], 0) << index;
     }
-    // However many characters, their parts add a call or two.
-    EXPECT_LE(Display::Current().Record().DrawCallCount(), callsBefore + 2);
+    // However many characters, all their parts are drawn in two calls, the shadows' and the rest's, and nothing of
+    // theirs goes by instances.
+    const DrawList& list = Display::Current().Record();
+    EXPECT_EQ(std::ranges::count_if(list.LitBatches(), &DrawList::LitBatch::IsMerged), 2);
+    std::set<const Mesh*> parts;
+    for (const Handle<NavAgent>& figure : shop.figures) {
+        for (const Handle<MeshRenderer>& renderer : figure->Owner()->FindAllInChildren<MeshRenderer>()) {
+            parts.insert(renderer->GetMesh().get());
+        }
+    }
+    ASSERT_GT(parts.size(), 20);
+    for (const DrawList::LitBatch& batch : list.LitBatches()) {
+        EXPECT_TRUE(batch.IsMerged() || !parts.contains(batch.mesh.get())) << batch.mesh->Name();
+    }
+    EXPECT_LE(list.DrawCallCount(), 40);
 }
 
 } // namespace
