@@ -26,6 +26,7 @@ namespace {
 constexpr PixelSize Screen{540, 960};
 constexpr int TurningFrames = 1'000;
 constexpr int DrawnFrames = 60;
+constexpr int AllocationFrames = 600;
 constexpr double FrameSeconds = 1.0 / 60;
 
 /// The camera turns once round the shop in this many frames.
@@ -43,7 +44,6 @@ struct ShopWorld {
     ShopScene shop;
 
     const DrawList& Frame(int frame) {
-        shop.Walk(static_cast<float>(FrameSeconds));
         shop.LookFrom(YawAt(frame));
         world.RunFrame(FrameSeconds);
         return Display::Current().Record();
@@ -60,6 +60,15 @@ public:
         std::vector<Vector3> corners;
         std::vector<std::uint32_t> indices;
         for (const DrawList::LitBatch& batch : list.LitBatches()) {
+            if (batch.IsMerged()) {
+                for (const std::uint32_t index : list.MergedIndices().subspan(batch.firstIndex, batch.indexCount)) {
+                    const LitVertex& vertex = list.MergedVertices()[index];
+                    indices.push_back(static_cast<std::uint32_t>(corners.size() / 2));
+                    corners.push_back(vertex.position);
+                    corners.push_back(vertex.normal);
+                }
+                continue;
+            }
             const Mesh::Part& part = batch.mesh->Parts()[batch.part];
             for (const LitInstance& instance : list.LitInstances().subspan(batch.firstInstance, batch.instanceCount)) {
                 const Matrix4 toWorld =
@@ -131,10 +140,14 @@ void PrintShopFigures() {
     for (int frame = 0; frame < TurningFrames; ++frame) {
         cpu.push_back(CpuMilliseconds([&] { drawCalls = std::max(drawCalls, shop.Frame(frame).DrawCallCount()); }));
     }
-    const double allocations = static_cast<double>(CountAllocations([&] {
-        shop.world.RunFrame(FrameSeconds);
-        Display::Current().Record();
-    }));
+    // The characters keep walking, arriving and heading on: the most that any frame of theirs allocates.
+    size_t allocations = 0;
+    for (int frame = 0; frame < AllocationFrames; ++frame) {
+        allocations = std::max(allocations, CountAllocations([&] {
+                                   shop.world.RunFrame(FrameSeconds);
+                                   Display::Current().Record();
+                               }));
+    }
 
     WindowHost ourWindow("", Screen);
     Renderer renderer(ourWindow, World::ContentFolder());
@@ -158,7 +171,7 @@ void PrintShopFigures() {
     PrintFigure("shop_draw_calls", static_cast<double>(drawCalls), "calls");
     PrintFigure("shop_frame_cpu_p99_ms", Percentile(cpu, 99), "ms");
     PrintFigure("shop_frame_ratio", Median(ours) / Median(bare), "x");
-    PrintFigure("shop_idle_frame_allocations", allocations, "allocations");
+    PrintFigure("shop_idle_frame_allocations", static_cast<double>(allocations), "allocations");
 }
 
 Handle<SceneObject> FindObject(std::string_view name) {
@@ -177,7 +190,7 @@ void WriteRoomPictures(const std::filesystem::path& folder, PixelSize size) {
     SilentAudioDevice audio{FrameTime::Monotonic};
     World world({host, files, audio, FindContentFolder()});
     Catalogue::Current().AddTemplate("TestRoom",
-                                     ReadWholeFile(KETTLEWICK_BENCH_DIR "/../tests/platform/world/TestRoom.xml"));
+                                     ReadWholeFile(KETTLEWICK_BENCH_DIR "/../tests/platform/room/TestRoom.xml"));
     Scenes::Open("TestRoom");
     world.RunFrame(FrameSeconds);
     const Handle<Camera> preview = FindObject("PreviewCamera")->Require<Camera>();
@@ -188,7 +201,10 @@ void WriteRoomPictures(const std::filesystem::path& folder, PixelSize size) {
         const Quaternion turn = FromEulerAngles({45, yaw, 0});
         camera->SetLocalPosition(middle - turn * Vector3(0, 0, 9));
         camera->SetLocalRotation(turn);
-        world.RunFrame(FrameSeconds);
+        // Long enough for the walls that the camera now faces to fade out.
+        for (int frame = 0; frame < 20; ++frame) {
+            world.RunFrame(FrameSeconds);
+        }
         WritePng(Display::Current().Capture(),
                  folder / fmt::format("room_{}x{}_yaw{}.png", size.width, size.height, static_cast<int>(yaw)));
     }
@@ -202,6 +218,10 @@ void WriteShopPictures(const std::filesystem::path& folder) {
     for (const PixelSize size : {Screen, PixelSize{1080, 1920}}) {
         OffscreenHost host(size);
         ShopWorld shop(host);
+        // The characters spread out from where they start along the lower wall.
+        for (int frame = 0; frame < 300; ++frame) {
+            shop.world.RunFrame(FrameSeconds);
+        }
         for (const float yaw : {30.0f, 120.0f, 210.0f, 300.0f}) {
             shop.shop.LookFrom(yaw);
             shop.world.RunFrame(FrameSeconds);

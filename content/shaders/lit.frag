@@ -35,8 +35,10 @@ vec3 Ramp(vec3 shadow, vec3 midtone, vec3 highlight, float light) {
     return mix(mix(shadow, midtone, toMidtone), highlight, toHighlight);
 }
 
+// The side away from the sun: a deeper tone of the fill in the sky's colour, which is warm unless a Light says
+// otherwise, so that plaster and wood keep their colour however they are turned.
 vec3 ShadowOf(vec3 fill) {
-    return fill * u_sky * 0.8;
+    return fill * u_sky * 0.86;
 }
 
 vec3 RampOf(vec3 fill, float light) {
@@ -82,8 +84,13 @@ void main() {
     }
     color *= u_sun;
 
+    // The rim follows the outline of what is rounded: where the surface turns away from the eye and bends as it does,
+    // a turn of the normal per unit of the world as sharp as a head's. A broad face seen edge-on, such as a wall, bends
+    // hardly at all and keeps its colour.
     float edge = 1.0 - max(dot(normal, towardsEye), 0.0);
-    float rim = smoothstep(0.6, 0.78, edge);
+    float bendAcross = length(dFdx(normal)) / max(length(dFdx(v_position)), 1e-5);
+    float bendUp = length(dFdy(normal)) / max(length(dFdy(v_position)), 1e-5);
+    float rim = smoothstep(0.6, 0.78, edge) * smoothstep(1.5, 4.0, max(bendAcross, bendUp));
     color = mix(color, dark * 0.6, rim * 0.85);
     o_color = vec4(color * alpha, alpha);
 }

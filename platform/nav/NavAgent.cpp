@@ -37,8 +37,8 @@ bool NavAgent::SetDestination(Vector3 point) {
     Navigation::Current().Refresh();
     const NavMesh& mesh = Navigation::Current().Mesh();
     // Floor that is walled or furnished off from where it stands is no goal: the walk ends as near as it can come.
-    const std::vector<Vector3> walk = mesh.FindPath(GetTransform()->Position(), point);
-    std::optional<Vector3> onFloor = walk.empty() ? mesh.NearestPoint(point, NearReach) : walk.back();
+    std::optional<Vector3> onFloor = mesh.NearestReachable(GetTransform()->Position(), point);
+    onFloor = onFloor ? onFloor : mesh.NearestPoint(point, NearReach);
     onFloor = onFloor ? onFloor : mesh.NearestPoint(point, FarReach);
     if (!onFloor) {
         return false;

@@ -121,6 +121,29 @@ std::pair<Vector3, Vector3> ReachOf(const CarvedBox& box, float radius) {
     return {box.center - Vector3(across, box.halfSize.y, across), box.center + Vector3(across, box.halfSize.y, across)};
 }
 
+/// The polygons of a shortest walk towards the goal, and where it starts and ends on them; none where either end is
+/// off the floor.
+int FindPolygons(const NavMesh& mesh, const dtQueryFilter& filter, Vector3 from, Vector3 to,
+                 std::array<dtPolyRef, MaxPathPolygons>& polygons, Vector3& start, Vector3& end) {
+    const dtPolyRef startPolygon = static_cast<dtPolyRef>(mesh.PolygonNear(from, FloorGrid::TileSize, start));
+    dtPolyRef endPolygon = static_cast<dtPolyRef>(mesh.PolygonNear(to, 2, end));
+    if (endPolygon == 0) {
+        endPolygon = static_cast<dtPolyRef>(mesh.PolygonNear(to, 50, end));
+    }
+    if (startPolygon == 0 || endPolygon == 0) {
+        return 0;
+    }
+    const dtNavMeshQuery& query = mesh.Query();
+    int polygonCount = 0;
+    query.findPath(startPolygon, endPolygon, &start.x, &end.x, &filter, polygons.data(), &polygonCount,
+                   MaxPathPolygons);
+    // Short of the goal, the walk ends at the nearest point of the last polygon it reaches.
+    if (polygonCount > 0 && polygons[polygonCount - 1] != endPolygon) {
+        query.closestPointOnPoly(polygons[polygonCount - 1], &end.x, &end.x, nullptr);
+    }
+    return polygonCount;
+}
+
 } // namespace
 
 struct NavMesh::Detours {
@@ -269,37 +292,32 @@ std::optional<Vector3> NavMesh::NearestPoint(Vector3 point, float reach) const {
 }
 
 std::vector<Vector3> NavMesh::FindPath(Vector3 from, Vector3 to) const {
+    std::array<dtPolyRef, MaxPathPolygons> polygons{};
     Vector3 start;
     Vector3 end;
-    const dtPolyRef startPolygon = static_cast<dtPolyRef>(PolygonNear(from, FloorGrid::TileSize, start));
-    dtPolyRef endPolygon = static_cast<dtPolyRef>(PolygonNear(to, 2, end));
-    if (endPolygon == 0) {
-        endPolygon = static_cast<dtPolyRef>(PolygonNear(to, 50, end));
-    }
-    if (startPolygon == 0 || endPolygon == 0) {
-        return {};
-    }
-    const dtNavMeshQuery& query = *m_detours->query;
-    std::array<dtPolyRef, MaxPathPolygons> polygons{};
-    int polygonCount = 0;
-    query.findPath(startPolygon, endPolygon, &start.x, &end.x, &m_detours->filter, polygons.data(), &polygonCount,
-                   MaxPathPolygons);
+    const int polygonCount = FindPolygons(*this, m_detours->filter, from, to, polygons, start, end);
     if (polygonCount == 0) {
         return {};
     }
-    // Short of the goal, the walk ends at the nearest point of the last polygon it reaches.
-    if (polygons[polygonCount - 1] != endPolygon) {
-        query.closestPointOnPoly(polygons[polygonCount - 1], &end.x, &end.x, nullptr);
-    }
     std::array<float, MaxCorners * 3> corners{};
     int cornerCount = 0;
-    query.findStraightPath(&start.x, &end.x, polygons.data(), polygonCount, corners.data(), nullptr, nullptr,
-                           &cornerCount, MaxCorners);
+    m_detours->query->findStraightPath(&start.x, &end.x, polygons.data(), polygonCount, corners.data(), nullptr,
+                                       nullptr, &cornerCount, MaxCorners);
     std::vector<Vector3> path;
     for (int corner = 0; corner < cornerCount; ++corner) {
         path.emplace_back(corners[corner * 3], corners[corner * 3 + 1], corners[corner * 3 + 2]);
     }
     return path;
+}
+
+std::optional<Vector3> NavMesh::NearestReachable(Vector3 from, Vector3 to) const {
+    std::array<dtPolyRef, MaxPathPolygons> polygons{};
+    Vector3 start;
+    Vector3 end;
+    if (FindPolygons(*this, m_detours->filter, from, to, polygons, start, end) == 0) {
+        return std::nullopt;
+    }
+    return end;
 }
 
 dtNavMesh& NavMesh::Detour() const {

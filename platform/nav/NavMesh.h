@@ -59,6 +59,8 @@ public:
     /// The corners of a shortest walk, both ends included, to the point nearest the goal that can be reached from
     /// `from`. Empty where `from` is not on the floor.
     std::vector<Vector3> FindPath(Vector3 from, Vector3 to) const;
+    /// The end of that walk, found without taking memory; none where `from` is not on the floor.
+    std::optional<Vector3> NearestReachable(Vector3 from, Vector3 to) const;
 
     // For the crowd.
     dtNavMesh& Detour() const;

@@ -5,10 +5,19 @@
 #include "platform/math/Random.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/FrameTime.h"
+#include "platform/scene/PerRun.h"
 #include "platform/scene/SceneCodecs.h"
 #include "platform/scene/World.h"
 
 namespace Velmor {
+namespace {
+
+Roster<Wanderer>& Wanderers() {
+    static const PerRun<Roster<Wanderer>> wanderers;
+    return *wanderers;
+}
+
+} // namespace
 
 void Wanderer::Describe(Type<Wanderer>& type) {
     type.Base<Component>()
@@ -20,6 +29,14 @@ void Wanderer::Describe(Type<Wanderer>& type) {
 
 void Wanderer::OnWake() {
     m_agent = Require<NavAgent>();
+}
+
+void Wanderer::OnEnable() {
+    Wanderers().Add(*this);
+}
+
+void Wanderer::OnDisable() {
+    Wanderers().Remove(*this);
 }
 
 void Wanderer::Update() {
@@ -43,17 +60,17 @@ void Wanderer::Update() {
 
 void Wanderer::HeadOn() {
     // Never the spot it stands at, nor one that another is heading for or standing at.
-    const std::vector<Handle<Wanderer>> wanderers = World::FindAll<Wanderer>();
-    std::vector<Handle<Transform>> free;
+    const std::vector<Wanderer*>& wanderers = Wanderers().All();
+    m_free.clear();
     for (const Handle<Transform>& spot : m_spots->Children()) {
-        if (std::ranges::none_of(wanderers, [&](const Handle<Wanderer>& other) { return other->m_goal == spot; })) {
-            free.push_back(spot);
+        if (std::ranges::none_of(wanderers, [&](const Wanderer* other) { return other->m_goal == spot; })) {
+            m_free.push_back(spot.Get());
         }
     }
-    if (free.empty()) {
+    if (m_free.empty()) {
         return;
     }
-    m_goal = free[Random::Range(0, static_cast<int>(free.size()))];
+    m_goal = m_free[Random::Range(0, static_cast<int>(m_free.size()))];
     m_walking = m_agent->SetDestination(m_goal->Position());
     m_stood = 0;
 }

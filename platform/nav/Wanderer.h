@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/world/Roster.h"
 
 namespace Velmor {
 
@@ -10,7 +11,7 @@ class NavAgent;
 /// Walks the NavAgent of its object from spot to spot: each time it arrives, it stands for `pause` seconds and heads
 /// for another of the children of `spots`, chosen by chance among those that no Wanderer is heading for or standing at.
 /// The animator's flag `walkingFlag` is set while it walks.
-class Wanderer final : public Component {
+class Wanderer final : public Component, public Enrolled {
 public:
     static void Describe(Type<Wanderer>& type);
 
@@ -21,6 +22,8 @@ public:
 
 protected:
     void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -36,6 +39,8 @@ private:
     float m_stood = 0;
     bool m_walking = false;
     int m_arrivals = 0;
+    /// Kept from one choice to the next.
+    std::vector<Ptr<Transform>> m_free;
 };
 
 } // namespace Velmor

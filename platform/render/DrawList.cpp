@@ -104,6 +104,9 @@ void DrawList::Reset(PixelSize screenSize) {
     m_litPending.clear();
     m_litBatches.clear();
     m_litInstanceCount = 0;
+    m_blendedBatchCount = 0;
+    m_mergedVertexCount = 0;
+    m_mergedIndexCount = 0;
     m_vertexCount = 0;
     m_indexCount = 0;
     m_stateTouched = true;
@@ -214,16 +217,20 @@ void DrawList::AddPolygon(const TextureRef& texture, std::span<const MeshVertex>
 }
 
 void DrawList::AddLitMesh(const MeshRef& mesh, size_t part, const TextureRef& texture, const LitInstance& instance,
-                          LitQueue queue, float depth) {
+                          LitQueue queue, float depth, bool merged) {
     CurrentPass();
     if (!mesh || part >= mesh->Parts().size()) {
         throw ArgumentException("A mesh is drawn by a part that it has.");
     }
-    m_litPending.push_back({mesh, part, texture, queue, depth, instance});
+    // The Avatar shader's tones live in the instance, and what fades is sorted, so those keep instances of their own.
+    merged = merged && queue != LitQueue::Blended && instance.channels[0] == LitInstance::Picture;
+    m_litPending.push_back({mesh, part, texture, queue, depth, merged, instance});
 }
 
 /// Copies that share a mesh, a part, a texture and a queue become one draw call, in the order that each kind first
-/// came. The blended are sorted from far to near first, so only neighbours of a kind share one.
+/// came; merged ones share one for each texture and queue. The blended are sorted from far to near first, so that each
+/// draw call holds them in that order; as only the nearest face of what is blended is coloured, the order of the calls
+/// does not matter.
 void DrawList::FinishMeshes() {
     const size_t pass = m_passes.size() - 1;
     const size_t firstBatch = m_litBatches.size();
@@ -245,50 +252,110 @@ void DrawList::FinishMeshes() {
         for (const size_t index : items) {
             const PendingLit& item = m_litPending[index];
             const auto isKind = [&](const LitBatch& batch) {
-                return batch.mesh == item.mesh && batch.part == item.part && batch.texture == item.texture;
+                return batch.IsMerged() == item.merged && batch.texture == item.texture &&
+                       (item.merged || (batch.mesh == item.mesh && batch.part == item.part));
             };
+            // There are only as many kinds as meshes in view, so a search is quick.
             size_t found = m_litBatches.size();
-            if (queue == LitQueue::Blended) {
-                if (found > batchStart && isKind(m_litBatches.back())) {
-                    found = m_litBatches.size() - 1;
-                }
-            } else {
-                // There are only as many kinds as meshes in view, so a search is quick.
-                for (size_t at = batchStart; at < m_litBatches.size(); ++at) {
-                    if (isKind(m_litBatches[at])) {
-                        found = at;
-                        break;
-                    }
+            for (size_t at = batchStart; at < m_litBatches.size(); ++at) {
+                if (isKind(m_litBatches[at])) {
+                    found = at;
+                    break;
                 }
             }
             if (found == m_litBatches.size()) {
-                m_litBatches.push_back(
-                    {.pass = pass, .queue = queue, .mesh = item.mesh, .part = item.part, .texture = item.texture});
+                m_litBatches.push_back({.pass = pass,
+                                        .queue = queue,
+                                        .mesh = item.merged ? nullptr : item.mesh,
+                                        .part = item.merged ? 0 : item.part,
+                                        .texture = item.texture});
+                m_blendedBatchCount += queue == LitQueue::Blended ? 1 : 0;
             }
-            ++m_litBatches[found].instanceCount;
+            LitBatch& batch = m_litBatches[found];
+            if (item.merged) {
+                batch.indexCount += item.mesh->Parts()[item.part].indexCount;
+            } else {
+                ++batch.instanceCount;
+            }
             m_litBatchOf[index] = found;
         }
     }
     size_t start = m_litInstanceCount;
+    size_t indexStart = m_mergedIndexCount;
     for (size_t index = firstBatch; index < m_litBatches.size(); ++index) {
-        m_litBatches[index].firstInstance = start;
-        start += std::exchange(m_litBatches[index].instanceCount, 0);
+        LitBatch& batch = m_litBatches[index];
+        batch.firstInstance = start;
+        // A merged batch is drawn as one copy that stays where it is.
+        start += batch.IsMerged() ? 1 : std::exchange(batch.instanceCount, 0);
+        batch.firstIndex = indexStart;
+        indexStart += std::exchange(batch.indexCount, 0);
     }
     if (start > m_litInstances.size()) {
         m_litInstances.resize(start * 3 / 2);
     }
+    if (indexStart > m_mergedIndices.size()) {
+        m_mergedIndices.resize(indexStart * 3 / 2);
+    }
     for (const size_t index : m_litOrder) {
+        const PendingLit& item = m_litPending[index];
         LitBatch& batch = m_litBatches[m_litBatchOf[index]];
-        m_litInstances[batch.firstInstance + batch.instanceCount++] = m_litPending[index].instance;
+        if (item.merged) {
+            Merge(item, batch);
+        } else {
+            m_litInstances[batch.firstInstance + batch.instanceCount++] = item.instance;
+        }
+    }
+    for (size_t index = firstBatch; index < m_litBatches.size(); ++index) {
+        LitBatch& batch = m_litBatches[index];
+        if (batch.IsMerged()) {
+            LitInstance& still = m_litInstances[batch.firstInstance];
+            still = LitInstance();
+            still.rows = {Vector4(1, 0, 0, 0), Vector4(0, 1, 0, 0), Vector4(0, 0, 1, 0)};
+            batch.instanceCount = 1;
+        }
     }
     m_litInstanceCount = start;
+    m_mergedIndexCount = indexStart;
     m_litPending.clear();
+}
+
+void DrawList::Merge(const PendingLit& item, LitBatch& batch) {
+    const Mesh& mesh = *item.mesh;
+    const Mesh::Part& part = mesh.Parts()[item.part];
+    if (m_mergedVertexCount + part.vertexCount > m_mergedVertices.size()) {
+        m_mergedVertices.resize((m_mergedVertexCount + part.vertexCount) * 3 / 2);
+    }
+    const LitInstance& instance = item.instance;
+    const Matrix4 toWorld =
+        glm::transpose(Matrix4(instance.rows[0], instance.rows[1], instance.rows[2], Vector4(0, 0, 0, 1)));
+    // As the shader does: for a turn and a scale, the inverse's transpose.
+    const glm::mat3 axes(toWorld);
+    const Vector3 squares(glm::dot(axes[0], axes[0]), glm::dot(axes[1], axes[1]), glm::dot(axes[2], axes[2]));
+    const Vector4 color = Vector4(instance.color[0], instance.color[1], instance.color[2], instance.color[3]) / 255.0f;
+    const Vector2 uvOrigin(instance.uvRect.x, instance.uvRect.y);
+    const Vector2 uvSize(instance.uvRect.z, instance.uvRect.w);
+    LitVertex* out = m_mergedVertices.data() + m_mergedVertexCount;
+    for (const LitVertex& vertex : std::span(mesh.Vertices()).subspan(part.firstVertex, part.vertexCount)) {
+        out->position = toWorld * Vector4(vertex.position, 1);
+        out->normal = axes * (vertex.normal / squares);
+        out->uv = uvOrigin + vertex.uv * uvSize;
+        out->color = vertex.color * color;
+        ++out;
+    }
+    const auto shift = static_cast<std::uint32_t>(m_mergedVertexCount - part.firstVertex);
+    std::uint32_t* indices = m_mergedIndices.data() + batch.firstIndex + batch.indexCount;
+    for (const std::uint32_t index : std::span(mesh.Indices()).subspan(part.firstIndex, part.indexCount)) {
+        *indices++ = index + shift;
+    }
+    batch.indexCount += part.indexCount;
+    m_mergedVertexCount += part.vertexCount;
 }
 
 size_t DrawList::TriangleCount() const {
     size_t triangles = m_indexCount / 3;
     for (const LitBatch& batch : m_litBatches) {
-        triangles += batch.mesh->Parts()[batch.part].indexCount / 3 * batch.instanceCount;
+        triangles += batch.IsMerged() ? batch.indexCount / 3
+                                      : batch.mesh->Parts()[batch.part].indexCount / 3 * batch.instanceCount;
     }
     return triangles;
 }

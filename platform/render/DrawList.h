@@ -19,8 +19,8 @@ struct Lighting {
     /// Towards the sun, which shines from the upper left of the shop's first view.
     Vector3 towardsSun = glm::normalize(Vector3(-0.55f, 1, -0.45f));
     Color sun = Color::White;
-    /// Tints the side away from the sun.
-    Color sky{0.88f, 0.8f, 0.88f, 1};
+    /// Tints the side away from the sun: warm, as the light in a room of wood and plaster is.
+    Color sky{1, 0.92f, 0.84f, 1};
     Vector3 eye;
     /// For an orthographic camera; then every ray of the eye runs this way.
     std::optional<Vector3> viewDirection;
@@ -128,15 +128,21 @@ public:
         bool operator==(const BatchState&) const = default;
     };
 
-    /// One draw call, of many copies of one part of a mesh.
+    /// One draw call, of many copies of one part of a mesh. A blended one is drawn twice: once for the depth of its
+    /// nearest faces, then in colour where those are, so that nothing of its inside shows through.
     struct LitBatch {
         size_t pass = 0;
         LitQueue queue = LitQueue::Opaque;
+        /// None when it draws the merged triangles from `firstIndex` on, already in the world and in their colours.
         MeshRef mesh;
         size_t part = 0;
         TextureRef texture;
         size_t firstInstance = 0;
         size_t instanceCount = 0;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+
+        bool IsMerged() const { return !mesh; }
     };
 
     /// One draw call.
@@ -179,13 +185,16 @@ public:
     void AddPolygon(const TextureRef& texture, std::span<const MeshVertex> corners, const Matrix4& transform, Ink ink);
 
     /// A copy of a part of a mesh, in this pass. `depth` is its distance along the camera's view, by which those
-    /// that are blended are sorted. It is batched with others by FinishMeshes.
+    /// that are blended are sorted. It is batched with others by FinishMeshes. A `merged` copy of the Lit shader that
+    /// is not blended is carried into the world here and drawn with all such copies of its texture and queue in one
+    /// call, for the small meshes that move apart, as a character's parts do.
     void AddLitMesh(const MeshRef& mesh, size_t part, const TextureRef& texture, const LitInstance& instance,
-                    LitQueue queue, float depth);
+                    LitQueue queue, float depth, bool merged = false);
     /// Makes draw calls of the meshes added to this pass, as few as their meshes, parts, textures and queues allow.
     void FinishMeshes();
 
-    size_t DrawCallCount() const { return m_batches.size() + m_litBatches.size(); }
+    /// As the graphics card is asked for them: a blended batch costs two.
+    size_t DrawCallCount() const { return m_batches.size() + m_litBatches.size() + m_blendedBatchCount; }
     size_t TriangleCount() const;
 
     PixelSize ScreenSize() const { return m_screenSize; }
@@ -194,6 +203,9 @@ public:
     /// In the order of their passes, and inside a pass, of their queues.
     std::span<const LitBatch> LitBatches() const { return m_litBatches; }
     std::span<const LitInstance> LitInstances() const { return {m_litInstances.data(), m_litInstanceCount}; }
+    /// Those of the merged batches.
+    std::span<const LitVertex> MergedVertices() const { return {m_mergedVertices.data(), m_mergedVertexCount}; }
+    std::span<const std::uint32_t> MergedIndices() const { return {m_mergedIndices.data(), m_mergedIndexCount}; }
     std::span<const Vertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {m_indices.data(), m_indexCount}; }
 
@@ -231,14 +243,23 @@ private:
         TextureRef texture;
         LitQueue queue;
         float depth;
+        bool merged;
         LitInstance instance;
     };
+
+    /// Adds the part's triangles, carried and coloured by the instance, to the merged ones.
+    void Merge(const PendingLit& item, LitBatch& batch);
     std::vector<PendingLit> m_litPending;
     std::vector<size_t> m_litOrder;
     std::vector<size_t> m_litBatchOf;
     std::vector<LitBatch> m_litBatches;
     std::vector<LitInstance> m_litInstances;
     size_t m_litInstanceCount = 0;
+    size_t m_blendedBatchCount = 0;
+    std::vector<LitVertex> m_mergedVertices;
+    std::vector<std::uint32_t> m_mergedIndices;
+    size_t m_mergedVertexCount = 0;
+    size_t m_mergedIndexCount = 0;
 
     BatchState m_state;
     bool m_stateTouched = true;

@@ -105,6 +105,8 @@ public:
     void SetTexture(std::string_view name, const Sprite* picture) { m_textures[PropertyToId(name)] = picture; }
     /// "_MainTex", which a mesh shows across its faces.
     const Sprite* MainTexture() const;
+    /// Every picture that has been set, by the id of its name.
+    const std::map<int, const Sprite*>& Textures() const { return m_textures; }
 
 private:
     const Vector4& GetOther(int id) const;

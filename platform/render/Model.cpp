@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <span>
 
 namespace Velmor {
 namespace {
@@ -39,6 +40,14 @@ Mesh::Mesh(std::string name, std::vector<LitVertex> vertices, std::vector<std::u
       m_serial(s_meshesMade++) {
     for (const LitVertex& vertex : m_vertices) {
         m_bounds = m_bounds.Including(vertex.position);
+    }
+    for (Part& part : m_parts) {
+        const auto indices = std::span(m_indices).subspan(part.firstIndex, part.indexCount);
+        if (!indices.empty()) {
+            const auto [least, most] = std::ranges::minmax(indices);
+            part.firstVertex = least;
+            part.vertexCount = most - least + 1;
+        }
     }
 }
 

@@ -40,6 +40,9 @@ public:
         size_t indexCount = 0;
         /// Into the model's materials.
         int material = 0;
+        /// The vertices that its indices reach, which the mesh works out.
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
     };
 
     Mesh(std::string name, std::vector<LitVertex> vertices, std::vector<std::uint32_t> indices,

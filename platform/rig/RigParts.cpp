@@ -19,6 +19,8 @@ Handle<SceneObject> MakeSkinnedModel(std::string_view key, Ptr<Transform> parent
     }
     const Handle<Transform> root = nodes.front();
     for (const Handle<MeshRenderer>& renderer : made->FindAllInChildren<MeshRenderer>(Inactive::Include)) {
+        // The parts of a character are many small meshes, most of them moving with a bone.
+        renderer->SetMerged(true);
         const Ptr<Transform> transform = renderer->GetTransform();
         if (transform->Parent() == made->GetTransform()) {
             continue;

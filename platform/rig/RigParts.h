@@ -15,7 +15,7 @@ struct RigPart {
 };
 
 /// An object made from the model, as `MakeModel` makes it, with a BoneSkin on each of its meshes: the bone that the
-/// mesh hangs from, and the model's first node as the root bone.
+/// mesh hangs from, and the model's first node as the root bone. Its renderers are merged.
 Handle<SceneObject> MakeSkinnedModel(std::string_view key, Ptr<Transform> parent = nullptr);
 
 /// Dresses the rig of its object, as it wakes, in parts made from models.

@@ -1,7 +1,9 @@
 #include "platform/world/MaterialSlot.h"
 
 #include "core/Format.h"
+#include "platform/assets/Assets.h"
 #include "platform/math/MathCodecs.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/PerRun.h"
 
 namespace Velmor {
@@ -42,8 +44,18 @@ void SetShader(Material& material, std::string_view assignment) {
     throw FormatException("\"" + std::string(assignment) + "\" names no shader");
 }
 
+/// The pictures that a material's text can name, by their keys.
+bool IsTextureAssignment(std::string_view assignment) {
+    return Trim(Split(assignment, '=').front()) == "_MainTex";
+}
+
 void SetProperty(Material& material, std::string_view assignment) {
     const std::vector<std::string_view> sides = Split(assignment, '=');
+    if (IsTextureAssignment(assignment) && sides.size() == 2) {
+        const std::string_view key = Trim(sides[1]);
+        material.SetTexture(Trim(sides.front()), key.empty() ? nullptr : Assets::Get<Sprite>(key).Get());
+        return;
+    }
     const int id = Material::PropertyToId(Trim(sides.front()));
     if (sides.size() != 2 || id >= Material::BuiltInCount) {
         throw FormatException("\"" + std::string(assignment) + "\" sets no property of a material");
@@ -117,6 +129,12 @@ void Codec<Ref<Material>>::Write(Writer& writer, const Ref<Material>& value) {
         for (int id = 0; id < Material::BuiltInCount; ++id) {
             const Vector4& vector = value->GetVector(id);
             text += Format("; {0}={1},{2},{3},{4}", Material::IdToProperty(id), vector.x, vector.y, vector.z, vector.w);
+        }
+        // A picture that has a key; one that a camera draws into has none, and is given again by whoever made it.
+        for (const auto& [id, texture] : value->Textures()) {
+            if (texture && !texture->key.empty() && IsTextureAssignment(Material::IdToProperty(id))) {
+                text += Format("; {0}={1}", Material::IdToProperty(id), texture->key);
+            }
         }
         writer.String(text);
         return;

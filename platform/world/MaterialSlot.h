@@ -23,8 +23,9 @@ private:
     bool m_owned = false;
 };
 
-/// Authored as "_Desaturate=1; _OutlineColor=#fff". "shader=Lit" or "shader=Avatar" draws it with that shader. With
-/// "name:" in front, it is the NamedMaterial, and the values are set only by the first to mention it.
+/// Authored as "_Desaturate=1; _OutlineColor=#fff". "shader=Lit" or "shader=Avatar" draws it with that shader, and
+/// "_MainTex=KEY" gives it the sprite of that key as its main texture. With "name:" in front, it is the NamedMaterial,
+/// and the values are set only by the first to mention it.
 template <>
 struct Codec<Ref<Material>> {
     static bool IsNull(const Ref<Material>& value) { return !value; }

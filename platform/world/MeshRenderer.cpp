@@ -141,7 +141,7 @@ void MeshRenderer::Draw(DrawList& list, Vector3 eye, Vector3 forward) const {
         const LitQueue queue = m_overlays[part]          ? LitQueue::Overlay
                                : instance.color[3] < 255 ? LitQueue::Blended
                                                          : LitQueue::Opaque;
-        list.AddLitMesh(m_mesh, part, texture ? texture->texture : NoTexture, instance, queue, depth);
+        list.AddLitMesh(m_mesh, part, texture ? texture->texture : NoTexture, instance, queue, depth, m_merged);
     }
 }
 

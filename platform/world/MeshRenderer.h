@@ -37,6 +37,11 @@ public:
     /// Sets the picture of a part, or of every part.
     void SetMainTexture(const Sprite* texture, std::optional<size_t> part = std::nullopt);
 
+    /// Drawn merged with the other merged meshes of its pass rather than as a copy of its own: for small meshes that
+    /// move apart and are seldom many of a kind, such as the parts of characters. See DrawList::AddLitMesh.
+    bool IsMerged() const { return m_merged; }
+    void SetMerged(bool merged) { m_merged = merged; }
+
     std::uint32_t LayerBit() const { return m_layerBit; }
     void SetLayer(std::string_view name);
     /// In the world; empty without a mesh.
@@ -60,6 +65,7 @@ private:
     Ptr<const Sprite> m_mainTexture;
     std::string m_layer = "Default";
     std::uint32_t m_layerBit = 1;
+    bool m_merged = false;
 
     MeshRef m_mesh;
     std::vector<MaterialSlot> m_materials;

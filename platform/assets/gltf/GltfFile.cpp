@@ -25,6 +25,22 @@ float FromLinear(float channel) {
     return channel <= 0.0031308f ? channel * 12.92f : 1.055f * std::pow(channel, 1 / 2.4f) - 0.055f;
 }
 
+// A glTF model faces +z with its right towards -x, in a right-handed space; ours faces +z with its right towards +x.
+// The one is the other seen in a mirror across x, which also turns each triangle's corners the other way round.
+Vector3 Mirrored(Vector3 vector) {
+    return {-vector.x, vector.y, vector.z};
+}
+
+Quaternion Mirrored(const Quaternion& turn) {
+    return {turn.w, turn.x, -turn.y, -turn.z};
+}
+
+void TurnCornersOver(std::span<std::uint32_t> triangles) {
+    for (size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
+        std::swap(triangles[corner + 1], triangles[corner + 2]);
+    }
+}
+
 Vector4 ColorFromLinear(const std::vector<double>& linear) {
     if (linear.size() != 4) {
         return {1, 1, 1, 1};
@@ -142,12 +158,12 @@ MeshRef ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh) {
         const size_t first = vertices.size();
         vertices.resize(first + count);
         for (size_t i = 0; i < count; ++i) {
-            vertices[first + i].position = {positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]};
+            vertices[first + i].position = Mirrored({positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]});
         }
         if (attribute("NORMAL") >= 0) {
             const std::vector<float> normals = ReadFloats(model, attribute("NORMAL"), 3);
             for (size_t i = 0; i < count && i * 3 + 2 < normals.size(); ++i) {
-                vertices[first + i].normal = {normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]};
+                vertices[first + i].normal = Mirrored({normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]});
             }
         }
         if (attribute("TEXCOORD_0") >= 0) {
@@ -171,6 +187,7 @@ MeshRef ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh) {
             throw FormatException(
                 fmt::format("The mesh \"{}\" has a triangle with fewer than three corners.", mesh.name));
         }
+        TurnCornersOver(own);
         if (attribute("NORMAL") < 0) {
             AddSmoothNormals(std::span(vertices).subspan(first), own);
         }
@@ -214,6 +231,8 @@ void ReadNode(const tinygltf::Model& model, int index, int parent, ModelData& da
             made.scale = {node.scale[0], node.scale[1], node.scale[2]};
         }
     }
+    made.position = Mirrored(made.position);
+    made.rotation = Mirrored(made.rotation);
     const int self = static_cast<int>(data.nodes.size()) - 1;
     for (const int child : node.children) {
         ReadNode(model, child, self, data, depth + 1);
@@ -261,8 +280,8 @@ void WriteMesh(tinygltf::Model& model, const Mesh& mesh) {
     std::vector<Vector2> uvs;
     std::vector<Vector4> colors;
     for (const LitVertex& vertex : mesh.Vertices()) {
-        positions.push_back(vertex.position);
-        normals.push_back(vertex.normal);
+        positions.push_back(Mirrored(vertex.position));
+        normals.push_back(Mirrored(vertex.normal));
         uvs.push_back({vertex.uv.x, 1 - vertex.uv.y});
         colors.push_back(
             {ToLinear(vertex.color.r), ToLinear(vertex.color.g), ToLinear(vertex.color.b), vertex.color.a});
@@ -283,9 +302,12 @@ void WriteMesh(tinygltf::Model& model, const Mesh& mesh) {
         primitive.attributes = attributes;
         primitive.material = part.material;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
-        primitive.indices = AddAccessor<std::uint32_t>(
-            model, std::span(mesh.Indices()).subspan(part.firstIndex, part.indexCount),
-            TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        const auto indices = std::span(mesh.Indices()).subspan(part.firstIndex, part.indexCount);
+        std::vector<std::uint32_t> triangles(indices.begin(), indices.end());
+        TurnCornersOver(triangles);
+        primitive.indices = AddAccessor<std::uint32_t>(model, std::span<const std::uint32_t>(triangles),
+                                                       TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR,
+                                                       TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
     }
 }
 
@@ -382,8 +404,10 @@ void WriteGltf(const ModelData& data, const fs::path& file) {
         tinygltf::Node& written = model.nodes.emplace_back();
         written.name = node.name;
         written.mesh = node.mesh;
-        written.translation = {node.position.x, node.position.y, node.position.z};
-        written.rotation = {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w};
+        const Vector3 position = Mirrored(node.position);
+        const Quaternion rotation = Mirrored(node.rotation);
+        written.translation = {position.x, position.y, position.z};
+        written.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
         written.scale = {node.scale.x, node.scale.y, node.scale.z};
         if (node.parent < 0) {
             scene.nodes.push_back(static_cast<int>(index));

@@ -69,6 +69,11 @@ GlDevice::GlDevice(const std::filesystem::path& shaderFolder)
     UseTextureUnits(m_pictureProgram);
     UseTextureUnits(m_program);
 
+    glBindVertexArray(m_merged.layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, m_merged.vertices.Name());
+    DescribeLitVertexLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_merged.indices.Name());
+
     glBindVertexArray(m_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Name());
@@ -110,6 +115,12 @@ void GlDevice::Upload(const DrawList& list) {
     PrepareMeshes(list);
     glBindBuffer(GL_ARRAY_BUFFER, m_instances.Name());
     Fill(GL_ARRAY_BUFFER, list.LitInstances());
+    if (!list.MergedIndices().empty()) {
+        glBindVertexArray(m_merged.layout.Name());
+        glBindBuffer(GL_ARRAY_BUFFER, m_merged.vertices.Name());
+        Fill(GL_ARRAY_BUFFER, list.MergedVertices());
+        Fill(GL_ELEMENT_ARRAY_BUFFER, list.MergedIndices());
+    }
     m_program.Use();
     glBindVertexArray(m_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
@@ -120,10 +131,10 @@ void GlDevice::Upload(const DrawList& list) {
 void GlDevice::PrepareMeshes(const DrawList& list) {
     std::erase_if(m_meshes, [](const auto& entry) { return entry.second.original.expired(); });
     for (const DrawList::LitBatch& batch : list.LitBatches()) {
-        const Mesh& mesh = *batch.mesh;
-        if (m_meshes.contains(&mesh)) {
+        if (batch.IsMerged() || m_meshes.contains(batch.mesh.get())) {
             continue;
         }
+        const Mesh& mesh = *batch.mesh;
         GlMesh& copy = m_meshes[&mesh];
         copy.original = batch.mesh;
         glBindVertexArray(copy.layout.Name());
@@ -158,19 +169,22 @@ void GlDevice::DrawMeshes(std::span<const DrawList::LitBatch> batches, const Ren
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glActiveTexture(GL_TEXTURE0);
+    bool depthOfBlended = false;
     for (const DrawList::LitBatch& batch : batches) {
+        if (batch.queue == LitQueue::Blended && !depthOfBlended) {
+            // What fades shows only its nearest faces, as a whole that grows faint: neither its inner faces nor the
+            // outline round each of its shapes show through it. Their depth goes first, with no colour.
+            depthOfBlended = true;
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glDepthMask(GL_TRUE);
+            for (const DrawList::LitBatch& blended : std::span(&batch, batches.data() + batches.size())) {
+                DrawLitBatch(blended, pass);
+            }
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
         glDepthMask(batch.queue == LitQueue::Opaque);
         glUniform1i(m_litUnlit, batch.queue == LitQueue::Overlay);
-        glUniform1i(m_litHasTexture, batch.texture != nullptr);
-        glBindTexture(GL_TEXTURE_2D,
-                      batch.texture && batch.texture != pass.target ? m_textures.NameOf(*batch.texture) : 0);
-        glBindVertexArray(m_meshes.at(batch.mesh.get()).layout.Name());
-        glBindBuffer(GL_ARRAY_BUFFER, m_instances.Name());
-        DescribeInstanceLayout(batch.firstInstance * sizeof(LitInstance));
-        const Mesh::Part& part = batch.mesh->Parts()[batch.part];
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
-                                BufferOffset(part.firstIndex * sizeof(std::uint32_t)),
-                                static_cast<GLsizei>(batch.instanceCount));
+        DrawLitBatch(batch, pass);
     }
     // What follows is tested against the meshes' depth, but leaves it as it is.
     glDepthMask(GL_FALSE);
@@ -179,6 +193,19 @@ void GlDevice::DrawMeshes(std::span<const DrawList::LitBatch> batches, const Ren
     m_program.Use();
     glBindVertexArray(m_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Name());
+}
+
+void GlDevice::DrawLitBatch(const DrawList::LitBatch& batch, const RenderPass& pass) const {
+    glUniform1i(m_litHasTexture, batch.texture != nullptr);
+    glBindTexture(GL_TEXTURE_2D, batch.texture && batch.texture != pass.target ? m_textures.NameOf(*batch.texture) : 0);
+    glBindVertexArray(batch.IsMerged() ? m_merged.layout.Name() : m_meshes.at(batch.mesh.get()).layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, m_instances.Name());
+    DescribeInstanceLayout(batch.firstInstance * sizeof(LitInstance));
+    const size_t firstIndex = batch.IsMerged() ? batch.firstIndex : batch.mesh->Parts()[batch.part].firstIndex;
+    const size_t indexCount = batch.IsMerged() ? batch.indexCount : batch.mesh->Parts()[batch.part].indexCount;
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            BufferOffset(firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(batch.instanceCount));
 }
 
 void GlDevice::DrawPasses(const DrawList& list, std::optional<GLuint> screen) {

@@ -32,6 +32,7 @@ private:
     void SetFieldsPerUv(const DrawList::Batch& batch) const;
     void PrepareMeshes(const DrawList& list);
     void DrawMeshes(std::span<const DrawList::LitBatch> batches, const RenderPass& pass);
+    void DrawLitBatch(const DrawList::LitBatch& batch, const RenderPass& pass) const;
 
     /// The graphics card's copy of a mesh, with the vertex array that draws it.
     struct GlMesh {
@@ -64,6 +65,8 @@ private:
     GLint m_litViewDirection = m_litProgram.Uniform("u_viewDirection");
     GlBuffer m_instances;
     std::unordered_map<const Mesh*, GlMesh> m_meshes;
+    /// The frame's merged triangles.
+    GlMesh m_merged;
 };
 
 } // namespace Velmor

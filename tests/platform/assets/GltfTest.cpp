@@ -38,7 +38,8 @@ protected:
 TEST_F(GltfTest, AnExportedModelIsReadWithSmoothNormalsItsPlacementAndColours) {
     const ModelData model = ReadGltf(Write(Exported()));
     ASSERT_EQ(model.nodes.size(), 1);
-    EXPECT_EQ(model.nodes[0].position, Vector3(1, 0, 3));
+    // Its right, glTF's -x, is ours +x.
+    EXPECT_EQ(model.nodes[0].position, Vector3(-1, 0, 3));
     EXPECT_NEAR(model.nodes[0].scale.x, 2, 1e-5f);
     const Mesh& mesh = *model.meshes.at(0);
     ASSERT_EQ(mesh.Indices().size(), 3);
@@ -48,7 +49,8 @@ TEST_F(GltfTest, AnExportedModelIsReadWithSmoothNormalsItsPlacementAndColours) {
     }
     // A linear 0.2158605 is the screen's 0.5.
     EXPECT_NEAR(model.materials.at(0).color.r, 0.5f, 0.002f);
-    EXPECT_EQ(model.Bounds().max, Vector3(3, 0, 5));
+    EXPECT_EQ(model.Bounds().min, Vector3(-3, 0, 3));
+    EXPECT_EQ(model.Bounds().max, Vector3(-1, 0, 5));
 }
 
 TEST_F(GltfTest, AModelThatReachesBeyondItsDataIsRefusedWhole) {
@@ -76,7 +78,9 @@ TEST_F(GltfTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_NEAR(again.materials[1].color.b, 0.3f, 1e-4f);
     EXPECT_EQ(again.meshes.at(0)->Vertices().size(), 3);
     EXPECT_EQ(again.nodes.at(0).name, "Stool");
-    EXPECT_NEAR(again.Bounds().max.z, 5, 1e-5f);
+    EXPECT_LT(glm::distance(again.Bounds().min, Vector3(-3, 0, 3)), 1e-5f);
+    EXPECT_LT(glm::distance(again.Bounds().max, Vector3(-1, 0, 5)), 1e-5f);
+    EXPECT_EQ(again.meshes.at(0)->Indices(), model.meshes.at(0)->Indices());
 }
 
 } // namespace

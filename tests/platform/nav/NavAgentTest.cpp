@@ -84,6 +84,29 @@ TEST_F(NavAgentTest, AGoalOnFloorThatIsWalledOffIsReachedAsNearAsCanBeAndNeverWa
     EXPECT_TRUE(outsideTheCorner(agent->GetTransform()->Position()));
 }
 
+TEST_F(NavAgentTest, TheLessImportantOfTwoWhoMeetGivesWay) {
+    width = 10;
+    RunFrames();
+    const Handle<NavAgent> important = MakeAgent("0.25,0,0.75");
+    const Handle<NavAgent> other = MakeAgent("4.25,0,0.75");
+    important->SetAvoidancePriority(0);
+    other->SetAvoidancePriority(99);
+    RunFrames();
+    ASSERT_TRUE(important->SetDestination({4.25f, 0, 0.75f}));
+    ASSERT_TRUE(other->SetDestination({0.25f, 0, 0.75f}));
+    float importantAside = 0;
+    float otherAside = 0;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        RunFrames();
+        importantAside = std::max(importantAside, std::abs(important->GetTransform()->Position().z - 0.75f));
+        otherAside = std::max(otherAside, std::abs(other->GetTransform()->Position().z - 0.75f));
+    }
+    EXPECT_TRUE(important->HasArrived());
+    EXPECT_TRUE(other->HasArrived());
+    // Of equal priorities, each would step as far aside as the other.
+    EXPECT_LT(importantAside * 2, otherAside);
+}
+
 TEST_F(NavAgentTest, AnAgentBlockedForTenSecondsIsPutOnItsDestination) {
     const Handle<NavAgent> agent = MakeAgent("-1.5,0,-0.5");
     const Vector3 inside(1.25f, 0, 1.25f);

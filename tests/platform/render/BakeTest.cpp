@@ -1,4 +1,6 @@
 #include "core/Errors.h"
+#include "core/Files.h"
+#include "core/serial/Json.h"
 #include "platform/assets/gltf/GltfFile.h"
 #include "platform/desktop/Process.h"
 #include "platform/render/SpriteLibrary.h"
@@ -104,6 +106,62 @@ shadow 0.4 0.4
     const Mesh& top = *model.meshes.at(model.nodes[1].mesh);
     for (const LitVertex& vertex : top.Vertices()) {
         EXPECT_NEAR(glm::length(vertex.normal), 1, 1e-3f);
+    }
+}
+
+TEST_F(BakeTest, ABakedModelIsRightHandedGltfThatReadsBackWhereTheSourceSaysAndFacesOut) {
+    // A model's right is +x and its front +z; in glTF its right is -x and its front +z.
+    folder.Write("content/models/room/marks.model", R"(colour paint #c0a080
+part Right at 0.3 0 0
+box 0.1 0.1 0.1 at 0.1 0 0 colour paint outline 0
+part Front at 0 0 0.3
+box 0.1 0.1 0.1 at 0 0 0.1 colour paint outline 0
+)");
+    ASSERT_EQ(Bake(), "");
+    const std::string file = ReadWholeFile(folder / "out/baked/models/marks.glb");
+    std::uint32_t jsonLength = 0;
+    std::memcpy(&jsonLength, file.data() + 12, 4);
+    const Document gltf = ParseJson(std::string_view(file).substr(20, jsonLength));
+    const Node root = gltf.Root();
+    for (const auto& [index, name, offset, least, most] :
+         std::vector<std::tuple<int, std::string_view, Vector3, Vector3, Vector3>>{
+             {0, "Right", {-0.3f, 0, 0}, {-0.16f, -0.06f, -0.06f}, {-0.04f, 0.06f, 0.06f}},
+             {1, "Front", {0, 0, 0.3f}, {-0.06f, -0.06f, 0.04f}, {0.06f, 0.06f, 0.16f}}}) {
+        const Node node = *root.FindPath(fmt::format("/nodes/{}", index));
+        ASSERT_EQ(node.Find("name")->AsString(), name);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(node.FindPath(fmt::format("/translation/{}", axis))->AsDouble(), offset[axis], 1e-5) << name;
+        }
+        const auto mesh = node.Find("mesh")->AsInteger();
+        const auto accessor =
+            root.FindPath(fmt::format("/meshes/{}/primitives/0/attributes/POSITION", mesh))->AsInteger();
+        for (int axis = 0; axis < 3; ++axis) {
+            const auto bound = [&](std::string_view end) {
+                return root.FindPath(fmt::format("/accessors/{}/{}/{}", accessor, end, axis))->AsDouble();
+            };
+            EXPECT_NEAR(bound("min"), least[axis], 0.02) << name << " " << axis;
+            EXPECT_NEAR(bound("max"), most[axis], 0.02) << name << " " << axis;
+        }
+    }
+
+    const ModelData model = ReadGltf(folder / "out/baked/models/marks.glb");
+    for (const auto& [name, centre] : {std::pair("Right", Vector3(0.4f, 0, 0)), {"Front", Vector3(0, 0, 0.4f)}}) {
+        const int node = model.FindNode(name);
+        ASSERT_GE(node, 0);
+        const Mesh& mesh = *model.meshes.at(model.nodes[node].mesh);
+        const Extent bounds = mesh.Bounds().Transformed(model.NodeToModel(node));
+        EXPECT_LT(glm::distance(bounds.Centre(), centre), 0.01f) << name;
+        // Every triangle turns anticlockwise about the way out of its box, as those of the source do.
+        const Vector3 middle = mesh.Bounds().Centre();
+        int outward = 0;
+        const std::vector<std::uint32_t>& indices = mesh.Indices();
+        for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+            const Vector3 a = mesh.Vertices()[indices[corner]].position;
+            const Vector3 b = mesh.Vertices()[indices[corner + 1]].position;
+            const Vector3 c = mesh.Vertices()[indices[corner + 2]].position;
+            outward += glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f - middle) > 0 ? 1 : -1;
+        }
+        EXPECT_EQ(outward, std::ssize(indices) / 3) << name;
     }
 }
 

@@ -174,6 +174,30 @@ TEST_F(RoomTest, TheWallsThatTheCameraFacesFadeOutAsItTurnsAndTheOthersComeBack)
     }
 }
 
+TEST_F(RoomTest, WallsHalfwayThroughTheirFadeAreBatchedByKindAsTheOpaqueAre) {
+    LookFrom(40);
+    RunSeconds(0.3);
+    const size_t atRest = Display::Current().Record().DrawCallCount();
+    // The other way round, the two sides that were hidden come back and the two that were shown fade out.
+    LookFrom(220);
+    RunSeconds(0.1);
+    const DrawList& list = Display::Current().Record();
+    std::vector<DrawList::LitBatch> blended;
+    for (const DrawList::LitBatch& batch : list.LitBatches()) {
+        if (batch.queue != LitQueue::Blended) {
+            continue;
+        }
+        EXPECT_TRUE(std::ranges::none_of(blended, [&](const DrawList::LitBatch& other) {
+            return other.mesh == batch.mesh && other.part == batch.part && other.texture == batch.texture;
+        })) << batch.mesh->Name();
+        blended.push_back(batch);
+    }
+    // Every wall and the door are on their way in or out, yet all of a kind fade in one batch, which draws twice:
+    // the parts of the wall's body, top and pillar, and those of the door.
+    EXPECT_EQ(blended.size(), 8);
+    EXPECT_LE(list.DrawCallCount(), atRest + 2 * blended.size()) << atRest;
+}
+
 TEST_F(RoomTest, TwoFingersThatTurnTheCameraFadeTheWallsThatItComesToFace) {
     const Handle<Transform> camera = Named("RoomCamera")->GetTransform();
     const Vector2 middle(270, 480);

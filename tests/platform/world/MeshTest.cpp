@@ -139,6 +139,77 @@ TEST_F(MeshTest, AWallHalfwayThroughItsFadeIsHalfSeeThroughAndDrawnAfterTheOpaqu
     EXPECT_EQ(LitBatches()[0].instanceCount, 2);
 }
 
+TEST_F(MeshTest, AFadingModelShowsOnlyItsNearestFacesNotTheOutlinesAndShapesInsideIt) {
+    host.Resize({108, 192});
+    const Handle<Camera> camera =
+        Make(R"(<Camera perspective="true" fieldOfView="30" position="0,1.8,-5" background="#000"/>)")
+            ->Require<Camera>();
+    MakeCube("Behind", {0, 1.8f, 3}, {0, 0, 1, 1}, "Default", {8, 8, 0.2f});
+    // The wall's plaster, with its outline, and the wainscot standing out from it below.
+    const Handle<SceneObject> wall = SceneObject::Create("Wall");
+    wall->GetTransform()->SetLocalScale(Vector3(4));
+    wall->Add<MeshRenderer>()->SetMesh("wall", "Body");
+    const Handle<WallFade> fade = wall->Add<WallFade>();
+    std::vector<Vector2> points;
+    for (const Vector3& at : {Vector3(0, 0.65f, 0.17f), Vector3(0.1f, 0.17f, 0.155f), Vector3(-0.1f, 0.34f, 0.17f)}) {
+        points.emplace_back(camera->WorldToScreen(at * 4.0f));
+    }
+    const auto colors = [&] {
+        const Bitmap screen = Display::Current().Capture();
+        std::vector<Color> found;
+        for (const Vector2& point : points) {
+            found.push_back(screen.At(static_cast<int>(point.x), static_cast<int>(point.y)));
+        }
+        return found;
+    };
+    const std::vector<Color> solid = colors();
+    fade->SetShown(false);
+    const std::vector<Color> behind = colors();
+    fade->SetShown(true);
+    fade->FadeOut();
+    RunSeconds(0.1);
+    const std::vector<Color> half = colors();
+    for (size_t index = 0; index < points.size(); ++index) {
+        EXPECT_GT(solid[index].r, 0.4f) << index;
+        EXPECT_NEAR(half[index].r, (solid[index].r + behind[index].r) / 2, 0.03f) << index;
+        EXPECT_NEAR(half[index].g, (solid[index].g + behind[index].g) / 2, 0.03f) << index;
+        EXPECT_NEAR(half[index].b, (solid[index].b + behind[index].b) / 2, 0.03f) << index;
+    }
+}
+
+TEST_F(MeshTest, AWallKeepsItsWarmPlasterTurnedAwayFromTheSunAndSeenEdgeOn) {
+    host.Resize({108, 192});
+    const Handle<Camera> camera =
+        Make(R"(<Camera perspective="true" fieldOfView="30" background="#000"/>)")->Require<Camera>();
+    const Handle<Transform> sun = Make(R"(<Light/>)")->GetTransform();
+    const Handle<SceneObject> wall = SceneObject::Create("Wall");
+    wall->GetTransform()->SetLocalScale(Vector3(4));
+    wall->Add<MeshRenderer>()->SetMesh("wall", "Body");
+    // The middle of the plaster, whose face looks along -z.
+    const Vector3 plaster = Vector3(0, 0.65f, 0.17f) * 4.0f;
+    const auto seenFrom = [&](float yaw) {
+        const Quaternion turn = FromEulerAngles({0, yaw, 0});
+        camera->GetTransform()->SetLocalPosition(plaster - turn * Vector3(0, 0, 6));
+        camera->GetTransform()->SetLocalRotation(turn);
+        return ColorAt(54, 96);
+    };
+    for (const float sunYaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        sun->SetLocalRotation(FromEulerAngles({50, sunYaw, 0}));
+        const Color facing = seenFrom(0);
+        // Cream, or a deeper cream in the shade, never a grey with more blue than green in it.
+        EXPECT_GT(facing.r, facing.g) << sunYaw;
+        EXPECT_GT(facing.g, facing.b + 0.08f) << sunYaw;
+        EXPECT_GT(facing.r, 0.7f) << sunYaw;
+        // Seen nearly edge-on, the same face in the same light shows the same colour: no rim darkens it.
+        for (const float yaw : {-75.0f, 75.0f}) {
+            const Color aslant = seenFrom(yaw);
+            EXPECT_NEAR(aslant.r, facing.r, 0.04f) << sunYaw << " " << yaw;
+            EXPECT_NEAR(aslant.g, facing.g, 0.04f) << sunYaw << " " << yaw;
+            EXPECT_NEAR(aslant.b, facing.b, 0.04f) << sunYaw << " " << yaw;
+        }
+    }
+}
+
 TEST_F(MeshTest, ThePreviewTextureHoldsTheCharacterAndNothingOfTheScene) {
     MakeCamera(R"(cullingMask="[Default]")");
     MakeCube("Floor", {0, -0.6f, 0}, {1, 0, 0, 1}, "Default", {30, 0.2f, 30});
@@ -220,6 +291,30 @@ TEST_F(MeshTest, ABakedModelKeepsItsBonesPartsAndColoursAndItsShadowIsAnOverlay)
     EXPECT_EQ(batches.back().queue, LitQueue::Overlay);
     EXPECT_THROW(LoadModel("no_such_model"), KeyNotFoundException);
     EXPECT_THROW(LoadModel("../models/stand_in"), KeyNotFoundException);
+}
+
+TEST_F(MeshTest, FurnitureFacesPlusZAsCharactersDo) {
+    // Where a colour of the model lies, along z from the middle of its mesh: in front or behind.
+    struct Case {
+        std::string_view model;
+        std::string_view node;
+        std::string_view material;
+        float side;
+    };
+    for (const auto& [key, node, material, side] :
+         {Case{"counter", "Counter", "dark", 1}, Case{"bookshelf", "Shelf", "inside", -1},
+          Case{"human_head", "Face", "eye", 1}}) {
+        const std::shared_ptr<const ModelData> model = LoadModel(key);
+        const Mesh& mesh = *model->meshes.at(model->nodes.at(model->FindNode(node)).mesh);
+        const auto part = std::ranges::find_if(
+            mesh.Parts(), [&](const Mesh::Part& each) { return model->materials.at(each.material).name == material; });
+        ASSERT_NE(part, mesh.Parts().end()) << key;
+        Extent extent;
+        for (const std::uint32_t index : std::span(mesh.Indices()).subspan(part->firstIndex, part->indexCount)) {
+            extent = extent.Including(mesh.Vertices()[index].position);
+        }
+        EXPECT_GT((extent.Centre().z - mesh.Bounds().Centre().z) * side, 0.05f) << key;
+    }
 }
 
 TEST_F(MeshTest, AMainTextureShowsOnTheFacesAndCanBeSwappedForEachRenderer) {
@@ -351,6 +446,19 @@ TEST_F(MeshTest, AMaterialInATemplateNamesItsShaderAndKeepsItWhenWritten) {
     EXPECT_EQ(lit->SharedMaterial().GetShader(), Material::Shader::Lit);
     EXPECT_EQ(Clone(lit)->SharedMaterial().GetShader(), Material::Shader::Lit);
     EXPECT_THROW(Make(R"(<MeshRenderer model="stand_in" mesh="Face" materials="[shader=Sprite]"/>)"), ContentException);
+
+    // A picture goes by its key, and comes back with the copy.
+    const Handle<MeshRenderer> pictured = Make(R"(<MeshRenderer model="floor_tile" mesh="Floor"
+                              materials="[shader=Lit; _MainTex=floor_planks; _BaseColor=#f00]"/>)")
+                                              ->Require<MeshRenderer>();
+    for (const Handle<MeshRenderer>& renderer : {pictured, Clone(pictured)}) {
+        const Material& material = renderer->SharedMaterial();
+        ASSERT_TRUE(material.MainTexture());
+        EXPECT_EQ(material.MainTexture()->key, "floor_planks");
+        EXPECT_EQ(material.GetColor(Material::BaseColor).ToHexRgb(), "FF0000");
+    }
+    EXPECT_THROW(Make(R"(<MeshRenderer model="floor_tile" mesh="Floor" materials="[_MainTex=no_such_picture]"/>)"),
+                 ContentException);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "core/Files.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/Scenes.h"
 #include "platform/math/Rotations.h"
+#include "platform/nav/Wanderer.h"
+#include "platform/rig/Rig.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Display.h"
@@ -86,18 +89,55 @@ TEST_F(TestRoomTest, TheWallsThatTheCameraTurnsToFaceFadeOutAndAreDrawnAfterTheO
 
 using ShopSceneTest = TouchTest;
 
-TEST_F(ShopSceneTest, TheFiguresWalkInsideTheWalls) {
-    const ShopScene shop = MakeShopScene(18, 6, 8);
-    // The walls stand on the outer edges of the outer tiles; a figure is a little under half a tile wide.
-    const float far = 17 * 0.5f;
-    for (int step = 0; step < 600; ++step) {
-        shop.Walk(1.0f / 60);
-        for (const Handle<Transform>& figure : shop.figures) {
-            const Vector3 at = figure->LocalPosition();
-            ASSERT_TRUE(at.x >= 0 && at.x <= far && at.z >= 0 && at.z <= far)
-                << "step " << step << ": " << at.x << ", " << at.z;
+TEST_F(ShopSceneTest, TheCharactersWalkFromTileToTileRoundTheFurnitureInsideTheWalls) {
+    host.Resize({540, 960});
+    const ShopScene shop = MakeShopScene(18, 60, 8);
+    ASSERT_EQ(shop.figures.size(), 8);
+    std::vector<Box> furniture;
+    for (const Handle<NavObstacle>& piece : World::FindAll<NavObstacle>()) {
+        furniture.push_back(piece->Owner()->FindAllInChildren<MeshRenderer>().front()->WorldBounds());
+    }
+    ASSERT_EQ(furniture.size(), 60);
+    // The walls stand on the outer edges of the outer tiles.
+    const float far = 17 * 0.5f + 0.25f;
+    std::vector<int> walkedWhileWalking(shop.figures.size());
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        RunFrames();
+        for (size_t index = 0; index < shop.figures.size(); ++index) {
+            const NavAgent& agent = *shop.figures[index];
+            const Vector3 at = agent.GetTransform()->Position();
+            ASSERT_TRUE(at.x > -0.25f && at.x < far && at.z > -0.25f && at.z < far)
+                << "frame " << frame << ": " << at.x << ", " << at.z;
+            for (const Box& box : furniture) {
+                const Vector3 inside = glm::abs(at - box.center) - box.size / 2.0f;
+                ASSERT_FALSE(inside.x < -0.05f && inside.z < -0.05f)
+                    << agent.Owner()->Name() << " walked into furniture at " << at.x << "," << at.z;
+            }
+            const Handle<Animator> animator = agent.Owner()->Require<Rig>()->GetAnimator();
+            if (glm::length(agent.Velocity()) > 0.8f * agent.Speed()) {
+                walkedWhileWalking[index] += animator->Flag("Walking") ? 1 : -1000;
+            }
         }
     }
+    for (size_t index = 0; index < shop.figures.size(); ++index) {
+        EXPECT_GE(shop.figures[index]->Owner()->Require<Wanderer>()->Arrivals(), 1) << index;
+        EXPECT_GT(walkedWhileWalking[index], 0) << index;
+    }
+    // However many characters, all their parts are drawn in two calls, the shadows' and the rest's, and nothing of
+    // theirs goes by instances.
+    const DrawList& list = Display::Current().Record();
+    EXPECT_EQ(std::ranges::count_if(list.LitBatches(), &DrawList::LitBatch::IsMerged), 2);
+    std::set<const Mesh*> parts;
+    for (const Handle<NavAgent>& figure : shop.figures) {
+        for (const Handle<MeshRenderer>& renderer : figure->Owner()->FindAllInChildren<MeshRenderer>()) {
+            parts.insert(renderer->GetMesh().get());
+        }
+    }
+    ASSERT_GT(parts.size(), 20);
+    for (const DrawList::LitBatch& batch : list.LitBatches()) {
+        EXPECT_TRUE(batch.IsMerged() || !parts.contains(batch.mesh.get())) << batch.mesh->Name();
+    }
+    EXPECT_LE(list.DrawCallCount(), 40);
 }
 
 } // namespace
