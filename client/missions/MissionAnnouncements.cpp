@@ -1,0 +1,29 @@
+#include "client/missions/MissionAnnouncements.h"
+
+#include "client/frame/scenes/SceneLoader.h"
+#include "client/missions/DailyMissions.h"
+#include "client/missions/LevelUp.h"
+#include "client/missions/MissionScreens.h"
+#include "platform/scene/PerRun.h"
+
+namespace Velmor::MissionAnnouncements {
+namespace {
+
+PerRun<bool> s_listening;
+
+} // namespace
+
+void Listen() {
+    SceneLoader::OnSceneLoadedPermanent->Add(nullptr, [] {
+        if (std::exchange(*s_listening, true)) {
+            return;
+        }
+        MissionCompleteScreen::Listen();
+        NewMissionScreen::Listen();
+        ReviewRateWindow::Listen();
+        DailyMissionsTab::Listen();
+        LevelUpScreen::Listen();
+    });
+}
+
+} // namespace Velmor::MissionAnnouncements
