@@ -1,18 +1,19 @@
 #include "client/missions/MissionCutscenes.h"
 
-#include "client/ui/windows/WindowManager.h"
-#include "platform/scene/Log.h"
+#include "client/characters/cutscenes/CutsceneManager.h"
 
 namespace Velmor::MissionCutscenes {
 
 bool IsPlaying() {
-    return WindowManager::PlayingCutscene() != nullptr;
+    return CutsceneManager::IsPlaying();
 }
 
 void Play(const AssetReference& cutscene) {
-    Log::Error("No cutscene player is built to play " + cutscene.Key());
+    CutsceneManager::PlayCutscene(cutscene);
 }
 
-void SetShowDelay(float) {}
+void SetShowDelay(float seconds) {
+    CutsceneManager::SetShowDelay(seconds);
+}
 
 } // namespace Velmor::MissionCutscenes

@@ -34,7 +34,7 @@ Catalogue::Catalogue() {
                                                                            [file] { return TextAsset(file).Text(); });
         });
     }
-    for (const std::string_view folder : {"text", "design", "data"}) {
+    for (const std::string_view folder : {"text", "design", "data", "cutscenes"}) {
         Index(folder, m_texts,
               [](const fs::path& file, const std::string&) { return std::make_unique<TextAsset>(file); });
     }

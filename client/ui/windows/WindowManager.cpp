@@ -509,8 +509,9 @@ void WindowManager::InvokeQueuedActions(bool managerWillHide) {
         if (deferBehindCurtain() || IsLoadingWindow() || PlayingCutscene()) {
             return false;
         }
-        // Over an open window one action runs at a time. The last, if it has opened nothing, ends the run.
-        return m_windows.empty() || (IsQueueEmpty() && GetCurrentWindow() == current);
+        // Over an open window one action runs at a time. The last that may run now, if it has opened nothing, ends
+        // the run, so that what is queued later starts one of its own.
+        return m_windows.empty() || (!s_run->queue.HasRunnable(managerWillHide) && GetCurrentWindow() == current);
     });
 }
 

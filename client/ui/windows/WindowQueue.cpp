@@ -20,6 +20,10 @@ std::optional<std::string> WindowQueue::NextType() const {
     return std::ranges::max_element(m_actions, {}, &QueueAction::m_priority)->m_queuedType;
 }
 
+bool WindowQueue::HasRunnable(bool managerWillHide) const {
+    return managerWillHide ? !m_actions.empty() : !All(m_actions, &QueueAction::m_waitForManagerHide);
+}
+
 void WindowQueue::Run(bool managerWillHide, const std::function<bool()>& mayGoOn) {
     if (m_armed) {
         m_invoking = false;

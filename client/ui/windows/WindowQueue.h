@@ -20,6 +20,8 @@ public:
 
     /// Runs what may run, one after the other for as long as `mayGoOn` holds after each. It leaves all to an armed run.
     void Run(bool managerWillHide, const std::function<bool()>& mayGoOn);
+    /// Whether an action that is queued may run now.
+    bool HasRunnable(bool managerWillHide) const;
     /// A run is under way, or has handed over to what one of its actions opened.
     bool IsInvoking() const { return m_invoking; }
 

@@ -25,8 +25,8 @@ TEST(StartUpManagers, AMisspeltNameALateListAndAForgottenTemplateFail) {
     for (const char* file : {"Timer.xml", "SceneLoader.xml", "Forgotten.xml"}) {
         folder.Write(file, "<Object/>");
     }
-    const ManagerNames names{.loaded = {"Timer", "Tiemr", "SceneLoader", "CutsceneManager"},
-                             .coming = {"CutsceneManager", "SceneLoader", "GhostManager"}};
+    const ManagerNames names{.loaded = {"Timer", "Tiemr", "SceneLoader", "PhantomManager"},
+                             .coming = {"PhantomManager", "SceneLoader", "GhostManager"}};
 
     EXPECT_THAT(Messages(CheckManagers(names, folder.Path())),
                 ElementsAre("content/templates/managers/Tiemr.xml:1: Start-up loads \"Tiemr\", which is no class",

@@ -270,6 +270,20 @@ TEST_F(WindowQueueTest, AnActionThatOpensNothingOverAWindowDoesNotHoldUpTheNext)
     }
 }
 
+TEST_F(WindowQueueTest, AnActionThatOpensNothingBesideOthersThatWaitDoesNotHoldUpTheNext) {
+    Open<Pantry>();
+    WindowManager::QueueAction(Note("patient"), "Chore");
+    for (const char* word : {"first", "second"}) {
+        WindowManager::QueueAction(Note(word), "TooltipManager", 0, false);
+        Settle();
+        EXPECT_EQ(s_diary->back(), word);
+    }
+    EXPECT_FALSE(WindowManager::InvokingQueuedActions());
+    WindowManager::HideCurrent();
+    Settle();
+    EXPECT_EQ(s_diary->back(), "patient");
+}
+
 TEST_F(WindowQueueTest, OneFailureDoesNotHoldUpTheRest) {
     WindowManager::QueueAction([] { throw InvalidOperationException("spilt"); }, "Chore");
     WindowManager::QueueWindow<Cellar>({}, {.windowKey = "Attic"});
