@@ -1,3 +1,5 @@
+#include "client/characters/PlayerSettings.h"
+#include "client/characters/cutscenes/CutsceneManager.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/items/GridItemMB.h"
@@ -95,6 +97,44 @@ TEST_F(MissionScreensTest, AnErrandFinishedAsItOpensIsPresentedFirstAndLevelsWai
     EXPECT_TRUE(NewMissionScreen::QueuedMissions().empty());
 }
 
+TEST_F(MissionScreensTest, AFinishCutsceneFollowsItsErrandScreenAndComesBeforeTheNextErrand) {
+    StartWith(true);
+    auto& firstErrand =
+        const_cast<MissionDescriptionScriptable&>(*MissionDescriptionScriptable::Of(Mission("first_merge")));
+    firstErrand.m_finishCutscene = "Clip_Lvl1_End";
+    Complete(MissionType::MergeItem);
+    firstErrand.m_finishCutscene = {};
+
+    EXPECT_EQ(ShownInTurn(1), std::vector<std::string>{"MissionCompleteScreen"});
+    RunUntil([] { return CutsceneManager::IsPlaying(); });
+    EXPECT_FALSE(WindowManager::GetExistingWindow<NewMissionScreen>(true));
+    RunUntil([this] {
+        if (Named("NextLine") && Named("NextLine")->IsActiveInHierarchy()) {
+            TapOn("NextLine");
+        }
+        return !CutsceneManager::IsPlaying();
+    });
+    EXPECT_EQ(ShownInTurn(1), std::vector<std::string>{"NewMissionScreen"});
+}
+
+TEST_F(MissionScreensTest, TheStoreIsAskedForAfterTheMilestoneUntilThePlayerHasRated) {
+    StartWith(true);
+    const Ptr<const MissionDescription> milestone = Mission("TutorialMission_04_01a_ClearClipArea");
+    ReviewRateWindow::QueueReviewRateWindows(Mission("first_merge"));
+    ReviewRateWindow::QueueReviewRateWindows(milestone);
+    RunUntil(
+        [] { return WindowManager::GetExistingWindow<ReviewRateWindow>(true) && !WindowManager::IsLoadingWindow(); });
+    RunSeconds(1);
+    TapOn("Gladly");
+    RunSeconds(1);
+    EXPECT_EQ(PlayerSettings::HasReviewedGame(), 1);
+    EXPECT_FALSE(WindowManager::GetCurrentWindow());
+
+    ReviewRateWindow::QueueReviewRateWindows(Mission("Mission_Trust_Rirarid_07_Unlock"));
+    RunSeconds(2);
+    EXPECT_FALSE(WindowManager::GetCurrentWindow());
+}
+
 TEST_F(MissionScreensTest, WithoutAHudTheScreensPayNoVisitToCountersThatAreNotThere) {
     StartWith(true);
     // As where the avatar editor completes an errand: no HUD, and the errand pays energy.
@@ -170,6 +210,32 @@ TEST_F(MissionScreensTest, TheMainErrandThatStandsInCarriesItsOwnText) {
     EXPECT_TRUE(guide->IsTemporaryMission());
     EXPECT_EQ(guide->Preview()->GetActiveMission()->Description(), Mission("first_merge"));
     EXPECT_EQ(text->Text(), "Put three of a kind together");
+}
+
+TEST_F(MissionScreensTest, TheOrderShowsTheFurthestChainFirstAndStopsAtASectionThatIsNotDone) {
+    StartWith(false);
+    MissionContainer& missions = Board::Missions();
+    const auto item = [](const char* name, bool replacable = false) { return MissionSubSectionItem{name, replacable}; };
+    MissionGuideOrderScriptable order;
+    // A section that is neither done nor playing ends the walk. Past it, the chain whose errand is earlier in its list
+    // wins.
+    order.m_missionGuideSections = {
+        MainMissionSection{.m_items = {MainMissionSubSection{{item("no_such_errand")}}}},
+        MainMissionSection{.m_items = {MainMissionSubSection{{item("open_chest"), item("meet_clip", true)}},
+                                       MainMissionSubSection{{item("first_merge")}}}},
+    };
+    EXPECT_EQ(order.GetMostRelevantGuideSection(missions), -1) << "a name that no errand has is never done";
+
+    order.m_missionGuideSections.erase(order.m_missionGuideSections.begin());
+    const MissionGuideOrderScriptable::Relevant found = order.GetMostRelevantMission(missions);
+    ASSERT_TRUE(found.mission);
+    EXPECT_EQ(found.mission->Description(), Mission("first_merge"));
+    EXPECT_FALSE(found.temporary);
+
+    Complete(MissionType::MergeItem);
+    const MissionGuideOrderScriptable::Relevant next = order.GetMostRelevantMission(missions);
+    ASSERT_TRUE(next.mission);
+    EXPECT_EQ(next.mission->Description(), Mission("open_chest"));
 }
 
 TEST_F(MissionScreensTest, BoardQueriesFindTheirKindAndKeepTheirAnswersUntilTheBoardChanges) {
