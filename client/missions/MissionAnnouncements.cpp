@@ -14,6 +14,8 @@ PerRun<bool> s_listening;
 } // namespace
 
 void Listen() {
+    // The first day's set arrives as the first scene opens, and must not go unnoticed.
+    DailyMissionsTab::Listen();
     SceneLoader::OnSceneLoadedPermanent->Add(nullptr, [] {
         if (std::exchange(*s_listening, true)) {
             return;
@@ -21,7 +23,6 @@ void Listen() {
         MissionCompleteScreen::Listen();
         NewMissionScreen::Listen();
         ReviewRateWindow::Listen();
-        DailyMissionsTab::Listen();
         LevelUpScreen::Listen();
     });
 }

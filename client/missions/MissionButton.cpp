@@ -35,6 +35,8 @@ void MissionButton::OnStart() {
     MissionContainer::OnMissionsAdded.Add(this, &MissionButton::OnMissionsAdded);
     MissionContainer::OnMissionCompleted.Add(this, &MissionButton::OnMissionCompleted);
     MissionContainer::OnDailyMissionCompleted.Add(this, &MissionButton::OnMissionCompleted);
+    // A new day's set may arrive while the strip is up, and it wants the dot at once.
+    MissionContainer::OnDailyMissionsAdded.Add(this, &MissionButton::OnDailyMissionsAdded);
     ActiveMission::OnAnyMissionUpdated.Add(this, &MissionButton::OnAnyMissionUpdated);
     SetNotification();
     UpdateMissionPreviews();
@@ -48,6 +50,7 @@ void MissionButton::OnDestroy() {
     MissionContainer::OnMissionsAdded.RemoveAll(this);
     MissionContainer::OnMissionCompleted.RemoveAll(this);
     MissionContainer::OnDailyMissionCompleted.RemoveAll(this);
+    MissionContainer::OnDailyMissionsAdded.RemoveAll(this);
     ActiveMission::OnAnyMissionUpdated.RemoveAll(this);
 }
 
@@ -120,13 +123,32 @@ void MissionButton::OnMissionsAdded(const MissionContainer::Missions&) {
     EventSystemController::Instance()->StartRoutine(SetupScrollNextFrame(this));
 }
 
+void MissionButton::OnDailyMissionsAdded(const MissionContainer::Missions& missions) {
+    OnMissionsAdded(missions);
+    // Once the daily page has heard of the set too.
+    EventSystemController::Instance()->StartRoutine(SetNotificationNextFrame(this));
+}
+
+Routine MissionButton::SetNotificationNextFrame(Handle<MissionButton> button) {
+    co_await NextFrame();
+    if (button) {
+        button->SetNotification();
+    }
+}
+
 void MissionButton::MissionsMenu() {
+    OpenMenu(false);
+}
+
+void MissionButton::OpenMenu(bool dailyMissions) {
     m_notif->Owner()->SetActive(false);
-    WindowManager::Show<Velmor::MissionsMenu>({}, {.hideAction = [self = Handle<MissionButton>(this)] {
-                                                  if (self) {
-                                                      self->SetNotification();
-                                                  }
-                                              }});
+    WindowManager::Show<Velmor::MissionsMenu>(
+        [dailyMissions](Velmor::MissionsMenu& menu) { menu.OpenAt(dailyMissions); },
+        {.hideAction = [self = Handle<MissionButton>(this)] {
+            if (self) {
+                self->SetNotification();
+            }
+        }});
 }
 
 Routine MissionButton::SetupScrollNextFrame(Handle<MissionButton> button) {

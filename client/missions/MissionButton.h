@@ -23,6 +23,8 @@ public:
     void SetNotification() const;
     void UpdateMissionPreviews();
     void MissionsMenu();
+    /// At the daily page, or the regular one. The dot goes until the menu closes.
+    void OpenMenu(bool dailyMissions);
 
     /// Nothing without a scroll view. The arrows show where there is more to scroll to.
     void SetupScroll(const Handle<ScrollView>& scroll, const Handle<SceneObject>& bottomArrow,
@@ -38,9 +40,11 @@ private:
 
     void OnMissionCompleted(Ptr<const MissionDescription> mission);
     void OnMissionsAdded(const MissionContainer::Missions& missions);
+    void OnDailyMissionsAdded(const MissionContainer::Missions& missions);
     void OnAnyMissionUpdated();
     /// A frame later, when the strip has its new size.
     static Routine SetupScrollNextFrame(Handle<MissionButton> button);
+    static Routine SetNotificationNextFrame(Handle<MissionButton> button);
 
     Handle<SceneObject> m_defaultButton;
     Handle<Image> m_notif;

@@ -3,6 +3,7 @@
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/missions/GeneralGuideSettings.h"
+#include "client/missions/MissionButton.h"
 #include "client/missions/MissionsMenu.h"
 #include "client/ui/tweens/UIScaleTween.h"
 #include "client/ui/windows/WindowManager.h"
@@ -124,7 +125,12 @@ void MissionPreview::OnButtonClicked() {
     } else {
         Log::Error("Active Mission is NULL.");
     }
-    WindowManager::Show<MissionsMenu>([daily](MissionsMenu& menu) { menu.OpenAt(daily); });
+    // A tile of the strip opens the menu as the strip's own button does.
+    if (const Handle<MissionButton> strip = FindInParents<MissionButton>()) {
+        strip->OpenMenu(daily);
+    } else {
+        WindowManager::Show<MissionsMenu>([daily](MissionsMenu& menu) { menu.OpenAt(daily); });
+    }
 }
 
 void MissionPreview::OnDestroy() {
