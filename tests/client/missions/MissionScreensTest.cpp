@@ -1,8 +1,11 @@
 #include "client/characters/PlayerSettings.h"
 #include "client/characters/cutscenes/CutsceneManager.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
+#include "client/merge/areas/AreaHolders.h"
+#include "client/merge/areas/CloudLockManager.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/items/GridItemMB.h"
+#include "client/missions/CloudLockSearchFilter.h"
 #include "client/missions/DailyMissions.h"
 #include "client/missions/GridItemSearchFilter.h"
 #include "client/missions/LevelUp.h"
@@ -15,11 +18,14 @@
 #include "client/ui/hud/MainUIHelper.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/windows/WindowManager.h"
+#include "engine/data/board/grid/Areas.h"
 #include "engine/data/board/items/GridItemData.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/data/resources/Resource.h"
 #include "engine/logic/missions/MissionLogic.h"
 #include "engine/logic/player/PlayerLogic.h"
+#include "engine/save/GridSaveData.h"
+#include "engine/state/board/AreaRecords.h"
 #include "engine/state/board/items/GridItem.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/player/PlayerData.h"
@@ -256,6 +262,34 @@ TEST_F(MissionScreensTest, BoardQueriesFindTheirKindAndKeepTheirAnswersUntilTheB
     filter->ClearCachedQueries();
     EXPECT_FALSE(filter->HasCachedQuery("no such thing"));
     EXPECT_TRUE(filter->HasCachedQuery("mergetype:herb"));
+}
+
+TEST_F(MissionScreensTest, ACloudIsFoundWhileItHangsThereAndAnUnknownOneIsReported) {
+    StartWith(false);
+    const Handle<CloudLockSearchFilter> filter = World::Find<CloudLockSearchFilter>();
+    ASSERT_TRUE(filter);
+    const Handle<CloudAreaHolder> shown =
+        FirstOrDefault(World::Find<CloudLockManager>()->m_cloudAreaHolders,
+                       [](const Handle<CloudAreaHolder>& holder) { return holder->m_cloudAreaUI != nullptr; });
+    ASSERT_TRUE(shown);
+    const int id = shown->m_cloudArea->Id;
+    const auto [cloud, parent] = filter->GetMouseBehaviour("cloud", id);
+    ASSERT_TRUE(cloud);
+    EXPECT_TRUE(filter->CanStillUseMouseBehaviour("cloud", id, cloud));
+    EXPECT_FALSE(filter->CanGetMouseBehaviour("nothing at all", id));
+
+    // Once lifted, the cloud is no answer, and that is no mistake.
+    std::vector<Ref<CloudAreaRecord>>& records = GridSaveData::Instance().cloudAreas;
+    const std::vector<Ref<CloudAreaRecord>> before = records;
+    std::erase_if(records, [&](const Ref<CloudAreaRecord>& record) { return record->area->Id == id; });
+    EXPECT_FALSE(filter->CanGetMouseBehaviour("cloud", id));
+    EXPECT_TRUE(complaints.empty());
+    records = before;
+
+    EXPECT_FALSE(filter->CanGetMouseBehaviour("cloud", 999999));
+    ASSERT_EQ(complaints.size(), 1u);
+    EXPECT_NE(complaints.front().find("couldn't find an area with that id"), std::string::npos);
+    complaints.clear();
 }
 
 } // namespace
