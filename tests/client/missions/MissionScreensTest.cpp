@@ -7,6 +7,7 @@
 #include "client/merge/items/GridItemMB.h"
 #include "client/missions/CloudLockSearchFilter.h"
 #include "client/missions/DailyMissions.h"
+#include "client/missions/GridItemPrompt.h"
 #include "client/missions/GridItemSearchFilter.h"
 #include "client/missions/LevelUp.h"
 #include "client/missions/MainMissionGuide.h"
@@ -290,6 +291,18 @@ TEST_F(MissionScreensTest, ACloudIsFoundWhileItHangsThereAndAnUnknownOneIsReport
     ASSERT_EQ(complaints.size(), 1u);
     EXPECT_NE(complaints.front().find("couldn't find an area with that id"), std::string::npos);
     complaints.clear();
+}
+
+TEST_F(MissionScreensTest, HelpWithAMergeShowsWhichItemGoesWhere) {
+    StartWith(false);
+    MissionHelpFinder::MissionHelp(*Mission("first_merge"), true, true);
+    RunSeconds(1.5);
+    const Handle<GridItemPrompt> hint = World::Find<GridItemPrompt>();
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->IsMergePrompt());
+    ASSERT_TRUE(hint->ItemsInMerge());
+    EXPECT_GE(hint->ItemsInMerge()->size(), 3u);
+    EXPECT_FALSE(hint->HideThis());
 }
 
 } // namespace
