@@ -6,6 +6,7 @@
 namespace Velmor {
 
 class GridItemData;
+class MissionDescriptionScriptable;
 
 /// Where the board reports the moments that a first-time guide may want to explain.
 class GeneralGuideSettings {
@@ -14,6 +15,9 @@ public:
     static void TipAboutThreeMerges(Ptr<const GridItemData> mergedItem) { OnThreeMerge->Raise(mergedItem); }
     static void RunOutOfEnergy() { OnRunOutOfEnergy->Raise(); }
     static void MaterialCapacityReached() { OnMaterialCapacityReached->Raise(); }
+    /// Whether a mission that waits for its first-time guide may be listed and announced. No guide unlocks a mission
+    /// yet, so every mission may.
+    static bool HasCompletedRequiredGuideForShowingMission(const MissionDescriptionScriptable&) { return true; }
 
     static inline PerRun<Event<Ptr<const GridItemData>>> OnThreeMerge;
     static inline PerRun<Event<>> OnRunOutOfEnergy;

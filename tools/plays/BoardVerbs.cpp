@@ -13,11 +13,13 @@
 #include "core/Lists.h"
 #include "core/ScopedValue.h"
 #include "engine/data/missions/MissionDescription.h"
+#include "engine/logic/player/PlayerLogic.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/state/board/GridItemBubble.h"
 #include "engine/state/board/items/IBuildable.h"
 #include "engine/state/missions/MissionContainer.h"
+#include "engine/state/player/PlayerData.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/WorkManager.h"
 #include "platform/world/Camera.h"
@@ -76,7 +78,14 @@ void LookAt(Driver& driver, PlayLine& line) {
 void Give(Driver& driver, PlayLine& line) {
     const std::string name = line.Word();
     const int amount = line.Number();
-    if (name != "energy") {
+    if (name == "experience") {
+        // As an order pays it: the level-ups that it brings are announced.
+        const ClaimMissionRewardParameters parameters = Board::RewardParameters();
+        const MissionIds completed =
+            PlayerLogic::AddExperience(ResourceAmount(Resource::instances[name], amount), PlayerData::Instance(),
+                                       Board::Missions(), LevelUpRewardParameters(*parameters.playerSave));
+        MissionLogic::ClaimMissionRewards(Board::Missions(), completed, parameters);
+    } else if (name != "energy") {
         ResourceSaveData::Instance().inventory->AddResource(ResourceAmount(Resource::instances[name], amount));
     } else if (amount < 0) {
         Board::Work().UseEnergy(static_cast<float>(-amount));

@@ -10,9 +10,19 @@
 namespace Velmor {
 namespace {
 
-std::shared_ptr<void> Launch(Driver& driver, PlayServer& server) {
+/// A play sees the windows that announce missions and levels only once it asks for them, so that a play about
+/// something else need not close each one.
+struct PlayOptions {
+    bool missionPopups = false;
+    /// What a build for testing offers, such as completing a mission by hand.
+    bool testBuild = false;
+};
+
+std::shared_ptr<void> Launch(Driver& driver, PlayServer& server, const PlayOptions& play) {
     const DriveOptions& options = driver.Options();
     auto configuration = KettlewickConfigurationScriptable::ReadShipped(World::ContentFolder());
+    configuration.m_disableMissionPopups = !play.missionPopups;
+    configuration.m_isTestMode = configuration.m_isTestMode || play.testBuild;
     if (!options.config.empty()) {
         configuration.OverrideFrom(options.config);
     }
@@ -27,8 +37,18 @@ std::shared_ptr<void> Launch(Driver& driver, PlayServer& server) {
 
 DriveGame KettlewickGame() {
     const auto server = std::make_shared<PlayServer>();
+    const auto play = std::make_shared<PlayOptions>();
     DriveGame game;
-    game.start = [server](Driver& driver) { return Launch(driver, *server); };
+    game.start = [server, play](Driver& driver) { return Launch(driver, *server, *play); };
+    // Starts the game again, with them.
+    game.verbs["mission popups"] = [play](Driver& driver, PlayLine&) {
+        play->missionPopups = true;
+        driver.Do("restart");
+    };
+    game.verbs["test build"] = [play](Driver& driver, PlayLine&) {
+        play->testBuild = true;
+        driver.Do("restart");
+    };
     game.resume = [](Driver& driver) { driver.Do("start"); };
     server->AddVerbs(game);
     AddGameVerbs(game);

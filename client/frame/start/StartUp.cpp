@@ -3,6 +3,7 @@
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/services/VelLogger.h"
 #include "client/frame/time/FramerateManager.h"
+#include "client/missions/MissionAnnouncements.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/ui/text/Localization.h"
 #include "client/ui/text/TimeSpanExtensions.h"
@@ -62,9 +63,8 @@ constexpr std::string_view SecondBatch[] = {"ParticleManager",
                                             "DailyMissionRefreshManager",
                                             "ReloadSaveOnErrorHandler"};
 /// Each of these leaves the list with the feature that brings its class.
-constexpr std::string_view ComingManagers[] = {
-    "MissionGuideOrderScriptable", "GeneralGuideSettings",  "InfoSettingCollection", "MissionGuideManager",
-    "ChallengePassManager",        "DailyLiveOpsManagerMB", "MailBoxManagerMB",      "DailyMissionRefreshManager"};
+constexpr std::string_view ComingManagers[] = {"GeneralGuideSettings", "InfoSettingCollection", "MissionGuideManager",
+                                               "ChallengePassManager", "DailyLiveOpsManagerMB", "MailBoxManagerMB"};
 /// They load their templates themselves, the one before the batches and the other among them.
 constexpr std::string_view SelfLoadedManagers[] = {"StateManager", "WindowManager"};
 
@@ -90,6 +90,7 @@ void LaunchGame(KettlewickConfigurationScriptable configuration) {
     Scenes::Open(SceneLoader::START_SCENE);
     StartUp();
     TimeSpanUtilities::Listen();
+    MissionAnnouncements::Listen();
     ValidationRequestCallbackHandler::Construct();
 }
 

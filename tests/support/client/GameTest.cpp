@@ -21,7 +21,10 @@ bool TakesInput() {
 
 } // namespace
 
-GameTest::GameTest() : configuration(KettlewickConfigurationScriptable::ReadShipped(World::ContentFolder())) {}
+GameTest::GameTest() : configuration(KettlewickConfigurationScriptable::ReadShipped(World::ContentFolder())) {
+    // A test of something else need not close the windows that announce missions and levels.
+    configuration.m_disableMissionPopups = true;
+}
 
 void GameTest::Launch() {
     LaunchGame(configuration);

@@ -6,7 +6,8 @@
 namespace Velmor {
 
 /// The real game, without a display, on a simulated clock and on files in memory. It does not run until it is launched,
-/// so a test may first change `configuration` or `files`, and provide services.
+/// so a test may first change `configuration` or `files`, and provide services. The mission popups are off unless a
+/// test turns them on.
 class GameTest : public ClientTest {
 protected:
     GameTest();
