@@ -159,6 +159,11 @@ TEST_F(ShopFloorTest, APieceIsMovedAndTurnedOnlyWhenTheServerAgrees) {
     EXPECT_EQ(Inventory().GetContainerOnPosition(std::nullopt, {9, 3})->positionOnGrid, Point(9, 3));
     EXPECT_FALSE(Furniture().CurrentPlaceableMB());
     EXPECT_EQ(shelf->GetTransform()->Position(), Furniture().GetTilePosConverted(*shelf->LogicTile()));
+    // Edit mode stays open for the next piece, until the back key.
+    EXPECT_TRUE(Manager().IsEditing());
+    AwaitInput();
+    PressKey(HostKey::Back);
+    EXPECT_FALSE(Manager().IsEditing());
 }
 
 TEST_F(ShopFloorTest, APieceOnAnotherIsRedAndCannotBePlaced) {
