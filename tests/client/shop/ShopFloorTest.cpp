@@ -1,0 +1,335 @@
+#include "client/frame/scenes/SceneLoader.h"
+#include "client/frame/state/StateManager.h"
+#include "client/shop/furniture/ShopContainerFillVisualizationMB.h"
+#include "client/shop/furniture/TilePlaceableControllerMB.h"
+#include "client/shop/furniture/TilePlaceableMB.h"
+#include "client/shop/grid/ShopGridManagerMB.h"
+#include "client/shop/grid/ShopGridTile.h"
+#include "client/shop/modules/RoomModuleControllerMB.h"
+#include "client/shop/skins/WallpaperControllerMB.h"
+#include "client/ui/camera/TargetCamera.h"
+#include "engine/data/buyables/ShopBuyables.h"
+#include "engine/save/SaveSections.h"
+#include "engine/state/shop/FurnitureInventory.h"
+#include "engine/state/shop/ShopGrid.h"
+#include "platform/input/Collider.h"
+#include "platform/math/Rotations.h"
+#include "platform/world/Camera.h"
+#include "platform/world/MeshRenderer.h"
+#include "tests/support/client/GameTest.h"
+
+namespace Velmor {
+namespace {
+
+using CameraOrientation = WallpaperControllerMB::CameraOrientation;
+
+/// The real game, in its shop.
+class ShopFloorTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        TapOn("ShopButton");
+        RunUntil(
+            [] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); });
+        AwaitInput();
+    }
+
+    static ShopGridManagerMB& Manager() { return *World::Find<ShopGridManagerMB>(); }
+    static TilePlaceableControllerMB& Furniture() { return *Manager().TilePlaceableController(); }
+    static ShopGrid& Grid() { return *SaveData<ShopGridSaveData>::Instance().ShopGrid; }
+    static FurnitureInventory& Inventory() { return *SaveData<ShopGridSaveData>::Instance().furnitureInventory; }
+
+    static Handle<TilePlaceableMB> ViewOf(std::string_view designName) {
+        for (const Handle<TilePlaceableMB>& view : Furniture().TilePlaceableMBs()) {
+            if (BaseData<ShopObjectData>::GetInstance(view->LogicPlaceable->BasePlaceableId)->Name == designName) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Picks the piece up and sets it down there, without the server.
+    static void MoveInHand(const Handle<TilePlaceableMB>& view, Point to) {
+        Furniture().SelectPlaceable(view);
+        Furniture().SelectOffset = {};
+        Furniture().SetPlaceablePos(to);
+    }
+
+    /// Turns the camera about the floor's middle to that yaw.
+    static void TurnCameraTo(float yaw) {
+        const Handle<Camera> camera = Camera::Main();
+        const Vector3 middle(4.25f, 0, 1.25f);
+        const Quaternion turn = FromEulerAngles({52, yaw, 0});
+        camera->GetTransform()->SetPosition(middle - turn * Vector3(0, 0, 9.5f));
+        camera->GetTransform()->SetRotation(turn);
+    }
+
+    static bool WallShown(Point tile, ShopOrientation side) {
+        const Ptr<WallMB> wall = RoomModuleControllerMB::GetWallMB(tile, side);
+        return wall && wall->IsShown() && wall->m_wallRenderer->IsEnabled();
+    }
+};
+
+TEST(ShopFloorRulesTest, NewFurnitureFacesTheCamera) {
+    const std::vector<std::pair<float, ShopOrientation>> cases{
+        {0, ShopOrientation::Down},   {45, ShopOrientation::Down}, {100, ShopOrientation::Left},
+        {135, ShopOrientation::Left}, {225, ShopOrientation::Up},  {250, ShopOrientation::Right},
+        {315, ShopOrientation::Down}, {359, ShopOrientation::Down}};
+    for (const auto& [yaw, facing] : cases) {
+        EXPECT_EQ(TilePlaceableControllerMB::GetCameraOrientation(yaw), facing) << yaw;
+    }
+}
+
+TEST(ShopFloorRulesTest, TheCameraLooksFromTwoQuartersButOneOnTheAxes) {
+    const std::vector<std::pair<float, CameraOrientation>> cases{
+        {0, CameraOrientation::None},
+        {45, CameraOrientation::Down | CameraOrientation::Left},
+        {90, CameraOrientation::Left},
+        {135, CameraOrientation::Up | CameraOrientation::Left},
+        {180, CameraOrientation::Up},
+        {270, CameraOrientation::Right},
+        {300, CameraOrientation::Right | CameraOrientation::Down}};
+    for (const auto& [yaw, quarters] : cases) {
+        EXPECT_EQ(WallpaperControllerMB::GetCameraOrientations(yaw), quarters) << yaw;
+    }
+}
+
+TEST_F(ShopFloorTest, TheSavedShopStandsOnItsTiles) {
+    EXPECT_TRUE(StateManager::HasState("ShopSceneInitializer"));
+    EXPECT_FALSE(Manager().IsEditing());
+    const Ref<const TileRegistry> tiles = RoomModuleControllerMB::TileMBs();
+    EXPECT_EQ(tiles->size(), Grid().moduleGrid->availableTiles.size());
+    for (const Point point : Grid().moduleGrid->availableTiles) {
+        ASSERT_TRUE(tiles->Find(point)) << point.ToString();
+        for (const ShopOrientation side : TileSides) {
+            EXPECT_EQ(tiles->At(point)->Wall(side).IsShown(), Grid().wallGrid->availableWalls.contains({point, side}))
+                << point.ToString() << " " << EnumName(side);
+        }
+    }
+    EXPECT_EQ(Furniture().TilePlaceableMBs().size(), Grid().mainFloorShopObjectGrid->placedMainFloorShopObjects.size() +
+                                                         Grid().carpetGrid->placedCarpets.size());
+    EXPECT_TRUE(Furniture().ShopCounterObject());
+}
+
+TEST_F(ShopFloorTest, TheNearestTileIsTheOneThereOrTheFirstOfTheNearest) {
+    const Ref<const TileRegistry> tiles = RoomModuleControllerMB::TileMBs();
+    EXPECT_EQ(ShopGridManagerMB::GetTileClosestToPoint({8, 2}), tiles->At({8, 2}).Get());
+    // Left of the room, (5,2) has its nearest tile at (6,2) alone; below it, (8,-1) at (8,0).
+    EXPECT_EQ(ShopGridManagerMB::GetTileClosestToPoint({5, 2}), tiles->At({6, 2}).Get());
+    EXPECT_EQ(ShopGridManagerMB::GetTileClosestToPoint({8, -1}), tiles->At({8, 0}).Get());
+    // Beyond a corner, (5,-1) is as near to (6,0) as to nothing else.
+    EXPECT_EQ(ShopGridManagerMB::GetTileClosestToPoint({5, -1}), tiles->At({6, 0}).Get());
+}
+
+TEST_F(ShopFloorTest, EditModeOpensAndClosesWithItsEntryAndItsEvent) {
+    std::vector<bool> heard;
+    Manager().OnEditingStateChanged.Add(nullptr, [&](bool editing) { heard.push_back(editing); });
+    Manager().ShowControlsFromUI();
+    RunFrames();
+    EXPECT_TRUE(StateManager::HasState("ShopGridManagerMB"));
+    EXPECT_TRUE(RoomModuleControllerMB::TileMBs()->begin()->second->EditRenderer()->IsEnabled());
+
+    // The back key closes the controls of a piece in hand, and only then edit mode.
+    Furniture().SelectPlaceable(ViewOf("SO_Counter"));
+    AwaitInput();
+    PressKey(HostKey::Back);
+    EXPECT_FALSE(StateManager::HasState("TilePlaceableControllerMB"));
+    EXPECT_TRUE(StateManager::HasState("ShopGridManagerMB"));
+    AwaitInput();
+    PressKey(HostKey::Back);
+    EXPECT_FALSE(StateManager::HasState("ShopGridManagerMB"));
+    EXPECT_FALSE(Manager().IsEditing());
+    EXPECT_FALSE(RoomModuleControllerMB::TileMBs()->begin()->second->EditRenderer()->IsEnabled());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_TRUE(heard.front());
+    EXPECT_FALSE(heard.back());
+}
+
+TEST_F(ShopFloorTest, APieceIsMovedAndTurnedOnlyWhenTheServerAgrees) {
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    const Ref<PlacedShopObject> logic = shelf->LogicPlaceable;
+    MoveInHand(shelf, {9, 3});
+    Furniture().RotateObject(1);
+    EXPECT_EQ(logic->Position(), Point(6, 1)) << "Nothing is saved before the answer.";
+    Furniture().PlaceCurrent();
+    RunUntil([&] { return logic->Position() != Point(6, 1); });
+    EXPECT_EQ(logic->Position(), Point(9, 3));
+    EXPECT_EQ(logic->Orientation(), ShopOrientation::Right);
+    EXPECT_EQ(Grid().GetPlaceableOnTile({9, 3}, PlaceableType::MainFloor), logic);
+    EXPECT_EQ(Inventory().GetContainerOnPosition(std::nullopt, {9, 3})->positionOnGrid, Point(9, 3));
+    EXPECT_FALSE(Furniture().CurrentPlaceableMB());
+    EXPECT_EQ(shelf->GetTransform()->Position(), Furniture().GetTilePosConverted(*shelf->LogicTile()));
+    // Edit mode stays open for the next piece, until the back key.
+    EXPECT_TRUE(Manager().IsEditing());
+    AwaitInput();
+    PressKey(HostKey::Back);
+    EXPECT_FALSE(Manager().IsEditing());
+}
+
+TEST_F(ShopFloorTest, APieceOnAnotherIsRedAndCannotBePlaced) {
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    MoveInHand(shelf, ViewOf("SO_Counter")->LogicPlaceable->Position());
+    EXPECT_FALSE(
+        World::Find<ShopGridManagerMB>()->TilePlaceableController()->CurrentPlaceableMB()->Renderers().empty());
+    EXPECT_EQ(shelf->Renderers().front()->SharedMaterial().GetColor(Material::BaseColor), Color(1, 0, 0, 1));
+    Furniture().PlaceCurrent();
+    RunFrames(5);
+    // Nothing went out: the piece is still in hand, and goes back when it is let go.
+    EXPECT_EQ(shelf->LogicPlaceable->Position(), Point(6, 1));
+    Furniture().HideControls(true);
+    EXPECT_EQ(shelf->EditPlaceable->Position(), Point(6, 1));
+    EXPECT_NE(shelf->Renderers().front()->SharedMaterial().GetColor(Material::BaseColor), Color(1, 0, 0, 1));
+}
+
+TEST_F(ShopFloorTest, TurningFourTimesComesBackToTheStart) {
+    const Handle<TilePlaceableMB> desk = ViewOf("SO_MageDesk_U1");
+    Furniture().SelectPlaceable(desk);
+    const Point start = desk->EditPlaceable->Position();
+    const OrderedSet<Point> tiles = desk->EditTile()->GlobalOccupiedGridTiles();
+    Furniture().RotateObject(1);
+    EXPECT_EQ(desk->EditPlaceable->Orientation(), ShopOrientation::Right);
+    for (int turn = 0; turn < 3; ++turn) {
+        Furniture().RotateObject(1);
+    }
+    EXPECT_EQ(desk->EditPlaceable->Position(), start);
+    EXPECT_EQ(desk->EditPlaceable->Orientation(), ShopOrientation::Up);
+    EXPECT_EQ(desk->EditTile()->GlobalOccupiedGridTiles(), tiles);
+}
+
+TEST_F(ShopFloorTest, APieceThatIsPutAwayLeavesOneViewFewer) {
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    const size_t views = Furniture().TilePlaceableMBs().size();
+    Furniture().SelectPlaceable(shelf);
+    Furniture().RemoveCurrent();
+    RunUntil([&] { return !shelf; });
+    RunFrames(3);
+    EXPECT_EQ(Furniture().TilePlaceableMBs().size(), views - 1);
+    EXPECT_FALSE(Grid().GetPlaceableOnTile({6, 1}, PlaceableType::MainFloor));
+    EXPECT_FALSE(Inventory().GetHighestLevelShopContainer(FurnitureType::ContainerArcana,
+                                                          FurnitureInventory::PlacedStatus::NonPlaced) == nullptr);
+    EXPECT_FALSE(StateManager::HasState("TilePlaceableControllerMB"));
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+TEST_F(ShopFloorTest, EachAnswerMovesThePieceThatItWasSentFor) {
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    const Handle<TilePlaceableMB> crate = ViewOf("SO_StorageCrate_U1");
+    MoveInHand(shelf, {9, 3});
+    Furniture().PlaceCurrent();
+    // The second goes out before the first is answered.
+    MoveInHand(crate, {10, 3});
+    Furniture().PlaceCurrent();
+    RunUntil([&] { return crate->LogicPlaceable->Position() == Point(10, 3); });
+    RunFrames(3);
+    EXPECT_EQ(shelf->LogicPlaceable->Position(), Point(9, 3));
+    EXPECT_EQ(Grid().GetPlaceableOnTile({9, 3}, PlaceableType::MainFloor), shelf->LogicPlaceable);
+    EXPECT_EQ(Grid().GetPlaceableOnTile({10, 3}, PlaceableType::MainFloor), crate->LogicPlaceable);
+    EXPECT_EQ(shelf->GetTransform()->Position(), Furniture().GetTilePosConverted(*shelf->LogicTile()));
+    EXPECT_EQ(crate->GetTransform()->Position(), Furniture().GetTilePosConverted(*crate->LogicTile()));
+}
+
+/// Stands in for the furniture shop's side of a purchase.
+struct ShopStandIn : Object {
+    std::vector<bool> results;
+    TilePlaceableControllerMB::BuyContinuation pending;
+
+    void Heard(bool result, Ptr<const ShopObjectBuyable> /*buyable*/,
+               TilePlaceableControllerMB::BuyContinuation continuation) {
+        results.push_back(result);
+        if (continuation) {
+            pending = std::move(continuation);
+        }
+    }
+};
+
+Ptr<const ShopObjectBuyable> OfferOf(std::string_view designName) {
+    for (const Ptr<const Buyable>& buyable : BaseData<Buyable>::instances.Values()) {
+        const Ptr<const ShopObjectBuyable> offer = As<ShopObjectBuyable>(buyable);
+        if (offer && offer->shopObjectData->Name == designName) {
+            return offer;
+        }
+    }
+    throw KeyNotFoundException(Format("No offer of {0}", designName));
+}
+
+TEST_F(ShopFloorTest, APurchaseThatWasDroppedPlacesNothingWhenItGoesThrough) {
+    const Ref<ShopStandIn> shop = MakeRef<ShopStandIn>();
+    Furniture().OnObjectBoughtAndPlaced.Add(shop.Get(), &ShopStandIn::Heard);
+    const size_t pieces = Grid().mainFloorShopObjectGrid->placedMainFloorShopObjects.size();
+    const size_t views = Furniture().TilePlaceableMBs().size();
+    Furniture().StartBuyPlaceable(OfferOf("SO_Bookshelf_U1"), PlaceableType::MainFloor);
+    ASSERT_TRUE(Furniture().IsBuying());
+    Furniture().BuyCurrent();
+    ASSERT_TRUE(shop->pending);
+    // Back, while the purchase is out.
+    AwaitInput();
+    PressKey(HostKey::Back);
+    EXPECT_FALSE(Furniture().IsBuying());
+    shop->pending(true);
+    RunFrames(5);
+    EXPECT_EQ(Grid().mainFloorShopObjectGrid->placedMainFloorShopObjects.size(), pieces);
+    EXPECT_EQ(Furniture().TilePlaceableMBs().size(), views);
+    EXPECT_EQ(shop->results, std::vector<bool>({true, false}));
+}
+
+TEST_F(ShopFloorTest, ClosingTheControlsEndsThePurchaseOnce) {
+    const Ref<ShopStandIn> shop = MakeRef<ShopStandIn>();
+    Furniture().OnObjectBoughtAndPlaced.Add(shop.Get(), &ShopStandIn::Heard);
+    Furniture().StartBuyPlaceable(OfferOf("SO_Bookshelf_U1"), PlaceableType::MainFloor);
+    Furniture().ShowFurnitureShop();
+    EXPECT_FALSE(Furniture().IsBuying());
+    Furniture().CancelBuy();
+    EXPECT_EQ(shop->results, std::vector<bool>({false}));
+}
+
+TEST_F(ShopFloorTest, TheWallsOnTheCamerasSideFadeAsItTurns) {
+    TurnCameraTo(45);
+    RunFrames(30);
+    // The room runs from (6,0) to (11,5): its near walls are on the Down and Left sides at this yaw.
+    EXPECT_FALSE(WallShown({8, 0}, ShopOrientation::Down));
+    EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
+    EXPECT_TRUE(WallShown({8, 5}, ShopOrientation::Up));
+    EXPECT_TRUE(WallShown({11, 3}, ShopOrientation::Right));
+    TurnCameraTo(135);
+    RunFrames(30);
+    EXPECT_TRUE(WallShown({8, 0}, ShopOrientation::Down));
+    EXPECT_FALSE(WallShown({8, 5}, ShopOrientation::Up));
+    EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
+}
+
+TEST_F(ShopFloorTest, TheTilesAreGoneOnceTheShopIsLeft) {
+    EXPECT_FALSE(RoomModuleControllerMB::TileMBs()->empty());
+    TapOn("BoardButton");
+    RunUntil(
+        [] { return SceneLoader::CurrentSceneName() == SceneLoader::MERGEMAP_SCENE && !SceneLoader::IsShowing(); });
+    EXPECT_TRUE(RoomModuleControllerMB::TileMBs()->empty());
+}
+
+TEST_F(ShopFloorTest, AContainerShowsItsPropsByTheShareOfItsStoreThatIsFull) {
+    const Handle<SceneObject> shelf = SceneObject::Create("Shelf");
+    const Handle<ShopContainerFillVisualizationMB> fill = shelf->Add<ShopContainerFillVisualizationMB>();
+    std::vector<Handle<MeshRenderer>> props;
+    for (int index = 1; index <= 4; ++index) {
+        const Handle<SceneObject> prop = SceneObject::Create(Format("Fill{0}", index), shelf->GetTransform().Get());
+        props.push_back(prop->Add<MeshRenderer>());
+    }
+    RunFrames();
+    const auto shown = [&] {
+        std::vector<bool> flags;
+        for (const Handle<MeshRenderer>& prop : props) {
+            flags.push_back(prop->IsEnabled());
+        }
+        return flags;
+    };
+    const std::vector<std::pair<float, std::vector<bool>>> cases{{0.375f, {true, false, false, false}},
+                                                                 {0.5f, {true, true, false, false}},
+                                                                 {0.2f, {false, false, false, false}},
+                                                                 {1.5f, {true, true, true, true}}};
+    for (const auto& [ratio, expected] : cases) {
+        fill->SetFillRatio(ratio);
+        EXPECT_EQ(shown(), expected) << ratio;
+    }
+}
+
+} // namespace
+} // namespace Velmor
