@@ -8,6 +8,7 @@
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridTile.h"
+#include "client/shop/menus/FurnitureShopMenu.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "client/ui/effects/ParticleManager.h"
@@ -816,8 +817,9 @@ void TilePlaceableControllerMB::ShowFurnitureShop() {
     m_shopTargetFurniture = nullptr;
 }
 
-void TilePlaceableControllerMB::ShowFurnitureShopInternal(Ptr<const ShopObjectData> /*target*/) {
+void TilePlaceableControllerMB::ShowFurnitureShopInternal(Ptr<const ShopObjectData> target) {
     HideControls(false);
+    FurnitureShopMenu::Open(Handle(this), target);
 }
 
 } // namespace Velmor
