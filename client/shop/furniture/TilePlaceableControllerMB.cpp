@@ -9,6 +9,7 @@
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridTile.h"
 #include "client/shop/menus/FurnitureShopMenu.h"
+#include "client/shop/menus/UpgradeShopObjectWindow.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "client/ui/effects/ParticleManager.h"
@@ -809,7 +810,9 @@ void TilePlaceableControllerMB::UpdateObjectAfterUpgrade(const Handle<TilePlacea
 }
 
 void TilePlaceableControllerMB::UpgradeCurrent() {
-    // The upgrade window opens here once it is part of the game.
+    if (m_currentPlaceableMB && m_upgradableShopObject) {
+        UpgradeShopObjectWindow::Open(Handle(this), m_currentPlaceableMB, m_upgradableShopObject);
+    }
 }
 
 void TilePlaceableControllerMB::ShowFurnitureShop() {
