@@ -1,3 +1,4 @@
+#include "client/designdata/shop/ShopLayoutScriptables.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/state/StateManager.h"
 #include "client/shop/furniture/ShopContainerFillVisualizationMB.h"
@@ -5,15 +6,19 @@
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
 #include "client/shop/grid/ShopGridTile.h"
+#include "client/shop/modules/PlacedModuleMB.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "client/shop/skins/WallpaperControllerMB.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "engine/data/buyables/ShopBuyables.h"
+#include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
+#include "engine/state/resources/Inventory.h"
 #include "engine/state/shop/FurnitureInventory.h"
 #include "engine/state/shop/ShopGrid.h"
 #include "platform/input/Collider.h"
 #include "platform/math/Rotations.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/world/Camera.h"
 #include "platform/world/MeshRenderer.h"
 #include "tests/support/client/GameTest.h"
@@ -329,6 +334,74 @@ TEST_F(ShopFloorTest, AContainerShowsItsPropsByTheShareOfItsStoreThatIsFull) {
         fill->SetFillRatio(ratio);
         EXPECT_EQ(shown(), expected) << ratio;
     }
+}
+
+/// The shop in module mode, with floor tiles to spend.
+class RoomModuleModeTest : public ShopFloorTest {
+protected:
+    void SetUp() override {
+        ShopFloorTest::SetUp();
+        Manager().ShowControlsFromUI();
+        Modules().ShowControlsFromUI();
+        AwaitInput();
+    }
+
+    static RoomModuleControllerMB& Modules() { return *Manager().RoomModuleController(); }
+    static void GiveFloorTiles(int amount) {
+        SaveData<ResourceSaveData>::Instance().inventory->AddResource(
+            ResourceAmount(BaseData<Resource>::GetInstanceOrDefaultByString("floortile"), amount));
+    }
+    static bool Shown(std::string_view name) { return Named(name)->IsActiveInHierarchy(); }
+};
+
+TEST_F(RoomModuleModeTest, ANewRoomWaitsForFloorTilesAndIsPlacedWhenTheServerAgrees) {
+    const size_t tiles = RoomModuleControllerMB::TileMBs()->size();
+    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
+    ASSERT_TRUE(Modules().CurrentModuleMB());
+    EXPECT_TRUE(StateManager::HasState("EDITING_MODULE"));
+    Manager().UpdateGridVisuals();
+    EXPECT_TRUE(Shown("CantAfford"));
+    EXPECT_FALSE(Named("Buy")->IsActiveInHierarchy() && Named("Buy")->Find<Button>()->IsInteractable());
+
+    GiveFloorTiles(4);
+    Manager().UpdateGridVisuals();
+    EXPECT_FALSE(Shown("CantAfford"));
+    Modules().BuyCurrent();
+    RunUntil([&] { return RoomModuleControllerMB::TileMBs()->size() == tiles + 4; });
+    EXPECT_EQ(Grid().moduleGrid->availableTiles.size(), tiles + 4);
+    EXPECT_EQ(Grid().moduleGrid->attachedModules.size(), 1u);
+    EXPECT_FALSE(StateManager::HasState("EDITING_MODULE"));
+    EXPECT_EQ(SaveData<ResourceSaveData>::Instance().inventory->GetAmount(
+                  BaseData<Resource>::GetInstanceOrDefaultByString("floortile")),
+              0);
+}
+
+TEST_F(RoomModuleModeTest, ARoomBeingBoughtCarriesNoFurniture) {
+    GiveFloorTiles(4);
+    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
+    const Handle<PlacedModuleMB> nook = Modules().CurrentModuleMB();
+    // Dragged over the counter, and taken up again there, it leaves the counter where it stands.
+    Modules().SelectOffset = {};
+    Modules().SetPlaceablePos(ViewOf("SO_Counter")->LogicPlaceable->Position());
+    Modules().SelectExistingModule(nook);
+    EXPECT_TRUE(Modules().PlaceablesOnModule().empty());
+    const Point counter = ViewOf("SO_Counter")->EditPlaceable->Position();
+    Modules().SetPlaceablePos(counter + Point(3, 3));
+    EXPECT_EQ(ViewOf("SO_Counter")->EditPlaceable->Position(), counter);
+    EXPECT_TRUE(Shown("NeedToConnect"));
+    Modules().CancelPlace();
+    RunFrames();
+    EXPECT_FALSE(nook);
+    EXPECT_FALSE(Modules().CurrentModuleMB());
+}
+
+TEST_F(RoomModuleModeTest, TheStarterRoomCannotBeTakenAway) {
+    Modules().SelectExistingModule(Modules().StarterModule);
+    EXPECT_FALSE(Shown("Remove"));
+    Modules().RemoveCurrent();
+    RunFrames(5);
+    EXPECT_EQ(Grid().moduleGrid->availableTiles.size(), RoomModuleControllerMB::TileMBs()->size());
+    EXPECT_TRUE(Modules().StarterModule);
 }
 
 } // namespace
