@@ -8,6 +8,7 @@
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridTile.h"
+#include "client/shop/menus/ShopModuleMenu.h"
 #include "client/shop/modules/PlacedModuleMB.h"
 #include "client/shop/skins/FlooringControllerMB.h"
 #include "client/shop/skins/WallpaperControllerMB.h"
@@ -767,17 +768,38 @@ void RoomModuleControllerMB::AfterConfirmedChange() {
 
 void RoomModuleControllerMB::CancelPlace() {
     if (m_isBuying) {
+        const int moduleId = m_currentModuleMB ? m_currentModuleMB->LogicPlaceable->BasePlaceableId : 0;
         m_isBuying = false;
         DeselectModule(true);
-        ReshowModuleMenu();
+        ReshowModuleMenu(moduleId);
     } else {
         DeselectModule(true);
     }
     UpdateUI(false);
 }
 
-void RoomModuleControllerMB::ShowModuleMenu() {}
+void RoomModuleControllerMB::ShowModuleMenu() {
+    WindowManager::Show<ShopModuleMenu>([self = Keep(this)](ShopModuleMenu& menu) {
+        menu.Setup([self](Ptr<const RoomModuleScriptable> asset) {
+            if (self->IsAlive()) {
+                self->StartEditingNewModule(std::move(asset));
+            }
+        });
+    });
+}
 
-void RoomModuleControllerMB::ReshowModuleMenu() {}
+void RoomModuleControllerMB::ReshowModuleMenu(int moduleId) {
+    const Handle<ShopModuleMenu> menu = WindowManager::GetExistingWindow<ShopModuleMenu>(false);
+    if (!menu) {
+        return;
+    }
+    WindowManager::ShowExisting(menu, false);
+    if (moduleId != 0) {
+        if (const Ptr<const Ptr<const RoomModuleScriptable>> asset =
+                RoomModuleScriptable::Instances.TryGetValue(moduleId)) {
+            menu->RefreshSpecificItem(*asset);
+        }
+    }
+}
 
 } // namespace Velmor

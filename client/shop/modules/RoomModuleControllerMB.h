@@ -105,7 +105,7 @@ private:
     void ApplyRemoval(const Handle<PlacedModuleMB>& moduleMB, const PlacedShopObjects& removed);
     void AfterConfirmedChange();
     /// Brings the module menu back after a purchase is dropped.
-    void ReshowModuleMenu();
+    void ReshowModuleMenu(int moduleId);
 
     struct Registry {
         Ref<const TileRegistry> tiles = MakeRef<TileRegistry>();

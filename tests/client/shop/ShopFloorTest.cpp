@@ -106,9 +106,17 @@ TEST_F(ShopFloorTest, TheSavedShopStandsOnItsTiles) {
     EXPECT_EQ(tiles->size(), Grid().moduleGrid->availableTiles.size());
     for (const Point point : Grid().moduleGrid->availableTiles) {
         ASSERT_TRUE(tiles->Find(point)) << point.ToString();
+        const ShopGridTile& tile = *tiles->At(point);
         for (const ShopOrientation side : TileSides) {
-            EXPECT_EQ(tiles->At(point)->Wall(side).IsShown(), Grid().wallGrid->availableWalls.contains({point, side}))
-                << point.ToString() << " " << EnumName(side);
+            const WallMB& wall = tiles->At(point)->Wall(side);
+            if (tile.IsDoorTile) {
+                // A doorway keeps its walls' tops and never their bodies.
+                EXPECT_TRUE(wall.IsShown());
+                EXPECT_FALSE(wall.m_wallParent->Owner()->IsActiveSelf());
+            } else {
+                EXPECT_EQ(wall.IsShown(), Grid().wallGrid->availableWalls.contains({point, side}))
+                    << point.ToString() << " " << EnumName(side);
+            }
         }
     }
     EXPECT_EQ(Furniture().TilePlaceableMBs().size(), Grid().mainFloorShopObjectGrid->placedMainFloorShopObjects.size() +
@@ -153,13 +161,14 @@ TEST_F(ShopFloorTest, EditModeOpensAndClosesWithItsEntryAndItsEvent) {
 TEST_F(ShopFloorTest, APieceIsMovedAndTurnedOnlyWhenTheServerAgrees) {
     const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
     const Ref<PlacedShopObject> logic = shelf->LogicPlaceable;
+    const ShopOrientation turned = Turned(logic->Orientation(), 1);
     MoveInHand(shelf, {9, 3});
     Furniture().RotateObject(1);
     EXPECT_EQ(logic->Position(), Point(6, 1)) << "Nothing is saved before the answer.";
     Furniture().PlaceCurrent();
     RunUntil([&] { return logic->Position() != Point(6, 1); });
     EXPECT_EQ(logic->Position(), Point(9, 3));
-    EXPECT_EQ(logic->Orientation(), ShopOrientation::Right);
+    EXPECT_EQ(logic->Orientation(), turned);
     EXPECT_EQ(Grid().GetPlaceableOnTile({9, 3}, PlaceableType::MainFloor), logic);
     EXPECT_EQ(Inventory().GetContainerOnPosition(std::nullopt, {9, 3})->positionOnGrid, Point(9, 3));
     EXPECT_FALSE(Furniture().CurrentPlaceableMB());
@@ -190,14 +199,15 @@ TEST_F(ShopFloorTest, TurningFourTimesComesBackToTheStart) {
     const Handle<TilePlaceableMB> desk = ViewOf("SO_MageDesk_U1");
     Furniture().SelectPlaceable(desk);
     const Point start = desk->EditPlaceable->Position();
+    const ShopOrientation facing = desk->EditPlaceable->Orientation();
     const OrderedSet<Point> tiles = desk->EditTile()->GlobalOccupiedGridTiles();
     Furniture().RotateObject(1);
-    EXPECT_EQ(desk->EditPlaceable->Orientation(), ShopOrientation::Right);
+    EXPECT_EQ(desk->EditPlaceable->Orientation(), Turned(facing, 1));
     for (int turn = 0; turn < 3; ++turn) {
         Furniture().RotateObject(1);
     }
     EXPECT_EQ(desk->EditPlaceable->Position(), start);
-    EXPECT_EQ(desk->EditPlaceable->Orientation(), ShopOrientation::Up);
+    EXPECT_EQ(desk->EditPlaceable->Orientation(), facing);
     EXPECT_EQ(desk->EditTile()->GlobalOccupiedGridTiles(), tiles);
 }
 
@@ -290,14 +300,15 @@ TEST_F(ShopFloorTest, ClosingTheControlsEndsThePurchaseOnce) {
 TEST_F(ShopFloorTest, TheWallsOnTheCamerasSideFadeAsItTurns) {
     TurnCameraTo(45);
     RunFrames(30);
-    // The room runs from (6,0) to (11,5): its near walls are on the Down and Left sides at this yaw.
-    EXPECT_FALSE(WallShown({8, 0}, ShopOrientation::Down));
+    // The room runs from (6,0) to (11,5), with its door at (8,0) and (9,0): its near walls are on the Down and Left
+    // sides at this yaw.
+    EXPECT_FALSE(WallShown({10, 0}, ShopOrientation::Down));
     EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
     EXPECT_TRUE(WallShown({8, 5}, ShopOrientation::Up));
     EXPECT_TRUE(WallShown({11, 3}, ShopOrientation::Right));
     TurnCameraTo(135);
     RunFrames(30);
-    EXPECT_TRUE(WallShown({8, 0}, ShopOrientation::Down));
+    EXPECT_TRUE(WallShown({10, 0}, ShopOrientation::Down));
     EXPECT_FALSE(WallShown({8, 5}, ShopOrientation::Up));
     EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
 }
