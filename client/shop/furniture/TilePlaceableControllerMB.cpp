@@ -535,8 +535,10 @@ void TilePlaceableControllerMB::OnBackButtonBehaviourClicked() {
 }
 
 void TilePlaceableControllerMB::SetPlaceableVisibility(bool visible) {
+    // A hidden piece leaves no shadow behind on the floor.
     for (const Handle<TilePlaceableMB>& view : m_tilePlaceableMBs) {
         view->SetVisibility(visible, false);
+        view->EnableShadow(visible);
     }
 }
 

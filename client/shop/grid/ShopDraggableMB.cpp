@@ -1,5 +1,6 @@
 #include "client/shop/grid/ShopDraggableMB.h"
 
+#include "client/frame/input/EventSystemController.h"
 #include "client/frame/state/StateManager.h"
 #include "client/shop/grid/ShopControllerMB.h"
 #include "platform/assets/Authoring.h"
@@ -51,9 +52,12 @@ void ShopDraggableMB::Update() {
         MouseDownSlow();
     }
     if (m_isDragging && m_controller) {
-        m_controller->UpdateObjectDrag();
-        const Ptr<Transform> transform = GetTransform().Get();
-        transform->SetPosition(transform->Position() + m_dragOffset * m_controller->TileSize);
+        // It stays on the floor where the finger left it for the controls, and is let go there.
+        if (!EventSystemController::IsPointerOverUI()) {
+            m_controller->UpdateObjectDrag();
+            const Ptr<Transform> transform = GetTransform().Get();
+            transform->SetPosition(transform->Position() + m_dragOffset * m_controller->TileSize);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridTile.h"
+#include "client/shop/menus/ShopSkinMenu.h"
 #include "client/shop/modules/PlacedModuleMB.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "client/shop/skins/FlooringControllerMB.h"
@@ -35,7 +36,8 @@ void ShopGridManagerMB::Describe(Type<ShopGridManagerMB>& type) {
         .Field("m_highlightedColor", &Manager::m_highlightedColor)
         .Field("m_cantPlaceColor", &Manager::m_cantPlaceColor)
         .Operation("ShowControlsFromUI", &Manager::ShowControlsFromUI)
-        .Operation("HideControlsFromUI", &Manager::HideControlsFromUI);
+        .Operation("HideControlsFromUI", &Manager::HideControlsFromUI)
+        .Operation("ShopSkinMenuButtonClicked", &Manager::ShopSkinMenuButtonClicked);
 }
 
 void ShopGridManagerMB::OnWake() {
@@ -212,6 +214,26 @@ void ShopGridManagerMB::OnBackButtonClicked() {
     }
     if (!m_currentController || !m_currentController->ControlsShown()) {
         HideControlsFromUI();
+    }
+}
+
+void ShopGridManagerMB::ShopSkinMenuButtonClicked() {
+    WindowManager::Show<ShopSkinMenu>([self = Keep(this)](ShopSkinMenu& menu) {
+        menu.Setup([self](Ptr<const IShopSkinScriptable> skin) {
+            if (self->IsAlive()) {
+                self->ShopSkinMenuSelectCallback(std::move(skin));
+            }
+        });
+    });
+}
+
+void ShopGridManagerMB::ShopSkinMenuSelectCallback(Ptr<const IShopSkinScriptable> shopSkinScriptable) {
+    switch (shopSkinScriptable->GetSkinType()) {
+        case SkinType::Wallpaper:
+            m_wallPaperControllerMB->StartEditing(shopSkinScriptable->GetShopSkinData()->Id);
+            break;
+        case SkinType::Floor: m_floorControllerMB->StartEditing(shopSkinScriptable->GetShopSkinData()->Id); break;
+        case SkinType::NONE: break;
     }
 }
 

@@ -39,6 +39,8 @@ public:
     void ShowControlsFromUI();
     void HideControlsFromUI();
     void OnBackButtonClicked();
+    void ShopSkinMenuButtonClicked();
+    void ShopSkinMenuSelectCallback(Ptr<const IShopSkinScriptable> shopSkinScriptable);
 
     /// Whether edit mode is open.
     bool IsEditing() const;

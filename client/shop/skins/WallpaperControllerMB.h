@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "client/shop/grid/ShopControllerMB.h"
@@ -9,8 +10,11 @@
 
 namespace Velmor {
 
+class Button;
+class OnMouseBehaviour;
 class ShopGrid;
 class TilePlaceableControllerMB;
+class WallSelectorMB;
 struct Sprite;
 
 /// The walls of the shop: the wallpaper that each segment wears, the pillars at corners and doorways, and the fading
@@ -42,6 +46,31 @@ public:
     void SetWallAlphas(float progress);
     void SetWallAlphasInstant(bool forceAllVisible);
 
+    /// How long the first press of apply-all waits for the second.
+    static constexpr float ConfirmSeconds = 2;
+
+    // Wallpaper mode.
+    /// The skin menu's choice of a wallpaper.
+    void StartEditing(int skinId);
+    void SelectWall(RoomWall wall);
+    void StartEditingCurrentButton();
+    void StopEditingButton();
+    void ArrowButtonClicked(int direction);
+    void LeftArrowButton() { ArrowButtonClicked(-1); }
+    void RightArrowButton() { ArrowButtonClicked(1); }
+    void ApplyButton();
+    void ApplyAllButton();
+    void BackButtonClicked();
+    void ToggleFurnitureVisibilityButton();
+    void SaveChangesButton();
+    void UpdateUI(bool canPlace) override;
+    bool HasUnsavedChanges() const;
+    /// Every wall whose paper differs from its saved one, by wallpaper.
+    OrderedMap<int, std::vector<RoomWall>> Changes() const;
+    const OrderedMap<RoomWall, int>& EditWallpapers() const { return m_editWallpapers; }
+    bool IsEditingCloseUp() const { return m_currentlyEditing; }
+    const Handle<WallSelectorMB>& WallSelector() const { return m_wallSelector; }
+
     void UpdateWallpaperDictionaries();
     Routine UpdateWallpaperTextures();
     /// Runs UpdateWallpaperTextures on this controller.
@@ -53,19 +82,41 @@ public:
 
 protected:
     void SetupInternal() override;
-    void ShowControlsInternal() override {}
-    void HideControlsInternal(bool /*callStateChangeEvents*/) override {}
-    void OnBackButtonBehaviourClicked() override {}
+    void ShowControlsInternal() override;
+    void HideControlsInternal(bool callStateChangeEvents) override;
+    void OnBackButtonBehaviourClicked() override;
     void CursorPositionUpdate(Point /*offsetAdjustedCursorPos*/) override {}
     void Update() override;
 
 private:
+    void EnableWallsForEditing(bool enabled);
+    void WallClicked(OnMouseBehaviour& tile);
+    void StartEditingCurrentWall(bool firstCall);
+    void UpdateButtons();
+    void MakeSureWallpaperHasBeenBought(std::function<void()> action);
+    Routine PromptApplyAll();
+    void ShowSaveElements(bool shown);
+    int SavedWallpaperOf(const RoomWall& wall) const;
+
     Routine FadeWallsCo(float time);
     int DefaultWallpaperId() const;
     Ptr<const Sprite> TextureOf(int wallpaperId);
 
     float m_wallFadeTime = 0.2f;
+    float m_cameraFov = 60;
+    float m_editCameraTilt = 45;
     Handle<TilePlaceableControllerMB> m_tilePlaceableController;
+    Handle<WallSelectorMB> m_wallSelector;
+    Handle<Button> m_startEditingButton;
+    Handle<Button> m_stopEditingButton;
+    Handle<Button> m_applyButton;
+    Handle<Button> m_applyAllButton;
+    Handle<Button> m_leftArrowButton;
+    Handle<Button> m_rightArrowButton;
+    Handle<Button> m_backButton;
+    Handle<SceneObject> m_saveChangesElements;
+    bool m_applyAllprompted = false;
+    bool m_wallClicksConnected = false;
 
     RoutineHandle m_currentFadeCoroutine;
     bool m_isFading = false;

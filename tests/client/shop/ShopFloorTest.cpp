@@ -1,3 +1,4 @@
+#include "client/designdata/shop/ShopLayoutScriptables.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/state/StateManager.h"
 #include "client/shop/furniture/ShopContainerFillVisualizationMB.h"
@@ -5,15 +6,19 @@
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
 #include "client/shop/grid/ShopGridTile.h"
+#include "client/shop/modules/PlacedModuleMB.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "client/shop/skins/WallpaperControllerMB.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "engine/data/buyables/ShopBuyables.h"
+#include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
+#include "engine/state/resources/Inventory.h"
 #include "engine/state/shop/FurnitureInventory.h"
 #include "engine/state/shop/ShopGrid.h"
 #include "platform/input/Collider.h"
 #include "platform/math/Rotations.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/world/Camera.h"
 #include "platform/world/MeshRenderer.h"
 #include "tests/support/client/GameTest.h"
@@ -101,9 +106,17 @@ TEST_F(ShopFloorTest, TheSavedShopStandsOnItsTiles) {
     EXPECT_EQ(tiles->size(), Grid().moduleGrid->availableTiles.size());
     for (const Point point : Grid().moduleGrid->availableTiles) {
         ASSERT_TRUE(tiles->Find(point)) << point.ToString();
+        const ShopGridTile& tile = *tiles->At(point);
         for (const ShopOrientation side : TileSides) {
-            EXPECT_EQ(tiles->At(point)->Wall(side).IsShown(), Grid().wallGrid->availableWalls.contains({point, side}))
-                << point.ToString() << " " << EnumName(side);
+            const WallMB& wall = tiles->At(point)->Wall(side);
+            if (tile.IsDoorTile) {
+                // A doorway keeps its walls' tops and never their bodies.
+                EXPECT_TRUE(wall.IsShown());
+                EXPECT_FALSE(wall.m_wallParent->Owner()->IsActiveSelf());
+            } else {
+                EXPECT_EQ(wall.IsShown(), Grid().wallGrid->availableWalls.contains({point, side}))
+                    << point.ToString() << " " << EnumName(side);
+            }
         }
     }
     EXPECT_EQ(Furniture().TilePlaceableMBs().size(), Grid().mainFloorShopObjectGrid->placedMainFloorShopObjects.size() +
@@ -148,13 +161,14 @@ TEST_F(ShopFloorTest, EditModeOpensAndClosesWithItsEntryAndItsEvent) {
 TEST_F(ShopFloorTest, APieceIsMovedAndTurnedOnlyWhenTheServerAgrees) {
     const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
     const Ref<PlacedShopObject> logic = shelf->LogicPlaceable;
+    const ShopOrientation turned = Turned(logic->Orientation(), 1);
     MoveInHand(shelf, {9, 3});
     Furniture().RotateObject(1);
     EXPECT_EQ(logic->Position(), Point(6, 1)) << "Nothing is saved before the answer.";
     Furniture().PlaceCurrent();
     RunUntil([&] { return logic->Position() != Point(6, 1); });
     EXPECT_EQ(logic->Position(), Point(9, 3));
-    EXPECT_EQ(logic->Orientation(), ShopOrientation::Right);
+    EXPECT_EQ(logic->Orientation(), turned);
     EXPECT_EQ(Grid().GetPlaceableOnTile({9, 3}, PlaceableType::MainFloor), logic);
     EXPECT_EQ(Inventory().GetContainerOnPosition(std::nullopt, {9, 3})->positionOnGrid, Point(9, 3));
     EXPECT_FALSE(Furniture().CurrentPlaceableMB());
@@ -185,14 +199,15 @@ TEST_F(ShopFloorTest, TurningFourTimesComesBackToTheStart) {
     const Handle<TilePlaceableMB> desk = ViewOf("SO_MageDesk_U1");
     Furniture().SelectPlaceable(desk);
     const Point start = desk->EditPlaceable->Position();
+    const ShopOrientation facing = desk->EditPlaceable->Orientation();
     const OrderedSet<Point> tiles = desk->EditTile()->GlobalOccupiedGridTiles();
     Furniture().RotateObject(1);
-    EXPECT_EQ(desk->EditPlaceable->Orientation(), ShopOrientation::Right);
+    EXPECT_EQ(desk->EditPlaceable->Orientation(), Turned(facing, 1));
     for (int turn = 0; turn < 3; ++turn) {
         Furniture().RotateObject(1);
     }
     EXPECT_EQ(desk->EditPlaceable->Position(), start);
-    EXPECT_EQ(desk->EditPlaceable->Orientation(), ShopOrientation::Up);
+    EXPECT_EQ(desk->EditPlaceable->Orientation(), facing);
     EXPECT_EQ(desk->EditTile()->GlobalOccupiedGridTiles(), tiles);
 }
 
@@ -285,14 +300,15 @@ TEST_F(ShopFloorTest, ClosingTheControlsEndsThePurchaseOnce) {
 TEST_F(ShopFloorTest, TheWallsOnTheCamerasSideFadeAsItTurns) {
     TurnCameraTo(45);
     RunFrames(30);
-    // The room runs from (6,0) to (11,5): its near walls are on the Down and Left sides at this yaw.
-    EXPECT_FALSE(WallShown({8, 0}, ShopOrientation::Down));
+    // The room runs from (6,0) to (11,5), with its door at (8,0) and (9,0): its near walls are on the Down and Left
+    // sides at this yaw.
+    EXPECT_FALSE(WallShown({10, 0}, ShopOrientation::Down));
     EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
     EXPECT_TRUE(WallShown({8, 5}, ShopOrientation::Up));
     EXPECT_TRUE(WallShown({11, 3}, ShopOrientation::Right));
     TurnCameraTo(135);
     RunFrames(30);
-    EXPECT_TRUE(WallShown({8, 0}, ShopOrientation::Down));
+    EXPECT_TRUE(WallShown({10, 0}, ShopOrientation::Down));
     EXPECT_FALSE(WallShown({8, 5}, ShopOrientation::Up));
     EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
 }
@@ -329,6 +345,74 @@ TEST_F(ShopFloorTest, AContainerShowsItsPropsByTheShareOfItsStoreThatIsFull) {
         fill->SetFillRatio(ratio);
         EXPECT_EQ(shown(), expected) << ratio;
     }
+}
+
+/// The shop in module mode, with floor tiles to spend.
+class RoomModuleModeTest : public ShopFloorTest {
+protected:
+    void SetUp() override {
+        ShopFloorTest::SetUp();
+        Manager().ShowControlsFromUI();
+        Modules().ShowControlsFromUI();
+        AwaitInput();
+    }
+
+    static RoomModuleControllerMB& Modules() { return *Manager().RoomModuleController(); }
+    static void GiveFloorTiles(int amount) {
+        SaveData<ResourceSaveData>::Instance().inventory->AddResource(
+            ResourceAmount(BaseData<Resource>::GetInstanceOrDefaultByString("floortile"), amount));
+    }
+    static bool Shown(std::string_view name) { return Named(name)->IsActiveInHierarchy(); }
+};
+
+TEST_F(RoomModuleModeTest, ANewRoomWaitsForFloorTilesAndIsPlacedWhenTheServerAgrees) {
+    const size_t tiles = RoomModuleControllerMB::TileMBs()->size();
+    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
+    ASSERT_TRUE(Modules().CurrentModuleMB());
+    EXPECT_TRUE(StateManager::HasState("EDITING_MODULE"));
+    Manager().UpdateGridVisuals();
+    EXPECT_TRUE(Shown("CantAfford"));
+    EXPECT_FALSE(Named("Buy")->IsActiveInHierarchy() && Named("Buy")->Find<Button>()->IsInteractable());
+
+    GiveFloorTiles(4);
+    Manager().UpdateGridVisuals();
+    EXPECT_FALSE(Shown("CantAfford"));
+    Modules().BuyCurrent();
+    RunUntil([&] { return RoomModuleControllerMB::TileMBs()->size() == tiles + 4; });
+    EXPECT_EQ(Grid().moduleGrid->availableTiles.size(), tiles + 4);
+    EXPECT_EQ(Grid().moduleGrid->attachedModules.size(), 1u);
+    EXPECT_FALSE(StateManager::HasState("EDITING_MODULE"));
+    EXPECT_EQ(SaveData<ResourceSaveData>::Instance().inventory->GetAmount(
+                  BaseData<Resource>::GetInstanceOrDefaultByString("floortile")),
+              0);
+}
+
+TEST_F(RoomModuleModeTest, ARoomBeingBoughtCarriesNoFurniture) {
+    GiveFloorTiles(4);
+    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
+    const Handle<PlacedModuleMB> nook = Modules().CurrentModuleMB();
+    // Dragged over the counter, and taken up again there, it leaves the counter where it stands.
+    Modules().SelectOffset = {};
+    Modules().SetPlaceablePos(ViewOf("SO_Counter")->LogicPlaceable->Position());
+    Modules().SelectExistingModule(nook);
+    EXPECT_TRUE(Modules().PlaceablesOnModule().empty());
+    const Point counter = ViewOf("SO_Counter")->EditPlaceable->Position();
+    Modules().SetPlaceablePos(counter + Point(3, 3));
+    EXPECT_EQ(ViewOf("SO_Counter")->EditPlaceable->Position(), counter);
+    EXPECT_TRUE(Shown("NeedToConnect"));
+    Modules().CancelPlace();
+    RunFrames();
+    EXPECT_FALSE(nook);
+    EXPECT_FALSE(Modules().CurrentModuleMB());
+}
+
+TEST_F(RoomModuleModeTest, TheStarterRoomCannotBeTakenAway) {
+    Modules().SelectExistingModule(Modules().StarterModule);
+    EXPECT_FALSE(Shown("Remove"));
+    Modules().RemoveCurrent();
+    RunFrames(5);
+    EXPECT_EQ(Grid().moduleGrid->availableTiles.size(), RoomModuleControllerMB::TileMBs()->size());
+    EXPECT_TRUE(Modules().StarterModule);
 }
 
 } // namespace
