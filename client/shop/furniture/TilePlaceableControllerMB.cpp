@@ -8,6 +8,8 @@
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridTile.h"
+#include "client/shop/menus/FurnitureShopMenu.h"
+#include "client/shop/menus/UpgradeShopObjectWindow.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "client/ui/effects/ParticleManager.h"
@@ -814,7 +816,9 @@ void TilePlaceableControllerMB::UpdateObjectAfterUpgrade(const Handle<TilePlacea
 }
 
 void TilePlaceableControllerMB::UpgradeCurrent() {
-    // The upgrade window opens here once it is part of the game.
+    if (m_currentPlaceableMB && m_upgradableShopObject) {
+        UpgradeShopObjectWindow::Open(Handle(this), m_currentPlaceableMB, m_upgradableShopObject);
+    }
 }
 
 void TilePlaceableControllerMB::ShowFurnitureShop() {
@@ -822,8 +826,9 @@ void TilePlaceableControllerMB::ShowFurnitureShop() {
     m_shopTargetFurniture = nullptr;
 }
 
-void TilePlaceableControllerMB::ShowFurnitureShopInternal(Ptr<const ShopObjectData> /*target*/) {
+void TilePlaceableControllerMB::ShowFurnitureShopInternal(Ptr<const ShopObjectData> target) {
     HideControls(false);
+    FurnitureShopMenu::Open(Handle(this), target);
 }
 
 } // namespace Velmor
