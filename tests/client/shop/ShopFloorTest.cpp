@@ -337,6 +337,21 @@ TEST_F(ShopFloorTest, TheWallsOnTheCamerasSideFadeAsItTurns) {
     EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
 }
 
+TEST_F(ShopFloorTest, PillarsStandAtCornersAndBesideTheDoor) {
+    const auto pillar = [](Point tile, ShopOrientation side) {
+        return RoomModuleControllerMB::GetWallMB(tile, side)->m_pillarParent->Owner()->IsActiveSelf();
+    };
+    const auto leftShadow = [](Point tile, ShopOrientation side) {
+        return RoomModuleControllerMB::GetWallMB(tile, side)->m_wallShadowLeftRenderer->Owner()->IsActiveSelf();
+    };
+    // The front wall runs along +x, with the door at (8,0) and (9,0).
+    EXPECT_TRUE(pillar({7, 0}, ShopOrientation::Down)) << "the last segment before the door";
+    EXPECT_FALSE(pillar({10, 0}, ShopOrientation::Down));
+    EXPECT_TRUE(leftShadow({10, 0}, ShopOrientation::Down)) << "the first segment after the door";
+    EXPECT_FALSE(pillar({6, 2}, ShopOrientation::Left)) << "a straight run";
+    EXPECT_TRUE(pillar({11, 0}, ShopOrientation::Down)) << "the segment before the corner";
+}
+
 TEST_F(ShopFloorTest, TheTilesAreGoneOnceTheShopIsLeft) {
     EXPECT_FALSE(RoomModuleControllerMB::TileMBs()->empty());
     TapOn("BoardButton");
