@@ -170,26 +170,30 @@ void TilePlaceableControllerMB::SetupInternal() {
 }
 
 std::string TilePlaceableControllerMB::TemplateOf(const TilePlaceable& placeable) const {
-    std::string key;
-    Ptr<const ShopObjectData> design;
     if (const Ptr<const PlacedMainFloorShopObject> piece = As<PlacedMainFloorShopObject>(&placeable)) {
-        design = piece->BaseShopObject();
-        if (const Ptr<const MainFloorShopObjectScriptable> asset =
-                MainFloorShopObjectScriptable::Of(piece->BaseShopObject())) {
-            key = asset->GetHighestAvailableCosmetics(m_furnitureInventory->GetUpgradableShopObject(*piece).Get())
-                      .m_prefabRef.Key();
-        }
-    } else if (const Ptr<const PlacedCarpetShopObject> carpet = As<PlacedCarpetShopObject>(&placeable)) {
-        design = carpet->BaseShopObject();
-        if (const Ptr<const CarpetScriptable> asset = CarpetScriptable::Of(carpet->BaseShopObject())) {
-            key = asset->m_prefabRef.Key();
-        }
+        const Ptr<const MainFloorShopObjectScriptable> asset =
+            MainFloorShopObjectScriptable::Of(piece->BaseShopObject());
+        return asset
+                   ? TemplateOf(
+                         *piece->BaseShopObject(),
+                         asset
+                             ->GetHighestAvailableCosmetics(m_furnitureInventory->GetUpgradableShopObject(*piece).Get())
+                             .m_prefabRef)
+                   : std::string();
     }
+    if (const Ptr<const PlacedCarpetShopObject> carpet = As<PlacedCarpetShopObject>(&placeable)) {
+        const Ptr<const CarpetScriptable> asset = CarpetScriptable::Of(carpet->BaseShopObject());
+        return asset ? TemplateOf(*carpet->BaseShopObject(), asset->m_prefabRef) : std::string();
+    }
+    return {};
+}
+
+std::string TilePlaceableControllerMB::TemplateOf(const ShopObjectData& design, const TemplateReference& look) {
     // A look that names no template wears the one named after the piece.
-    if (key.empty() && design && Catalogue::Current().Find<Template>(design->Name)) {
-        key = design->Name;
+    if (!look.IsValid() && Catalogue::Current().Find<Template>(design.Name)) {
+        return design.Name;
     }
-    return key;
+    return look.Key();
 }
 
 Handle<TilePlaceableMB> TilePlaceableControllerMB::CreateTilePlaceable(const Ref<TilePlaceable>& placeable,
@@ -803,7 +807,7 @@ void TilePlaceableControllerMB::UpdateObjectAfterUpgrade(const Handle<TilePlacea
         const LevelCosmetic& cosmetic = asset->GetHighestAvailableCosmetics(upgradableShopObject.Get());
         if (upgradableShopObject->upgradeLevel - 1 < cosmetic.m_upgradeLevelReq) {
             ReleasePlaceable(placeableMB);
-            CreateTilePlaceable(logic, cosmetic.m_prefabRef.Key(), false);
+            CreateTilePlaceable(logic, TemplateOf(*piece->BaseShopObject(), cosmetic.m_prefabRef), false);
         }
     }
     if (const Handle<ParticleManager>& particles = ParticleManager::Instance()) {

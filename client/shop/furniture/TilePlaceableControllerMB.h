@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "client/designdata/BaseDataScriptable.h"
 #include "client/shop/grid/ShopControllerMB.h"
 #include "engine/data/shop/ShopEnums.h"
 #include "platform/assets/AssetReference.h"
@@ -100,6 +101,7 @@ private:
                                                 bool select);
     /// The template of the piece's highest look, or of the carpet; empty for anything else.
     std::string TemplateOf(const TilePlaceable& placeable) const;
+    static std::string TemplateOf(const ShopObjectData& design, const TemplateReference& look);
     void SetupPlaceableMB(const Handle<TilePlaceableMB>& placeableMB, const Ref<TilePlaceable>& placeable, bool select);
     void ChooseSpawnSpot(TilePlaceable& placeable) const;
     void SpawnPlaceable(Ptr<const ShopObjectBuyable> buyable, PlaceableType type);

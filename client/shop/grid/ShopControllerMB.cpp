@@ -37,7 +37,10 @@ void ShopControllerMB::Setup(Handle<Camera> camera, Plane gridPlane, float tileS
 void ShopControllerMB::ShowControls(std::optional<bool> editRenderersEnabled) {
     BackButtonBehaviour::OnBackButtonClicked->Remove(this, &ShopControllerMB::OnBackButton);
     BackButtonBehaviour::OnBackButtonClicked->Add(this, &ShopControllerMB::OnBackButton);
-    StateManager::AddState(GetStateString(), true);
+    // Selecting one piece after another shows the controls again while they are up.
+    if (!StateManager::HasState(GetStateString())) {
+        StateManager::AddState(GetStateString(), true);
+    }
     ShowControlsInternal();
     if (m_visibilityChangeAction) {
         m_visibilityChangeAction(this, true, true, editRenderersEnabled, false);

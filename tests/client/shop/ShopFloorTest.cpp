@@ -8,11 +8,15 @@
 #include "client/shop/grid/ShopGridTile.h"
 #include "client/shop/modules/PlacedModuleMB.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
+#include "client/shop/skins/FloorSelectorMB.h"
+#include "client/shop/skins/FlooringControllerMB.h"
 #include "client/shop/skins/WallpaperControllerMB.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "engine/data/buyables/ShopBuyables.h"
+#include "engine/data/shop/ShopSkinData.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
+#include "engine/state/buyables/BuyableContainer.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/shop/FurnitureInventory.h"
 #include "engine/state/shop/ShopGrid.h"
@@ -243,6 +247,26 @@ TEST_F(ShopFloorTest, EachAnswerMovesThePieceThatItWasSentFor) {
     EXPECT_EQ(crate->GetTransform()->Position(), Furniture().GetTilePosConverted(*crate->LogicTile()));
 }
 
+TEST_F(ShopFloorTest, AMoveLeftUnsentByAnUpgradeReachesThePiecesNewLook) {
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    const Ref<PlacedShopObject> logic = shelf->LogicPlaceable;
+    MoveInHand(shelf, {9, 3});
+    const Ref<UpgradableShopObject> record =
+        Inventory().GetUpgradableShopObject(*Cast<PlacedMainFloorShopObject>(logic));
+    record->upgradeLevel = 2;
+    Furniture().UpdateObjectAfterUpgrade(shelf, record);
+    RunUntil([&] { return logic->Position() == Point(9, 3); });
+    RunFrames(3);
+    EXPECT_FALSE(shelf) << "The new look is a new view.";
+    const Handle<TilePlaceableMB> upgraded = ViewOf("SO_Bookshelf_U1");
+    ASSERT_TRUE(upgraded);
+    EXPECT_EQ(upgraded->LogicPlaceable, logic);
+    EXPECT_EQ(upgraded->EditPlaceable->Position(), Point(9, 3));
+    EXPECT_EQ(upgraded->GetTransform()->Position(), Furniture().GetTilePosConverted(*upgraded->LogicTile()));
+    EXPECT_FALSE(Manager().IsEditing());
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
 /// Stands in for the furniture shop's side of a purchase.
 struct ShopStandIn : Object {
     std::vector<bool> results;
@@ -311,6 +335,21 @@ TEST_F(ShopFloorTest, TheWallsOnTheCamerasSideFadeAsItTurns) {
     EXPECT_TRUE(WallShown({10, 0}, ShopOrientation::Down));
     EXPECT_FALSE(WallShown({8, 5}, ShopOrientation::Up));
     EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
+}
+
+TEST_F(ShopFloorTest, PillarsStandAtCornersAndBesideTheDoor) {
+    const auto pillar = [](Point tile, ShopOrientation side) {
+        return RoomModuleControllerMB::GetWallMB(tile, side)->m_pillarParent->Owner()->IsActiveSelf();
+    };
+    const auto leftShadow = [](Point tile, ShopOrientation side) {
+        return RoomModuleControllerMB::GetWallMB(tile, side)->m_wallShadowLeftRenderer->Owner()->IsActiveSelf();
+    };
+    // The front wall runs along +x, with the door at (8,0) and (9,0).
+    EXPECT_TRUE(pillar({7, 0}, ShopOrientation::Down)) << "the last segment before the door";
+    EXPECT_FALSE(pillar({10, 0}, ShopOrientation::Down));
+    EXPECT_TRUE(leftShadow({10, 0}, ShopOrientation::Down)) << "the first segment after the door";
+    EXPECT_FALSE(pillar({6, 2}, ShopOrientation::Left)) << "a straight run";
+    EXPECT_TRUE(pillar({11, 0}, ShopOrientation::Down)) << "the segment before the corner";
 }
 
 TEST_F(ShopFloorTest, TheTilesAreGoneOnceTheShopIsLeft) {
@@ -413,6 +452,44 @@ TEST_F(RoomModuleModeTest, TheStarterRoomCannotBeTakenAway) {
     RunFrames(5);
     EXPECT_EQ(Grid().moduleGrid->availableTiles.size(), RoomModuleControllerMB::TileMBs()->size());
     EXPECT_TRUE(Modules().StarterModule);
+}
+
+TEST_F(ShopFloorTest, TheFloorSelectorGrowsFromOneToTenAndPaintsOnlyTheFloor) {
+    FlooringControllerMB& floors = *World::Find<FlooringControllerMB>();
+    Manager().ShowControlsFromUI();
+    floors.StartEditing(BaseData<ShopSkinData>::GetInstanceOrDefaultByString("floor_walnut")->Id);
+    RunFrames();
+    EXPECT_TRUE(floors.Changes().empty()) << "A preview is no change.";
+    for (int press = 0; press < 12; ++press) {
+        floors.IncreaseSizeButton();
+    }
+    EXPECT_EQ(World::Find<FloorSelectorMB>()->CurrentDimension, FlooringControllerMB::MAX_SELECTOR_SIZE);
+    for (int press = 0; press < 12; ++press) {
+        floors.DecreaseSizeButton();
+    }
+    EXPECT_EQ(World::Find<FloorSelectorMB>()->CurrentDimension, 1);
+
+    // A 3 by 3 at the room's corner covers four of its tiles, and nothing off the floor.
+    floors.IncreaseSizeButton();
+    floors.IncreaseSizeButton();
+    floors.SelectOffset = {};
+    floors.SetPlaceablePos({10, 4});
+    SaveData<BuyableSaveData>::Instance().buyableContainer->AddNonConsumablePurchased(
+        BaseData<ShopSkinData>::GetInstanceOrDefaultByString("floor_walnut")->buyable);
+    floors.ApplyButton();
+    size_t painted = 0;
+    for (const auto& [skin, tiles] : floors.Changes()) {
+        painted += tiles.size();
+        for (const Point tile : tiles) {
+            EXPECT_TRUE(Grid().moduleGrid->availableTiles.contains(tile)) << tile.ToString();
+        }
+    }
+    EXPECT_EQ(painted, 4u);
+    EXPECT_EQ(floors.EditFlooring().size(), Grid().moduleGrid->availableTiles.size());
+
+    // Back forgets what was not saved.
+    floors.BackButtonClicked();
+    EXPECT_TRUE(floors.Changes().empty());
 }
 
 } // namespace
