@@ -1,3 +1,4 @@
+#include "client/frame/input/EventSystemController.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
@@ -113,6 +114,24 @@ TEST_F(FurnitureShopMenuTest, OneChoiceSubscribesOnceAndOnePressBuysOnce) {
     RunUntil([] { return !ValidationRequestCallbackHandler::Instance()->OnGoingRequests(); });
     RunSeconds(1);
     EXPECT_EQ(Owned().BoughtCount(Offer("buy_SO_Bench")->shopObjectData), before + 1) << benchId;
+}
+
+TEST_F(FurnitureShopMenuTest, APieceLetGoWhileItsPurchaseIsOutIsKeptInTheInventory) {
+    OpenShop();
+    TapOn("Decorations");
+    RunSeconds(1);
+    Choose("buy_SO_Bench");
+    const Ptr<const ShopObjectData> bench = Offer("buy_SO_Bench")->shopObjectData;
+    Furniture().BuyCurrent();
+    EXPECT_TRUE(EventSystemController::DisableTimerActive()) << "Input waits for the answer.";
+    // The back key in the middle of the purchase.
+    Furniture().CancelBuy();
+    RunUntil([] { return !ValidationRequestCallbackHandler::Instance()->OnGoingRequests(); });
+    RunSeconds(1);
+    EXPECT_EQ(Owned().BoughtCount(bench), 1);
+    EXPECT_EQ(Owned().PlacedCount(bench), 0);
+    EXPECT_FALSE(EventSystemController::DisableTimerActive());
+    EXPECT_FALSE(Furniture().CurrentPlaceableMB());
 }
 
 } // namespace
