@@ -2,9 +2,9 @@
 
 #include "client/characters/resources/ResourceBuyButton.h"
 #include "client/designdata/shop/ShopObjectScriptables.h"
-#include "client/frame/assets/ContentLoader.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/server/wrappers/ShopValidation.h"
+#include "client/shop/furniture/ShopContainerFillVisualizationMB.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/menus/ShopSave.h"
@@ -23,11 +23,19 @@
 #include "engine/state/shop/FurnitureInventory.h"
 #include "engine/state/shop/PlacedShopObject.h"
 #include "platform/assets/Authoring.h"
+#include "platform/assets/Instantiate.h"
+#include "platform/nav/NavObstacle.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/world/Camera.h"
+#include "platform/world/MeshRenderer.h"
 
 namespace Velmor {
 namespace {
+
+/// The template of the preview's stage, and the layer that only its camera sees.
+constexpr std::string_view PreviewStage = "UpgradePreviewStage";
+constexpr std::string_view PreviewLayer = "Preview";
 
 //// None for a piece without that offer, or at the last level.
 std::optional<ResourceAmount> LevelCost(Ptr<const ShopObjectUpgradeBuyable> buyable,
@@ -117,8 +125,34 @@ void UpgradeShopObjectWindow::SetupSample() {
 }
 
 void UpgradeShopObjectWindow::ShowPreview() {
-    ContentLoader::SetSprite(m_scriptable->GetHighestAvailableCosmetics(m_upgradableShopObject).m_displaySpriteRef,
-                             m_previewRawImage);
+    const LevelCosmetic& look = m_scriptable->GetHighestAvailableCosmetics(m_upgradableShopObject);
+    RemovePreviewInstance();
+    if (!m_previewHolder) {
+        m_previewHolder = Instantiate(PreviewStage)->GetTransform();
+        m_previewCamera = m_previewHolder->Owner()->FindInChildren<Camera>();
+    }
+    m_previewCamera->SetEnabled(true);
+    m_previewRawImage->SetTexture(m_previewCamera->TargetTexture());
+    m_previewRawImage->SetEnabled(true);
+    if (!look.m_prefabRef.IsValid()) {
+        return;
+    }
+    m_previewInstance = Instantiate(look.m_prefabRef.Key(), m_previewHolder.Get());
+    for (const Handle<MeshRenderer>& renderer : m_previewInstance->FindAllInChildren<MeshRenderer>(Inactive::Include)) {
+        renderer->SetLayer(PreviewLayer);
+    }
+    // A model, not a piece of the shop: nothing touches it and nobody walks round it.
+    if (const Handle<TilePlaceableMB> view = m_previewInstance->Find<TilePlaceableMB>()) {
+        view->SetCollidersEnabled(false);
+        if (view->NavMeshObstacle) {
+            view->NavMeshObstacle->SetEnabled(false);
+        }
+    }
+    // Its props all show, as they do while nothing empties them.
+    if (const Handle<ShopContainerFillVisualizationMB> fill =
+            m_previewInstance->Find<ShopContainerFillVisualizationMB>()) {
+        fill->SetEnabled(false);
+    }
 }
 
 void UpgradeShopObjectWindow::OnShow() {
@@ -246,6 +280,7 @@ void UpgradeShopObjectWindow::ArrowButtonClicked(bool previous) {
     } else if (index >= CountOf(pieces)) {
         index = 0;
     }
+    RemovePreviewInstance();
     Owner()->SetActive(false);
     Setup(m_placeableEditor, pieces[index], RecordOf(*pieces[index]));
     OnShow();
@@ -253,7 +288,27 @@ void UpgradeShopObjectWindow::ArrowButtonClicked(bool previous) {
 }
 
 void UpgradeShopObjectWindow::OnHide() {
-    ContentLoader::ReleaseSprite(m_previewRawImage);
+    RemovePreviewInstance();
+    ClearPreviewRenderTexture();
+}
+
+void UpgradeShopObjectWindow::OnDestroy() {
+    if (m_previewHolder) {
+        m_previewHolder->Owner()->Destroy();
+    }
+}
+
+void UpgradeShopObjectWindow::RemovePreviewInstance() {
+    if (m_previewInstance) {
+        m_previewInstance->DestroyNow();
+    }
+}
+
+void UpgradeShopObjectWindow::ClearPreviewRenderTexture() {
+    if (m_previewCamera) {
+        m_previewCamera->SetEnabled(false);
+    }
+    m_previewRawImage->SetEnabled(false);
 }
 
 } // namespace Velmor

@@ -7,6 +7,7 @@
 
 namespace Velmor {
 
+class Camera;
 class Image;
 class Label;
 class MainFloorShopObjectScriptable;
@@ -14,6 +15,7 @@ class ResourceBuyButton;
 class ShopObjectCosmeticCard;
 class ShopObjectUpgradeBuyable;
 class TextLocalizer;
+class TextureImage;
 class TilePlaceableControllerMB;
 class TilePlaceableMB;
 class UpgradableShopObject;
@@ -59,12 +61,17 @@ private:
     void SetupUpgradeButton(ResourceBuyButton& button, const std::optional<ResourceAmount>& cost,
                             Ptr<const ShopObjectUpgradeBuyable> buyable, TextLocalizer& levelText,
                             std::function<void()> action);
+    void OnDestroy() override;
     void ShowPreview();
+    void RemovePreviewInstance();
+    void ClearPreviewRenderTexture();
 
     Handle<Label> m_levelText;
     Handle<Label> m_nextLevelText;
-    /// The picture of the piece's highest look.
-    Handle<Image> m_previewRawImage;
+    /// Where the preview model is made; a stage of its own in the world, made with the first preview.
+    Handle<Transform> m_previewHolder;
+    Handle<Camera> m_previewCamera;
+    Handle<TextureImage> m_previewRawImage;
     std::vector<Handle<ShopObjectCosmeticCard>> m_cosmeticCards;
     Handle<SceneObject> m_previousObjectButton;
     Handle<SceneObject> m_nextObjectButton;
@@ -88,6 +95,7 @@ private:
     Handle<TilePlaceableMB> m_placeableMB;
     Ref<UpgradableShopObject> m_upgradableShopObject;
     Ptr<const MainFloorShopObjectScriptable> m_scriptable;
+    Handle<SceneObject> m_previewInstance;
 };
 
 } // namespace Velmor
