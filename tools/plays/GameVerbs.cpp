@@ -74,7 +74,9 @@ void BackOut(Driver& driver, PlayLine&) {
     constexpr int MostPresses = 20;
     for (int press = 0; press < MostPresses; ++press) {
         driver.Do("wait 2s");
-        if (!WindowManager::IsShowing() && !StateManager::HasState(CustomStates::MERGE_DELETE_MODE)) {
+        // The close-up on a wall holds the camera until the back key leaves it.
+        if (!WindowManager::IsShowing() && !StateManager::HasState(CustomStates::MERGE_DELETE_MODE) &&
+            !StateManager::HasState("EDITING_WALLPAPER")) {
             return driver.Await(WhatHoldsInput);
         }
         driver.Do("back");

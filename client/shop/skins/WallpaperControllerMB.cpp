@@ -246,11 +246,12 @@ void WallpaperControllerMB::EnableWallsForEditing(bool enabled) {
             }
         }
         tile->SetWallCollidersEnabled(enabled);
-        if (enabled && !m_wallClicksConnected) {
+        if (enabled) {
+            // Once for each tile, also for those of rooms added since.
+            tile->MouseUpWithObjectEvent.Remove(this, &WallpaperControllerMB::WallClicked);
             tile->MouseUpWithObjectEvent.Add(this, &WallpaperControllerMB::WallClicked);
         }
     }
-    m_wallClicksConnected = m_wallClicksConnected || enabled;
     if (!enabled) {
         UpdateVisibleWalls();
     }

@@ -116,7 +116,6 @@ private:
     Handle<Button> m_backButton;
     Handle<SceneObject> m_saveChangesElements;
     bool m_applyAllprompted = false;
-    bool m_wallClicksConnected = false;
 
     RoutineHandle m_currentFadeCoroutine;
     bool m_isFading = false;

@@ -10,6 +10,7 @@
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "client/shop/skins/FloorSelectorMB.h"
 #include "client/shop/skins/FlooringControllerMB.h"
+#include "client/shop/skins/WallSelectorMB.h"
 #include "client/shop/skins/WallpaperControllerMB.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "engine/data/buyables/ShopBuyables.h"
@@ -350,6 +351,19 @@ TEST_F(ShopFloorTest, PillarsStandAtCornersAndBesideTheDoor) {
     EXPECT_TRUE(leftShadow({10, 0}, ShopOrientation::Down)) << "the first segment after the door";
     EXPECT_FALSE(pillar({6, 2}, ShopOrientation::Left)) << "a straight run";
     EXPECT_TRUE(pillar({11, 0}, ShopOrientation::Down)) << "the segment before the corner";
+}
+
+TEST_F(ShopFloorTest, InWallpaperModeATapOnAWallPicksIt) {
+    WallpaperControllerMB& walls = *Manager().WallpaperController();
+    Manager().ShowControlsFromUI();
+    walls.StartEditing(BaseData<ShopSkinData>::GetInstanceOrDefaultByString("wall_panels")->Id);
+    AwaitInput();
+    const Ptr<WallMB> wall = RoomModuleControllerMB::GetWallMB({11, 3}, ShopOrientation::Right);
+    ASSERT_TRUE(wall->m_boxCollider);
+    const Box bounds = wall->m_wallRenderer->WorldBounds();
+    EXPECT_LT(glm::distance(wall->m_boxCollider->WorldBounds().center, bounds.center), 0.01f);
+    Tap(Camera::Main()->WorldToScreen(bounds.center + Vector3(-0.1f, 0.2f, 0)));
+    EXPECT_EQ(walls.WallSelector()->CurrentWall, RoomWall({11, 3}, ShopOrientation::Right));
 }
 
 TEST_F(ShopFloorTest, TheTilesAreGoneOnceTheShopIsLeft) {
