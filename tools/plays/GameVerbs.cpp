@@ -7,6 +7,7 @@
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/frame/state/CustomStates.h"
 #include "client/frame/state/StateManager.h"
@@ -76,12 +77,27 @@ void BackOut(Driver& driver, PlayLine&) {
     constexpr int MostPresses = 20;
     for (int press = 0; press < MostPresses; ++press) {
         driver.Do("wait 2s");
-        if (!WindowManager::IsShowing() && !StateManager::HasState(CustomStates::MERGE_DELETE_MODE)) {
+        // The close-up on a wall holds the camera until the back key leaves it.
+        if (!WindowManager::IsShowing() && !StateManager::HasState(CustomStates::MERGE_DELETE_MODE) &&
+            !StateManager::HasState("EDITING_WALLPAPER")) {
             return driver.Await(WhatHoldsInput);
         }
         driver.Do("back");
     }
     throw PlayFailure("The back key does not lead out");
+}
+
+/// From the shop, the back key out of edit mode and the HUD's way back; on the board, nothing.
+void BackToBoard(Driver& driver, PlayLine&) {
+    if (SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE) {
+        constexpr int MostPresses = 10;
+        for (int press = 0; press < MostPresses && StateManager::HasState("ShopGridManagerMB"); ++press) {
+            driver.Do("back");
+            driver.Do("wait 2s");
+        }
+        driver.Do("tap \"BoardButton\"");
+    }
+    driver.Do("expect scene MergeMapScene");
 }
 
 std::string TextOf(Node node) {
@@ -177,6 +193,7 @@ void PrintSave(Driver& driver, PlayLine& line) {
 void AddGameVerbs(DriveGame& game) {
     game.verbs["start"] = Start;
     game.verbs["back out"] = BackOut;
+    game.verbs["back to board"] = BackToBoard;
     game.verbs["late save"] = TakeLateSave;
     game.verbs["expect window"] = [](Driver& driver, PlayLine& line) { AwaitWindow(driver, line.Word()); };
     game.verbs["expect no window"] = [](Driver& driver, PlayLine&) { AwaitWindow(driver, ""); };

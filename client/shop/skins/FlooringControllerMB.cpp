@@ -1,0 +1,330 @@
+#include "client/shop/skins/FlooringControllerMB.h"
+
+#include "client/designdata/shop/ShopSkinScriptables.h"
+#include "client/frame/input/EventSystemController.h"
+#include "client/frame/state/StateManager.h"
+#include "client/server/wrappers/ShopValidation.h"
+#include "client/shop/furniture/TilePlaceableControllerMB.h"
+#include "client/shop/furniture/TilePlaceableMB.h"
+#include "client/shop/grid/ShopGridManagerMB.h"
+#include "client/shop/grid/ShopGridTile.h"
+#include "client/shop/menus/ShopSkinBuyableWindow.h"
+#include "client/shop/menus/ShopSkinMenu.h"
+#include "client/shop/modules/RoomModuleControllerMB.h"
+#include "client/shop/skins/FloorSelectorMB.h"
+#include "client/ui/camera/TargetCamera.h"
+#include "client/ui/text/TooltipLocalizations.h"
+#include "client/ui/tooltips/TooltipManager.h"
+#include "client/ui/windows/CutscenePlayer.h"
+#include "client/ui/windows/WindowManager.h"
+#include "engine/data/shop/ShopGridData.h"
+#include "engine/logic/shop/ShopSkinRules.h"
+#include "engine/save/SaveSections.h"
+#include "engine/state/buyables/BuyableContainer.h"
+#include "engine/state/shop/ShopGrid.h"
+#include "platform/assets/Authoring.h"
+#include "platform/assets/Catalogue.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/world/MeshRenderer.h"
+
+namespace Velmor {
+
+void FlooringControllerMB::Describe(Type<FlooringControllerMB>& type) {
+    using Controller = FlooringControllerMB;
+    type.Base<ShopControllerMB>()
+        .Field("m_tilePlaceableController", &Controller::m_tilePlaceableController)
+        .Field("m_moduleController", &Controller::m_moduleController)
+        .Field("m_floorSelector", &Controller::m_floorSelector)
+        .Field("m_applyAllButton", &Controller::m_applyAllButton)
+        .Field("m_saveChangesElements", &Controller::m_saveChangesElements)
+        .Operation("ApplyButton", &Controller::ApplyButton)
+        .Operation("ApplyAllButton", &Controller::ApplyAllButton)
+        .Operation("BackButtonClicked", &Controller::BackButtonClicked)
+        .Operation("DecreaseSizeButton", &Controller::DecreaseSizeButton)
+        .Operation("IncreaseSizeButton", &Controller::IncreaseSizeButton)
+        .Operation("ToggleFurnitureVisibilityButton", &Controller::ToggleFurnitureVisibilityButton)
+        .Operation("SaveChangesButton", &Controller::SaveChangesButton);
+}
+
+void FlooringControllerMB::SetupInternal() {
+    m_shopGrid = SaveData<ShopGridSaveData>::Instance().ShopGrid;
+    UpdateFlooringDictionaries();
+    m_floorSelector->Setup(this);
+    m_floorSelector->OnTouchDownSlow.Add(this, &FlooringControllerMB::FloorSelector_OnTouchDownSlow);
+    m_floorSelector->OnTouchUpSlow.Add(this, &FlooringControllerMB::FloorSelector_OnTouchUpSlow);
+    ShowSaveElements(false);
+    StartTextureUpdate();
+}
+
+void FlooringControllerMB::StartEditing(int skinId) {
+    m_floorSelector->SetSkin(skinId);
+    ShowControls(false);
+}
+
+void FlooringControllerMB::ShowControlsInternal() {
+    const std::optional<Vector3> looked = GetTiltedCameraHitPoint();
+    const Ref<const TileRegistry> tiles = RoomModuleControllerMB::TileMBs();
+    const Point middle = looked ? GetPointAtPos(*looked) : tiles->empty() ? Point() : tiles->begin()->first;
+    if (const ShopGridTile* tile = ShopGridManagerMB::GetTileClosestToPoint(middle)) {
+        m_floorSelector->SetPosition(tile->Position);
+    }
+    m_floorSelector->SetSize(1);
+    m_floorSelector->Owner()->SetActive(true);
+    m_floorSelector->SetSelected(true);
+    CursorPositionUpdate(m_floorSelector->Position());
+    m_tilePlaceableController->SetPlaceableVisibility(false);
+    m_tilePlaceableController->SetPlaceableCollidersEnabled(false);
+    m_moduleController->EnableWalls(false);
+    ShowSaveElements(false);
+    if (TargetCamera::Instance()) {
+        TargetCamera::Instance()->MoveToTarget(m_floorSelector->GetTransform()->Position(),
+                                               {.saveCurrentValues = true,
+                                                .waitUntilCanMove = true,
+                                                .tilt = m_cameraTilt,
+                                                .stayAtCurrentYPos = true,
+                                                .enableControllerAfterMove = true,
+                                                .waitUntilCanMoveSeconds = 0.5f});
+    }
+    m_applyAllprompted = false;
+}
+
+void FlooringControllerMB::HideControlsInternal(bool /*callStateChangeEvents*/) {
+    m_floorSelector->SetSelected(false);
+    m_floorSelector->Owner()->SetActive(false);
+    ShowSaveElements(false);
+    m_tilePlaceableController->SetPlaceableVisibility(true);
+    m_tilePlaceableController->SetPlaceableCollidersEnabled(true);
+    m_moduleController->EnableWalls(true);
+}
+
+void FlooringControllerMB::BackButtonClicked() {
+    UpdateFlooringDictionaries();
+    StartTextureUpdate();
+    if (const Handle<ShopSkinMenu> menu = WindowManager::GetExistingWindow<ShopSkinMenu>(false)) {
+        WindowManager::ShowExisting(menu, false);
+        if (const Ptr<const Ptr<const IShopSkinScriptable>> skin =
+                IShopSkinScriptable::Instances.TryGetValue(m_floorSelector->SkinID)) {
+            menu->RefreshSpecificItem(*skin);
+        }
+    }
+    HideControls(true, true);
+}
+
+void FlooringControllerMB::OnBackButtonBehaviourClicked() {
+    if (WindowManager::IsShowing() || StateManager::HasState(CutscenePlayer::StateString)) {
+        return;
+    }
+    if (m_floorSelector->IsDragging()) {
+        m_floorSelector->CancelDrag();
+    }
+    BackButtonClicked();
+}
+
+void FlooringControllerMB::FloorSelector_OnTouchDownSlow(ShopDraggableMB& draggable) {
+    UpdateSelectOffset(draggable);
+}
+
+void FlooringControllerMB::FloorSelector_OnTouchUpSlow(ShopDraggableMB& /*draggable*/) {
+    SelectOffset = {};
+}
+
+void FlooringControllerMB::CursorPositionUpdate(Point offsetAdjustedCursorPos) {
+    FloorSelectorMB& selector = *m_floorSelector;
+    selector.SetPosition(offsetAdjustedCursorPos);
+    Vector3 sum;
+    for (const Point local : selector.LocalPoints) {
+        const Point cell = offsetAdjustedCursorPos + local;
+        sum += Vector3(TileSize * static_cast<float>(cell.x), 0, TileSize * static_cast<float>(cell.y));
+    }
+    selector.GetTransform()->SetPosition(sum / static_cast<float>(selector.LocalPoints.size()));
+    m_visualsFlooring = m_editFlooring;
+    for (const Point local : selector.LocalPoints) {
+        if (const Ptr<int> skin = m_visualsFlooring.Find(offsetAdjustedCursorPos + local)) {
+            *skin = selector.SkinID;
+        }
+    }
+    StartTextureUpdate();
+}
+
+void FlooringControllerMB::IncreaseSizeButton() {
+    m_floorSelector->SetSize(std::min(MAX_SELECTOR_SIZE, m_floorSelector->CurrentDimension + 1));
+    CursorPositionUpdate(m_floorSelector->Position());
+}
+
+void FlooringControllerMB::DecreaseSizeButton() {
+    m_floorSelector->SetSize(std::max(1, m_floorSelector->CurrentDimension - 1));
+    CursorPositionUpdate(m_floorSelector->Position());
+}
+
+int FlooringControllerMB::SavedSkinOf(Point tile) const {
+    const int saved = m_shopGrid->moduleGrid->floorSkins.GetOr(tile, 0);
+    return saved != 0 ? saved : DefaultFloorSkinId();
+}
+
+bool FlooringControllerMB::HasUnsavedChanges() const {
+    for (const auto& [tile, skin] : m_editFlooring) {
+        if (skin != SavedSkinOf(tile)) {
+            return true;
+        }
+    }
+    for (const auto& [tile, skin] : m_shopGrid->moduleGrid->floorSkins) {
+        const Ptr<const int> edited = m_editFlooring.Find(tile);
+        if (!edited || *edited != skin) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FlooringControllerMB::ShowSaveElements(bool shown) {
+    if (m_saveChangesElements && m_saveChangesElements->IsActiveSelf() != shown) {
+        m_saveChangesElements->SetActive(shown);
+    }
+}
+
+void FlooringControllerMB::UpdateUI(bool /*canPlace*/) {
+    ShowSaveElements(HasUnsavedChanges());
+}
+
+void FlooringControllerMB::MakeSureFloorSkinHasBeenBought(std::function<void()> action) {
+    const Ptr<const ShopSkinData> skin = BaseData<ShopSkinData>::GetInstanceOrDefault(m_floorSelector->SkinID);
+    const bool owned =
+        !skin || skin->Id == DefaultFloorSkinId() || !skin->buyable ||
+        SaveData<BuyableSaveData>::Instance().buyableContainer->NonConsumableHasBeenPurchased(skin->buyable);
+    if (owned) {
+        action();
+        return;
+    }
+    WindowManager::Show<ShopSkinBuyableWindow>(
+        [self = Keep(this), skin, action = std::move(action)](ShopSkinBuyableWindow& window) {
+            window.Setup(skin, [self, action] {
+                if (self->IsAlive()) {
+                    self->m_applyAllprompted = true;
+                    action();
+                }
+            });
+        });
+}
+
+void FlooringControllerMB::ApplyButton() {
+    MakeSureFloorSkinHasBeenBought([self = Keep(this)] {
+        self->m_applyAllprompted = false;
+        self->m_editFlooring = self->m_visualsFlooring;
+        self->UpdateUI(false);
+    });
+}
+
+void FlooringControllerMB::ApplyAllButton() {
+    MakeSureFloorSkinHasBeenBought([self = Keep(this)] {
+        if (!self->m_applyAllprompted) {
+            self->StartRoutine(self->PromptApplyAll());
+            return;
+        }
+        TooltipManager::HidePositionTooltip();
+        self->m_editFlooring = self->m_visualsFlooring;
+        for (auto entry = self->m_visualsFlooring.begin(); entry != self->m_visualsFlooring.end(); ++entry) {
+            entry.value() = self->m_floorSelector->SkinID;
+        }
+        self->m_editFlooring = self->m_visualsFlooring;
+        self->UpdateUI(false);
+        self->StartTextureUpdate();
+        self->m_applyAllprompted = false;
+    });
+}
+
+Routine FlooringControllerMB::PromptApplyAll() {
+    m_applyAllprompted = true;
+    TooltipManager::PositionMessage(TooltipLocalizations::PressAgainToConfirm(),
+                                    *m_applyAllButton->TargetGraphic()->GetRect(), Corner::TopRight,
+                                    {.duration = ConfirmSeconds});
+    co_await Seconds(ConfirmSeconds);
+    m_applyAllprompted = false;
+}
+
+OrderedMap<int, std::vector<Point>> FlooringControllerMB::Changes() const {
+    OrderedMap<int, std::vector<Point>> changes;
+    for (const auto& [tile, skin] : m_editFlooring) {
+        if (skin != SavedSkinOf(tile)) {
+            changes[skin].push_back(tile);
+        }
+    }
+    return changes;
+}
+
+void FlooringControllerMB::SaveChangesButton() {
+    const OrderedMap<int, std::vector<Point>> changes = Changes();
+    if (changes.empty()) {
+        return;
+    }
+    EventSystemController::StartDisableInputTimer(3);
+    ShopGridValidationWrapper::SetFloorSkins(changes, [self = Keep(this), changes](const BaseResponse&) {
+        EventSystemController::ClearDisableInputTimer();
+        ShopGridLogic::SetFloorSkins(changes, *SaveData<ShopGridSaveData>::Instance().ShopGrid);
+        TooltipManager::GlobalMessage(TooltipLocalizations::AllSavesWereChanaged(), std::nullopt, 2, true);
+        if (self->IsAlive()) {
+            self->ShowSaveElements(false);
+        }
+    });
+}
+
+void FlooringControllerMB::ToggleFurnitureVisibilityButton() {
+    const std::vector<Handle<TilePlaceableMB>>& pieces = m_tilePlaceableController->TilePlaceableMBs();
+    const bool visible =
+        pieces.empty() || pieces.front()->Renderers().empty() || !pieces.front()->Renderers().front()->IsEnabled();
+    m_tilePlaceableController->SetPlaceableVisibility(visible);
+    m_moduleController->EnableWalls(visible);
+}
+
+int FlooringControllerMB::DefaultFloorSkinId() const {
+    const Ptr<const FloorSkinData> skin = ShopGridData::instance->m_defaultFloorSkin;
+    return skin ? skin->Id : 0;
+}
+
+void FlooringControllerMB::UpdateFlooringDictionaries() {
+    const int defaultId = DefaultFloorSkinId();
+    m_editFlooring = m_shopGrid->moduleGrid->floorSkins;
+    for (const Point tile : m_shopGrid->moduleGrid->availableTiles) {
+        int& id = m_editFlooring[tile];
+        if (id == 0) {
+            id = defaultId;
+        }
+    }
+    m_visualsFlooring = m_editFlooring;
+}
+
+Ptr<const Sprite> FlooringControllerMB::TextureOf(int skinId) {
+    if (const Ptr<Ptr<const Sprite>> cached = m_cachedTextureRefs.Find(skinId)) {
+        return *cached;
+    }
+    const Ptr<const Ptr<const IShopSkinScriptable>> asset = IShopSkinScriptable::Instances.TryGetValue(skinId);
+    const Ptr<const FloorSkinScriptable> skin = asset ? As<FloorSkinScriptable>(*asset) : nullptr;
+    const Ptr<const Sprite> texture = skin && skin->m_floorTexture.IsValid()
+                                          ? Catalogue::Current().Find<Sprite>(skin->m_floorTexture.Key())
+                                          : nullptr;
+    m_cachedTextureRefs.Add(skinId, texture);
+    return texture;
+}
+
+void FlooringControllerMB::StartTextureUpdate() {
+    UpdatingTextures = true;
+    StartRoutine(UpdateFloorTextures());
+}
+
+Routine FlooringControllerMB::UpdateFloorTextures() {
+    UpdatingTextures = true;
+    const int defaultId = DefaultFloorSkinId();
+    for (const auto& [tile, id] : m_visualsFlooring) {
+        TextureOf(id);
+    }
+    TextureOf(defaultId);
+    co_await Until([] { return !RoomModuleControllerMB::TileMBs()->empty(); });
+    for (const auto& [point, tile] : *RoomModuleControllerMB::TileMBs()) {
+        const int id = m_visualsFlooring.GetOr(point, defaultId);
+        if (tile->CurrentlyDisplayedFloorId != id) {
+            tile->SetSkin(TextureOf(id).Get(), id);
+        }
+    }
+    UpdatingTextures = false;
+}
+
+} // namespace Velmor

@@ -1,0 +1,692 @@
+#include "client/shop/skins/WallpaperControllerMB.h"
+
+#include "client/designdata/shop/ShopSkinScriptables.h"
+#include "client/frame/ObjectFlagManager.h"
+#include "client/frame/input/EventSystemController.h"
+#include "client/frame/state/StateManager.h"
+#include "client/server/wrappers/ShopValidation.h"
+#include "client/shop/furniture/TilePlaceableControllerMB.h"
+#include "client/shop/furniture/TilePlaceableMB.h"
+#include "client/shop/grid/ShopGridManagerMB.h"
+#include "client/shop/grid/ShopGridTile.h"
+#include "client/shop/menus/ShopSkinBuyableWindow.h"
+#include "client/shop/menus/ShopSkinMenu.h"
+#include "client/shop/modules/RoomModuleControllerMB.h"
+#include "client/shop/skins/WallSelectorMB.h"
+#include "client/ui/camera/TargetCamera.h"
+#include "client/ui/text/TooltipLocalizations.h"
+#include "client/ui/tooltips/TooltipManager.h"
+#include "client/ui/windows/CutscenePlayer.h"
+#include "client/ui/windows/WindowManager.h"
+#include "engine/data/shop/ShopGridData.h"
+#include "engine/logic/shop/ShopSkinRules.h"
+#include "engine/save/SaveSections.h"
+#include "engine/state/buyables/BuyableContainer.h"
+#include "engine/state/shop/ShopGrid.h"
+#include "engine/state/shop/SkinPolicies.h"
+#include "platform/assets/Authoring.h"
+#include "platform/assets/Catalogue.h"
+#include "platform/input/Collider.h"
+#include "platform/input/Input.h"
+#include "platform/math/Rotations.h"
+#include "platform/scene/FrameTime.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/world/Camera.h"
+#include "platform/world/FloorGrid.h"
+#include "platform/world/MeshRenderer.h"
+#include "platform/world/TouchCameraController.h"
+
+namespace Velmor {
+namespace {
+
+/// The state of the close-up on one wall.
+constexpr const char* EditingWallpaperState = "EDITING_WALLPAPER";
+
+using CameraOrientation = WallpaperControllerMB::CameraOrientation;
+
+float AlphaOf(const MeshRenderer& renderer) {
+    return renderer.MaterialCount() > 0 ? renderer.SharedMaterial(0).GetColor(Material::BaseColor).a : 0;
+}
+
+/// Only the alpha moves: each material keeps the colour that its model gave it.
+void SetAlpha(const Handle<MeshRenderer>& renderer, float alpha) {
+    if (!renderer) {
+        return;
+    }
+    for (size_t index = 0; index < renderer->MaterialCount(); ++index) {
+        Material& material = renderer->GetMaterial(index);
+        material.SetColor(Material::BaseColor, material.GetColor(Material::BaseColor).WithAlpha(alpha));
+    }
+}
+
+void SetEnabled(const Handle<MeshRenderer>& renderer, bool enabled) {
+    if (renderer) {
+        renderer->SetEnabled(enabled);
+    }
+}
+
+void SetActiveIfDifferent(Ptr<SceneObject> object, bool active) {
+    if (object && object->IsActiveSelf() != active) {
+        object->SetActive(active);
+    }
+}
+
+/// Fades one part in or out: its alpha only rises while it comes and only falls while it goes.
+void FadePart(const std::optional<bool>& show, float& storedAlpha, float progress,
+              const std::vector<Handle<MeshRenderer>>& renderers) {
+    if (!show) {
+        return;
+    }
+    const float showAlpha = std::clamp(progress, 0.0f, 1.0f);
+    const float hideAlpha = 1 - showAlpha;
+    if (*show) {
+        if (storedAlpha < showAlpha) {
+            for (const Handle<MeshRenderer>& renderer : renderers) {
+                SetAlpha(renderer, showAlpha);
+            }
+            storedAlpha = showAlpha;
+        }
+        for (const Handle<MeshRenderer>& renderer : renderers) {
+            SetEnabled(renderer, true);
+        }
+        return;
+    }
+    if (storedAlpha > hideAlpha) {
+        for (const Handle<MeshRenderer>& renderer : renderers) {
+            SetAlpha(renderer, hideAlpha);
+        }
+        storedAlpha = hideAlpha;
+    }
+    if (progress >= 1) {
+        for (const Handle<MeshRenderer>& renderer : renderers) {
+            SetEnabled(renderer, false);
+        }
+    }
+}
+
+bool IsRendererObjectActive(const Handle<MeshRenderer>& renderer) {
+    return renderer && renderer->Owner()->IsActiveInHierarchy();
+}
+
+} // namespace
+
+void WallpaperControllerMB::Describe(Type<WallpaperControllerMB>& type) {
+    using Controller = WallpaperControllerMB;
+    type.Base<ShopControllerMB>()
+        .Field("m_wallFadeTime", &Controller::m_wallFadeTime)
+        .Field("m_cameraFov", &Controller::m_cameraFov)
+        .Field("m_editCameraTilt", &Controller::m_editCameraTilt)
+        .Field("m_tilePlaceableController", &Controller::m_tilePlaceableController)
+        .Field("m_wallSelector", &Controller::m_wallSelector)
+        .Field("m_startEditingButton", &Controller::m_startEditingButton)
+        .Field("m_stopEditingButton", &Controller::m_stopEditingButton)
+        .Field("m_applyButton", &Controller::m_applyButton)
+        .Field("m_applyAllButton", &Controller::m_applyAllButton)
+        .Field("m_leftArrowButton", &Controller::m_leftArrowButton)
+        .Field("m_rightArrowButton", &Controller::m_rightArrowButton)
+        .Field("m_backButton", &Controller::m_backButton)
+        .Field("m_saveChangesElements", &Controller::m_saveChangesElements)
+        .Operation("StartEditingCurrentButton", &Controller::StartEditingCurrentButton)
+        .Operation("StopEditingButton", &Controller::StopEditingButton)
+        .Operation("ApplyButton", &Controller::ApplyButton)
+        .Operation("ApplyAllButton", &Controller::ApplyAllButton)
+        .Operation("BackButtonClicked", &Controller::BackButtonClicked)
+        .Operation("LeftArrowButton", &Controller::LeftArrowButton)
+        .Operation("RightArrowButton", &Controller::RightArrowButton)
+        .Operation("ToggleFurnitureVisibilityButton", &Controller::ToggleFurnitureVisibilityButton)
+        .Operation("SaveChangesButton", &Controller::SaveChangesButton);
+}
+
+CameraOrientation WallpaperControllerMB::GetCameraOrientations(float yaw) {
+    CameraOrientation flags = CameraOrientation::None;
+    if (yaw > 90 && yaw < 270) {
+        flags |= CameraOrientation::Up;
+    }
+    if (yaw > 180 && yaw < 360) {
+        flags |= CameraOrientation::Right;
+    }
+    if ((yaw > 0 && yaw < 90) || (yaw > 270 && yaw < 360)) {
+        flags |= CameraOrientation::Down;
+    }
+    if (yaw > 0 && yaw < 180) {
+        flags |= CameraOrientation::Left;
+    }
+    return flags;
+}
+
+CameraOrientation WallpaperControllerMB::CameraOrientationToShopOrientation(ShopOrientation orientation) {
+    switch (orientation) {
+        case ShopOrientation::Up: return CameraOrientation::Up;
+        case ShopOrientation::Right: return CameraOrientation::Right;
+        case ShopOrientation::Down: return CameraOrientation::Down;
+        case ShopOrientation::Left: return CameraOrientation::Left;
+    }
+    throw NotImplementedException(Format("No camera quarter for {0}", orientation));
+}
+
+CameraOrientation WallpaperControllerMB::GetCurrentCameraOrientations() const {
+    const Handle<TargetCamera>& target = TargetCamera::Instance();
+    if (!target || !target->GetCamera()) {
+        return CameraOrientation::None;
+    }
+    const Vector3 euler = ToEulerAngles(target->GetCamera()->GetTransform()->Rotation());
+    return GetCameraOrientations(FloorGrid::NormalizedYaw(euler.y));
+}
+
+void WallpaperControllerMB::SetupInternal() {
+    m_shopGrid = SaveData<ShopGridSaveData>::Instance().ShopGrid;
+    UpdateWallpaperDictionaries();
+    ShowSaveElements(false);
+    StartTextureUpdate();
+}
+
+// Wallpaper mode.
+
+void WallpaperControllerMB::StartEditing(int skinId) {
+    m_wallSelector->WallpaperID = skinId;
+    ShowControls(false);
+}
+
+void WallpaperControllerMB::ShowControlsInternal() {
+    if (TargetCamera::Instance()) {
+        TargetCamera::Instance()->SetCameraFlag(false);
+    }
+    const std::optional<Vector3> looked = GetTiltedCameraHitPoint();
+    const Ref<const TileRegistry> tiles = RoomModuleControllerMB::TileMBs();
+    const Point middle = looked ? GetPointAtPos(*looked) : tiles->empty() ? Point() : tiles->begin()->first;
+    const OrderedSet<RoomWall>& walls = m_shopGrid->wallGrid->availableWalls;
+    std::optional<RoomWall> start;
+    if (const auto nearest = ShopGridManagerMB::GetWallClosestToPoint(middle)) {
+        const RoomWall wall(nearest->first->Position, nearest->second);
+        if (walls.contains(wall)) {
+            start = wall;
+        }
+    }
+    if (!start && !walls.empty()) {
+        start = *walls.begin();
+    }
+    m_wallSelector->Owner()->SetActive(true);
+    if (start) {
+        SelectWall(*start);
+    }
+    if (TargetCamera::Instance()) {
+        TargetCamera::Instance()->MoveToTarget(m_wallSelector->GetTransform()->Position(),
+                                               {.saveCurrentValues = true,
+                                                .waitUntilCanMove = true,
+                                                .tilt = m_cameraTilt,
+                                                .stayAtCurrentYPos = true,
+                                                .enableControllerAfterMove = true,
+                                                .waitUntilCanMoveSeconds = 0.5f});
+    }
+    m_tilePlaceableController->SetPlaceableVisibility(false);
+    m_tilePlaceableController->SetPlaceableCollidersEnabled(false);
+    EnableWallsForEditing(true);
+    ShowSaveElements(false);
+    UpdateButtons();
+    m_applyAllprompted = false;
+}
+
+void WallpaperControllerMB::SelectWall(RoomWall wall) {
+    m_wallSelector->CurrentWall = wall;
+    if (const Ptr<WallMB> view = RoomModuleControllerMB::GetWallMB(wall.tilePlacement, wall.orientation)) {
+        const Transform& body = *view->m_wallRenderer->GetTransform();
+        m_wallSelector->GetTransform()->SetPosition(body.Position());
+        m_wallSelector->GetTransform()->SetRotation(body.Rotation());
+    }
+    m_visualsWallpapers = m_editWallpapers;
+    m_visualsWallpapers[wall] = m_wallSelector->WallpaperID;
+    StartTextureUpdate();
+}
+
+void WallpaperControllerMB::EnableWallsForEditing(bool enabled) {
+    for (const auto& [point, tile] : *RoomModuleControllerMB::TileMBs()) {
+        if (enabled) {
+            for (const auto& [side, wall] : tile->Walls()) {
+                wall->m_wallRenderer->SetEnabled(true);
+            }
+        }
+        tile->SetWallCollidersEnabled(enabled);
+        if (enabled) {
+            // Once for each tile, also for those of rooms added since.
+            tile->MouseUpWithObjectEvent.Remove(this, &WallpaperControllerMB::WallClicked);
+            tile->MouseUpWithObjectEvent.Add(this, &WallpaperControllerMB::WallClicked);
+        }
+    }
+    if (!enabled) {
+        UpdateVisibleWalls();
+    }
+}
+
+void WallpaperControllerMB::WallClicked(OnMouseBehaviour& tile) {
+    if (!ControlsShown()) {
+        return;
+    }
+    const Ptr<ShopGridTile> clicked = As<ShopGridTile>(&tile);
+    if (!clicked) {
+        return;
+    }
+    const Ray ray = SceneCamera()->ScreenRay(Input::Raw().Position());
+    for (const RaycastHit& hit : Collider::RaycastAll(ray)) {
+        for (const auto& [side, wall] : clicked->Walls()) {
+            if (wall->m_boxCollider && hit.collider == wall->m_boxCollider) {
+                SelectWall(RoomWall(clicked->Position, side));
+                if (m_currentlyEditing) {
+                    StartEditingCurrentWall(false);
+                }
+                return;
+            }
+        }
+    }
+}
+
+void WallpaperControllerMB::UpdateButtons() {
+    const auto show = [](const Handle<Button>& button, bool shown) {
+        if (button && button->Owner()->IsActiveSelf() != shown) {
+            button->Owner()->SetActive(shown);
+        }
+    };
+    show(m_startEditingButton, !m_currentlyEditing);
+    show(m_backButton, !m_currentlyEditing);
+    for (const Handle<Button>& button :
+         {m_stopEditingButton, m_applyButton, m_applyAllButton, m_leftArrowButton, m_rightArrowButton}) {
+        show(button, m_currentlyEditing);
+    }
+}
+
+void WallpaperControllerMB::StartEditingCurrentButton() {
+    m_currentlyEditing = true;
+    SetWallAlphasInstant(true);
+    StartEditingCurrentWall(true);
+    UpdateButtons();
+}
+
+void WallpaperControllerMB::StartEditingCurrentWall(bool firstCall) {
+    if (!StateManager::HasState(EditingWallpaperState)) {
+        StateManager::AddState(EditingWallpaperState, true);
+    }
+    const Handle<TargetCamera>& target = TargetCamera::Instance();
+    if (target && target->GetCamera()) {
+        ObjectFlagManager::SetEnabled(target->GetCamera()->Find<TouchCameraController>(), false, this);
+    }
+    m_visualsWallpapers = m_editWallpapers;
+    m_visualsWallpapers[m_wallSelector->CurrentWall] = m_wallSelector->WallpaperID;
+    StartTextureUpdate();
+    if (target) {
+        const float yaw = ToEulerAngles(m_wallSelector->GetTransform()->Rotation()).y + 180;
+        target->MoveToTarget(m_wallSelector->GetTransform()->Position(), {.saveCurrentValues = firstCall,
+                                                                          .tilt = m_editCameraTilt,
+                                                                          .enableControllerAfterMove = false,
+                                                                          .yRotation = yaw,
+                                                                          .waitUntilCanMoveSeconds = 0,
+                                                                          .targetFov = m_cameraFov});
+    }
+}
+
+void WallpaperControllerMB::ArrowButtonClicked(int direction) {
+    const WallGrid& wallGrid = *m_shopGrid->wallGrid;
+    if (!wallGrid.availableWalls.contains(m_wallSelector->CurrentWall)) {
+        return;
+    }
+    const Ref<const TileRegistry> tiles = RoomModuleControllerMB::TileMBs();
+    RoomWall next = m_wallSelector->CurrentWall;
+    // Doorways are stepped over; a shop of doorways alone keeps its wall.
+    for (size_t step = 0; step < wallGrid.availableWalls.size(); ++step) {
+        next = WallpaperPolicy::GetNextWall(next, wallGrid, -direction);
+        const Ptr<const Handle<ShopGridTile>> tile = tiles->Find(next.tilePlacement);
+        if (!tile || !*tile || !(*tile)->IsDoorTile) {
+            break;
+        }
+    }
+    SelectWall(next);
+    StartEditingCurrentWall(false);
+}
+
+void WallpaperControllerMB::StopEditingButton() {
+    StateManager::RemoveState(EditingWallpaperState, true);
+    const Handle<TargetCamera>& target = TargetCamera::Instance();
+    if (target && target->GetCamera()) {
+        ObjectFlagManager::SetEnabled(target->GetCamera()->Find<TouchCameraController>(), true, this);
+        target->BackToCameraController(false);
+    }
+    m_currentlyEditing = false;
+    SetWallAlphasInstant(false);
+    UpdateButtons();
+}
+
+void WallpaperControllerMB::BackButtonClicked() {
+    UpdateWallpaperDictionaries();
+    StartTextureUpdate();
+    if (const Handle<ShopSkinMenu> menu = WindowManager::GetExistingWindow<ShopSkinMenu>(false)) {
+        WindowManager::ShowExisting(menu, false);
+        if (const Ptr<const Ptr<const IShopSkinScriptable>> skin =
+                IShopSkinScriptable::Instances.TryGetValue(m_wallSelector->WallpaperID)) {
+            menu->RefreshSpecificItem(*skin);
+        }
+    }
+    HideControls(true, true);
+}
+
+void WallpaperControllerMB::OnBackButtonBehaviourClicked() {
+    if (WindowManager::IsShowing() || StateManager::HasState(CutscenePlayer::StateString)) {
+        return;
+    }
+    if (m_currentlyEditing) {
+        StopEditingButton();
+    } else {
+        BackButtonClicked();
+    }
+}
+
+void WallpaperControllerMB::HideControlsInternal(bool /*callStateChangeEvents*/) {
+    if (m_currentlyEditing) {
+        StopEditingButton();
+    }
+    ShowSaveElements(false);
+    if (const Handle<TargetCamera>& target = TargetCamera::Instance()) {
+        target->ResetTilt(false);
+        target->SetCameraFlag(true);
+        target->BackToCameraController(false);
+    }
+    m_wallSelector->Owner()->SetActive(false);
+    EnableWallsForEditing(false);
+    m_tilePlaceableController->SetPlaceableVisibility(true);
+    m_tilePlaceableController->SetPlaceableCollidersEnabled(true);
+}
+
+int WallpaperControllerMB::SavedWallpaperOf(const RoomWall& wall) const {
+    const int saved = m_shopGrid->wallGrid->wallpapers.GetOr(wall, 0);
+    return saved != 0 ? saved : DefaultWallpaperId();
+}
+
+bool WallpaperControllerMB::HasUnsavedChanges() const {
+    for (const auto& [wall, id] : m_editWallpapers) {
+        if (id != SavedWallpaperOf(wall)) {
+            return true;
+        }
+    }
+    for (const auto& [wall, id] : m_shopGrid->wallGrid->wallpapers) {
+        const Ptr<const int> edited = m_editWallpapers.Find(wall);
+        if (!edited || *edited != id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void WallpaperControllerMB::ShowSaveElements(bool shown) {
+    if (m_saveChangesElements && m_saveChangesElements->IsActiveSelf() != shown) {
+        m_saveChangesElements->SetActive(shown);
+    }
+}
+
+void WallpaperControllerMB::UpdateUI(bool /*canPlace*/) {
+    ShowSaveElements(HasUnsavedChanges());
+}
+
+void WallpaperControllerMB::MakeSureWallpaperHasBeenBought(std::function<void()> action) {
+    const Ptr<const ShopSkinData> skin = BaseData<ShopSkinData>::GetInstanceOrDefault(m_wallSelector->WallpaperID);
+    const bool owned =
+        !skin || skin->Id == DefaultWallpaperId() || !skin->buyable ||
+        SaveData<BuyableSaveData>::Instance().buyableContainer->NonConsumableHasBeenPurchased(skin->buyable);
+    if (owned) {
+        action();
+        return;
+    }
+    WindowManager::Show<ShopSkinBuyableWindow>(
+        [self = Keep(this), skin, action = std::move(action)](ShopSkinBuyableWindow& window) {
+            window.Setup(skin, [self, action] {
+                if (self->IsAlive()) {
+                    self->m_applyAllprompted = true;
+                    action();
+                }
+            });
+        });
+}
+
+void WallpaperControllerMB::ApplyButton() {
+    MakeSureWallpaperHasBeenBought([self = Keep(this)] {
+        self->m_applyAllprompted = false;
+        self->m_editWallpapers = self->m_visualsWallpapers;
+        self->UpdateUI(false);
+    });
+}
+
+void WallpaperControllerMB::ApplyAllButton() {
+    MakeSureWallpaperHasBeenBought([self = Keep(this)] {
+        if (!self->m_applyAllprompted) {
+            self->StartRoutine(self->PromptApplyAll());
+            return;
+        }
+        TooltipManager::HidePositionTooltip();
+        self->m_editWallpapers = self->m_visualsWallpapers;
+        for (auto entry = self->m_visualsWallpapers.begin(); entry != self->m_visualsWallpapers.end(); ++entry) {
+            entry.value() = self->m_wallSelector->WallpaperID;
+        }
+        self->m_editWallpapers = self->m_visualsWallpapers;
+        self->UpdateUI(false);
+        self->StartTextureUpdate();
+        self->m_applyAllprompted = false;
+    });
+}
+
+Routine WallpaperControllerMB::PromptApplyAll() {
+    m_applyAllprompted = true;
+    TooltipManager::PositionMessage(TooltipLocalizations::PressAgainToConfirm(),
+                                    *m_applyAllButton->TargetGraphic()->GetRect(), Corner::TopRight,
+                                    {.duration = ConfirmSeconds});
+    co_await Seconds(ConfirmSeconds);
+    m_applyAllprompted = false;
+}
+
+OrderedMap<int, std::vector<RoomWall>> WallpaperControllerMB::Changes() const {
+    OrderedMap<int, std::vector<RoomWall>> changes;
+    for (const auto& [wall, id] : m_editWallpapers) {
+        if (id != SavedWallpaperOf(wall)) {
+            changes[id].push_back(wall);
+        }
+    }
+    return changes;
+}
+
+void WallpaperControllerMB::SaveChangesButton() {
+    const OrderedMap<int, std::vector<RoomWall>> changes = Changes();
+    if (changes.empty()) {
+        return;
+    }
+    EventSystemController::StartDisableInputTimer(3);
+    ShopGridValidationWrapper::SetWallpapers(changes, [self = Keep(this), changes](const BaseResponse&) {
+        EventSystemController::ClearDisableInputTimer();
+        ShopGridLogic::SetWallpapers(changes, *SaveData<ShopGridSaveData>::Instance().ShopGrid);
+        TooltipManager::GlobalMessage(TooltipLocalizations::AllSavesWereChanaged(), std::nullopt, 2, true);
+        if (self->IsAlive()) {
+            self->ShowSaveElements(false);
+        }
+    });
+}
+
+void WallpaperControllerMB::ToggleFurnitureVisibilityButton() {
+    const std::vector<Handle<TilePlaceableMB>>& pieces = m_tilePlaceableController->TilePlaceableMBs();
+    const bool visible =
+        pieces.empty() || pieces.front()->Renderers().empty() || !pieces.front()->Renderers().front()->IsEnabled();
+    m_tilePlaceableController->SetPlaceableVisibility(visible);
+}
+
+void WallpaperControllerMB::Update() {
+    if (!m_shopGrid) {
+        return;
+    }
+    const CameraOrientation current = GetCurrentCameraOrientations();
+    const bool turned = !m_previousOrientation || *m_previousOrientation == CameraOrientation::None ||
+                        *m_previousOrientation != current;
+    if (!m_currentlyEditing && !StateManager::HasState("RoomModuleControllerMB") && turned) {
+        if (m_isFading) {
+            m_currentFadeCoroutine.Stop();
+        }
+        m_isFading = true;
+        m_currentFadeCoroutine = StartRoutine(FadeWallsCo(m_wallFadeTime));
+    }
+    m_previousOrientation = current;
+}
+
+Routine WallpaperControllerMB::FadeWallsCo(float time) {
+    UpdateWallFadeDict(false);
+    float timer = 0;
+    while (timer <= time) {
+        SetWallAlphas(timer / time);
+        co_await NextFrame();
+        timer += FrameTime::Delta();
+    }
+    SetWallAlphas(1);
+    m_isFading = false;
+}
+
+void WallpaperControllerMB::UpdateVisibleWalls() {
+    const WallGrid& wallGrid = *m_shopGrid->wallGrid;
+    const Ref<const TileRegistry> tiles = RoomModuleControllerMB::TileMBs();
+    const auto isDoor = [&](Point point) {
+        const Ptr<const Handle<ShopGridTile>> tile = tiles->Find(point);
+        return tile && *tile && (*tile)->IsDoorTile;
+    };
+    for (const auto& [point, tile] : *tiles) {
+        for (const auto& [side, wall] : tile->Walls()) {
+            const RoomWall here(point, side);
+            bool pillar = false;
+            bool leftShadow = false;
+            const bool available = wallGrid.availableWalls.contains(here);
+            if (available && wall->IsShown()) {
+                const RoomWall next = WallpaperPolicy::GetNextWall(here, wallGrid, 1);
+                pillar = next.orientation != side ? true : !tile->IsDoorTile && isDoor(next.tilePlacement);
+                const RoomWall previous = WallpaperPolicy::GetNextWall(here, wallGrid, -1);
+                leftShadow = previous.orientation != side || isDoor(previous.tilePlacement);
+            }
+            if (available && tile->IsDoorTile && !pillar) {
+                pillar = !isDoor(WallpaperPolicy::GetNextWall(here, wallGrid, 1).tilePlacement);
+            }
+            SetActiveIfDifferent(wall->m_pillarParent->Owner().Get(), pillar);
+            SetActiveIfDifferent(wall->m_wallShadowRightRenderer->Owner().Get(), pillar);
+            SetActiveIfDifferent(wall->m_wallShadowLeftRenderer->Owner().Get(), leftShadow);
+        }
+    }
+}
+
+void WallpaperControllerMB::UpdateWallFadeDict(bool forceAllVisible) {
+    const CameraOrientation flags = GetCurrentCameraOrientations();
+    const WallGrid& wallGrid = *m_shopGrid->wallGrid;
+    for (const auto& [point, tile] : *RoomModuleControllerMB::TileMBs()) {
+        for (const auto& [side, wall] : tile->Walls()) {
+            const RoomWall key(point, side);
+            std::optional<bool> showWall;
+            float wallAlpha = 0;
+            if (IsRendererObjectActive(wall->m_wallRenderer)) {
+                showWall = forceAllVisible || !HasFlag(flags, CameraOrientationToShopOrientation(side));
+                wallAlpha = AlphaOf(*wall->m_wallRenderer);
+            }
+            std::optional<bool> showPillar;
+            float pillarAlpha = 0;
+            if (IsRendererObjectActive(wall->m_pillarRenderer)) {
+                const bool nextFacesCamera =
+                    wallGrid.availableWalls.contains(key) &&
+                    HasFlag(flags, CameraOrientationToShopOrientation(
+                                       WallpaperPolicy::GetNextWall(key, wallGrid, 1).orientation));
+                if (forceAllVisible) {
+                    showPillar = true;
+                } else {
+                    // A doorway's pillar stands by the next wall's side alone.
+                    showPillar =
+                        tile->IsDoorTile ? !nextFacesCamera : showWall.has_value() && (*showWall || !nextFacesCamera);
+                }
+                pillarAlpha = AlphaOf(*wall->m_pillarRenderer);
+            }
+            if (showWall || showPillar) {
+                WallFadeInfo& info = m_wallFadeDict[key];
+                info = {showWall, showPillar, wallAlpha, pillarAlpha};
+            } else if (const Ptr<WallFadeInfo> info = m_wallFadeDict.Find(key)) {
+                info->m_showWall.reset();
+                info->m_showPillar.reset();
+            }
+        }
+    }
+    for (const RoomWall& key : m_wallFadeDict.Keys()) {
+        if (!wallGrid.availableWalls.contains(key)) {
+            m_wallFadeDict.erase(key);
+        }
+    }
+}
+
+void WallpaperControllerMB::SetWallAlphas(float progress) {
+    for (auto entry = m_wallFadeDict.begin(); entry != m_wallFadeDict.end(); ++entry) {
+        const Ptr<WallMB> wall =
+            RoomModuleControllerMB::GetWallMB(entry->first.tilePlacement, entry->first.orientation);
+        if (!wall) {
+            continue;
+        }
+        WallFadeInfo& info = entry.value();
+        // The wall's renderer, its trim and its shades: all that its body holds.
+        FadePart(info.m_showWall, info.m_currentWallAlpha, progress,
+                 wall->m_wallParent->Owner()->FindAllInChildren<MeshRenderer>(Inactive::Include));
+        FadePart(info.m_showPillar, info.m_currentPillarAlpha, progress, {wall->m_pillarRenderer});
+    }
+}
+
+void WallpaperControllerMB::SetWallAlphasInstant(bool forceAllVisible) {
+    UpdateWallFadeDict(forceAllVisible);
+    SetWallAlphas(1);
+}
+
+int WallpaperControllerMB::DefaultWallpaperId() const {
+    const Ptr<const WallpaperData> wallpaper = ShopGridData::instance->m_defaultWallpaper;
+    return wallpaper ? wallpaper->Id : 0;
+}
+
+void WallpaperControllerMB::UpdateWallpaperDictionaries() {
+    const int defaultId = DefaultWallpaperId();
+    m_editWallpapers = m_shopGrid->wallGrid->wallpapers;
+    for (const RoomWall& wall : m_shopGrid->wallGrid->availableWalls) {
+        int& id = m_editWallpapers[wall];
+        if (id == 0) {
+            id = defaultId;
+        }
+    }
+    m_visualsWallpapers = m_editWallpapers;
+}
+
+Ptr<const Sprite> WallpaperControllerMB::TextureOf(int wallpaperId) {
+    if (const Ptr<Ptr<const Sprite>> cached = m_cachedTextureRefs.Find(wallpaperId)) {
+        return *cached;
+    }
+    const Ptr<const Ptr<const IShopSkinScriptable>> asset = IShopSkinScriptable::Instances.TryGetValue(wallpaperId);
+    const Ptr<const WallpaperScriptable> wallpaper = asset ? As<WallpaperScriptable>(*asset) : nullptr;
+    const Ptr<const Sprite> texture = wallpaper && wallpaper->m_wallpaperTexture.IsValid()
+                                          ? Catalogue::Current().Find<Sprite>(wallpaper->m_wallpaperTexture.Key())
+                                          : nullptr;
+    m_cachedTextureRefs.Add(wallpaperId, texture);
+    return texture;
+}
+
+void WallpaperControllerMB::StartTextureUpdate() {
+    UpdatingTextures = true;
+    StartRoutine(UpdateWallpaperTextures());
+}
+
+Routine WallpaperControllerMB::UpdateWallpaperTextures() {
+    UpdatingTextures = true;
+    const int defaultId = DefaultWallpaperId();
+    for (const auto& [wall, id] : m_visualsWallpapers) {
+        TextureOf(id);
+    }
+    TextureOf(defaultId);
+    co_await Until([] { return !RoomModuleControllerMB::TileMBs()->empty(); });
+    for (const auto& [point, tile] : *RoomModuleControllerMB::TileMBs()) {
+        for (const auto& [side, wall] : tile->Walls()) {
+            const Ptr<const int> shown = m_visualsWallpapers.Find(RoomWall(point, side));
+            if (!shown && !wall->IsShown()) {
+                continue;
+            }
+            const int id = shown ? *shown : defaultId;
+            tile->SetWallpaper(TextureOf(id).Get(), side, id);
+        }
+    }
+    UpdatingTextures = false;
+}
+
+} // namespace Velmor

@@ -1,0 +1,510 @@
+#include "client/designdata/shop/ShopLayoutScriptables.h"
+#include "client/frame/scenes/SceneLoader.h"
+#include "client/frame/state/StateManager.h"
+#include "client/shop/furniture/ShopContainerFillVisualizationMB.h"
+#include "client/shop/furniture/TilePlaceableControllerMB.h"
+#include "client/shop/furniture/TilePlaceableMB.h"
+#include "client/shop/grid/ShopGridManagerMB.h"
+#include "client/shop/grid/ShopGridTile.h"
+#include "client/shop/modules/PlacedModuleMB.h"
+#include "client/shop/modules/RoomModuleControllerMB.h"
+#include "client/shop/skins/FloorSelectorMB.h"
+#include "client/shop/skins/FlooringControllerMB.h"
+#include "client/shop/skins/WallSelectorMB.h"
+#include "client/shop/skins/WallpaperControllerMB.h"
+#include "client/ui/camera/TargetCamera.h"
+#include "engine/data/buyables/ShopBuyables.h"
+#include "engine/data/shop/ShopSkinData.h"
+#include "engine/save/ResourceSaveData.h"
+#include "engine/save/SaveSections.h"
+#include "engine/state/buyables/BuyableContainer.h"
+#include "engine/state/resources/Inventory.h"
+#include "engine/state/shop/FurnitureInventory.h"
+#include "engine/state/shop/ShopGrid.h"
+#include "platform/input/Collider.h"
+#include "platform/math/Rotations.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/world/Camera.h"
+#include "platform/world/MeshRenderer.h"
+#include "tests/support/client/GameTest.h"
+
+namespace Velmor {
+namespace {
+
+using CameraOrientation = WallpaperControllerMB::CameraOrientation;
+
+/// The real game, in its shop.
+class ShopFloorTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        TapOn("ShopButton");
+        RunUntil(
+            [] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); });
+        AwaitInput();
+    }
+
+    static ShopGridManagerMB& Manager() { return *World::Find<ShopGridManagerMB>(); }
+    static TilePlaceableControllerMB& Furniture() { return *Manager().TilePlaceableController(); }
+    static ShopGrid& Grid() { return *SaveData<ShopGridSaveData>::Instance().ShopGrid; }
+    static FurnitureInventory& Inventory() { return *SaveData<ShopGridSaveData>::Instance().furnitureInventory; }
+
+    static Handle<TilePlaceableMB> ViewOf(std::string_view designName) {
+        for (const Handle<TilePlaceableMB>& view : Furniture().TilePlaceableMBs()) {
+            if (BaseData<ShopObjectData>::GetInstance(view->LogicPlaceable->BasePlaceableId)->Name == designName) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Picks the piece up and sets it down there, without the server.
+    static void MoveInHand(const Handle<TilePlaceableMB>& view, Point to) {
+        Furniture().SelectPlaceable(view);
+        Furniture().SelectOffset = {};
+        Furniture().SetPlaceablePos(to);
+    }
+
+    /// Turns the camera about the floor's middle to that yaw.
+    static void TurnCameraTo(float yaw) {
+        const Handle<Camera> camera = Camera::Main();
+        const Vector3 middle(4.25f, 0, 1.25f);
+        const Quaternion turn = FromEulerAngles({52, yaw, 0});
+        camera->GetTransform()->SetPosition(middle - turn * Vector3(0, 0, 9.5f));
+        camera->GetTransform()->SetRotation(turn);
+    }
+
+    static bool WallShown(Point tile, ShopOrientation side) {
+        const Ptr<WallMB> wall = RoomModuleControllerMB::GetWallMB(tile, side);
+        return wall && wall->IsShown() && wall->m_wallRenderer->IsEnabled();
+    }
+};
+
+TEST(ShopFloorRulesTest, NewFurnitureFacesTheCamera) {
+    const std::vector<std::pair<float, ShopOrientation>> cases{
+        {0, ShopOrientation::Down},   {45, ShopOrientation::Down}, {100, ShopOrientation::Left},
+        {135, ShopOrientation::Left}, {225, ShopOrientation::Up},  {250, ShopOrientation::Right},
+        {315, ShopOrientation::Down}, {359, ShopOrientation::Down}};
+    for (const auto& [yaw, facing] : cases) {
+        EXPECT_EQ(TilePlaceableControllerMB::GetCameraOrientation(yaw), facing) << yaw;
+    }
+}
+
+TEST(ShopFloorRulesTest, TheCameraLooksFromTwoQuartersButOneOnTheAxes) {
+    const std::vector<std::pair<float, CameraOrientation>> cases{
+        {0, CameraOrientation::None},
+        {45, CameraOrientation::Down | CameraOrientation::Left},
+        {90, CameraOrientation::Left},
+        {135, CameraOrientation::Up | CameraOrientation::Left},
+        {180, CameraOrientation::Up},
+        {270, CameraOrientation::Right},
+        {300, CameraOrientation::Right | CameraOrientation::Down}};
+    for (const auto& [yaw, quarters] : cases) {
+        EXPECT_EQ(WallpaperControllerMB::GetCameraOrientations(yaw), quarters) << yaw;
+    }
+}
+
+TEST_F(ShopFloorTest, TheSavedShopStandsOnItsTiles) {
+    EXPECT_TRUE(StateManager::HasState("ShopSceneInitializer"));
+    EXPECT_FALSE(Manager().IsEditing());
+    const Ref<const TileRegistry> tiles = RoomModuleControllerMB::TileMBs();
+    EXPECT_EQ(tiles->size(), Grid().moduleGrid->availableTiles.size());
+    for (const Point point : Grid().moduleGrid->availableTiles) {
+        ASSERT_TRUE(tiles->Find(point)) << point.ToString();
+        const ShopGridTile& tile = *tiles->At(point);
+        for (const ShopOrientation side : TileSides) {
+            const WallMB& wall = tiles->At(point)->Wall(side);
+            if (tile.IsDoorTile) {
+                // A doorway keeps its walls' tops and never their bodies.
+                EXPECT_TRUE(wall.IsShown());
+                EXPECT_FALSE(wall.m_wallParent->Owner()->IsActiveSelf());
+            } else {
+                EXPECT_EQ(wall.IsShown(), Grid().wallGrid->availableWalls.contains({point, side}))
+                    << point.ToString() << " " << EnumName(side);
+            }
+        }
+    }
+    EXPECT_EQ(Furniture().TilePlaceableMBs().size(), Grid().mainFloorShopObjectGrid->placedMainFloorShopObjects.size() +
+                                                         Grid().carpetGrid->placedCarpets.size());
+    EXPECT_TRUE(Furniture().ShopCounterObject());
+}
+
+TEST_F(ShopFloorTest, TheNearestTileIsTheOneThereOrTheFirstOfTheNearest) {
+    const Ref<const TileRegistry> tiles = RoomModuleControllerMB::TileMBs();
+    EXPECT_EQ(ShopGridManagerMB::GetTileClosestToPoint({8, 2}), tiles->At({8, 2}).Get());
+    // Left of the room, (5,2) has its nearest tile at (6,2) alone; below it, (8,-1) at (8,0).
+    EXPECT_EQ(ShopGridManagerMB::GetTileClosestToPoint({5, 2}), tiles->At({6, 2}).Get());
+    EXPECT_EQ(ShopGridManagerMB::GetTileClosestToPoint({8, -1}), tiles->At({8, 0}).Get());
+    // Beyond a corner, (5,-1) is as near to (6,0) as to nothing else.
+    EXPECT_EQ(ShopGridManagerMB::GetTileClosestToPoint({5, -1}), tiles->At({6, 0}).Get());
+}
+
+TEST_F(ShopFloorTest, EditModeOpensAndClosesWithItsEntryAndItsEvent) {
+    std::vector<bool> heard;
+    Manager().OnEditingStateChanged.Add(nullptr, [&](bool editing) { heard.push_back(editing); });
+    Manager().ShowControlsFromUI();
+    RunFrames();
+    EXPECT_TRUE(StateManager::HasState("ShopGridManagerMB"));
+    EXPECT_TRUE(RoomModuleControllerMB::TileMBs()->begin()->second->EditRenderer()->IsEnabled());
+
+    // The back key closes the controls of a piece in hand, and only then edit mode.
+    Furniture().SelectPlaceable(ViewOf("SO_Counter"));
+    AwaitInput();
+    PressKey(HostKey::Back);
+    EXPECT_FALSE(StateManager::HasState("TilePlaceableControllerMB"));
+    EXPECT_TRUE(StateManager::HasState("ShopGridManagerMB"));
+    AwaitInput();
+    PressKey(HostKey::Back);
+    EXPECT_FALSE(StateManager::HasState("ShopGridManagerMB"));
+    EXPECT_FALSE(Manager().IsEditing());
+    EXPECT_FALSE(RoomModuleControllerMB::TileMBs()->begin()->second->EditRenderer()->IsEnabled());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_TRUE(heard.front());
+    EXPECT_FALSE(heard.back());
+}
+
+TEST_F(ShopFloorTest, APieceIsMovedAndTurnedOnlyWhenTheServerAgrees) {
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    const Ref<PlacedShopObject> logic = shelf->LogicPlaceable;
+    const ShopOrientation turned = Turned(logic->Orientation(), 1);
+    MoveInHand(shelf, {9, 3});
+    Furniture().RotateObject(1);
+    EXPECT_EQ(logic->Position(), Point(6, 1)) << "Nothing is saved before the answer.";
+    Furniture().PlaceCurrent();
+    RunUntil([&] { return logic->Position() != Point(6, 1); });
+    EXPECT_EQ(logic->Position(), Point(9, 3));
+    EXPECT_EQ(logic->Orientation(), turned);
+    EXPECT_EQ(Grid().GetPlaceableOnTile({9, 3}, PlaceableType::MainFloor), logic);
+    EXPECT_EQ(Inventory().GetContainerOnPosition(std::nullopt, {9, 3})->positionOnGrid, Point(9, 3));
+    EXPECT_FALSE(Furniture().CurrentPlaceableMB());
+    EXPECT_EQ(shelf->GetTransform()->Position(), Furniture().GetTilePosConverted(*shelf->LogicTile()));
+    // Edit mode stays open for the next piece, until the back key.
+    EXPECT_TRUE(Manager().IsEditing());
+    AwaitInput();
+    PressKey(HostKey::Back);
+    EXPECT_FALSE(Manager().IsEditing());
+}
+
+TEST_F(ShopFloorTest, APieceOnAnotherIsRedAndCannotBePlaced) {
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    MoveInHand(shelf, ViewOf("SO_Counter")->LogicPlaceable->Position());
+    EXPECT_FALSE(
+        World::Find<ShopGridManagerMB>()->TilePlaceableController()->CurrentPlaceableMB()->Renderers().empty());
+    EXPECT_EQ(shelf->Renderers().front()->SharedMaterial().GetColor(Material::BaseColor), Color(1, 0, 0, 1));
+    Furniture().PlaceCurrent();
+    RunFrames(5);
+    // Nothing went out: the piece is still in hand, and goes back when it is let go.
+    EXPECT_EQ(shelf->LogicPlaceable->Position(), Point(6, 1));
+    Furniture().HideControls(true);
+    EXPECT_EQ(shelf->EditPlaceable->Position(), Point(6, 1));
+    EXPECT_NE(shelf->Renderers().front()->SharedMaterial().GetColor(Material::BaseColor), Color(1, 0, 0, 1));
+}
+
+TEST_F(ShopFloorTest, TurningFourTimesComesBackToTheStart) {
+    const Handle<TilePlaceableMB> desk = ViewOf("SO_MageDesk_U1");
+    Furniture().SelectPlaceable(desk);
+    const Point start = desk->EditPlaceable->Position();
+    const ShopOrientation facing = desk->EditPlaceable->Orientation();
+    const OrderedSet<Point> tiles = desk->EditTile()->GlobalOccupiedGridTiles();
+    Furniture().RotateObject(1);
+    EXPECT_EQ(desk->EditPlaceable->Orientation(), Turned(facing, 1));
+    for (int turn = 0; turn < 3; ++turn) {
+        Furniture().RotateObject(1);
+    }
+    EXPECT_EQ(desk->EditPlaceable->Position(), start);
+    EXPECT_EQ(desk->EditPlaceable->Orientation(), facing);
+    EXPECT_EQ(desk->EditTile()->GlobalOccupiedGridTiles(), tiles);
+}
+
+TEST_F(ShopFloorTest, APieceThatIsPutAwayLeavesOneViewFewer) {
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    const size_t views = Furniture().TilePlaceableMBs().size();
+    Furniture().SelectPlaceable(shelf);
+    Furniture().RemoveCurrent();
+    RunUntil([&] { return !shelf; });
+    RunFrames(3);
+    EXPECT_EQ(Furniture().TilePlaceableMBs().size(), views - 1);
+    EXPECT_FALSE(Grid().GetPlaceableOnTile({6, 1}, PlaceableType::MainFloor));
+    EXPECT_FALSE(Inventory().GetHighestLevelShopContainer(FurnitureType::ContainerArcana,
+                                                          FurnitureInventory::PlacedStatus::NonPlaced) == nullptr);
+    EXPECT_FALSE(StateManager::HasState("TilePlaceableControllerMB"));
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+TEST_F(ShopFloorTest, EachAnswerMovesThePieceThatItWasSentFor) {
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    const Handle<TilePlaceableMB> crate = ViewOf("SO_StorageCrate_U1");
+    MoveInHand(shelf, {9, 3});
+    Furniture().PlaceCurrent();
+    // The second goes out before the first is answered.
+    MoveInHand(crate, {10, 3});
+    Furniture().PlaceCurrent();
+    RunUntil([&] { return crate->LogicPlaceable->Position() == Point(10, 3); });
+    RunFrames(3);
+    EXPECT_EQ(shelf->LogicPlaceable->Position(), Point(9, 3));
+    EXPECT_EQ(Grid().GetPlaceableOnTile({9, 3}, PlaceableType::MainFloor), shelf->LogicPlaceable);
+    EXPECT_EQ(Grid().GetPlaceableOnTile({10, 3}, PlaceableType::MainFloor), crate->LogicPlaceable);
+    EXPECT_EQ(shelf->GetTransform()->Position(), Furniture().GetTilePosConverted(*shelf->LogicTile()));
+    EXPECT_EQ(crate->GetTransform()->Position(), Furniture().GetTilePosConverted(*crate->LogicTile()));
+}
+
+TEST_F(ShopFloorTest, AMoveLeftUnsentByAnUpgradeReachesThePiecesNewLook) {
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    const Ref<PlacedShopObject> logic = shelf->LogicPlaceable;
+    MoveInHand(shelf, {9, 3});
+    const Ref<UpgradableShopObject> record =
+        Inventory().GetUpgradableShopObject(*Cast<PlacedMainFloorShopObject>(logic));
+    record->upgradeLevel = 2;
+    Furniture().UpdateObjectAfterUpgrade(shelf, record);
+    RunUntil([&] { return logic->Position() == Point(9, 3); });
+    RunFrames(3);
+    EXPECT_FALSE(shelf) << "The new look is a new view.";
+    const Handle<TilePlaceableMB> upgraded = ViewOf("SO_Bookshelf_U1");
+    ASSERT_TRUE(upgraded);
+    EXPECT_EQ(upgraded->LogicPlaceable, logic);
+    EXPECT_EQ(upgraded->EditPlaceable->Position(), Point(9, 3));
+    EXPECT_EQ(upgraded->GetTransform()->Position(), Furniture().GetTilePosConverted(*upgraded->LogicTile()));
+    EXPECT_FALSE(Manager().IsEditing());
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+/// Stands in for the furniture shop's side of a purchase.
+struct ShopStandIn : Object {
+    std::vector<bool> results;
+    TilePlaceableControllerMB::BuyContinuation pending;
+
+    void Heard(bool result, Ptr<const ShopObjectBuyable> /*buyable*/,
+               TilePlaceableControllerMB::BuyContinuation continuation) {
+        results.push_back(result);
+        if (continuation) {
+            pending = std::move(continuation);
+        }
+    }
+};
+
+Ptr<const ShopObjectBuyable> OfferOf(std::string_view designName) {
+    for (const Ptr<const Buyable>& buyable : BaseData<Buyable>::instances.Values()) {
+        const Ptr<const ShopObjectBuyable> offer = As<ShopObjectBuyable>(buyable);
+        if (offer && offer->shopObjectData->Name == designName) {
+            return offer;
+        }
+    }
+    throw KeyNotFoundException(Format("No offer of {0}", designName));
+}
+
+TEST_F(ShopFloorTest, APurchaseThatWasDroppedPlacesNothingWhenItGoesThrough) {
+    const Ref<ShopStandIn> shop = MakeRef<ShopStandIn>();
+    Furniture().OnObjectBoughtAndPlaced.Add(shop.Get(), &ShopStandIn::Heard);
+    const size_t pieces = Grid().mainFloorShopObjectGrid->placedMainFloorShopObjects.size();
+    const size_t views = Furniture().TilePlaceableMBs().size();
+    Furniture().StartBuyPlaceable(OfferOf("SO_Bookshelf_U1"), PlaceableType::MainFloor);
+    ASSERT_TRUE(Furniture().IsBuying());
+    Furniture().BuyCurrent();
+    ASSERT_TRUE(shop->pending);
+    // Back, while the purchase is out.
+    AwaitInput();
+    PressKey(HostKey::Back);
+    EXPECT_FALSE(Furniture().IsBuying());
+    shop->pending(true);
+    RunFrames(5);
+    EXPECT_EQ(Grid().mainFloorShopObjectGrid->placedMainFloorShopObjects.size(), pieces);
+    EXPECT_EQ(Furniture().TilePlaceableMBs().size(), views);
+    EXPECT_EQ(shop->results, std::vector<bool>({true, false}));
+}
+
+TEST_F(ShopFloorTest, ClosingTheControlsEndsThePurchaseOnce) {
+    const Ref<ShopStandIn> shop = MakeRef<ShopStandIn>();
+    Furniture().OnObjectBoughtAndPlaced.Add(shop.Get(), &ShopStandIn::Heard);
+    Furniture().StartBuyPlaceable(OfferOf("SO_Bookshelf_U1"), PlaceableType::MainFloor);
+    Furniture().ShowFurnitureShop();
+    EXPECT_FALSE(Furniture().IsBuying());
+    Furniture().CancelBuy();
+    EXPECT_EQ(shop->results, std::vector<bool>({false}));
+}
+
+TEST_F(ShopFloorTest, TheWallsOnTheCamerasSideFadeAsItTurns) {
+    TurnCameraTo(45);
+    RunFrames(30);
+    // The room runs from (6,0) to (11,5), with its door at (8,0) and (9,0): its near walls are on the Down and Left
+    // sides at this yaw.
+    EXPECT_FALSE(WallShown({10, 0}, ShopOrientation::Down));
+    EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
+    EXPECT_TRUE(WallShown({8, 5}, ShopOrientation::Up));
+    EXPECT_TRUE(WallShown({11, 3}, ShopOrientation::Right));
+    TurnCameraTo(135);
+    RunFrames(30);
+    EXPECT_TRUE(WallShown({10, 0}, ShopOrientation::Down));
+    EXPECT_FALSE(WallShown({8, 5}, ShopOrientation::Up));
+    EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
+}
+
+TEST_F(ShopFloorTest, PillarsStandAtCornersAndBesideTheDoor) {
+    const auto pillar = [](Point tile, ShopOrientation side) {
+        return RoomModuleControllerMB::GetWallMB(tile, side)->m_pillarParent->Owner()->IsActiveSelf();
+    };
+    const auto leftShadow = [](Point tile, ShopOrientation side) {
+        return RoomModuleControllerMB::GetWallMB(tile, side)->m_wallShadowLeftRenderer->Owner()->IsActiveSelf();
+    };
+    // The front wall runs along +x, with the door at (8,0) and (9,0).
+    EXPECT_TRUE(pillar({7, 0}, ShopOrientation::Down)) << "the last segment before the door";
+    EXPECT_FALSE(pillar({10, 0}, ShopOrientation::Down));
+    EXPECT_TRUE(leftShadow({10, 0}, ShopOrientation::Down)) << "the first segment after the door";
+    EXPECT_FALSE(pillar({6, 2}, ShopOrientation::Left)) << "a straight run";
+    EXPECT_TRUE(pillar({11, 0}, ShopOrientation::Down)) << "the segment before the corner";
+}
+
+TEST_F(ShopFloorTest, InWallpaperModeATapOnAWallPicksIt) {
+    WallpaperControllerMB& walls = *Manager().WallpaperController();
+    Manager().ShowControlsFromUI();
+    walls.StartEditing(BaseData<ShopSkinData>::GetInstanceOrDefaultByString("wall_panels")->Id);
+    AwaitInput();
+    const Ptr<WallMB> wall = RoomModuleControllerMB::GetWallMB({11, 3}, ShopOrientation::Right);
+    ASSERT_TRUE(wall->m_boxCollider);
+    const Box bounds = wall->m_wallRenderer->WorldBounds();
+    EXPECT_LT(glm::distance(wall->m_boxCollider->WorldBounds().center, bounds.center), 0.01f);
+    Tap(Camera::Main()->WorldToScreen(bounds.center + Vector3(-0.1f, 0.2f, 0)));
+    EXPECT_EQ(walls.WallSelector()->CurrentWall, RoomWall({11, 3}, ShopOrientation::Right));
+}
+
+TEST_F(ShopFloorTest, TheTilesAreGoneOnceTheShopIsLeft) {
+    EXPECT_FALSE(RoomModuleControllerMB::TileMBs()->empty());
+    TapOn("BoardButton");
+    RunUntil(
+        [] { return SceneLoader::CurrentSceneName() == SceneLoader::MERGEMAP_SCENE && !SceneLoader::IsShowing(); });
+    EXPECT_TRUE(RoomModuleControllerMB::TileMBs()->empty());
+}
+
+TEST_F(ShopFloorTest, AContainerShowsItsPropsByTheShareOfItsStoreThatIsFull) {
+    const Handle<SceneObject> shelf = SceneObject::Create("Shelf");
+    const Handle<ShopContainerFillVisualizationMB> fill = shelf->Add<ShopContainerFillVisualizationMB>();
+    std::vector<Handle<MeshRenderer>> props;
+    for (int index = 1; index <= 4; ++index) {
+        const Handle<SceneObject> prop = SceneObject::Create(Format("Fill{0}", index), shelf->GetTransform().Get());
+        props.push_back(prop->Add<MeshRenderer>());
+    }
+    RunFrames();
+    const auto shown = [&] {
+        std::vector<bool> flags;
+        for (const Handle<MeshRenderer>& prop : props) {
+            flags.push_back(prop->IsEnabled());
+        }
+        return flags;
+    };
+    const std::vector<std::pair<float, std::vector<bool>>> cases{{0.375f, {true, false, false, false}},
+                                                                 {0.5f, {true, true, false, false}},
+                                                                 {0.2f, {false, false, false, false}},
+                                                                 {1.5f, {true, true, true, true}}};
+    for (const auto& [ratio, expected] : cases) {
+        fill->SetFillRatio(ratio);
+        EXPECT_EQ(shown(), expected) << ratio;
+    }
+}
+
+/// The shop in module mode, with floor tiles to spend.
+class RoomModuleModeTest : public ShopFloorTest {
+protected:
+    void SetUp() override {
+        ShopFloorTest::SetUp();
+        Manager().ShowControlsFromUI();
+        Modules().ShowControlsFromUI();
+        AwaitInput();
+    }
+
+    static RoomModuleControllerMB& Modules() { return *Manager().RoomModuleController(); }
+    static void GiveFloorTiles(int amount) {
+        SaveData<ResourceSaveData>::Instance().inventory->AddResource(
+            ResourceAmount(BaseData<Resource>::GetInstanceOrDefaultByString("floortile"), amount));
+    }
+    static bool Shown(std::string_view name) { return Named(name)->IsActiveInHierarchy(); }
+};
+
+TEST_F(RoomModuleModeTest, ANewRoomWaitsForFloorTilesAndIsPlacedWhenTheServerAgrees) {
+    const size_t tiles = RoomModuleControllerMB::TileMBs()->size();
+    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
+    ASSERT_TRUE(Modules().CurrentModuleMB());
+    EXPECT_TRUE(StateManager::HasState("EDITING_MODULE"));
+    Manager().UpdateGridVisuals();
+    EXPECT_TRUE(Shown("CantAfford"));
+    EXPECT_FALSE(Named("Buy")->IsActiveInHierarchy() && Named("Buy")->Find<Button>()->IsInteractable());
+
+    GiveFloorTiles(4);
+    Manager().UpdateGridVisuals();
+    EXPECT_FALSE(Shown("CantAfford"));
+    Modules().BuyCurrent();
+    RunUntil([&] { return RoomModuleControllerMB::TileMBs()->size() == tiles + 4; });
+    EXPECT_EQ(Grid().moduleGrid->availableTiles.size(), tiles + 4);
+    EXPECT_EQ(Grid().moduleGrid->attachedModules.size(), 1u);
+    EXPECT_FALSE(StateManager::HasState("EDITING_MODULE"));
+    EXPECT_EQ(SaveData<ResourceSaveData>::Instance().inventory->GetAmount(
+                  BaseData<Resource>::GetInstanceOrDefaultByString("floortile")),
+              0);
+}
+
+TEST_F(RoomModuleModeTest, ARoomBeingBoughtCarriesNoFurniture) {
+    GiveFloorTiles(4);
+    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
+    const Handle<PlacedModuleMB> nook = Modules().CurrentModuleMB();
+    // Dragged over the counter, and taken up again there, it leaves the counter where it stands.
+    Modules().SelectOffset = {};
+    Modules().SetPlaceablePos(ViewOf("SO_Counter")->LogicPlaceable->Position());
+    Modules().SelectExistingModule(nook);
+    EXPECT_TRUE(Modules().PlaceablesOnModule().empty());
+    const Point counter = ViewOf("SO_Counter")->EditPlaceable->Position();
+    Modules().SetPlaceablePos(counter + Point(3, 3));
+    EXPECT_EQ(ViewOf("SO_Counter")->EditPlaceable->Position(), counter);
+    EXPECT_TRUE(Shown("NeedToConnect"));
+    Modules().CancelPlace();
+    RunFrames();
+    EXPECT_FALSE(nook);
+    EXPECT_FALSE(Modules().CurrentModuleMB());
+}
+
+TEST_F(RoomModuleModeTest, TheStarterRoomCannotBeTakenAway) {
+    Modules().SelectExistingModule(Modules().StarterModule);
+    EXPECT_FALSE(Shown("Remove"));
+    Modules().RemoveCurrent();
+    RunFrames(5);
+    EXPECT_EQ(Grid().moduleGrid->availableTiles.size(), RoomModuleControllerMB::TileMBs()->size());
+    EXPECT_TRUE(Modules().StarterModule);
+}
+
+TEST_F(ShopFloorTest, TheFloorSelectorGrowsFromOneToTenAndPaintsOnlyTheFloor) {
+    FlooringControllerMB& floors = *World::Find<FlooringControllerMB>();
+    Manager().ShowControlsFromUI();
+    floors.StartEditing(BaseData<ShopSkinData>::GetInstanceOrDefaultByString("floor_walnut")->Id);
+    RunFrames();
+    EXPECT_TRUE(floors.Changes().empty()) << "A preview is no change.";
+    for (int press = 0; press < 12; ++press) {
+        floors.IncreaseSizeButton();
+    }
+    EXPECT_EQ(World::Find<FloorSelectorMB>()->CurrentDimension, FlooringControllerMB::MAX_SELECTOR_SIZE);
+    for (int press = 0; press < 12; ++press) {
+        floors.DecreaseSizeButton();
+    }
+    EXPECT_EQ(World::Find<FloorSelectorMB>()->CurrentDimension, 1);
+
+    // A 3 by 3 at the room's corner covers four of its tiles, and nothing off the floor.
+    floors.IncreaseSizeButton();
+    floors.IncreaseSizeButton();
+    floors.SelectOffset = {};
+    floors.SetPlaceablePos({10, 4});
+    SaveData<BuyableSaveData>::Instance().buyableContainer->AddNonConsumablePurchased(
+        BaseData<ShopSkinData>::GetInstanceOrDefaultByString("floor_walnut")->buyable);
+    floors.ApplyButton();
+    size_t painted = 0;
+    for (const auto& [skin, tiles] : floors.Changes()) {
+        painted += tiles.size();
+        for (const Point tile : tiles) {
+            EXPECT_TRUE(Grid().moduleGrid->availableTiles.contains(tile)) << tile.ToString();
+        }
+    }
+    EXPECT_EQ(painted, 4u);
+    EXPECT_EQ(floors.EditFlooring().size(), Grid().moduleGrid->availableTiles.size());
+
+    // Back forgets what was not saved.
+    floors.BackButtonClicked();
+    EXPECT_TRUE(floors.Changes().empty());
+}
+
+} // namespace
+} // namespace Velmor
