@@ -459,6 +459,48 @@ TEST_F(RoomModuleModeTest, ARoomBeingBoughtCarriesNoFurniture) {
     EXPECT_FALSE(Modules().CurrentModuleMB());
 }
 
+TEST_F(RoomModuleModeTest, ARoomCarriesItsFurnitureAndGivesItBackWhenTakenAway) {
+    GiveFloorTiles(4);
+    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
+    const Handle<PlacedModuleMB> nook = Modules().CurrentModuleMB();
+    Modules().BuyCurrent();
+    RunUntil([&] { return Grid().moduleGrid->attachedModules.size() == 1; });
+    RunFrames(3);
+    const Point corner = nook->LogicPlaceable->Position();
+
+    // A fern is set on the new room, through furniture mode.
+    Modules().HideControls(true);
+    const Handle<TilePlaceableMB> fern = ViewOf("SO_PottedFern");
+    MoveInHand(fern, corner);
+    Furniture().PlaceCurrent();
+    RunUntil([&] { return fern->LogicPlaceable->Position() == corner; });
+    Furniture().HideControls(true);
+    AwaitInput();
+
+    // Dragged, the room takes the fern along; let go where it cannot stand, both go back.
+    Modules().ShowControlsFromUI();
+    Modules().SelectExistingModule(nook);
+    ASSERT_EQ(Modules().PlaceablesOnModule().size(), 1u);
+    Modules().SelectOffset = {};
+    Modules().SetPlaceablePos(corner + Point(0, 5));
+    EXPECT_EQ(fern->EditPlaceable->Position(), corner + Point(0, 5));
+    Modules().CancelPlace();
+    EXPECT_EQ(nook->EditPlaceable->Position(), corner);
+    EXPECT_EQ(fern->EditPlaceable->Position(), corner);
+
+    // Taken away, it refunds its tiles and puts the fern back in the furniture inventory.
+    Modules().SelectExistingModule(nook);
+    Modules().RemoveCurrent();
+    RunUntil([&] { return Grid().moduleGrid->attachedModules.empty(); });
+    RunFrames(3);
+    EXPECT_FALSE(fern);
+    EXPECT_FALSE(Grid().GetPlaceableOnTile(corner, PlaceableType::MainFloor));
+    EXPECT_EQ(SaveData<ResourceSaveData>::Instance().inventory->GetAmount(
+                  BaseData<Resource>::GetInstanceOrDefaultByString("floortile")),
+              4);
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
 TEST_F(RoomModuleModeTest, TheStarterRoomCannotBeTakenAway) {
     Modules().SelectExistingModule(Modules().StarterModule);
     EXPECT_FALSE(Shown("Remove"));
