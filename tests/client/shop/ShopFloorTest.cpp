@@ -366,6 +366,47 @@ TEST_F(ShopFloorTest, InWallpaperModeATapOnAWallPicksIt) {
     EXPECT_EQ(walls.WallSelector()->CurrentWall, RoomWall({11, 3}, ShopOrientation::Right));
 }
 
+/// Holds a decoration for the walls, which the shipped shop never puts in hand.
+class WallPieceController final : public ShopControllerMB {
+public:
+    static void Describe(Type<WallPieceController>& type) { type.Base<ShopControllerMB>(); }
+
+    Ptr<PlacedShopObject> PlacedShopObjectInEdit() const override { return piece.Get(); }
+
+    Ref<PlacedWallShopObject> piece;
+
+protected:
+    void SetupInternal() override {}
+    void ShowControlsInternal() override {}
+    void HideControlsInternal(bool /*callStateChangeEvents*/) override {}
+    void OnBackButtonBehaviourClicked() override {}
+    void CursorPositionUpdate(Point /*offsetAdjustedCursorPos*/) override {}
+};
+
+TEST_F(ShopFloorTest, ADecorationOnTwoWallsOfATileTintsItsFloorOnceAndBothWalls) {
+    const Ref<WallShopObject> mirror = MakeRef<WallShopObject>();
+    mirror->Id = 9001;
+    mirror->Name = "TestMirror";
+    mirror->LocalWallPlacements = {{{0, 0}, ShopOrientation::Up}, {{0, 0}, ShopOrientation::Right}};
+    mirror->AddToBaseData();
+    const Handle<WallPieceController> controller = SceneObject::Create("Walls")->Add<WallPieceController>();
+    controller->piece = PlacedShopObject::CreatePlaceable<PlacedWallShopObject>(9001, {11, 5}, ShopOrientation::Up);
+    Manager().OnShopControllerVisibilityChange(controller.Get(), true, true, true, false);
+    Manager().UpdateGridVisuals();
+
+    const ShopGridTile& corner = *RoomModuleControllerMB::TileMBs()->At({11, 5});
+    const Color tint = corner.FloorRenderer()->SharedMaterial().GetColor(Material::Tint);
+    EXPECT_NE(tint, Color(1, 1, 1, 1));
+    for (const ShopOrientation side : {ShopOrientation::Up, ShopOrientation::Right}) {
+        const WallMB& wall = *RoomModuleControllerMB::GetWallMB({11, 5}, side);
+        EXPECT_TRUE(wall.IsShown());
+        EXPECT_EQ(wall.m_wallRenderer->SharedMaterial().GetColor(Material::Tint), tint);
+    }
+    EXPECT_EQ(
+        RoomModuleControllerMB::TileMBs()->At({10, 5})->FloorRenderer()->SharedMaterial().GetColor(Material::Tint),
+        Color(1, 1, 1, 1));
+}
+
 TEST_F(ShopFloorTest, TheTilesAreGoneOnceTheShopIsLeft) {
     EXPECT_FALSE(RoomModuleControllerMB::TileMBs()->empty());
     TapOn("BoardButton");
