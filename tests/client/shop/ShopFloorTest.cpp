@@ -366,6 +366,47 @@ TEST_F(ShopFloorTest, InWallpaperModeATapOnAWallPicksIt) {
     EXPECT_EQ(walls.WallSelector()->CurrentWall, RoomWall({11, 3}, ShopOrientation::Right));
 }
 
+/// Holds a decoration for the walls, which the shipped shop never puts in hand.
+class WallPieceController final : public ShopControllerMB {
+public:
+    static void Describe(Type<WallPieceController>& type) { type.Base<ShopControllerMB>(); }
+
+    Ptr<PlacedShopObject> PlacedShopObjectInEdit() const override { return piece.Get(); }
+
+    Ref<PlacedWallShopObject> piece;
+
+protected:
+    void SetupInternal() override {}
+    void ShowControlsInternal() override {}
+    void HideControlsInternal(bool /*callStateChangeEvents*/) override {}
+    void OnBackButtonBehaviourClicked() override {}
+    void CursorPositionUpdate(Point /*offsetAdjustedCursorPos*/) override {}
+};
+
+TEST_F(ShopFloorTest, ADecorationOnTwoWallsOfATileTintsItsFloorOnceAndBothWalls) {
+    const Ref<WallShopObject> mirror = MakeRef<WallShopObject>();
+    mirror->Id = 9001;
+    mirror->Name = "TestMirror";
+    mirror->LocalWallPlacements = {{{0, 0}, ShopOrientation::Up}, {{0, 0}, ShopOrientation::Right}};
+    mirror->AddToBaseData();
+    const Handle<WallPieceController> controller = SceneObject::Create("Walls")->Add<WallPieceController>();
+    controller->piece = PlacedShopObject::CreatePlaceable<PlacedWallShopObject>(9001, {11, 5}, ShopOrientation::Up);
+    Manager().OnShopControllerVisibilityChange(controller.Get(), true, true, true, false);
+    Manager().UpdateGridVisuals();
+
+    const ShopGridTile& corner = *RoomModuleControllerMB::TileMBs()->At({11, 5});
+    const Color tint = corner.FloorRenderer()->SharedMaterial().GetColor(Material::Tint);
+    EXPECT_NE(tint, Color(1, 1, 1, 1));
+    for (const ShopOrientation side : {ShopOrientation::Up, ShopOrientation::Right}) {
+        const WallMB& wall = *RoomModuleControllerMB::GetWallMB({11, 5}, side);
+        EXPECT_TRUE(wall.IsShown());
+        EXPECT_EQ(wall.m_wallRenderer->SharedMaterial().GetColor(Material::Tint), tint);
+    }
+    EXPECT_EQ(
+        RoomModuleControllerMB::TileMBs()->At({10, 5})->FloorRenderer()->SharedMaterial().GetColor(Material::Tint),
+        Color(1, 1, 1, 1));
+}
+
 TEST_F(ShopFloorTest, TheTilesAreGoneOnceTheShopIsLeft) {
     EXPECT_FALSE(RoomModuleControllerMB::TileMBs()->empty());
     TapOn("BoardButton");
@@ -457,6 +498,48 @@ TEST_F(RoomModuleModeTest, ARoomBeingBoughtCarriesNoFurniture) {
     RunFrames();
     EXPECT_FALSE(nook);
     EXPECT_FALSE(Modules().CurrentModuleMB());
+}
+
+TEST_F(RoomModuleModeTest, ARoomCarriesItsFurnitureAndGivesItBackWhenTakenAway) {
+    GiveFloorTiles(4);
+    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
+    const Handle<PlacedModuleMB> nook = Modules().CurrentModuleMB();
+    Modules().BuyCurrent();
+    RunUntil([&] { return Grid().moduleGrid->attachedModules.size() == 1; });
+    RunFrames(3);
+    const Point corner = nook->LogicPlaceable->Position();
+
+    // A fern is set on the new room, through furniture mode.
+    Modules().HideControls(true);
+    const Handle<TilePlaceableMB> fern = ViewOf("SO_PottedFern");
+    MoveInHand(fern, corner);
+    Furniture().PlaceCurrent();
+    RunUntil([&] { return fern->LogicPlaceable->Position() == corner; });
+    Furniture().HideControls(true);
+    AwaitInput();
+
+    // Dragged, the room takes the fern along; let go where it cannot stand, both go back.
+    Modules().ShowControlsFromUI();
+    Modules().SelectExistingModule(nook);
+    ASSERT_EQ(Modules().PlaceablesOnModule().size(), 1u);
+    Modules().SelectOffset = {};
+    Modules().SetPlaceablePos(corner + Point(0, 5));
+    EXPECT_EQ(fern->EditPlaceable->Position(), corner + Point(0, 5));
+    Modules().CancelPlace();
+    EXPECT_EQ(nook->EditPlaceable->Position(), corner);
+    EXPECT_EQ(fern->EditPlaceable->Position(), corner);
+
+    // Taken away, it refunds its tiles and puts the fern back in the furniture inventory.
+    Modules().SelectExistingModule(nook);
+    Modules().RemoveCurrent();
+    RunUntil([&] { return Grid().moduleGrid->attachedModules.empty(); });
+    RunFrames(3);
+    EXPECT_FALSE(fern);
+    EXPECT_FALSE(Grid().GetPlaceableOnTile(corner, PlaceableType::MainFloor));
+    EXPECT_EQ(SaveData<ResourceSaveData>::Instance().inventory->GetAmount(
+                  BaseData<Resource>::GetInstanceOrDefaultByString("floortile")),
+              4);
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 
 TEST_F(RoomModuleModeTest, TheStarterRoomCannotBeTakenAway) {
