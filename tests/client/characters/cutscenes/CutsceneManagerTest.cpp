@@ -7,6 +7,7 @@
 #include "client/ui/text/Localization.h"
 #include "client/ui/text/StringUtility.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/desktop/Process.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -59,6 +60,8 @@ Clip: tea
         folder.Write("cutscenes/Clip_Crowd.dialogue",
                      "== Start\n> char Clip left\n> char Rirarid right\n> char Zavoderar\nZavoderar: hello\n");
         folder.Write("cutscenes/Clip_Crowd.lines.csv", "id\nClip_Crowd-hello\n");
+        folder.Write("cutscenes/Clip_Dusk.dialogue", "== Start\n> fade\n> char Clip left\nClip: hello\n");
+        folder.Write("cutscenes/Clip_Dusk.lines.csv", "id\nClip_Dusk-hello\n");
         // A scene whose character has no lines anywhere.
         folder.Write("cutscenes/Nobody_Visit.dialogue", "== Start\nClip: hello\n");
         folder.Write("cutscenes/Nobody_Visit.lines.csv", "id\nNobody_Visit-hello\n");
@@ -256,6 +259,54 @@ TEST_F(CutsceneTest, AStopWhileASpeakerLoadsOrWalksLeavesNothingForTheNextScene)
         ExpectOver();
     }
     EXPECT_THAT(complaints, IsEmpty());
+}
+
+TEST_F(CutsceneTest, WhatTheEndedSceneWasDoingStaysOutOfTheNext) {
+    struct Case {
+        const char* script;
+        std::function<bool()> moment;
+    };
+    const std::vector<Case> cases{{"Clip_Dusk", [] { return Named("Fade")->Require<Image>()->IsEnabled(); }},
+                                  {"Clip_Visit", [this] { return left->IsMoving && left->Model(); }}};
+    for (const Case& each : cases) {
+        CutsceneManager::PlayCutscene(each.script);
+        RunUntil(each.moment);
+        CutsceneManager::PlayCustomizedCutscene("Rirarid", "Me next.");
+        WaitForLine();
+        RunSeconds(2.5);
+        EXPECT_TRUE(ShowsLine()) << each.script;
+        EXPECT_EQ(Line(), "Me next.");
+        EXPECT_FALSE(Named("Fade")->Require<Image>()->IsEnabled());
+        EXPECT_TRUE(left->Appeared && !left->IsMoving);
+        ReadOn();
+        RunUntil([] { return !CutsceneManager::IsPlaying(); });
+        ExpectOver();
+    }
+    EXPECT_THAT(complaints, IsEmpty());
+}
+
+TEST_F(CutsceneTest, EveryScriptIsLetGoOnceItsSceneIsOverThoughAnotherFollowsFromItsEnd) {
+    std::function<void()> follow;
+    CutsceneManager::OnCutsceneFinished->Add(this, [&follow] {
+        if (follow) {
+            std::exchange(follow, {})();
+        }
+    });
+    const std::vector<std::function<void()>> followers{[] { CutsceneManager::PlayCutscene("Clip_Crowd"); },
+                                                       [] { CutsceneManager::PlayCustomizedCutscene("Clip", "Bye."); }};
+    for (const std::function<void()>& follower : followers) {
+        follow = follower;
+        CutsceneManager::PlayCutscene("Clip_Visit");
+        WaitForLine();
+        manager->StopCutscene();
+        EXPECT_TRUE(!follow && CutsceneManager::IsPlaying());
+        WaitForLine();
+        manager->StopCutscene();
+        ExpectOver();
+    }
+    for (const char* script : {"Clip_Visit", "Clip_Crowd"}) {
+        EXPECT_EQ(Assets::UseCount(Assets::Find<TextAsset>(script)), 0) << script;
+    }
 }
 
 TEST_F(CutsceneTest, AThirdSpeakerTakesTheLeftSideFromWhoeverStandsThere) {
