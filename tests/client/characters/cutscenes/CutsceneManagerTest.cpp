@@ -345,6 +345,51 @@ TEST_F(CutsceneTest, ASlotGivenTheCharacterItHoldsKeepsItsModel) {
         << "a model that arrives after the slot was emptied is let go";
 }
 
+TEST_F(CutsceneTest, ASlotStepsBackOnceHoweverOftenItIsToldToListen) {
+    left->SetCharacter("Clip", "");
+    StartFreeRoutine(left->Appear(true));
+    RunUntil([this] { return left->Appeared; });
+    const Handle<Transform> clip = left->Model()->GetTransform();
+    const Vector3 speaking = clip->LocalPosition();
+    StartFreeRoutine(left->SetExistingCharacterVisibility(true));
+    RunUntil([this] { return !left->IsSettingVisiblity; });
+    const Vector3 listening = clip->LocalPosition();
+    EXPECT_NE(listening, speaking);
+
+    EXPECT_FALSE(StartFreeRoutine(left->SetExistingCharacterVisibility(true))) << "over at once";
+    EXPECT_FALSE(left->IsMoving || left->IsSettingVisiblity);
+    RunSeconds(0.5);
+    EXPECT_EQ(clip->LocalPosition(), listening);
+}
+
+TEST_F(CutsceneTest, ASlotFilmsIntoAPictureOfItsImagesShapeUntilItIsEmptied) {
+    const Handle<TextureImage> picture = left->RawImage();
+    // As during a cutscene, so that the image hears of the screen's turns.
+    Named("Dialogue")->SetActive(true);
+    left->SetCharacter("Clip", "");
+    const TextureRef portrait = picture->GetTexture();
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->Size(), (PixelSize{1024, 1600})) << "as tall for its width as the image";
+
+    picture->GetRect()->SetSizeDelta({640, 640});
+    RunFrames();
+    left->UpdateRenderTexture(ScreenOrientation::Portrait);
+    EXPECT_EQ(picture->GetTexture(), portrait) << "kept as it was made";
+    host.Resize({1920, 1080});
+    RunFrames();
+    EXPECT_NE(picture->GetTexture(), portrait) << "one for each way the screen is turned";
+
+    left->ResetController();
+    EXPECT_FALSE(picture->GetTexture());
+    host.Resize({540, 960});
+    RunFrames();
+    EXPECT_FALSE(picture->GetTexture()) << "an empty slot leaves its picture alone";
+    picture->GetRect()->SetSizeDelta({640, 640});
+    RunFrames();
+    left->SetCharacter("Clip", "");
+    EXPECT_EQ(picture->GetTexture()->Size(), (PixelSize{1024, 1024})) << "made anew, to the image's shape now";
+}
+
 TEST_F(CutsceneTest, AStartThatCannotPlayEndsAsAnyScene) {
     for (const char* script : {"Missing_Visit", "Nobody_Visit"}) {
         diary.clear();
@@ -357,15 +402,24 @@ TEST_F(CutsceneTest, AStartThatCannotPlayEndsAsAnyScene) {
     EXPECT_THAT(complaints, ElementsAre(HasSubstr("Missing_Visit"), HasSubstr("Nobody_Visit")));
 }
 
-TEST_F(CutsceneTest, AStopOrASceneChangeDuringTheShowDelayCancelsTheStart) {
-    for (const bool sceneChange : {false, true}) {
+TEST_F(CutsceneTest, AStopOrASceneChangeDuringTheShowDelayOrTheLoadCancelsTheStart) {
+    struct Case {
+        float delay;
+        bool sceneChange;
+    };
+    // A scene change empties the fixture's own handler too, so those come last.
+    for (const Case& each : {Case{0.6f, false}, Case{0, false}, Case{0.6f, true}, Case{0, true}}) {
         diary.clear();
-        CutsceneManager::SetShowDelay(0.6f);
-        EXPECT_TRUE(StateManager::HasState("CutsceneManager"));
+        if (each.delay > 0) {
+            CutsceneManager::SetShowDelay(each.delay);
+            EXPECT_TRUE(StateManager::HasState("CutsceneManager"));
+        }
         CutsceneManager::PlayCutscene("Clip_Visit");
         EXPECT_TRUE(CutsceneManager::IsPlaying());
-        RunSeconds(0.2);
-        if (sceneChange) {
+        if (each.delay > 0) {
+            RunSeconds(0.2);
+        }
+        if (each.sceneChange) {
             SceneLoader::OnStartSceneChangePermanent->Raise();
         } else {
             manager->StopCutscene();
@@ -374,10 +428,11 @@ TEST_F(CutsceneTest, AStopOrASceneChangeDuringTheShowDelayCancelsTheStart) {
         RunSeconds(1);
         EXPECT_FALSE(manager->IsDialogueRunning());
         ExpectOver();
-        const std::vector<std::string> expected = sceneChange
+        const std::vector<std::string> expected = each.sceneChange
                                                       ? std::vector<std::string>{"finished permanent"}
                                                       : std::vector<std::string>{"finished", "finished permanent"};
         EXPECT_EQ(diary, expected) << "a scene change empties the events that are not permanent";
+        EXPECT_EQ(Assets::UseCount(Assets::Find<TextAsset>("Clip_Visit")), 0) << "the script that came late is let go";
     }
 }
 
