@@ -322,10 +322,11 @@ void CutsceneManager::DialogueCompleteCallback() {
         routine.Stop();
     }
     s_run->isPlaying = false;
-    OnCutsceneFinished->Raise();
-    OnCutsceneFinishedPermanent->Raise();
+    // The slots are emptied before anyone hears of the end, who may start the next cutscene and fill them at once.
     m_leftController->ResetController();
     m_rightController->ResetController();
+    OnCutsceneFinished->Raise();
+    OnCutsceneFinishedPermanent->Raise();
 }
 
 void CutsceneManager::OnDialogueComplete() {

@@ -219,6 +219,8 @@ TEST_F(CutsceneTest, AStopEndsTheSceneOnceAndAnotherMayFollowAtOnce) {
     WaitForLine();
     EXPECT_EQ(Line(), "Again!");
     EXPECT_TRUE(Named("Dialogue")->IsActiveSelf());
+    EXPECT_EQ(left->CurrentCharacter, "Clip") << "the end of the first leaves the speaker of the second alone";
+    EXPECT_TRUE(left->Appeared && left->Model());
 }
 
 TEST_F(CutsceneTest, APlayWhileASceneRunsEndsThatSceneAndShowsTheNew) {
