@@ -1,5 +1,7 @@
 #include "client/characters/cutscenes/CutsceneCharacterController.h"
 
+#include <filesystem>
+
 #include "client/characters/models/CharacterModelController.h"
 #include "client/ui/orientation/OrientationSizeDeltaController.h"
 #include "client/ui/tweens/LocalMoveTween.h"
@@ -18,9 +20,13 @@
 namespace Velmor {
 namespace {
 
-/// The catalogue knows a template by its file's name, which the folder "characters" holds.
+constexpr const char* TemplateSuffix = ".xml";
+
+/// A character's model is the template at "Characters/<name>_ModelController.xml", which the catalogue knows by its
+/// file's name.
 std::string ModelKey(const std::string& character) {
-    return character + "_ModelController";
+    const std::string address = "Characters/" + character + "_ModelController" + TemplateSuffix;
+    return std::filesystem::path(address).stem().string();
 }
 
 } // namespace
@@ -92,7 +98,9 @@ void CutsceneCharacterController::ModelControllerLoaded(Handle<SceneObject> crea
         Assets::ReleaseInstance(created);
         return;
     }
+    // It stands where it comes in from, turned as the slot wants it, before it looks anywhere.
     created->GetTransform()->SetLocalRotation(FromEulerAngles(m_rotation));
+    MoveToOutPosition();
     const Handle<Animator>& animator = m_characterModelController->m_animator;
     if (m_useCharacterWalkAnimation) {
         if (animator) {
@@ -108,7 +116,6 @@ void CutsceneCharacterController::ModelControllerLoaded(Handle<SceneObject> crea
         }
     }
     m_rawImage->SetEnabled(true);
-    MoveToOutPosition();
     if (!m_spawnPose.empty()) {
         TriggerAnimation(std::exchange(m_spawnPose, {}));
     }
@@ -121,7 +128,8 @@ void CutsceneCharacterController::UpdateRenderTexture(ScreenOrientation orientat
     TextureRef& texture = IsLandscape(orientation) ? m_landscapeRenderTexture : m_portraitRenderTexture;
     if (!texture) {
         const Vector2 size = m_rawImage->GetRect()->Size();
-        const float aspect = size.y > 0 ? size.x / size.y : 1;
+        // An image that has no size yet gets a square picture.
+        const float aspect = size.x > 0 && size.y > 0 ? size.x / size.y : 1;
         const int height = std::max(1, static_cast<int>(static_cast<float>(m_renderTextureMaxRes) / aspect));
         texture = Texture::RenderTarget({m_renderTextureMaxRes, height});
     }

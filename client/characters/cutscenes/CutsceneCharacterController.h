@@ -60,7 +60,7 @@ private:
     Handle<LocalMoveTween> m_appearTween;
     Handle<LocalMoveTween> m_idleTween;
     bool m_useCharacterWalkAnimation = false;
-    bool m_useRawImageColorTween = true;
+    bool m_useRawImageColorTween = false;
     Handle<UIColorTween> m_rawImageTween;
     Vector3 m_rotation;
     Handle<CharacterModelController> m_characterModelController;

@@ -22,6 +22,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/dialogue/DialogueCheck.h"
 #include "platform/input/Input.h"
+#include "platform/math/Color.h"
 #include "platform/scene/FrameTime.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Image.h"
@@ -80,8 +81,8 @@ void CutsceneManager::Describe(Type<CutsceneManager>& type) {
         .Field("m_mainText", &Manager::m_mainText)
         .Field("m_speakerBox", &Manager::m_speakerBox)
         .Field("m_nameText", &Manager::m_nameText)
-        .Field("m_stopButton", &Manager::m_stopButton)
-        .Field("m_fadeImage", &Manager::m_fadeImage)
+        .Field("m_stopPlayingButton", &Manager::m_stopPlayingButton)
+        .Field("m_fadeImg", &Manager::m_fadeImg)
         .Field("m_fadeTime", &Manager::m_fadeTime)
         .Field("m_fadeCurve", &Manager::m_fadeCurve)
         .OptionalField("m_buttonClickSound", &Manager::m_buttonClickSound)
@@ -211,7 +212,10 @@ Routine CutsceneManager::LoadCutsceneInternal(AssetReference cutsceneReference, 
                 co_return;
             }
             if (!load.Error()) {
-                m_loadedScript = load.Result();
+                // The script of a cutscene that this one followed from its end is still held.
+                if (const Ptr<const TextAsset> previous = std::exchange(m_loadedScript, load.Result())) {
+                    Assets::Release(previous);
+                }
                 program = ReadScript(m_loadedScript);
             }
         }
@@ -289,8 +293,8 @@ void CutsceneManager::ShowCutsceneManager() {
     m_dialogueCanvas->SetActive(true);
     m_leftController->ResetController();
     m_rightController->ResetController();
-    m_fadeImage->SetEnabled(false);
-    m_stopButton->SetActive(true);
+    m_fadeImg->SetEnabled(false);
+    m_stopPlayingButton->Owner()->SetActive(true);
     m_textBox->SetActive(false);
     for (const Handle<Label>& name : m_nameText) {
         name->SetText("");
@@ -313,11 +317,16 @@ void CutsceneManager::AbandonStart() {
 }
 
 void CutsceneManager::DialogueCompleteCallback() {
+    // What the commands were doing must not go on in the slots, the text box or the fade of the next cutscene.
+    for (const RoutineHandle& routine : std::exchange(m_commandRoutines, {})) {
+        routine.Stop();
+    }
     s_run->isPlaying = false;
-    OnCutsceneFinished->Raise();
-    OnCutsceneFinishedPermanent->Raise();
+    // The slots are emptied before anyone hears of the end, who may start the next cutscene and fill them at once.
     m_leftController->ResetController();
     m_rightController->ResetController();
+    OnCutsceneFinished->Raise();
+    OnCutsceneFinishedPermanent->Raise();
 }
 
 void CutsceneManager::OnDialogueComplete() {
@@ -456,7 +465,7 @@ void CutsceneManager::SetCharacter(std::vector<std::string> parameters, Dialogue
         for (const Handle<Label>& plate : m_nameText) {
             plate->SetText("");
         }
-        StartRoutine(WaitToComplete({}, std::move(onComplete), nullptr, 0));
+        StartCommandRoutine(WaitToComplete({}, std::move(onComplete), nullptr, 0));
         return;
     }
     const std::string position = Argument(parameters, 1);
@@ -481,7 +490,7 @@ void CutsceneManager::SetCharacter(std::vector<std::string> parameters, Dialogue
     if (SetControllerCharacter(*slot, name, pose)) {
         HandleMovementCommand(true, std::move(parameters), std::move(onComplete));
     } else {
-        StartRoutine(WaitToComplete({}, std::move(onComplete), slot, 0));
+        StartCommandRoutine(WaitToComplete({}, std::move(onComplete), slot, 0));
     }
 }
 
@@ -489,7 +498,7 @@ void CutsceneManager::SetCharacterPose(std::vector<std::string> parameters, Dial
     const std::string name = ResolveName(Argument(parameters, 0));
     const Handle<CutsceneCharacterController> slot = GetController(name, "");
     SetControllerCharacter(*slot, name, Argument(parameters, 1));
-    StartRoutine(WaitToComplete({}, std::move(onComplete), slot, 0));
+    StartCommandRoutine(WaitToComplete({}, std::move(onComplete), slot, 0));
 }
 
 void CutsceneManager::MoveCharacterIn(std::vector<std::string> parameters, DialogueCompletion onComplete) {
@@ -505,16 +514,21 @@ void CutsceneManager::HandleMovementCommand(bool appear, std::vector<std::string
     const std::string name = ResolveName(Argument(parameters, 0));
     const Handle<CutsceneCharacterController> slot = GetController(name, Argument(parameters, 1));
     SetControllerCharacter(*slot, name, "");
-    StartRoutine(WaitToComplete(slot->Appear(appear), std::move(onComplete), slot, 0));
+    StartCommandRoutine(WaitToComplete(slot->Appear(appear), std::move(onComplete), slot, 0));
 }
 
 void CutsceneManager::FadeScreen(std::vector<std::string> /*parameters*/, DialogueCompletion onComplete) {
-    StartRoutine(WaitToComplete(Fade(), std::move(onComplete), nullptr, 0));
+    StartCommandRoutine(WaitToComplete(Fade(), std::move(onComplete), nullptr, 0));
 }
 
 void CutsceneManager::HideStopButton(std::vector<std::string> /*parameters*/, DialogueCompletion onComplete) {
-    m_stopButton->SetActive(false);
+    m_stopPlayingButton->Owner()->SetActive(false);
     onComplete();
+}
+
+void CutsceneManager::StartCommandRoutine(Routine routine) {
+    std::erase_if(m_commandRoutines, [](const RoutineHandle& running) { return !running; });
+    m_commandRoutines.push_back(StartRoutine(std::move(routine)));
 }
 
 Routine CutsceneManager::WaitToComplete(Routine effect, std::function<void()> onComplete,
@@ -534,7 +548,7 @@ Routine CutsceneManager::WaitToComplete(Routine effect, std::function<void()> on
 Routine CutsceneManager::WaitForCharacterPlacement(Handle<CutsceneCharacterController> controller) {
     m_activeController = controller;
     for (const Handle<CutsceneCharacterController>& slot : {m_leftController, m_rightController}) {
-        StartRoutine(slot->SetExistingCharacterVisibility(slot != controller));
+        StartCommandRoutine(slot->SetExistingCharacterVisibility(slot != controller));
     }
     float timer = m_rightController->IdleTween()->m_duration / 2;
     bool sorted = false;
@@ -554,13 +568,13 @@ Routine CutsceneManager::WaitForCharacterPlacement(Handle<CutsceneCharacterContr
 }
 
 Routine CutsceneManager::Fade() {
-    m_fadeImage->SetEnabled(true);
-    m_fadeImage->SetColor(Color::Clear);
+    m_fadeImg->SetEnabled(true);
+    m_fadeImg->SetColor(Color::Clear);
     for (float elapsed = 0; elapsed < m_fadeTime; elapsed += FrameTime::Delta()) {
-        m_fadeImage->SetColor(Lerp(Color::Clear, Color::Black, m_fadeCurve.Evaluate(elapsed / m_fadeTime)));
+        m_fadeImg->SetColor(Lerp(Color::Clear, Color::Black, m_fadeCurve.Evaluate(elapsed / m_fadeTime)));
         co_await NextFrame();
     }
-    m_fadeImage->SetEnabled(false);
+    m_fadeImg->SetEnabled(false);
 }
 
 // The frame

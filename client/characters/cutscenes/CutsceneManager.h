@@ -8,7 +8,6 @@
 #include "platform/animation/Curve.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/dialogue/DialogueRunner.h"
-#include "platform/math/Color.h"
 
 namespace Velmor {
 
@@ -103,6 +102,8 @@ private:
     std::string ResolveName(const std::string& name) const;
     Handle<CutsceneCharacterController> GetController(const std::string& character, const std::string& position) const;
     void SetSpeakerBox(const std::string& character);
+    /// Runs a command's routine, which the end of the dialogue stops.
+    void StartCommandRoutine(Routine routine);
     Routine WaitToComplete(Routine effect, std::function<void()> onComplete,
                            Handle<CutsceneCharacterController> controller, float time);
     Routine WaitForCharacterPlacement(Handle<CutsceneCharacterController> controller);
@@ -122,8 +123,8 @@ private:
     Handle<Label> m_mainText;
     std::vector<Handle<Image>> m_speakerBox;
     std::vector<Handle<Label>> m_nameText;
-    Handle<SceneObject> m_stopButton;
-    Handle<Image> m_fadeImage;
+    Handle<Button> m_stopPlayingButton;
+    Handle<Image> m_fadeImg;
     float m_fadeTime = 2;
     Curve m_fadeCurve;
     AssetReferenceT<AudioClip> m_buttonClickSound;
@@ -147,9 +148,10 @@ private:
     std::string m_currentCustomizableText = "...";
     std::optional<std::string> m_customizeCutsceneCharacter;
     bool m_playCustomized = false;
+    /// The button keeps its own press tint, which it drops again when it is let go.
     Handle<Button> m_selectedButton;
-    Color m_selectedButtonOrgColor;
     RoutineHandle m_revealRoutine;
+    std::vector<RoutineHandle> m_commandRoutines;
     /// Counts the starts, so that a start that was stopped or overtaken on its way gives up.
     int m_start = 0;
 };

@@ -7,6 +7,7 @@
 #include "client/ui/text/Localization.h"
 #include "client/ui/text/StringUtility.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/desktop/Process.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -59,6 +60,8 @@ Clip: tea
         folder.Write("cutscenes/Clip_Crowd.dialogue",
                      "== Start\n> char Clip left\n> char Rirarid right\n> char Zavoderar\nZavoderar: hello\n");
         folder.Write("cutscenes/Clip_Crowd.lines.csv", "id\nClip_Crowd-hello\n");
+        folder.Write("cutscenes/Clip_Dusk.dialogue", "== Start\n> fade\n> char Clip left\nClip: hello\n");
+        folder.Write("cutscenes/Clip_Dusk.lines.csv", "id\nClip_Dusk-hello\n");
         // A scene whose character has no lines anywhere.
         folder.Write("cutscenes/Nobody_Visit.dialogue", "== Start\nClip: hello\n");
         folder.Write("cutscenes/Nobody_Visit.lines.csv", "id\nNobody_Visit-hello\n");
@@ -216,6 +219,8 @@ TEST_F(CutsceneTest, AStopEndsTheSceneOnceAndAnotherMayFollowAtOnce) {
     WaitForLine();
     EXPECT_EQ(Line(), "Again!");
     EXPECT_TRUE(Named("Dialogue")->IsActiveSelf());
+    EXPECT_EQ(left->CurrentCharacter, "Clip") << "the end of the first leaves the speaker of the second alone";
+    EXPECT_TRUE(left->Appeared && left->Model());
 }
 
 TEST_F(CutsceneTest, APlayWhileASceneRunsEndsThatSceneAndShowsTheNew) {
@@ -258,6 +263,54 @@ TEST_F(CutsceneTest, AStopWhileASpeakerLoadsOrWalksLeavesNothingForTheNextScene)
     EXPECT_THAT(complaints, IsEmpty());
 }
 
+TEST_F(CutsceneTest, WhatTheEndedSceneWasDoingStaysOutOfTheNext) {
+    struct Case {
+        const char* script;
+        std::function<bool()> moment;
+    };
+    const std::vector<Case> cases{{"Clip_Dusk", [] { return Named("Fade")->Require<Image>()->IsEnabled(); }},
+                                  {"Clip_Visit", [this] { return left->IsMoving && left->Model(); }}};
+    for (const Case& each : cases) {
+        CutsceneManager::PlayCutscene(each.script);
+        RunUntil(each.moment);
+        CutsceneManager::PlayCustomizedCutscene("Rirarid", "Me next.");
+        WaitForLine();
+        RunSeconds(2.5);
+        EXPECT_TRUE(ShowsLine()) << each.script;
+        EXPECT_EQ(Line(), "Me next.");
+        EXPECT_FALSE(Named("Fade")->Require<Image>()->IsEnabled());
+        EXPECT_TRUE(left->Appeared && !left->IsMoving);
+        ReadOn();
+        RunUntil([] { return !CutsceneManager::IsPlaying(); });
+        ExpectOver();
+    }
+    EXPECT_THAT(complaints, IsEmpty());
+}
+
+TEST_F(CutsceneTest, EveryScriptIsLetGoOnceItsSceneIsOverThoughAnotherFollowsFromItsEnd) {
+    std::function<void()> follow;
+    CutsceneManager::OnCutsceneFinished->Add(this, [&follow] {
+        if (follow) {
+            std::exchange(follow, {})();
+        }
+    });
+    const std::vector<std::function<void()>> followers{[] { CutsceneManager::PlayCutscene("Clip_Crowd"); },
+                                                       [] { CutsceneManager::PlayCustomizedCutscene("Clip", "Bye."); }};
+    for (const std::function<void()>& follower : followers) {
+        follow = follower;
+        CutsceneManager::PlayCutscene("Clip_Visit");
+        WaitForLine();
+        manager->StopCutscene();
+        EXPECT_TRUE(!follow && CutsceneManager::IsPlaying());
+        WaitForLine();
+        manager->StopCutscene();
+        ExpectOver();
+    }
+    for (const char* script : {"Clip_Visit", "Clip_Crowd"}) {
+        EXPECT_EQ(Assets::UseCount(Assets::Find<TextAsset>(script)), 0) << script;
+    }
+}
+
 TEST_F(CutsceneTest, AThirdSpeakerTakesTheLeftSideFromWhoeverStandsThere) {
     CutsceneManager::PlayCutscene("Clip_Crowd");
     WaitForLine();
@@ -294,6 +347,51 @@ TEST_F(CutsceneTest, ASlotGivenTheCharacterItHoldsKeepsItsModel) {
         << "a model that arrives after the slot was emptied is let go";
 }
 
+TEST_F(CutsceneTest, ASlotStepsBackOnceHoweverOftenItIsToldToListen) {
+    left->SetCharacter("Clip", "");
+    StartFreeRoutine(left->Appear(true));
+    RunUntil([this] { return left->Appeared; });
+    const Handle<Transform> clip = left->Model()->GetTransform();
+    const Vector3 speaking = clip->LocalPosition();
+    StartFreeRoutine(left->SetExistingCharacterVisibility(true));
+    RunUntil([this] { return !left->IsSettingVisiblity; });
+    const Vector3 listening = clip->LocalPosition();
+    EXPECT_NE(listening, speaking);
+
+    EXPECT_FALSE(StartFreeRoutine(left->SetExistingCharacterVisibility(true))) << "over at once";
+    EXPECT_FALSE(left->IsMoving || left->IsSettingVisiblity);
+    RunSeconds(0.5);
+    EXPECT_EQ(clip->LocalPosition(), listening);
+}
+
+TEST_F(CutsceneTest, ASlotFilmsIntoAPictureOfItsImagesShapeUntilItIsEmptied) {
+    const Handle<TextureImage> picture = left->RawImage();
+    // As during a cutscene, so that the image hears of the screen's turns.
+    Named("Dialogue")->SetActive(true);
+    left->SetCharacter("Clip", "");
+    const TextureRef portrait = picture->GetTexture();
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->Size(), (PixelSize{1024, 1600})) << "as tall for its width as the image";
+
+    picture->GetRect()->SetSizeDelta({640, 640});
+    RunFrames();
+    left->UpdateRenderTexture(ScreenOrientation::Portrait);
+    EXPECT_EQ(picture->GetTexture(), portrait) << "kept as it was made";
+    host.Resize({1920, 1080});
+    RunFrames();
+    EXPECT_NE(picture->GetTexture(), portrait) << "one for each way the screen is turned";
+
+    left->ResetController();
+    EXPECT_FALSE(picture->GetTexture());
+    host.Resize({540, 960});
+    RunFrames();
+    EXPECT_FALSE(picture->GetTexture()) << "an empty slot leaves its picture alone";
+    picture->GetRect()->SetSizeDelta({640, 640});
+    RunFrames();
+    left->SetCharacter("Clip", "");
+    EXPECT_EQ(picture->GetTexture()->Size(), (PixelSize{1024, 1024})) << "made anew, to the image's shape now";
+}
+
 TEST_F(CutsceneTest, AStartThatCannotPlayEndsAsAnyScene) {
     for (const char* script : {"Missing_Visit", "Nobody_Visit"}) {
         diary.clear();
@@ -306,15 +404,24 @@ TEST_F(CutsceneTest, AStartThatCannotPlayEndsAsAnyScene) {
     EXPECT_THAT(complaints, ElementsAre(HasSubstr("Missing_Visit"), HasSubstr("Nobody_Visit")));
 }
 
-TEST_F(CutsceneTest, AStopOrASceneChangeDuringTheShowDelayCancelsTheStart) {
-    for (const bool sceneChange : {false, true}) {
+TEST_F(CutsceneTest, AStopOrASceneChangeDuringTheShowDelayOrTheLoadCancelsTheStart) {
+    struct Case {
+        float delay;
+        bool sceneChange;
+    };
+    // A scene change empties the fixture's own handler too, so those come last.
+    for (const Case& each : {Case{0.6f, false}, Case{0, false}, Case{0.6f, true}, Case{0, true}}) {
         diary.clear();
-        CutsceneManager::SetShowDelay(0.6f);
-        EXPECT_TRUE(StateManager::HasState("CutsceneManager"));
+        if (each.delay > 0) {
+            CutsceneManager::SetShowDelay(each.delay);
+            EXPECT_TRUE(StateManager::HasState("CutsceneManager"));
+        }
         CutsceneManager::PlayCutscene("Clip_Visit");
         EXPECT_TRUE(CutsceneManager::IsPlaying());
-        RunSeconds(0.2);
-        if (sceneChange) {
+        if (each.delay > 0) {
+            RunSeconds(0.2);
+        }
+        if (each.sceneChange) {
             SceneLoader::OnStartSceneChangePermanent->Raise();
         } else {
             manager->StopCutscene();
@@ -323,10 +430,11 @@ TEST_F(CutsceneTest, AStopOrASceneChangeDuringTheShowDelayCancelsTheStart) {
         RunSeconds(1);
         EXPECT_FALSE(manager->IsDialogueRunning());
         ExpectOver();
-        const std::vector<std::string> expected = sceneChange
+        const std::vector<std::string> expected = each.sceneChange
                                                       ? std::vector<std::string>{"finished permanent"}
                                                       : std::vector<std::string>{"finished", "finished permanent"};
         EXPECT_EQ(diary, expected) << "a scene change empties the events that are not permanent";
+        EXPECT_EQ(Assets::UseCount(Assets::Find<TextAsset>("Clip_Visit")), 0) << "the script that came late is let go";
     }
 }
 
