@@ -64,8 +64,7 @@ constexpr std::string_view SecondBatch[] = {"ParticleManager",
 /// Each of these leaves the list with the feature that brings its class.
 constexpr std::string_view ComingManagers[] = {
     "MissionGuideOrderScriptable", "GeneralGuideSettings", "InfoSettingCollection", "CutsceneManager",
-    "MissionGuideManager",         "ChallengePassManager", "DailyLiveOpsManagerMB", "MailBoxManagerMB",
-    "DailyMissionRefreshManager"};
+    "MissionGuideManager",         "ChallengePassManager", "DailyLiveOpsManagerMB", "DailyMissionRefreshManager"};
 /// They load their templates themselves, the one before the batches and the other among them.
 constexpr std::string_view SelfLoadedManagers[] = {"StateManager", "WindowManager"};
 
