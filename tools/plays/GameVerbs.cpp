@@ -6,6 +6,7 @@
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/frame/state/CustomStates.h"
 #include "client/frame/state/StateManager.h"
@@ -81,6 +82,16 @@ void BackOut(Driver& driver, PlayLine&) {
     throw PlayFailure("The back key does not lead out");
 }
 
+/// Goes to the scene, unless the game is there already, as its travel buttons would.
+void TravelTo(Driver& driver, PlayLine& line) {
+    const std::string scene = line.Word();
+    if (SceneLoader::CurrentSceneName() != scene) {
+        SceneLoader::LoadScene(AssetReference(scene));
+    }
+    driver.Do("expect scene " + scene);
+    driver.Await(WhatHoldsInput);
+}
+
 std::string TextOf(Node node) {
     return node.IsString() ? std::string(node.AsString()) : PrintJson(node, JsonLayout::Compact);
 }
@@ -152,6 +163,7 @@ void PrintSave(Driver& driver, PlayLine& line) {
 void AddGameVerbs(DriveGame& game) {
     game.verbs["start"] = Start;
     game.verbs["back out"] = BackOut;
+    game.verbs["travel to"] = TravelTo;
     game.verbs["late save"] = TakeLateSave;
     game.verbs["expect window"] = [](Driver& driver, PlayLine& line) { AwaitWindow(driver, line.Word()); };
     game.verbs["expect no window"] = [](Driver& driver, PlayLine&) { AwaitWindow(driver, ""); };

@@ -62,9 +62,9 @@ constexpr std::string_view SecondBatch[] = {"ParticleManager",
                                             "DailyMissionRefreshManager",
                                             "ReloadSaveOnErrorHandler"};
 /// Each of these leaves the list with the feature that brings its class.
-constexpr std::string_view ComingManagers[] = {
-    "MissionGuideOrderScriptable", "GeneralGuideSettings", "InfoSettingCollection", "CutsceneManager",
-    "MissionGuideManager",         "ChallengePassManager", "DailyLiveOpsManagerMB", "DailyMissionRefreshManager"};
+constexpr std::string_view ComingManagers[] = {"MissionGuideOrderScriptable", "GeneralGuideSettings",
+                                               "InfoSettingCollection",       "CutsceneManager",
+                                               "MissionGuideManager",         "DailyMissionRefreshManager"};
 /// They load their templates themselves, the one before the batches and the other among them.
 constexpr std::string_view SelfLoadedManagers[] = {"StateManager", "WindowManager"};
 

@@ -5,6 +5,8 @@
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/TimeWrapper.h"
+#include "engine/protocol/requests/CommonRequests.h"
+#include "engine/protocol/requests/LiveOpsRequests.h"
 #include "engine/protocol/requests/MergeMapRequests.h"
 #include "engine/protocol/requests/PlayerRequests.h"
 #include "platform/scene/Routine.h"
@@ -98,7 +100,7 @@ WireAnswer LoopbackServer::Answer(const ReceivedRequest& request) {
     } catch (const JsonException& error) {
         return JsonAnswer(MakeRef<BaseResponse>(ResponseStatus::JSONERROR, error.what()));
     } catch (const std::exception& error) {
-        return JsonAnswer(MakeRef<BaseResponse>(ResponseStatus::UNHANDLEDERROR, error.what()));
+        return JsonAnswer(MakeRef<BaseResponse>(ResponseStatus::UNHANDLEDERROR, request.path + ": " + error.what()));
     }
 }
 
@@ -131,7 +133,48 @@ Ref<BaseResponse> LoopbackServer::AnswerPlayer(const ReceivedRequest& request) {
     if (path == "MergeMap/OpenChest") {
         return account.OpenChest(BodyOf<ClickGridItemValidationData>(request));
     }
+    if (const Ref<BaseResponse> answer = AnswerLiveOps(request)) {
+        return answer;
+    }
     return MakeRef<BaseResponse>(ResponseStatus::NOTIMPLEMENTEDERROR, path);
+}
+
+Ref<BaseResponse> LoopbackServer::AnswerLiveOps(const ReceivedRequest& request) {
+    const std::string& path = request.path;
+    if (path == "ChallengePass/GetRecentChallengePasses") {
+        return account.RecentChallengePasses();
+    }
+    if (path == "ChallengePass/ActivateChallengePass") {
+        return account.ActivateChallengePass(BodyOf<GenericValidationData>(request));
+    }
+    if (path == "ChallengePass/RedeemAndDeactivePass") {
+        return account.DeactivateChallengePass(BodyOf<GenericValidationData>(request));
+    }
+    if (path == "ChallengePass/RedeemReward") {
+        return account.RedeemPassReward(BodyOf<ChallengePassRewardValidationData>(request));
+    }
+    if (path == "ChallengePass/BuyChallengePass") {
+        return account.BuyChallengePass(BodyOf<GenericValidationData>(request));
+    }
+    if (path == "DailyLiveOps/UpdateDailyLiveOpsState") {
+        return account.UpdateDailyBuffs(BodyOf<BaseValidationData>(request));
+    }
+    if (path == "MailBox/GetMails") {
+        return account.GetMails(BodyOf<MailBoxValidationData>(request));
+    }
+    if (path == "MailBox/ReadMail") {
+        return account.ReadMail(BodyOf<MailBoxValidationData>(request));
+    }
+    if (path == "MailBox/ClaimMail") {
+        return account.ClaimMail(BodyOf<MailBoxValidationData>(request));
+    }
+    if (path == "MailBox/DeleteMail") {
+        return account.DeleteMail(BodyOf<MailBoxValidationData>(request));
+    }
+    if (path == "RedeemCode/ClaimRedeemCode") {
+        return account.ClaimRedeemCode(BodyOf<RedeemCodeValidationData>(request));
+    }
+    return nullptr;
 }
 
 } // namespace Velmor

@@ -3,15 +3,21 @@
 #include <functional>
 #include <string>
 
+#include "engine/data/liveops/MailBoxLiveData.h"
 #include "engine/protocol/BaseResponse.h"
 
 namespace Velmor {
 
 class PlayerSave;
+class ChallengePass;
 struct BaseValidationData;
+struct ChallengePassRewardValidationData;
 struct ClickGridItemValidationData;
 struct DragGridItemValidationData;
+struct GenericValidationData;
+struct MailBoxValidationData;
 struct PlayerLoginData;
+struct RedeemCodeValidationData;
 
 /// The one player of the loopback server, and the rules that it runs for them. Their save is kept as text, so it shares
 /// nothing with the game's, and is made when it is first needed.
@@ -32,7 +38,25 @@ public:
     Ref<BaseResponse> Merge(const DragGridItemValidationData& request);
     Ref<BaseResponse> OpenChest(const ClickGridItemValidationData& request);
 
+    // The live operations, by the rules that the offline backend runs.
+    Ref<BaseResponse> RecentChallengePasses();
+    Ref<BaseResponse> ActivateChallengePass(const GenericValidationData& request);
+    Ref<BaseResponse> DeactivateChallengePass(const GenericValidationData& request);
+    Ref<BaseResponse> RedeemPassReward(const ChallengePassRewardValidationData& request);
+    Ref<BaseResponse> BuyChallengePass(const GenericValidationData& request);
+    Ref<BaseResponse> UpdateDailyBuffs(const BaseValidationData& request);
+    Ref<BaseResponse> GetMails(const BaseValidationData& request);
+    Ref<BaseResponse> ReadMail(const MailBoxValidationData& request);
+    Ref<BaseResponse> ClaimMail(const MailBoxValidationData& request);
+    Ref<BaseResponse> DeleteMail(const MailBoxValidationData& request);
+    Ref<BaseResponse> ClaimRedeemCode(const RedeemCodeValidationData& request);
+
+    /// Delivered at the player's next fetch of mail.
+    void SendMail(std::string title, std::string message);
+
     std::string playerName = "Guest";
+    /// Runs from a day ago for a week from now, on the shipped pass.
+    Ref<const ChallengePass> challengePass;
 
 private:
     /// Gives no answer to refuse.
@@ -44,6 +68,9 @@ private:
     void Store(const Ref<PlayerSave>& save);
 
     std::string m_storedSave;
+    /// The four of the offline backend, until they are first asked for, and those sent since.
+    std::vector<MailBoxLiveDataCrossSave> m_mails;
+    bool m_mailsFilled = false;
 };
 
 } // namespace Velmor
