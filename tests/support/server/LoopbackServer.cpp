@@ -5,6 +5,8 @@
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/TimeWrapper.h"
+#include "engine/protocol/requests/AdsRequests.h"
+#include "engine/protocol/requests/BuyableRequests.h"
 #include "engine/protocol/requests/CommonRequests.h"
 #include "engine/protocol/requests/LiveOpsRequests.h"
 #include "engine/protocol/requests/MergeMapRequests.h"
@@ -173,6 +175,18 @@ Ref<BaseResponse> LoopbackServer::AnswerLiveOps(const ReceivedRequest& request) 
     }
     if (path == "RedeemCode/ClaimRedeemCode") {
         return account.ClaimRedeemCode(BodyOf<RedeemCodeValidationData>(request));
+    }
+    if (path == "BuyableSystem/PurchaseResourceBuyable") {
+        return account.PurchaseResourceBuyable(BodyOf<BuyableValidationData>(request));
+    }
+    if (path == "BuyableSystem/PurchaseTrustPackBuyable") {
+        return account.PurchaseTrustPackBuyable(BodyOf<BuyableValidationData>(request));
+    }
+    if (path == "RelicPack/ShowOffer") {
+        return account.ShowRelicOffer(BodyOf<BaseValidationData>(request));
+    }
+    if (path == "Ads/RedeemAd") {
+        return account.RedeemAd(BodyOf<RedeemAdValidationData>(request));
     }
     return nullptr;
 }

@@ -8,6 +8,8 @@
 #include "engine/base/StateEvent.h"
 #include "engine/data/board/grid/GridTile.h"
 #include "engine/data/board/items/GridItemData.h"
+#include "engine/data/buyables/OfferBuyables.h"
+#include "engine/data/buyables/RelicPackData.h"
 #include "engine/data/liveops/ChallengePass.h"
 #include "engine/data/liveops/ChallengePassData.h"
 #include "engine/data/liveops/DailyBuffData.h"
@@ -24,10 +26,14 @@
 #include "engine/logic/liveops/MailBoxLogic.h"
 #include "engine/logic/liveops/RedeemCodeLogic.h"
 #include "engine/logic/player/LoginLogic.h"
+#include "engine/logic/trust/RelicPacksLogic.h"
+#include "engine/protocol/requests/AdsRequests.h"
+#include "engine/protocol/requests/BuyableRequests.h"
 #include "engine/protocol/requests/CommonRequests.h"
 #include "engine/protocol/requests/LiveOpsRequests.h"
 #include "engine/protocol/requests/MergeMapRequests.h"
 #include "engine/protocol/requests/PlayerRequests.h"
+#include "engine/protocol/responses/BuyableResponses.h"
 #include "engine/protocol/responses/LiveOpsResponses.h"
 #include "engine/protocol/responses/MergeMapResponses.h"
 #include "engine/protocol/responses/PlayerResponses.h"
@@ -358,6 +364,42 @@ Ref<BaseResponse> ServerAccount::ClaimRedeemCode(const RedeemCodeValidationData&
         return claim.paid ? MakeRef<RedeemCodeResponse>(ResponseStatus::OK, claim.claimedCode->redeemCodeAmountData)
                           : nullptr;
     });
+}
+
+Ref<BaseResponse> ServerAccount::PurchaseResourceBuyable(const BuyableValidationData& request) {
+    return Act(request, [&](PlayerSave& save) -> Ref<BaseResponse> {
+        const Ptr<const ResourceBuyable> pack = As<ResourceBuyable>(Buyable::GetInstanceOrDefault(request.buyableId));
+        const bool bought = pack && ResourceBuyableLogic::Purchase(
+                                        pack, *save.resourceSaveData->inventory, *save.resourceSaveData->workManager,
+                                        *save.buyableSaveData->buyableContainer,
+                                        *save.missionSaveData->MissionContainer, ClaimMissionRewardParameters(save));
+        return bought ? MakeRef<PurchaseBuyableServerResponse>(ResponseStatus::OK, request.buyableId) : nullptr;
+    });
+}
+
+Ref<BaseResponse> ServerAccount::PurchaseTrustPackBuyable(const BuyableValidationData& request) {
+    return Act(request, [&](PlayerSave& save) -> Ref<BaseResponse> {
+        const Ptr<const TrustPackBuyable> pack = As<TrustPackBuyable>(Buyable::GetInstanceOrDefault(request.buyableId));
+        const bool bought =
+            pack && TrustPackBuyableLogic::Purchase(
+                        pack, *save.resourceSaveData->inventory, save.trustCharacterSaveData->unlockedTrustCharacters,
+                        *save.buyableSaveData->buyableContainer, *save.missionSaveData->MissionContainer,
+                        ClaimMissionRewardParameters(save));
+        return bought ? MakeRef<PurchaseBuyableServerResponse>(ResponseStatus::OK, request.buyableId) : nullptr;
+    });
+}
+
+Ref<BaseResponse> ServerAccount::ShowRelicOffer(const BaseValidationData& request) {
+    return Act(request, [&](PlayerSave& save) -> Ref<BaseResponse> {
+        const auto& packs = RelicPackData::instances.Values();
+        RelicPacksLogic::ShowOffer(*save.trustCharacterSaveData->RelicPackState,
+                                   packs.empty() ? nullptr : packs.front());
+        return Accepted();
+    });
+}
+
+Ref<BaseResponse> ServerAccount::RedeemAd(const RedeemAdValidationData& request) {
+    return Act(request, [&](PlayerSave&) { return Accepted(); });
 }
 
 } // namespace Velmor

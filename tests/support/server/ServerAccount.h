@@ -11,6 +11,8 @@ namespace Velmor {
 class PlayerSave;
 class ChallengePass;
 struct BaseValidationData;
+struct BuyableValidationData;
+struct RedeemAdValidationData;
 struct ChallengePassRewardValidationData;
 struct ClickGridItemValidationData;
 struct DragGridItemValidationData;
@@ -50,6 +52,12 @@ public:
     Ref<BaseResponse> ClaimMail(const MailBoxValidationData& request);
     Ref<BaseResponse> DeleteMail(const MailBoxValidationData& request);
     Ref<BaseResponse> ClaimRedeemCode(const RedeemCodeValidationData& request);
+
+    Ref<BaseResponse> PurchaseResourceBuyable(const BuyableValidationData& request);
+    Ref<BaseResponse> PurchaseTrustPackBuyable(const BuyableValidationData& request);
+    Ref<BaseResponse> ShowRelicOffer(const BaseValidationData& request);
+    /// Records the watch; what the video pays is the game's to apply, as offline.
+    Ref<BaseResponse> RedeemAd(const RedeemAdValidationData& request);
 
     /// Delivered at the player's next fetch of mail.
     void SendMail(std::string title, std::string message);
