@@ -1,5 +1,6 @@
 #include "client/community/city/InvestmentTabMenu.h"
 
+#include "client/community/city/BatchOrderTab.h"
 #include "client/community/city/InvestmentTab.h"
 #include "client/frame/state/CustomStates.h"
 #include "client/frame/state/StateManager.h"
@@ -36,6 +37,7 @@ void BuildingTokenDisplay::SetText(int amount) {
 void InvestmentTabMenu::Describe(Type<InvestmentTabMenu>& type) {
     type.Base<TabMenu>()
         .Field("m_investmentTab", &InvestmentTabMenu::m_investmentTab)
+        .Field("m_batchOrderTab", &InvestmentTabMenu::m_batchOrderTab)
         .Field("m_levelHeaderText", &InvestmentTabMenu::m_levelHeaderText)
         .Field("m_investFillBar", &InvestmentTabMenu::m_investFillBar)
         .Field("m_investedText", &InvestmentTabMenu::m_investedText)
@@ -61,7 +63,7 @@ std::pair<int, int> InvestmentTabMenu::BarLevels(InvestmentBuildingType building
 
 void InvestmentTabMenu::OnWake() {
     TabMenu::OnWake();
-    m_allTabs = {m_investmentTab};
+    m_allTabs = {m_batchOrderTab, m_investmentTab};
 }
 
 void InvestmentTabMenu::Setup(InvestmentBuildingType investmentBuildingType) {
@@ -75,6 +77,8 @@ void InvestmentTabMenu::Setup(InvestmentBuildingType investmentBuildingType) {
     m_buildingType = investmentBuildingType;
     m_buildingState = AllianceSaveData::Instance().alliance->GetInvestmentState(investmentBuildingType);
     m_oldCurrentTokens = m_buildingState->TotalBuildingTokens();
+    m_batchOrderTab->SetBuildingState(m_buildingState);
+    m_batchOrderTab->SetBuildingType(investmentBuildingType);
     m_investmentTab->SetBuildingState(m_buildingState);
     m_investmentTab->SetBuildingType(investmentBuildingType);
     if (!m_onAllianceEventRegistered) {
@@ -88,6 +92,7 @@ void InvestmentTabMenu::OnAllianceUpdated(const Ref<Alliance>& /*alliance*/) {
     // Offline copies raise this with their own alliance; the save's is the one to show.
     m_buildingState = AllianceSaveData::Instance().alliance->GetInvestmentState(m_buildingType);
     UpdateLevelAndBar();
+    m_batchOrderTab->OnAllianceUpdated();
     m_investmentTab->OnAllianceUpdated();
 }
 

@@ -7,6 +7,7 @@
 namespace Velmor {
 
 class Alliance;
+class BatchOrderTab;
 class Image;
 class InvestmentBuildingState;
 class InvestmentTab;
@@ -29,7 +30,7 @@ private:
     int m_maxAmount = 0;
 };
 
-/// The window of a city building, with what its levels do.
+/// The window of a city building: its big orders, and what its levels do.
 class InvestmentTabMenu final : public TabMenu {
 public:
     static void Describe(Type<InvestmentTabMenu>& type);
@@ -59,6 +60,7 @@ private:
     void RemoveAllianceListener();
 
     Handle<InvestmentTab> m_investmentTab;
+    Handle<BatchOrderTab> m_batchOrderTab;
     Handle<Label> m_levelHeaderText;
     Handle<Image> m_investFillBar;
     Handle<BuildingTokenDisplay> m_investedText;
