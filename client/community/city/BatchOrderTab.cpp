@@ -83,7 +83,8 @@ bool BatchOrderTab::IsMine(const AllianceBigOrder& order) const {
 
 void BatchOrderTab::OnShow(bool /*firstCall*/) {
     OnAllianceUpdated();
-    const std::vector<Ref<AllianceBigOrder>>& orders = m_allianceBatchOrder->bigOrders;
+    static const std::vector<Ref<AllianceBigOrder>> None;
+    const std::vector<Ref<AllianceBigOrder>>& orders = m_allianceBatchOrder ? m_allianceBatchOrder->bigOrders : None;
     while (CountOf(m_allianceBigOrderDisplays) < CountOf(orders)) {
         m_allianceBigOrderDisplays.push_back(Clone(m_templateBatchOrderDisplay, m_bigOrderContentHolder));
     }

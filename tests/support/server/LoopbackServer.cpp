@@ -6,6 +6,7 @@
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/protocol/requests/AdsRequests.h"
+#include "engine/protocol/requests/AllianceRequests.h"
 #include "engine/protocol/requests/BuyableRequests.h"
 #include "engine/protocol/requests/CommonRequests.h"
 #include "engine/protocol/requests/LiveOpsRequests.h"
@@ -143,6 +144,27 @@ Ref<BaseResponse> LoopbackServer::AnswerPlayer(const ReceivedRequest& request) {
 
 Ref<BaseResponse> LoopbackServer::AnswerLiveOps(const ReceivedRequest& request) {
     const std::string& path = request.path;
+    if (path == "Alliance/ClaimOrder") {
+        return account.ClaimOrder(BodyOf<AllianceBigOrderValidationData>(request));
+    }
+    if (path == "Alliance/UnclaimOrder") {
+        return account.UnclaimOrder(BodyOf<AllianceBigOrderValidationData>(request));
+    }
+    if (path == "Alliance/SwitchOrder") {
+        return account.SwitchOrder(BodyOf<AllianceBigOrderValidationData>(request));
+    }
+    if (path == "Alliance/CompleteOrder") {
+        return account.CompleteOrder(BodyOf<AllianceBigOrderValidationData>(request));
+    }
+    if (path == "Alliance/Join" || path == "Alliance/FirstTimeCreate" || path == "Alliance/FirstTimeAutoJoin") {
+        return account.OpenAlliance(BodyOf<BaseValidationData>(request));
+    }
+    if (path == "Alliance/ChangeName") {
+        return account.RenameAlliance(BodyOf<ChangeNameAllianceData>(request));
+    }
+    if (path == "Alliance/SetAutojoin" || path == "Alliance/Leave" || path == "Alliance/ValidateGetSocialGroup") {
+        return account.KeepAlliance(BodyOf<BaseValidationData>(request));
+    }
     if (path == "ChallengePass/GetRecentChallengePasses") {
         return account.RecentChallengePasses();
     }

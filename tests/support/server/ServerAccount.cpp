@@ -10,6 +10,7 @@
 #include "engine/data/board/items/GridItemData.h"
 #include "engine/data/buyables/OfferBuyables.h"
 #include "engine/data/buyables/RelicPackData.h"
+#include "engine/data/city/InvestmentLevels.h"
 #include "engine/data/liveops/ChallengePass.h"
 #include "engine/data/liveops/ChallengePassData.h"
 #include "engine/data/liveops/DailyBuffData.h"
@@ -21,13 +22,16 @@
 #include "engine/logic/board/ChestLogic.h"
 #include "engine/logic/board/MergeGridLogic.h"
 #include "engine/logic/buyables/OfferBuyableLogic.h"
+#include "engine/logic/city/CityLogic.h"
 #include "engine/logic/liveops/ChallengePassLogic.h"
 #include "engine/logic/liveops/DailyLiveOpsLogic.h"
 #include "engine/logic/liveops/MailBoxLogic.h"
 #include "engine/logic/liveops/RedeemCodeLogic.h"
+#include "engine/logic/missions/MissionLogic.h"
 #include "engine/logic/player/LoginLogic.h"
 #include "engine/logic/trust/RelicPacksLogic.h"
 #include "engine/protocol/requests/AdsRequests.h"
+#include "engine/protocol/requests/AllianceRequests.h"
 #include "engine/protocol/requests/BuyableRequests.h"
 #include "engine/protocol/requests/CommonRequests.h"
 #include "engine/protocol/requests/LiveOpsRequests.h"
@@ -40,6 +44,8 @@
 #include "engine/save/PlayerSave.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/city/Alliance.h"
+#include "engine/state/city/AllianceBatchOrder.h"
+#include "engine/state/city/AllianceBigOrder.h"
 #include "engine/state/liveops/ChallengePassProgress.h"
 #include "engine/state/liveops/DailyLiveOpsState.h"
 #include "engine/state/liveops/MailBoxState.h"
@@ -216,6 +222,8 @@ Ref<PlayerSave> ServerAccount::NewSave() const {
     const Ref<Alliance> alliance = Alliance::CreateNewAlliance();
     alliance->Id = AllianceId;
     alliance->AddNewMember(PlayerId, playerName, *save, {});
+    // As the game's own alliance of one, it starts with its batches of big orders.
+    alliance->TryImmediateUpdate();
     save->allianceData->alliance = alliance;
     save->playerData->allianceId = AllianceId;
     return save;
@@ -400,6 +408,84 @@ Ref<BaseResponse> ServerAccount::ShowRelicOffer(const BaseValidationData& reques
 
 Ref<BaseResponse> ServerAccount::RedeemAd(const RedeemAdValidationData& request) {
     return Act(request, [&](PlayerSave&) { return Accepted(); });
+}
+
+Ref<BaseResponse> ServerAccount::ChangeAlliance(const BaseValidationData& request,
+                                                const std::function<void(PlayerSave&, Alliance&)>& change) {
+    return Act(request, [&](PlayerSave& save) -> Ref<BaseResponse> {
+        Alliance& alliance = *save.allianceData->alliance;
+        try {
+            change(save, alliance);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+        const Ref<BaseResponse> answer = Accepted();
+        answer->alliance = alliance.DeepClone();
+        return answer;
+    });
+}
+
+namespace {
+
+AllianceBigOrder& OrderOf(const Alliance& alliance, const AllianceBigOrderValidationData& request) {
+    return *alliance.GetBatchOrder(request.investmentBuildingType)->GetBigOrder(request.bigOrderInGameId);
+}
+
+} // namespace
+
+Ref<BaseResponse> ServerAccount::ClaimOrder(const AllianceBigOrderValidationData& request) {
+    return ChangeAlliance(
+        request, [&](PlayerSave&, Alliance& alliance) { OrderOf(alliance, request).claimedByPlayer = PlayerId; });
+}
+
+Ref<BaseResponse> ServerAccount::UnclaimOrder(const AllianceBigOrderValidationData& request) {
+    return ChangeAlliance(request,
+                          [&](PlayerSave&, Alliance& alliance) { OrderOf(alliance, request).claimedByPlayer = 0; });
+}
+
+Ref<BaseResponse> ServerAccount::SwitchOrder(const AllianceBigOrderValidationData& request) {
+    return ChangeAlliance(request, [&](PlayerSave&, Alliance& alliance) {
+        const auto isHeld = [](const Ref<AllianceBigOrder>& order) {
+            return order->claimedByPlayer == PlayerId && !order->completed;
+        };
+        const std::vector<Ref<AllianceBigOrder>> orders =
+            alliance.GetBatchOrder(request.investmentBuildingType)->LiveOrders();
+        First(orders, isHeld)->claimedByPlayer = 0;
+        OrderOf(alliance, request).claimedByPlayer = PlayerId;
+    });
+}
+
+Ref<BaseResponse> ServerAccount::CompleteOrder(const AllianceBigOrderValidationData& request) {
+    return ChangeAlliance(request, [&](PlayerSave& save, Alliance& alliance) {
+        CityLogic::CompleteBigOrder(alliance, *alliance.GetBatchOrder(request.investmentBuildingType),
+                                    OrderOf(alliance, request), *save.resourceSaveData->inventory,
+                                    *save.missionSaveData->MissionContainer, *save.dailyLiveOpsSaveData,
+                                    ClaimMissionRewardParameters(save), PlayerId);
+        alliance.PurgeDeletedOrders();
+    });
+}
+
+Ref<BaseResponse> ServerAccount::OpenAlliance(const BaseValidationData& request) {
+    return ChangeAlliance(request, [](PlayerSave& save, Alliance& alliance) {
+        if (alliance.maxMembers <= 1) {
+            alliance.maxMembers = alliance.CurrentUpgrade(InvestmentBuildingType::TownHall).CityCapacity;
+        }
+        alliance.autojoin = true;
+        if (alliance.MultiplayerAlliance()) {
+            MissionLogic::CompleteAllianceJoinMission(*save.missionSaveData->MissionContainer);
+        }
+    });
+}
+
+Ref<BaseResponse> ServerAccount::RenameAlliance(const ChangeNameAllianceData& request) {
+    return Act(request, [&](PlayerSave& save) -> Ref<BaseResponse> {
+        save.allianceData->alliance->Name = request.name;
+        return MakeRef<StringResponse>(ResponseStatus::OK, request.name);
+    });
+}
+
+Ref<BaseResponse> ServerAccount::KeepAlliance(const BaseValidationData& request) {
+    return ChangeAlliance(request, [](PlayerSave&, Alliance&) {});
 }
 
 } // namespace Velmor

@@ -10,7 +10,10 @@ namespace Velmor {
 
 class PlayerSave;
 class ChallengePass;
+class Alliance;
+struct AllianceBigOrderValidationData;
 struct BaseValidationData;
+struct ChangeNameAllianceData;
 struct BuyableValidationData;
 struct RedeemAdValidationData;
 struct ChallengePassRewardValidationData;
@@ -39,6 +42,17 @@ public:
     Ref<BaseResponse> Move(const DragGridItemValidationData& request);
     Ref<BaseResponse> Merge(const DragGridItemValidationData& request);
     Ref<BaseResponse> OpenChest(const ClickGridItemValidationData& request);
+
+    // The city's big orders and the alliance's doors, by the rules that the offline backend runs.
+    Ref<BaseResponse> ClaimOrder(const AllianceBigOrderValidationData& request);
+    Ref<BaseResponse> UnclaimOrder(const AllianceBigOrderValidationData& request);
+    Ref<BaseResponse> SwitchOrder(const AllianceBigOrderValidationData& request);
+    Ref<BaseResponse> CompleteOrder(const AllianceBigOrderValidationData& request);
+    /// There is no other alliance to join, so the player's own opens its doors.
+    Ref<BaseResponse> OpenAlliance(const BaseValidationData& request);
+    Ref<BaseResponse> RenameAlliance(const ChangeNameAllianceData& request);
+    /// Answers with the alliance as it is.
+    Ref<BaseResponse> KeepAlliance(const BaseValidationData& request);
 
     // The live operations, by the rules that the offline backend runs.
     Ref<BaseResponse> RecentChallengePasses();
@@ -70,6 +84,9 @@ private:
     /// Gives no answer to refuse.
     using Rule = std::function<Ref<BaseResponse>(PlayerSave&)>;
 
+    /// Answers with the save's alliance as `change` leaves it; a batch or order that is not there refuses.
+    Ref<BaseResponse> ChangeAlliance(const BaseValidationData& request,
+                                     const std::function<void(PlayerSave&, Alliance&)>& change);
     /// Runs the rule if the request was made against the stored save, and stores the outcome as the next row version.
     Ref<BaseResponse> Act(const BaseValidationData& request, const Rule& rule);
     Ref<PlayerSave> NewSave() const;
