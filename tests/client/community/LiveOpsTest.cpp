@@ -7,10 +7,15 @@
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/data/liveops/DailyBuffData.h"
+#include "engine/data/resources/Resource.h"
+#include "engine/data/resources/ResourceExtensions.h"
+#include "engine/save/PlayerSave.h"
 #include "engine/save/ProductionSaveData.h"
+#include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/liveops/ChallengePassProgress.h"
 #include "engine/state/liveops/DailyLiveOpsState.h"
+#include "engine/state/resources/Inventory.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/support/client/GameTest.h"
@@ -69,6 +74,27 @@ TEST_F(OnlineLiveOpsTest, TheDaysTreatsComeWithTheirPopups) {
     RunSeconds(1);
     EXPECT_TRUE(WindowManager::GetExistingWindow<DailyLiveOpsPopup>(true));
     EXPECT_TRUE(Shows("Neighbours trust you 1 level sooner"));
+}
+
+TEST_F(OnlineLiveOpsTest, ASecondTapOnAPackWaitsForTheFirstPurchase) {
+    StartGame();
+    server.account.Edit([](PlayerSave& save) {
+        save.resourceSaveData->inventory->AddResource(
+            ResourceExtensions::AsResourceCost(Resource::instances["gem"], 100));
+    });
+    ResourceSaveData::Instance().inventory->AddResource(
+        ResourceExtensions::AsResourceCost(Resource::instances["gem"], 100));
+    TapOn("Silver");
+    RunSeconds(1);
+    server.paused = true;
+    TapOn("Buy");
+    RunFrames(5);
+    TapOn("Buy");
+    RunFrames(5);
+    server.paused = false;
+    RunSeconds(2);
+    EXPECT_EQ(std::ranges::count(server.Paths(), std::string("BuyableSystem/PurchaseResourceBuyable")), 1);
+    EXPECT_EQ(ResourceSaveData::Instance().inventory->GetAmount(Resource::instances["gem"]), 80);
 }
 
 using DailyTreatTest = GameTest;
