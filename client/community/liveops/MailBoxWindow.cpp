@@ -12,6 +12,7 @@
 #include "client/ui/windows/WindowManager.h"
 #include "core/Format.h"
 #include "core/Lists.h"
+#include "engine/data/board/items/GridItemData.h"
 #include "engine/logic/liveops/MailBoxLogic.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/save/ResourceSaveData.h"
@@ -55,7 +56,9 @@ void MailRewardsDisplay::Setup(const RedeemCodeAmountData& gift) {
     const auto items = Where(gift.gridItemAmounts, [](const GridItemAmount& item) { return item.gridItemData; });
     UseFirstOfPool(m_items, CountOf(items), m_itemTemplate, parent);
     for (int index = 0; index < CountOf(items); ++index) {
-        m_items.at(index)->SetAmount({.gridItem = items.at(index).gridItemData, .amount = items.at(index).amount});
+        const Ptr<const GridItemData> item = items.at(index).gridItemData;
+        m_items.at(index)->SetAmount({.gridItem = item, .amount = items.at(index).amount});
+        m_items.at(index)->SetImage(IGridItemScriptable::Instances[item->Id]->GetUIAssetReferenceSprite());
     }
     const auto resources = Where(gift.resourceAmounts, [](const ResourceAmount& amount) { return amount.resource; });
     UseFirstOfPool(m_resources, CountOf(resources), m_resourceTemplate, parent);
