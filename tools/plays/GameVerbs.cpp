@@ -100,6 +100,16 @@ void BackToBoard(Driver& driver, PlayLine&) {
     driver.Do("expect scene MergeMapScene");
 }
 
+/// Goes to the scene, unless the game is there already, as its travel buttons would.
+void TravelTo(Driver& driver, PlayLine& line) {
+    const std::string scene = line.Word();
+    if (SceneLoader::CurrentSceneName() != scene) {
+        SceneLoader::LoadScene(AssetReference(scene));
+    }
+    driver.Do("expect scene " + scene);
+    driver.Await(WhatHoldsInput);
+}
+
 std::string TextOf(Node node) {
     return node.IsString() ? std::string(node.AsString()) : PrintJson(node, JsonLayout::Compact);
 }
@@ -194,6 +204,7 @@ void AddGameVerbs(DriveGame& game) {
     game.verbs["start"] = Start;
     game.verbs["back out"] = BackOut;
     game.verbs["back to board"] = BackToBoard;
+    game.verbs["travel to"] = TravelTo;
     game.verbs["late save"] = TakeLateSave;
     game.verbs["expect window"] = [](Driver& driver, PlayLine& line) { AwaitWindow(driver, line.Word()); };
     game.verbs["expect no window"] = [](Driver& driver, PlayLine&) { AwaitWindow(driver, ""); };

@@ -3,8 +3,11 @@
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "core/Lists.h"
+#include "engine/logic/liveops/ChallengePassLogic.h"
 #include "engine/save/PlayerSave.h"
+#include "engine/save/SaveSections.h"
 #include "engine/state/board/items/GridItem.h"
+#include "engine/state/liveops/ChallengePassProgress.h"
 #include "tools/plays/BoardVerbs.h"
 
 namespace Velmor {
@@ -33,6 +36,18 @@ void PlayServer::AddVerbs(DriveGame& game) {
         const ResponseStatus status = ReadStatus(line);
         line.Expect("to");
         m_server->FailNext(status, line.Word());
+    };
+    game.verbs["server sends mail"] = [this](Driver&, PlayLine& line) {
+        const std::string title = line.Word();
+        m_server->account.SendMail(title, "A letter that came while you played.");
+    };
+    // The loopback server, as the offline backend, leaves points to the game.
+    game.verbs["pass points"] = [](Driver&, PlayLine& line) {
+        const Ref<ChallengePassProgress> progress = ChallengePassSaveData::Instance().challengePassProgress;
+        if (!progress) {
+            throw PlayFailure("No challenge pass is running");
+        }
+        ChallengePassLogic::CollectChallengePassPoint(*progress, line.Number());
     };
     game.verbs["expect server agrees"] = [this](Driver& driver, PlayLine&) {
         driver.Await([this] { return Disagreement(); });

@@ -90,7 +90,8 @@ void DesignCheck::CheckNeighbours() {
 
 void DesignCheck::CheckCity() {
     using enum InvestmentBuildingType;
-    for (const auto type : {TownHall, WorkerBarracks, PowerPlant, Academy, Lighthouse, Bank, Carpenter}) {
+    for (const auto type :
+         {TownHall, WorkerBarracks, PowerPlant, Academy, Lighthouse, Bank, Barber, Tailor, Carpenter}) {
         Need(Contains(InvestmentLevels::BuildingTypes(), type), Format("the city building {0}", type));
     }
     for (const auto& building : InvestmentLevels::instances.Values()) {
@@ -100,6 +101,10 @@ void DesignCheck::CheckCity() {
         Expect(type != Lighthouse || start.ButterflySpawnAmountMin > 0, *building,
                "brings no butterflies at its first level");
         Expect(type != TownHall || start.CityCapacity > 1, *building, "needs room for more than one player");
+        for (const InvestmentLevel& level : building->Levels) {
+            Expect(type != Tailor || !level.Reward.UnlockedRefineryRecipes.empty(), *building,
+                   Format("unlocks no recipe at level {0}", level.Level));
+        }
     }
 }
 

@@ -5,8 +5,10 @@
 
 namespace Velmor {
 
-void ChallengePassValidation::GetRecentChallengePasses(const Reply<ChallengePassResponse>& success) {
-    Register(Client().GetRecentChallengePasses(success));
+RequestTask ChallengePassValidation::GetRecentChallengePasses(const Reply<ChallengePassResponse>& success) {
+    const RequestTask request = Client().GetRecentChallengePasses(success);
+    Register(request);
+    return request;
 }
 
 void ChallengePassValidation::ActivateChallengePass(const ChallengePass& pass, const Reply<BaseResponse>& success) {

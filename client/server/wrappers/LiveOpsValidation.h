@@ -12,7 +12,8 @@ class ChallengePass;
 /// The challenge pass and its rewards.
 class ChallengePassValidation : public ValidationWrapper<IChallengePassClient> {
 public:
-    static void GetRecentChallengePasses(const Reply<ChallengePassResponse>& success = {});
+    /// The task tells the poller how the request has ended, answered or not.
+    static RequestTask GetRecentChallengePasses(const Reply<ChallengePassResponse>& success = {});
     static void ActivateChallengePass(const ChallengePass& pass, const Reply<BaseResponse>& success = {});
     static void RedeemAndDeactivePass(int challengePassId, const Reply<BaseResponse>& success = {});
     static void RedeemReward(const ChallengePassProgress::ChallengePassRewardStatus& reward,

@@ -5,6 +5,11 @@
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/TimeWrapper.h"
+#include "engine/protocol/requests/AdsRequests.h"
+#include "engine/protocol/requests/AllianceRequests.h"
+#include "engine/protocol/requests/BuyableRequests.h"
+#include "engine/protocol/requests/CommonRequests.h"
+#include "engine/protocol/requests/LiveOpsRequests.h"
 #include "engine/protocol/requests/MergeMapRequests.h"
 #include "engine/protocol/requests/PlayerRequests.h"
 #include "platform/scene/Routine.h"
@@ -98,7 +103,7 @@ WireAnswer LoopbackServer::Answer(const ReceivedRequest& request) {
     } catch (const JsonException& error) {
         return JsonAnswer(MakeRef<BaseResponse>(ResponseStatus::JSONERROR, error.what()));
     } catch (const std::exception& error) {
-        return JsonAnswer(MakeRef<BaseResponse>(ResponseStatus::UNHANDLEDERROR, error.what()));
+        return JsonAnswer(MakeRef<BaseResponse>(ResponseStatus::UNHANDLEDERROR, request.path + ": " + error.what()));
     }
 }
 
@@ -131,7 +136,81 @@ Ref<BaseResponse> LoopbackServer::AnswerPlayer(const ReceivedRequest& request) {
     if (path == "MergeMap/OpenChest") {
         return account.OpenChest(BodyOf<ClickGridItemValidationData>(request));
     }
+    if (const Ref<BaseResponse> answer = AnswerLiveOps(request)) {
+        return answer;
+    }
     return MakeRef<BaseResponse>(ResponseStatus::NOTIMPLEMENTEDERROR, path);
+}
+
+Ref<BaseResponse> LoopbackServer::AnswerLiveOps(const ReceivedRequest& request) {
+    const std::string& path = request.path;
+    if (path == "Alliance/ClaimOrder") {
+        return account.ClaimOrder(BodyOf<AllianceBigOrderValidationData>(request));
+    }
+    if (path == "Alliance/UnclaimOrder") {
+        return account.UnclaimOrder(BodyOf<AllianceBigOrderValidationData>(request));
+    }
+    if (path == "Alliance/SwitchOrder") {
+        return account.SwitchOrder(BodyOf<AllianceBigOrderValidationData>(request));
+    }
+    if (path == "Alliance/CompleteOrder") {
+        return account.CompleteOrder(BodyOf<AllianceBigOrderValidationData>(request));
+    }
+    if (path == "Alliance/Join" || path == "Alliance/FirstTimeCreate" || path == "Alliance/FirstTimeAutoJoin") {
+        return account.OpenAlliance(BodyOf<BaseValidationData>(request));
+    }
+    if (path == "Alliance/ChangeName") {
+        return account.RenameAlliance(BodyOf<ChangeNameAllianceData>(request));
+    }
+    if (path == "Alliance/SetAutojoin" || path == "Alliance/Leave" || path == "Alliance/ValidateGetSocialGroup") {
+        return account.KeepAlliance(BodyOf<BaseValidationData>(request));
+    }
+    if (path == "ChallengePass/GetRecentChallengePasses") {
+        return account.RecentChallengePasses();
+    }
+    if (path == "ChallengePass/ActivateChallengePass") {
+        return account.ActivateChallengePass(BodyOf<GenericValidationData>(request));
+    }
+    if (path == "ChallengePass/RedeemAndDeactivePass") {
+        return account.DeactivateChallengePass(BodyOf<GenericValidationData>(request));
+    }
+    if (path == "ChallengePass/RedeemReward") {
+        return account.RedeemPassReward(BodyOf<ChallengePassRewardValidationData>(request));
+    }
+    if (path == "ChallengePass/BuyChallengePass") {
+        return account.BuyChallengePass(BodyOf<GenericValidationData>(request));
+    }
+    if (path == "DailyLiveOps/UpdateDailyLiveOpsState") {
+        return account.UpdateDailyBuffs(BodyOf<BaseValidationData>(request));
+    }
+    if (path == "MailBox/GetMails") {
+        return account.GetMails(BodyOf<MailBoxValidationData>(request));
+    }
+    if (path == "MailBox/ReadMail") {
+        return account.ReadMail(BodyOf<MailBoxValidationData>(request));
+    }
+    if (path == "MailBox/ClaimMail") {
+        return account.ClaimMail(BodyOf<MailBoxValidationData>(request));
+    }
+    if (path == "MailBox/DeleteMail") {
+        return account.DeleteMail(BodyOf<MailBoxValidationData>(request));
+    }
+    if (path == "RedeemCode/ClaimRedeemCode") {
+        return account.ClaimRedeemCode(BodyOf<RedeemCodeValidationData>(request));
+    }
+    if (path == "BuyableSystem/PurchaseResourceBuyable") {
+        return account.PurchaseResourceBuyable(BodyOf<BuyableValidationData>(request));
+    }
+    if (path == "BuyableSystem/PurchaseTrustPackBuyable") {
+        return account.PurchaseTrustPackBuyable(BodyOf<BuyableValidationData>(request));
+    }
+    if (path == "RelicPack/ShowOffer") {
+        return account.ShowRelicOffer(BodyOf<BaseValidationData>(request));
+    }
+    if (path == "Ads/RedeemAd") {
+        return account.RedeemAd(BodyOf<RedeemAdValidationData>(request));
+    }
+    return nullptr;
 }
 
 } // namespace Velmor

@@ -15,8 +15,9 @@ enum class ServerFailure { TimeOut, CutOff, EmptyBody, NullBody, GarbledBody, In
 BOOST_DESCRIBE_ENUM(ServerFailure, TimeOut, CutOff, EmptyBody, NullBody, GarbledBody, InternalError, Maintenance)
 
 /// A game server for tests, with one player. It tells its version and time, logs in, hands out and resets the save,
-/// and decides moves, merges and chests; any other request is answered NOTIMPLEMENTEDERROR. It runs on the game's
-/// thread and design data, and may outlast a run of the game.
+/// and decides moves, merges and chests, the city's big orders and the alliance's doors, the challenge pass, the daily
+/// buffs, mail, gift codes, the treasury's packs and videos; any other request is answered NOTIMPLEMENTEDERROR. It runs
+/// on the game's thread and design data, and may outlast a run of the game.
 class LoopbackServer final : public Object {
 public:
     explicit LoopbackServer(EngineVersion engineVersion = {});
@@ -53,6 +54,8 @@ private:
 
     WireAnswer Answer(const ReceivedRequest& request);
     Ref<BaseResponse> AnswerPlayer(const ReceivedRequest& request);
+    /// None for a path that is not of the alliance, the live operations, the shop's packs or the videos.
+    Ref<BaseResponse> AnswerLiveOps(const ReceivedRequest& request);
 
     std::deque<ScriptedAnswer> m_script;
     LoopbackListener m_listener;

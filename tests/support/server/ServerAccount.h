@@ -3,15 +3,26 @@
 #include <functional>
 #include <string>
 
+#include "engine/data/liveops/MailBoxLiveData.h"
 #include "engine/protocol/BaseResponse.h"
 
 namespace Velmor {
 
 class PlayerSave;
+class ChallengePass;
+class Alliance;
+struct AllianceBigOrderValidationData;
 struct BaseValidationData;
+struct ChangeNameAllianceData;
+struct BuyableValidationData;
+struct RedeemAdValidationData;
+struct ChallengePassRewardValidationData;
 struct ClickGridItemValidationData;
 struct DragGridItemValidationData;
+struct GenericValidationData;
+struct MailBoxValidationData;
 struct PlayerLoginData;
+struct RedeemCodeValidationData;
 
 /// The one player of the loopback server, and the rules that it runs for them. Their save is kept as text, so it shares
 /// nothing with the game's, and is made when it is first needed.
@@ -32,18 +43,59 @@ public:
     Ref<BaseResponse> Merge(const DragGridItemValidationData& request);
     Ref<BaseResponse> OpenChest(const ClickGridItemValidationData& request);
 
+    // The city's big orders and the alliance's doors, by the rules that the offline backend runs.
+    Ref<BaseResponse> ClaimOrder(const AllianceBigOrderValidationData& request);
+    Ref<BaseResponse> UnclaimOrder(const AllianceBigOrderValidationData& request);
+    Ref<BaseResponse> SwitchOrder(const AllianceBigOrderValidationData& request);
+    Ref<BaseResponse> CompleteOrder(const AllianceBigOrderValidationData& request);
+    /// There is no other alliance to join, so the player's own opens its doors.
+    Ref<BaseResponse> OpenAlliance(const BaseValidationData& request);
+    Ref<BaseResponse> RenameAlliance(const ChangeNameAllianceData& request);
+    /// Answers with the alliance as it is.
+    Ref<BaseResponse> KeepAlliance(const BaseValidationData& request);
+
+    // The live operations, by the rules that the offline backend runs.
+    Ref<BaseResponse> RecentChallengePasses();
+    Ref<BaseResponse> ActivateChallengePass(const GenericValidationData& request);
+    Ref<BaseResponse> DeactivateChallengePass(const GenericValidationData& request);
+    Ref<BaseResponse> RedeemPassReward(const ChallengePassRewardValidationData& request);
+    Ref<BaseResponse> BuyChallengePass(const GenericValidationData& request);
+    Ref<BaseResponse> UpdateDailyBuffs(const BaseValidationData& request);
+    Ref<BaseResponse> GetMails(const BaseValidationData& request);
+    Ref<BaseResponse> ReadMail(const MailBoxValidationData& request);
+    Ref<BaseResponse> ClaimMail(const MailBoxValidationData& request);
+    Ref<BaseResponse> DeleteMail(const MailBoxValidationData& request);
+    Ref<BaseResponse> ClaimRedeemCode(const RedeemCodeValidationData& request);
+
+    Ref<BaseResponse> PurchaseResourceBuyable(const BuyableValidationData& request);
+    Ref<BaseResponse> PurchaseTrustPackBuyable(const BuyableValidationData& request);
+    Ref<BaseResponse> ShowRelicOffer(const BaseValidationData& request);
+    /// Records the watch; what the video pays is the game's to apply, as offline.
+    Ref<BaseResponse> RedeemAd(const RedeemAdValidationData& request);
+
+    /// Delivered at the player's next fetch of mail.
+    void SendMail(std::string title, std::string message);
+
     std::string playerName = "Guest";
+    /// Runs from a day ago for a week from now, on the shipped pass.
+    Ref<const ChallengePass> challengePass;
 
 private:
     /// Gives no answer to refuse.
     using Rule = std::function<Ref<BaseResponse>(PlayerSave&)>;
 
+    /// Answers with the save's alliance as `change` leaves it; a batch or order that is not there refuses.
+    Ref<BaseResponse> ChangeAlliance(const BaseValidationData& request,
+                                     const std::function<void(PlayerSave&, Alliance&)>& change);
     /// Runs the rule if the request was made against the stored save, and stores the outcome as the next row version.
     Ref<BaseResponse> Act(const BaseValidationData& request, const Rule& rule);
     Ref<PlayerSave> NewSave() const;
     void Store(const Ref<PlayerSave>& save);
 
     std::string m_storedSave;
+    /// The four of the offline backend, until they are first asked for, and those sent since.
+    std::vector<MailBoxLiveDataCrossSave> m_mails;
+    bool m_mailsFilled = false;
 };
 
 } // namespace Velmor

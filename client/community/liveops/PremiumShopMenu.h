@@ -1,0 +1,134 @@
+#pragma once
+
+#include "client/ui/windows/buyables/BuyableDisplay.h"
+#include "client/ui/windows/buyables/BuyableTab.h"
+#include "client/ui/windows/tabs/TabMenu.h"
+
+namespace Velmor {
+
+class AdReward;
+class AdRewardButton;
+class AdRewardScriptable;
+class GridItemData;
+class GridItemDisplay;
+class Label;
+class MissionDescription;
+class RelicPackBuyable;
+class RelicPackBuyableScriptable;
+class RelicPackData;
+class ResourceAmountTextDisplay;
+class ResourceBuyable;
+class ResourceBuyableScriptable;
+class TextLocalizer;
+struct BaseResponse;
+
+/// The merge items of a relic pack, each kind once with its count, in the order in which they first come.
+std::vector<std::pair<Ptr<const GridItemData>, int>> GroupedRewards(const RelicPackData& pack);
+
+/// A pack of resources for the game's currency.
+class ResourceBuyableDisplay final : public BuyableDisplay<ResourceBuyable, ResourceBuyableScriptable> {
+public:
+    static void Describe(Type<ResourceBuyableDisplay>& type);
+
+    bool PurchasePending() const { return m_purchasePending; }
+
+private:
+    void AfterSetup() override;
+    void ResourceBuyButtonClicked() override;
+
+    std::vector<Handle<ResourceAmountTextDisplay>> m_rewardDisplays;
+    Handle<Label> m_energyRefillAmountText;
+    /// A purchase is on its way; a second tap might buy twice what the player can pay once.
+    bool m_purchasePending = false;
+};
+
+/// A page of resource packs.
+class ResourceBuyableTab final : public BuyableTab<ResourceBuyable, ResourceBuyableScriptable> {
+public:
+    static void Describe(Type<ResourceBuyableTab>& type);
+
+    bool IsUnlocked() const override { return true; }
+
+private:
+    bool CanDisplayBuyable(Ptr<const ResourceBuyable> /*buyable*/) const override { return true; }
+    void BeforeLogicCallback(Display& /*display*/) override {}
+    void AfterLogicCallback(Display& display) override;
+};
+
+/// The pack of the day as the shop shows it. It is had by watching a video, not bought.
+class RelicPackBuyableDisplay final : public BuyableDisplay<RelicPackBuyable, RelicPackBuyableScriptable> {
+public:
+    static void Describe(Type<RelicPackBuyableDisplay>& type);
+
+    void Refresh();
+
+private:
+    void AfterSetup() override;
+    void ResourceBuyButtonClicked() override {}
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    std::vector<Handle<GridItemDisplay>> m_rewardDisplays;
+    Handle<Label> m_energyRefillAmountText;
+    Handle<Label> m_timer;
+};
+
+/// The video that gives the pack of the day, once a period.
+class RelicPackAdDisplay final : public Component {
+public:
+    static constexpr const char* LimitedOffer = "Limited offer ";
+    static constexpr const char* RefreshIn = "Refresh in ";
+
+    static void Describe(Type<RelicPackAdDisplay>& type);
+
+    void SetAdReward(Ptr<const AdReward> adReward) { m_adReward = adReward; }
+    void Setup();
+    void UpdateUI();
+
+private:
+    void OnDisable() override;
+    void OnDestroy() override;
+    void SuccessfulAdCallback(AdRewardButton& button, const BaseResponse& response);
+    Ptr<const RelicPackData> Pack() const;
+
+    Ptr<const AdRewardScriptable> m_adRewardScriptable;
+    Handle<AdRewardButton> m_adRewardButton;
+    std::vector<Handle<GridItemDisplay>> m_rewardDisplays;
+    Handle<Label> m_timer;
+    Handle<SceneObject> m_notifImage;
+    Ptr<const AdReward> m_adReward;
+};
+
+/// The page of the pack of the day.
+class RelicPackBuyableTab final : public BuyableTab<RelicPackBuyable, RelicPackBuyableScriptable> {
+public:
+    static void Describe(Type<RelicPackBuyableTab>& type);
+
+    bool IsUnlocked() const override;
+    bool HasNotification() const override;
+
+private:
+    void OnShow(bool firstCall) override;
+    bool CanDisplayBuyable(Ptr<const RelicPackBuyable> /*buyable*/) const override { return true; }
+    void BeforeLogicCallback(Display& /*display*/) override {}
+    void AfterLogicCallback(Display& /*display*/) override {}
+
+    Ptr<const MissionDescription> m_missionUnlockRequirement;
+    Handle<RelicPackAdDisplay> m_rewardedAdDisplay;
+    Handle<TextLocalizer> m_dailyOfferHeadline;
+};
+
+/// Where the game's currencies buy resources, and where the pack of the day is offered.
+class PremiumShopMenu final : public TabMenu {
+public:
+    static void Describe(Type<PremiumShopMenu>& type);
+
+private:
+    std::vector<Handle<Tab>> SetupMenu() override { return {m_gemTab, m_relicPackTab, m_goldTab}; }
+
+    Handle<Tab> m_gemTab;
+    Handle<Tab> m_relicPackTab;
+    Handle<Tab> m_goldTab;
+};
+
+} // namespace Velmor

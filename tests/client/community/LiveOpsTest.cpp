@@ -1,0 +1,158 @@
+#include "client/community/city/ProductionMenu.h"
+#include "client/community/liveops/ChallengePassManager.h"
+#include "client/community/liveops/ChallengePassMenu.h"
+#include "client/community/liveops/DailyLiveOps.h"
+#include "client/frame/scenes/LoadingScreen.h"
+#include "client/frame/scenes/SceneLoader.h"
+#include "client/ui/windows/WindowManager.h"
+#include "engine/data/city/InvestmentLevels.h"
+#include "engine/data/liveops/DailyBuffData.h"
+#include "engine/data/resources/Resource.h"
+#include "engine/data/resources/ResourceExtensions.h"
+#include "engine/save/PlayerSave.h"
+#include "engine/save/ProductionSaveData.h"
+#include "engine/save/ResourceSaveData.h"
+#include "engine/save/SaveSections.h"
+#include "engine/state/liveops/ChallengePassProgress.h"
+#include "engine/state/liveops/DailyLiveOpsState.h"
+#include "engine/state/resources/Inventory.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
+#include "tests/support/client/GameTest.h"
+#include "tests/support/server/LoopbackServer.h"
+
+namespace Velmor {
+namespace {
+
+class OnlineLiveOpsTest : public GameTest {
+protected:
+    void SetUp() override {
+        configuration.UseLocalServer(server.Address());
+        server.ServeThisRun();
+    }
+
+    static Ref<ChallengePassProgress> Progress() { return ChallengePassSaveData::Instance().challengePassProgress; }
+
+    LoopbackServer server{configuration.m_engineVersion};
+};
+
+TEST_F(OnlineLiveOpsTest, AFailedPollDoesNotStopTheNext) {
+    server.FailNext(ServerFailure::InternalError, "ChallengePass/GetRecentChallengePasses");
+    StartGame();
+    RunSeconds(3);
+    EXPECT_FALSE(Progress());
+    EXPECT_FALSE(ChallengePassManager::Instance()->IsPolling());
+
+    clock.Advance(TimeSpan::FromHours(6));
+    RunSeconds(3);
+    ASSERT_TRUE(Progress()) << "the second poll went out, and started the pass";
+    EXPECT_EQ(Progress()->challengePassId, 1);
+}
+
+TEST_F(OnlineLiveOpsTest, TheManagerForgetsTheButtonOfASceneThatHasGone) {
+    StartGame();
+    RunUntil([] { return Progress() != nullptr; });
+    const Handle<ChallengePassManager> manager = ChallengePassManager::Instance();
+    ASSERT_TRUE(manager->OnChallengePassActivated);
+
+    SceneLoader::LoadScene(AssetReference(SceneLoader::CITY_SCENE));
+    AwaitInput();
+    EXPECT_FALSE(manager->OnChallengePassActivated);
+    EXPECT_FALSE(manager->OnChallengePassDeactivated);
+    manager->DeactivateChallengePass(Progress());
+    RunSeconds(2);
+    EXPECT_FALSE(Progress()) << "ending the pass in a scene without the button calls nothing that is gone";
+}
+
+TEST_F(OnlineLiveOpsTest, TheDaysTreatsComeWithTheirPopups) {
+    StartGame();
+    RunUntil([] { return DailyLiveOpsManagerMB::GetBuffStateWithLeastTimeLeftClient() != nullptr; });
+    const Ref<DailyBuffState> latest = DailyLiveOpsManagerMB::GetBuffStateWithLeastTimeLeftClient();
+    EXPECT_EQ(latest->DailyBuffData()->type, "TrustCharBonus") << "of the day's treats, the one that ends last";
+
+    TapOn("TreatButton");
+    RunSeconds(1);
+    EXPECT_TRUE(WindowManager::GetExistingWindow<DailyLiveOpsPopup>(true));
+    EXPECT_TRUE(Shows("Neighbours trust you 1 level sooner"));
+}
+
+TEST_F(OnlineLiveOpsTest, ASecondTapOnAPackWaitsForTheFirstPurchase) {
+    StartGame();
+    server.account.Edit([](PlayerSave& save) {
+        save.resourceSaveData->inventory->AddResource(
+            ResourceExtensions::AsResourceCost(Resource::instances["gem"], 100));
+    });
+    ResourceSaveData::Instance().inventory->AddResource(
+        ResourceExtensions::AsResourceCost(Resource::instances["gem"], 100));
+    TapOn("Silver");
+    RunSeconds(1);
+    server.paused = true;
+    TapOn("Buy");
+    RunFrames(5);
+    TapOn("Buy");
+    RunFrames(5);
+    server.paused = false;
+    RunSeconds(2);
+    EXPECT_EQ(std::ranges::count(server.Paths(), std::string("BuyableSystem/PurchaseResourceBuyable")), 1);
+    EXPECT_EQ(ResourceSaveData::Instance().inventory->GetAmount(Resource::instances["gem"]), 80);
+}
+
+using DailyTreatTest = GameTest;
+
+TEST_F(DailyTreatTest, ATreatOfAKindThatTheGameDoesNotKnowHasNothingToShow) {
+    StartGame();
+    Make(R"(<Canvas order="50"><DailyBuff_FastCrafting name="Content"/></Canvas>)");
+    const Handle<DailyLiveOpTemplate> content = Named("Content")->Require<DailyLiveOpTemplate>();
+    DailyBuffData strange;
+    strange.type = "MoonlightDance";
+    EXPECT_FALSE(content->Setup(strange));
+    DailyBuffData crafting;
+    crafting.type = "FastCrafting";
+    crafting.buffTypeData.FastCrafting = 25;
+    EXPECT_TRUE(content->Setup(crafting));
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Crafting takes 25% less time"));
+}
+
+class TailorTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        WindowManager::Show<ProductionMenu>([](ProductionMenu& menu) { menu.Setup(InvestmentBuildingType::Tailor); });
+        RunSeconds(1);
+        TapOn("RefineryTab");
+        RunSeconds(1);
+    }
+    static bool Producing() {
+        return ProductionSaveData::Instance().RefineryIsProducing(InvestmentBuildingType::Tailor);
+    }
+};
+
+TEST_F(TailorTest, NoWordOfAStartWhenTheRuleRefusedIt) {
+    ASSERT_FALSE(Named("SendWorker")->Require<Button>()->IsInteractable()) << "a new player has no herbs to spare";
+    Named("Refinery")->Require<RefineryTab>()->SendWorkerButtonClicked();
+    RunFrames(2);
+    EXPECT_FALSE(Producing());
+    EXPECT_FALSE(Shows("Started production"));
+}
+
+TEST_F(TailorTest, ALevelWithoutRecipesShowsNoneAndSendsNoWorker) {
+    auto& level = const_cast<InvestmentLevel&>(*(*InvestmentLevels::instances[8])[0]);
+    const std::vector<int> recipes = std::exchange(level.Reward.UnlockedRefineryRecipes, {});
+    const Handle<RefineryTab> tab = Named("Refinery")->Require<RefineryTab>();
+    WindowManager::HideCurrent();
+    RunSeconds(1);
+    WindowManager::Show<ProductionMenu>([](ProductionMenu& menu) { menu.Setup(InvestmentBuildingType::Tailor); });
+    RunSeconds(1);
+    TapOn("RefineryTab");
+    RunSeconds(1);
+    EXPECT_FALSE(tab->SelectedDisplay());
+    EXPECT_FALSE(Named("SendWorker")->Require<Button>()->IsInteractable());
+    tab->SendWorkerButtonClicked();
+    EXPECT_FALSE(Producing());
+    level.Reward.UnlockedRefineryRecipes = recipes;
+    EXPECT_TRUE(complaints.empty());
+}
+
+} // namespace
+} // namespace Velmor
