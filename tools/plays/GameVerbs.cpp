@@ -87,7 +87,8 @@ void BackOut(Driver& driver, PlayLine&) {
     throw PlayFailure("The back key does not lead out");
 }
 
-/// From the shop, the back key out of edit mode and the HUD's way back; on the board, nothing.
+/// From the shop, the back key out of edit mode and the HUD's way back; from the city, straight back; on the board,
+/// nothing.
 void BackToBoard(Driver& driver, PlayLine&) {
     if (SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE) {
         constexpr int MostPresses = 10;
@@ -96,6 +97,8 @@ void BackToBoard(Driver& driver, PlayLine&) {
             driver.Do("wait 2s");
         }
         driver.Do("tap \"BoardButton\"");
+    } else if (SceneLoader::CurrentSceneName() == SceneLoader::CITY_SCENE) {
+        driver.Do("travel to MergeMapScene");
     }
     driver.Do("expect scene MergeMapScene");
 }
