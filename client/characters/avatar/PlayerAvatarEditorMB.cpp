@@ -142,7 +142,7 @@ void PlayerAvatarEditorMB::ApplyAvatarPart(Ptr<const AvatarPart> avatarPart, Ptr
 Routine PlayerAvatarEditorMB::ApplyAvatarPartInternal(Handle<PlayerAvatarEditorMB> self,
                                                       Ptr<const AvatarPart> avatarPart, Ptr<const AvatarSwatch> swatch,
                                                       bool updateEditorState, int ticket) {
-    PartCache& cache = *s_instantiatedTemplateDict;
+    PartCache& cache = *m_instantiatedTemplateDict;
     OrderedMap<int, Ref<InstantiatedAvatarTemplate>>& ofType = cache[avatarPart->partType];
     Ref<InstantiatedAvatarTemplate> entry = ofType.GetOr(avatarPart->Id);
     if (entry && entry->loadState == LoadState::Unloaded) {
@@ -211,7 +211,7 @@ void PlayerAvatarEditorMB::ShowPart(InstantiatedAvatarTemplate& entry, Ptr<const
     } else if (copy && part.partType == AvatarPartType::Tail) {
         InternalTailInstantiate(copy);
     }
-    for (const Ref<InstantiatedAvatarTemplate>& other : s_instantiatedTemplateDict->At(part.partType).Values()) {
+    for (const Ref<InstantiatedAvatarTemplate>& other : m_instantiatedTemplateDict->At(part.partType).Values()) {
         const Handle<SceneObject> shown = other->InstanceOf(*this);
         if (shown && shown->IsActiveSelf()) {
             SetShown(shown, false);
@@ -253,7 +253,7 @@ void PlayerAvatarEditorMB::ShowPart(InstantiatedAvatarTemplate& entry, Ptr<const
 
 Handle<SceneObject> PlayerAvatarEditorMB::MakeCopy(InstantiatedAvatarTemplate& entry) {
     const Handle<SceneObject> copy = Clone(entry.partTemplate->Original(), GetTransform());
-    copy->SetName(entry.partTemplate->Key());
+    copy->SetName(entry.partTemplate->Original()->Name());
     if (const Handle<AvatarPartModel> model = copy->Find<AvatarPartModel>()) {
         model->Made();
     }
@@ -277,6 +277,8 @@ void PlayerAvatarEditorMB::ApplyHairStyle(Ptr<const AvatarHairStyle> hairStyle, 
         m_avatarState->hairSwatch = SwatchSetup{.baseSwatch = swatch};
     }
     if (!hairStyle) {
+        // Without a style the figure shows no hair.
+        InternalApplyHairStyle(std::nullopt, swatch);
         return;
     }
     InternalApplyHairStyle(
@@ -307,11 +309,11 @@ void PlayerAvatarEditorMB::SetAnimalType(AnimalPreset animalType) {
     PlayerAvatar& avatar = *m_avatarState;
     if (animalType == AnimalPreset::Human) {
         for (const AvatarPartType type : {AvatarPartType::Ears, AvatarPartType::Tail}) {
-            if (!avatar.chosenParts.contains(type) || !s_instantiatedTemplateDict->contains(type)) {
+            if (!avatar.chosenParts.contains(type) || !m_instantiatedTemplateDict->contains(type)) {
                 continue;
             }
             NewRequest(type);
-            for (const Ref<InstantiatedAvatarTemplate>& entry : s_instantiatedTemplateDict->At(type).Values()) {
+            for (const Ref<InstantiatedAvatarTemplate>& entry : m_instantiatedTemplateDict->At(type).Values()) {
                 if (const Handle<SceneObject> copy = entry->InstanceOf(*this)) {
                     SetShown(copy, false);
                 }
@@ -325,7 +327,7 @@ void PlayerAvatarEditorMB::SetAnimalType(AnimalPreset animalType) {
         if (chosen && chosen->avatarPart && FitsAnimal(*chosen->avatarPart, animalType)) {
             continue;
         }
-        const BodyType bodyType = type == AvatarPartType::Head ? avatar.headType : BodyType::Undefined;
+        const BodyType bodyType = avatar.GetBodyTypeForPartType(type);
         const Ptr<const AvatarPart> replacement =
             FirstOrDefault(PartsOfType(type), [&](const Ptr<const AvatarPart>& part) {
                 return Contains(part->applicableAnimalPresets, animalType) &&
@@ -545,7 +547,7 @@ void PlayerAvatarEditorMB::SetShown(const Handle<SceneObject>& copy, bool shown)
 }
 
 Handle<SceneObject> PlayerAvatarEditorMB::ShownPart(AvatarPartType type) const {
-    const auto ofType = s_instantiatedTemplateDict->Find(type);
+    const auto ofType = m_instantiatedTemplateDict->Find(type);
     if (!ofType) {
         return nullptr;
     }
@@ -591,14 +593,14 @@ void PlayerAvatarEditorMB::PerformAvatarCleanup() {
             }
         }
         for (const Ptr<const AvatarPart>& part : worn) {
-            const auto ofType = part ? s_instantiatedTemplateDict->Find(part->partType) : nullptr;
+            const auto ofType = part ? m_instantiatedTemplateDict->Find(part->partType) : nullptr;
             if (part && (!ofType || !ofType->contains(part->Id))) {
                 Log::Error("PlayerAvatarEditorMB: Tried to perform cleanup on avatar but failed");
             }
         }
     }
     // Every part that this builder tried on, not only those it wears, lets go of it.
-    for (const auto& ofType : s_instantiatedTemplateDict->Values()) {
+    for (const auto& ofType : m_instantiatedTemplateDict->Values()) {
         for (const Ref<InstantiatedAvatarTemplate>& entry : ofType.Values()) {
             const size_t before = entry->instances.size();
             std::erase_if(entry->instances, [this](const auto& instance) { return instance.first == this; });
@@ -613,7 +615,7 @@ void PlayerAvatarEditorMB::ReleaseEntry(const Ref<InstantiatedAvatarTemplate>& e
     if (entry->partTemplate) {
         Assets::Release(entry->partTemplate);
     }
-    const auto ofType = s_instantiatedTemplateDict->Find(entry->enginePart->partType);
+    const auto ofType = m_instantiatedTemplateDict->Find(entry->enginePart->partType);
     if (ofType && ofType->GetOr(entry->enginePart->Id) == entry) {
         ofType->erase(entry->enginePart->Id);
     }
@@ -621,7 +623,7 @@ void PlayerAvatarEditorMB::ReleaseEntry(const Ref<InstantiatedAvatarTemplate>& e
 }
 
 void PlayerAvatarEditorMB::DestroyAllInstancesAndReleaseAllAssets() {
-    for (const auto& ofType : s_instantiatedTemplateDict->Values()) {
+    for (const auto& ofType : m_instantiatedTemplateDict->Values()) {
         for (const Ref<InstantiatedAvatarTemplate>& entry : ofType.Values()) {
             if (entry->loadState == LoadState::Unloaded) {
                 continue;
@@ -638,7 +640,7 @@ void PlayerAvatarEditorMB::DestroyAllInstancesAndReleaseAllAssets() {
             entry->loadState = LoadState::Unloaded;
         }
     }
-    *s_instantiatedTemplateDict = {};
+    *m_instantiatedTemplateDict = {};
 }
 
 } // namespace Velmor

@@ -81,7 +81,7 @@ public:
     Handle<SceneObject> ShownPart(AvatarPartType type) const;
     /// While a part waits for its mesh.
     bool IsLoadingParts() const;
-    static const PartCache& Cache() { return *s_instantiatedTemplateDict; }
+    static const PartCache& Cache() { return *m_instantiatedTemplateDict; }
 
     /// Dresses the builder from a copy of the saved avatar as it starts.
     bool m_initializeUsingSaveFile = true;
@@ -120,7 +120,7 @@ private:
     /// Gives the mesh back and takes the entry out of the cache.
     static void ReleaseEntry(const Ref<InstantiatedAvatarTemplate>& entry);
 
-    static inline PerRun<PartCache> s_instantiatedTemplateDict;
+    static inline PerRun<PartCache> m_instantiatedTemplateDict;
 
     /// The tail's bones, which hang from the tail attachment rather than below their copy.
     std::vector<std::pair<Handle<SceneObject>, Handle<Transform>>> m_hungTails;

@@ -314,6 +314,16 @@ TEST_F(AvatarBuilderTest, APartWithoutAMeshTakesOffTheOneOfItsType) {
     EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
+TEST_F(AvatarBuilderTest, NoHairStyleTakesTheHairOff) {
+    const Handle<PlayerAvatarEditorMB> builder = MakeBuilder();
+    Dress(builder, "one");
+    ASSERT_EQ(Shown(builder, AvatarPartType::MainHair), "P_human_hair_short");
+    builder->ApplyHairStyle(nullptr, nullptr, true);
+    EXPECT_EQ(Shown(builder, AvatarPartType::MainHair), "");
+    EXPECT_FALSE(builder->m_avatarState->hair);
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+}
+
 TEST(PlayerAvatarIdleStateBehaviour, AnIdleActionRepeatsOnlyAfterSixDrawsOfIt) {
     struct Case {
         int previous;
