@@ -168,6 +168,7 @@ Routine PlayerAvatarEditorMB::ApplyAvatarPartInternal(Handle<PlayerAvatarEditorM
     if (!self || entry->loadState != LoadState::Loaded || !self->IsLatest(avatarPart->partType, ticket)) {
         co_return;
     }
+    self->m_latest.erase(avatarPart->partType);
     self->ShowPart(*entry, swatch, updateEditorState);
 }
 
@@ -309,10 +310,11 @@ void PlayerAvatarEditorMB::SetAnimalType(AnimalPreset animalType) {
     PlayerAvatar& avatar = *m_avatarState;
     if (animalType == AnimalPreset::Human) {
         for (const AvatarPartType type : {AvatarPartType::Ears, AvatarPartType::Tail}) {
+            // Ears or a tail still loading for the figure before stay off too.
+            NewRequest(type);
             if (!avatar.chosenParts.contains(type) || !m_instantiatedTemplateDict->contains(type)) {
                 continue;
             }
-            NewRequest(type);
             for (const Ref<InstantiatedAvatarTemplate>& entry : m_instantiatedTemplateDict->At(type).Values()) {
                 if (const Handle<SceneObject> copy = entry->InstanceOf(*this)) {
                     SetShown(copy, false);
@@ -325,6 +327,10 @@ void PlayerAvatarEditorMB::SetAnimalType(AnimalPreset animalType) {
                                       AvatarPartType::Ears, AvatarPartType::Tail}) {
         const Ptr<const ChosenAvatarPart> chosen = avatar.chosenParts.Find(type);
         if (chosen && chosen->avatarPart && FitsAnimal(*chosen->avatarPart, animalType)) {
+            // A part for the figure before may still be loading: the one kept is what shows.
+            if (IsLoading(type)) {
+                ApplyAvatarPart(chosen->avatarPart, BaseOf(chosen->chosenSwatch), false);
+            }
             continue;
         }
         const BodyType bodyType = avatar.GetBodyTypeForPartType(type);
@@ -571,6 +577,10 @@ int PlayerAvatarEditorMB::NewRequest(AvatarPartType type) {
 
 bool PlayerAvatarEditorMB::IsLatest(AvatarPartType type, int ticket) const {
     return m_latest.GetOr(type) == ticket;
+}
+
+bool PlayerAvatarEditorMB::IsLoading(AvatarPartType type) const {
+    return m_latest.contains(type);
 }
 
 void PlayerAvatarEditorMB::PerformAvatarCleanup() {

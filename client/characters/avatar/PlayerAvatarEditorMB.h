@@ -116,6 +116,8 @@ private:
     /// Makes the requests for that type before it stale.
     int NewRequest(AvatarPartType type);
     bool IsLatest(AvatarPartType type, int ticket) const;
+    /// While a request for that type is still to be shown.
+    bool IsLoading(AvatarPartType type) const;
     void SetBodyShape(AvatarPartType partType, BodyType type);
     /// Gives the mesh back and takes the entry out of the cache.
     static void ReleaseEntry(const Ref<InstantiatedAvatarTemplate>& entry);
@@ -125,7 +127,7 @@ private:
     /// The tail's bones, which hang from the tail attachment rather than below their copy.
     std::vector<std::pair<Handle<SceneObject>, Handle<Transform>>> m_hungTails;
     std::vector<RoutineHandle> m_loads;
-    /// The latest request for each part type, so that a slower, earlier load does not win.
+    /// The latest request for each part type that has not been shown yet, so that a slower, earlier load does not win.
     OrderedMap<AvatarPartType, int> m_latest;
     int m_tickets = 0;
     bool m_cleanedUp = false;

@@ -175,6 +175,16 @@ TEST_F(AvatarBuilderTest, TheLastChoiceOfATypeWinsWhateverLoadsFirst) {
     RunFrames(3);
     EXPECT_EQ(Shown(builder, AvatarPartType::Torso), "P_torso_tunic");
     EXPECT_EQ(Worn(*builder->m_avatarState, AvatarPartType::Torso), "tunic");
+
+    // The part shown already stays, and the record changes only when asked to.
+    builder->ApplyAvatarPart(Part("shirt"), Swatch("blue"), true);
+    Settle(builder);
+    builder->ApplyAvatarPart(Part("shirt"), nullptr, false);
+    EXPECT_EQ(Shown(builder, AvatarPartType::Torso), "P_torso_shirt");
+    EXPECT_EQ(builder->m_avatarState->chosenParts.At(AvatarPartType::Torso).chosenSwatch->baseSwatch->Name, "blue");
+    builder->ApplyAvatarPart(Part("shirt"), nullptr, true);
+    EXPECT_EQ(Shown(builder, AvatarPartType::Torso), "P_torso_shirt");
+    EXPECT_EQ(builder->m_avatarState->chosenParts.At(AvatarPartType::Torso).chosenSwatch->baseSwatch->Name, "blue");
 }
 
 TEST_F(AvatarBuilderTest, HumanToCatAndBack) {
@@ -224,6 +234,21 @@ TEST_F(AvatarBuilderTest, HumanToCatAndBack) {
     EXPECT_EQ(Shown(builder, Tail), "P_cat_tail");
     EXPECT_TRUE(hung->Owner()->IsActiveInHierarchy());
     EXPECT_EQ(builder->FindAllInChildren<AvatarPartModel>(Inactive::Include).size(), 10U);
+}
+
+TEST_F(AvatarBuilderTest, BackToHumanBeforeTheCatsPartsHaveLoadedKeepsThemOff) {
+    const Handle<PlayerAvatarEditorMB> builder = MakeBuilder();
+    Dress(builder, "one");
+    builder->SetAnimalType(AnimalPreset::Cat);
+    ASSERT_TRUE(builder->IsLoadingParts());
+    builder->SetAnimalType(AnimalPreset::Human);
+    Settle(builder);
+    const PlayerAvatar& avatar = *builder->m_avatarState;
+    for (const AvatarPartType type : {AvatarPartType::Ears, AvatarPartType::Tail}) {
+        EXPECT_FALSE(avatar.chosenParts.contains(type)) << EnumName(type);
+        EXPECT_EQ(Shown(builder, type), "") << EnumName(type);
+    }
+    EXPECT_EQ(Shown(builder, AvatarPartType::Head), "P_human_head");
 }
 
 TEST_F(AvatarBuilderTest, TheFirstLegChoiceKeepsTheFeetAndLaterOnesSwapThoseOfAnotherShape) {
