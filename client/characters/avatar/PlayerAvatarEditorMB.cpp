@@ -639,9 +639,16 @@ void PlayerAvatarEditorMB::DestroyAllInstancesAndReleaseAllAssets() {
                 continue;
             }
             for (const auto& [builder, copy] : entry->instances) {
-                if (copy) {
-                    copy->Destroy();
+                if (!copy) {
+                    continue;
                 }
+                // A tail's bones, with its skin, hang from the rig rather than below the copy.
+                for (const auto& [tail, root] : builder->m_hungTails) {
+                    if (tail == copy && root) {
+                        root->Owner()->Destroy();
+                    }
+                }
+                copy->Destroy();
             }
             entry->instances.clear();
             if (entry->partTemplate) {

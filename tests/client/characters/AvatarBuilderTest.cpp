@@ -251,6 +251,24 @@ TEST_F(AvatarBuilderTest, BackToHumanBeforeTheCatsPartsHaveLoadedKeepsThemOff) {
     EXPECT_EQ(Shown(builder, AvatarPartType::Head), "P_human_head");
 }
 
+TEST_F(AvatarBuilderTest, EmptyingTheCacheTakesEveryCopyOffEveryBuilder) {
+    const Handle<PlayerAvatarEditorMB> human = MakeBuilder();
+    const Handle<PlayerAvatarEditorMB> cat = MakeBuilder();
+    Dress(human, "one");
+    Dress(cat, "one");
+    cat->SetAnimalType(AnimalPreset::Cat);
+    Settle(cat);
+    ASSERT_EQ(Shown(cat, AvatarPartType::Tail), "P_cat_tail");
+    PlayerAvatarEditorMB::DestroyAllInstancesAndReleaseAllAssets();
+    RunFrames();
+    for (const Handle<PlayerAvatarEditorMB>& builder : {human, cat}) {
+        EXPECT_THAT(builder->FindAllInChildren<BoneSkin>(Inactive::Include), testing::IsEmpty());
+    }
+    EXPECT_TRUE(PlayerAvatarEditorMB::Cache().empty());
+    EXPECT_EQ(UsesOf("P_cat_tail"), 0);
+    EXPECT_EQ(UsesOf("P_human_head"), 0);
+}
+
 TEST_F(AvatarBuilderTest, TheFirstLegChoiceKeepsTheFeetAndLaterOnesSwapThoseOfAnotherShape) {
     const Handle<PlayerAvatarEditorMB> builder = MakeBuilder();
     const Ref<PlayerAvatar> avatar = MakeRef<PlayerAvatar>();
