@@ -463,13 +463,15 @@ void PlayerAvatarEditorMB::ApplyClothesSwatch(Ptr<const AvatarSwatch> swatch, bo
 
 bool PlayerAvatarEditorMB::UpdateSkinning(const Transform& object) {
     if (const Handle<BoneSkin> skin = object.Owner()->Find<BoneSkin>()) {
-        std::optional<std::vector<Handle<Transform>>> bones = MatchBones(skin->Bones(), "bone");
+        std::optional<std::vector<Handle<Transform>>> bones =
+            MatchBones(skin->Bones(), "Unable to map bone \"{0}\" to target rig, canceling.");
         if (!bones) {
             return false;
         }
         skin->SetBones(std::move(*bones));
         if (skin->RootBone()) {
-            const std::optional<std::vector<Handle<Transform>>> root = MatchBones({skin->RootBone()}, "root bone");
+            const std::optional<std::vector<Handle<Transform>>> root =
+                MatchBones({skin->RootBone()}, "Unable to map root bone \"{0}\" to target rig, canceling.");
             if (!root) {
                 return false;
             }
@@ -484,14 +486,14 @@ bool PlayerAvatarEditorMB::UpdateSkinning(const Transform& object) {
 }
 
 std::optional<std::vector<Handle<Transform>>> PlayerAvatarEditorMB::MatchBones(
-    const std::vector<Handle<Transform>>& bones, std::string_view what) const {
+    const std::vector<Handle<Transform>>& bones, std::string_view unmatched) const {
     std::vector<Handle<Transform>> matched;
     matched.reserve(bones.size());
     for (const Handle<Transform>& bone : bones) {
         const std::string name = bone ? bone->Owner()->Name() : std::string();
         Handle<Transform> found = FindRigBone(name);
         if (!found) {
-            Log::Info(Format("Unable to map {0} \"{1}\" to target rig, canceling.", what, name));
+            Log::Info(Format(unmatched, name));
             return std::nullopt;
         }
         matched.push_back(std::move(found));

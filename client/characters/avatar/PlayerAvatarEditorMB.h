@@ -110,8 +110,9 @@ private:
     /// Those of the copy, with those of its tail's bones.
     std::vector<Handle<MeshRenderer>> RenderersOf(const Handle<SceneObject>& copy) const;
     void SetShown(const Handle<SceneObject>& copy, bool shown);
+    /// None, with the line `unmatched` about the first bone that the rig lacks, if there is one.
     std::optional<std::vector<Handle<Transform>>> MatchBones(const std::vector<Handle<Transform>>& bones,
-                                                             std::string_view what) const;
+                                                             std::string_view unmatched) const;
     Handle<Transform> FindRigBone(std::string_view name) const;
     /// Makes the requests for that type before it stale.
     int NewRequest(AvatarPartType type);
