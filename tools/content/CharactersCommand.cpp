@@ -99,7 +99,12 @@ std::vector<Sitter> EveryPart() {
                 part->applicableAnimalPresets.empty() ? AnimalPreset::Human : part->applicableAnimalPresets.front();
             sitters.push_back({part->Name, [part, animal](const Handle<SceneObject>& sitter) {
                                    const Handle<PlayerAvatarEditorMB> builder = sitter->Require<PlayerAvatarEditorMB>();
-                                   builder->Initialize(PlainFigure(animal));
+                                   const Ref<PlayerAvatar> figure = PlainFigure(animal);
+                                   // Every top reaches down over the legs, which would hide them.
+                                   if (part->partType == AvatarPartType::Legs) {
+                                       figure->chosenParts.erase(AvatarPartType::Torso);
+                                   }
+                                   builder->Initialize(figure);
                                    const Ptr<const AvatarSwatch> swatch =
                                        IsHair(part->partType) ? builder->m_avatarState->hairSwatch->baseSwatch
                                                               : ColourOf(*part);

@@ -142,7 +142,7 @@ void PlayerAvatarEditorMB::ApplyAvatarPart(Ptr<const AvatarPart> avatarPart, Ptr
 Routine PlayerAvatarEditorMB::ApplyAvatarPartInternal(Handle<PlayerAvatarEditorMB> self,
                                                       Ptr<const AvatarPart> avatarPart, Ptr<const AvatarSwatch> swatch,
                                                       bool updateEditorState, int ticket) {
-    PartCache& cache = *s_instantiatedTemplateDict;
+    PartCache& cache = *m_instantiatedTemplateDict;
     OrderedMap<int, Ref<InstantiatedAvatarTemplate>>& ofType = cache[avatarPart->partType];
     Ref<InstantiatedAvatarTemplate> entry = ofType.GetOr(avatarPart->Id);
     if (entry && entry->loadState == LoadState::Unloaded) {
@@ -168,6 +168,7 @@ Routine PlayerAvatarEditorMB::ApplyAvatarPartInternal(Handle<PlayerAvatarEditorM
     if (!self || entry->loadState != LoadState::Loaded || !self->IsLatest(avatarPart->partType, ticket)) {
         co_return;
     }
+    self->m_latest.erase(avatarPart->partType);
     self->ShowPart(*entry, swatch, updateEditorState);
 }
 
@@ -211,7 +212,7 @@ void PlayerAvatarEditorMB::ShowPart(InstantiatedAvatarTemplate& entry, Ptr<const
     } else if (copy && part.partType == AvatarPartType::Tail) {
         InternalTailInstantiate(copy);
     }
-    for (const Ref<InstantiatedAvatarTemplate>& other : s_instantiatedTemplateDict->At(part.partType).Values()) {
+    for (const Ref<InstantiatedAvatarTemplate>& other : m_instantiatedTemplateDict->At(part.partType).Values()) {
         const Handle<SceneObject> shown = other->InstanceOf(*this);
         if (shown && shown->IsActiveSelf()) {
             SetShown(shown, false);
@@ -253,7 +254,7 @@ void PlayerAvatarEditorMB::ShowPart(InstantiatedAvatarTemplate& entry, Ptr<const
 
 Handle<SceneObject> PlayerAvatarEditorMB::MakeCopy(InstantiatedAvatarTemplate& entry) {
     const Handle<SceneObject> copy = Clone(entry.partTemplate->Original(), GetTransform());
-    copy->SetName(entry.partTemplate->Key());
+    copy->SetName(entry.partTemplate->Original()->Name());
     if (const Handle<AvatarPartModel> model = copy->Find<AvatarPartModel>()) {
         model->Made();
     }
@@ -277,6 +278,8 @@ void PlayerAvatarEditorMB::ApplyHairStyle(Ptr<const AvatarHairStyle> hairStyle, 
         m_avatarState->hairSwatch = SwatchSetup{.baseSwatch = swatch};
     }
     if (!hairStyle) {
+        // Without a style the figure shows no hair.
+        InternalApplyHairStyle(std::nullopt, swatch);
         return;
     }
     InternalApplyHairStyle(
@@ -307,11 +310,12 @@ void PlayerAvatarEditorMB::SetAnimalType(AnimalPreset animalType) {
     PlayerAvatar& avatar = *m_avatarState;
     if (animalType == AnimalPreset::Human) {
         for (const AvatarPartType type : {AvatarPartType::Ears, AvatarPartType::Tail}) {
-            if (!avatar.chosenParts.contains(type) || !s_instantiatedTemplateDict->contains(type)) {
+            // Ears or a tail still loading for the figure before stay off too.
+            NewRequest(type);
+            if (!avatar.chosenParts.contains(type) || !m_instantiatedTemplateDict->contains(type)) {
                 continue;
             }
-            NewRequest(type);
-            for (const Ref<InstantiatedAvatarTemplate>& entry : s_instantiatedTemplateDict->At(type).Values()) {
+            for (const Ref<InstantiatedAvatarTemplate>& entry : m_instantiatedTemplateDict->At(type).Values()) {
                 if (const Handle<SceneObject> copy = entry->InstanceOf(*this)) {
                     SetShown(copy, false);
                 }
@@ -323,9 +327,13 @@ void PlayerAvatarEditorMB::SetAnimalType(AnimalPreset animalType) {
                                       AvatarPartType::Ears, AvatarPartType::Tail}) {
         const Ptr<const ChosenAvatarPart> chosen = avatar.chosenParts.Find(type);
         if (chosen && chosen->avatarPart && FitsAnimal(*chosen->avatarPart, animalType)) {
+            // A part for the figure before may still be loading: the one kept is what shows.
+            if (IsLoading(type)) {
+                ApplyAvatarPart(chosen->avatarPart, BaseOf(chosen->chosenSwatch), false);
+            }
             continue;
         }
-        const BodyType bodyType = type == AvatarPartType::Head ? avatar.headType : BodyType::Undefined;
+        const BodyType bodyType = avatar.GetBodyTypeForPartType(type);
         const Ptr<const AvatarPart> replacement =
             FirstOrDefault(PartsOfType(type), [&](const Ptr<const AvatarPart>& part) {
                 return Contains(part->applicableAnimalPresets, animalType) &&
@@ -455,13 +463,15 @@ void PlayerAvatarEditorMB::ApplyClothesSwatch(Ptr<const AvatarSwatch> swatch, bo
 
 bool PlayerAvatarEditorMB::UpdateSkinning(const Transform& object) {
     if (const Handle<BoneSkin> skin = object.Owner()->Find<BoneSkin>()) {
-        std::optional<std::vector<Handle<Transform>>> bones = MatchBones(skin->Bones(), "bone");
+        std::optional<std::vector<Handle<Transform>>> bones =
+            MatchBones(skin->Bones(), "Unable to map bone \"{0}\" to target rig, canceling.");
         if (!bones) {
             return false;
         }
         skin->SetBones(std::move(*bones));
         if (skin->RootBone()) {
-            const std::optional<std::vector<Handle<Transform>>> root = MatchBones({skin->RootBone()}, "root bone");
+            const std::optional<std::vector<Handle<Transform>>> root =
+                MatchBones({skin->RootBone()}, "Unable to map root bone \"{0}\" to target rig, canceling.");
             if (!root) {
                 return false;
             }
@@ -476,14 +486,14 @@ bool PlayerAvatarEditorMB::UpdateSkinning(const Transform& object) {
 }
 
 std::optional<std::vector<Handle<Transform>>> PlayerAvatarEditorMB::MatchBones(
-    const std::vector<Handle<Transform>>& bones, std::string_view what) const {
+    const std::vector<Handle<Transform>>& bones, std::string_view unmatched) const {
     std::vector<Handle<Transform>> matched;
     matched.reserve(bones.size());
     for (const Handle<Transform>& bone : bones) {
         const std::string name = bone ? bone->Owner()->Name() : std::string();
         Handle<Transform> found = FindRigBone(name);
         if (!found) {
-            Log::Info(Format("Unable to map {0} \"{1}\" to target rig, canceling.", what, name));
+            Log::Info(Format(unmatched, name));
             return std::nullopt;
         }
         matched.push_back(std::move(found));
@@ -545,7 +555,7 @@ void PlayerAvatarEditorMB::SetShown(const Handle<SceneObject>& copy, bool shown)
 }
 
 Handle<SceneObject> PlayerAvatarEditorMB::ShownPart(AvatarPartType type) const {
-    const auto ofType = s_instantiatedTemplateDict->Find(type);
+    const auto ofType = m_instantiatedTemplateDict->Find(type);
     if (!ofType) {
         return nullptr;
     }
@@ -571,6 +581,10 @@ bool PlayerAvatarEditorMB::IsLatest(AvatarPartType type, int ticket) const {
     return m_latest.GetOr(type) == ticket;
 }
 
+bool PlayerAvatarEditorMB::IsLoading(AvatarPartType type) const {
+    return m_latest.contains(type);
+}
+
 void PlayerAvatarEditorMB::PerformAvatarCleanup() {
     if (std::exchange(m_cleanedUp, true)) {
         return;
@@ -591,14 +605,14 @@ void PlayerAvatarEditorMB::PerformAvatarCleanup() {
             }
         }
         for (const Ptr<const AvatarPart>& part : worn) {
-            const auto ofType = part ? s_instantiatedTemplateDict->Find(part->partType) : nullptr;
+            const auto ofType = part ? m_instantiatedTemplateDict->Find(part->partType) : nullptr;
             if (part && (!ofType || !ofType->contains(part->Id))) {
                 Log::Error("PlayerAvatarEditorMB: Tried to perform cleanup on avatar but failed");
             }
         }
     }
     // Every part that this builder tried on, not only those it wears, lets go of it.
-    for (const auto& ofType : s_instantiatedTemplateDict->Values()) {
+    for (const auto& ofType : m_instantiatedTemplateDict->Values()) {
         for (const Ref<InstantiatedAvatarTemplate>& entry : ofType.Values()) {
             const size_t before = entry->instances.size();
             std::erase_if(entry->instances, [this](const auto& instance) { return instance.first == this; });
@@ -613,7 +627,7 @@ void PlayerAvatarEditorMB::ReleaseEntry(const Ref<InstantiatedAvatarTemplate>& e
     if (entry->partTemplate) {
         Assets::Release(entry->partTemplate);
     }
-    const auto ofType = s_instantiatedTemplateDict->Find(entry->enginePart->partType);
+    const auto ofType = m_instantiatedTemplateDict->Find(entry->enginePart->partType);
     if (ofType && ofType->GetOr(entry->enginePart->Id) == entry) {
         ofType->erase(entry->enginePart->Id);
     }
@@ -621,15 +635,22 @@ void PlayerAvatarEditorMB::ReleaseEntry(const Ref<InstantiatedAvatarTemplate>& e
 }
 
 void PlayerAvatarEditorMB::DestroyAllInstancesAndReleaseAllAssets() {
-    for (const auto& ofType : s_instantiatedTemplateDict->Values()) {
+    for (const auto& ofType : m_instantiatedTemplateDict->Values()) {
         for (const Ref<InstantiatedAvatarTemplate>& entry : ofType.Values()) {
             if (entry->loadState == LoadState::Unloaded) {
                 continue;
             }
             for (const auto& [builder, copy] : entry->instances) {
-                if (copy) {
-                    copy->Destroy();
+                if (!copy) {
+                    continue;
                 }
+                // A tail's bones, with its skin, hang from the rig rather than below the copy.
+                for (const auto& [tail, root] : builder->m_hungTails) {
+                    if (tail == copy && root) {
+                        root->Owner()->Destroy();
+                    }
+                }
+                copy->Destroy();
             }
             entry->instances.clear();
             if (entry->partTemplate) {
@@ -638,7 +659,7 @@ void PlayerAvatarEditorMB::DestroyAllInstancesAndReleaseAllAssets() {
             entry->loadState = LoadState::Unloaded;
         }
     }
-    *s_instantiatedTemplateDict = {};
+    *m_instantiatedTemplateDict = {};
 }
 
 } // namespace Velmor

@@ -81,7 +81,7 @@ public:
     Handle<SceneObject> ShownPart(AvatarPartType type) const;
     /// While a part waits for its mesh.
     bool IsLoadingParts() const;
-    static const PartCache& Cache() { return *s_instantiatedTemplateDict; }
+    static const PartCache& Cache() { return *m_instantiatedTemplateDict; }
 
     /// Dresses the builder from a copy of the saved avatar as it starts.
     bool m_initializeUsingSaveFile = true;
@@ -110,22 +110,25 @@ private:
     /// Those of the copy, with those of its tail's bones.
     std::vector<Handle<MeshRenderer>> RenderersOf(const Handle<SceneObject>& copy) const;
     void SetShown(const Handle<SceneObject>& copy, bool shown);
+    /// None, with the line `unmatched` about the first bone that the rig lacks, if there is one.
     std::optional<std::vector<Handle<Transform>>> MatchBones(const std::vector<Handle<Transform>>& bones,
-                                                             std::string_view what) const;
+                                                             std::string_view unmatched) const;
     Handle<Transform> FindRigBone(std::string_view name) const;
     /// Makes the requests for that type before it stale.
     int NewRequest(AvatarPartType type);
     bool IsLatest(AvatarPartType type, int ticket) const;
+    /// While a request for that type is still to be shown.
+    bool IsLoading(AvatarPartType type) const;
     void SetBodyShape(AvatarPartType partType, BodyType type);
     /// Gives the mesh back and takes the entry out of the cache.
     static void ReleaseEntry(const Ref<InstantiatedAvatarTemplate>& entry);
 
-    static inline PerRun<PartCache> s_instantiatedTemplateDict;
+    static inline PerRun<PartCache> m_instantiatedTemplateDict;
 
     /// The tail's bones, which hang from the tail attachment rather than below their copy.
     std::vector<std::pair<Handle<SceneObject>, Handle<Transform>>> m_hungTails;
     std::vector<RoutineHandle> m_loads;
-    /// The latest request for each part type, so that a slower, earlier load does not win.
+    /// The latest request for each part type that has not been shown yet, so that a slower, earlier load does not win.
     OrderedMap<AvatarPartType, int> m_latest;
     int m_tickets = 0;
     bool m_cleanedUp = false;

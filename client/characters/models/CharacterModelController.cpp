@@ -15,17 +15,25 @@ void CharacterModelController::Describe(Type<CharacterModelController>& type) {
     type.Base<ModelController>()
         .OptionalField("m_realAnimatorController", &CharacterModelController::m_realAnimatorController)
         .OptionalField("m_cutsceneAnimatorController", &CharacterModelController::m_cutsceneAnimatorController)
-        .OptionalField("m_tailAnimator", &CharacterModelController::m_tailAnimator);
+        .OptionalField("m_tailAnimator", &CharacterModelController::m_tailAnimator)
+        .OptionalField("m_neckJoint", &CharacterModelController::m_neckJoint)
+        .Field("m_neckLookAtSpeed", &CharacterModelController::m_neckLookAtSpeed)
+        .Field("m_turnToSpeed", &CharacterModelController::m_turnToSpeed);
 }
 
 void CharacterModelController::OnWake() {
-    m_rig = Require<Rig>();
+    const Handle<Rig> rig = Require<Rig>();
     if (!m_animator) {
-        m_animator = m_rig->GetAnimator();
+        m_animator = rig->GetAnimator();
     }
-    m_neckJoint = m_rig->NeckJoint();
-    if (!m_tailAnimator && m_rig->TailAttachment()) {
-        m_tailAnimator = m_rig->TailAttachment()->Owner()->Find<TailMotion>();
+    if (!m_neckJoint) {
+        m_neckJoint = rig->NeckJoint();
+    }
+    if (m_neckJoint) {
+        m_orgNeckRotation = m_neckJoint->LocalRotation();
+    }
+    if (!m_tailAnimator && rig->TailAttachment()) {
+        m_tailAnimator = rig->TailAttachment()->Owner()->Find<TailMotion>();
     }
 }
 
@@ -50,7 +58,6 @@ void CharacterModelController::UpdateLookAtPosition(Vector3 lookAtPosition, std:
         return;
     }
     m_turnToRotation = LookRotation(glm::normalize(direction));
-    m_rig->SetFacing(m_turnToRotation);
 }
 
 void CharacterModelController::SetNeckLookAt(Handle<Transform> targetTransform) {
@@ -58,7 +65,11 @@ void CharacterModelController::SetNeckLookAt(Handle<Transform> targetTransform) 
         Log::Warning(Format("NeckJoint is NULL. Character: {0}", Owner()->Name()));
         return;
     }
-    m_rig->SetNeckTarget(std::move(targetTransform));
+    m_neckLookAtTransform = std::move(targetTransform);
+    m_lastNeckRotation = m_neckJoint->Rotation();
+    if (!m_neckLookAtTransform) {
+        m_neckJoint->SetLocalRotation(m_orgNeckRotation);
+    }
 }
 
 void CharacterModelController::Update() {
@@ -70,6 +81,22 @@ void CharacterModelController::Update() {
         UpdateLookAtPosition(position, m_lastPos);
     }
     m_lastPos = position;
+}
+
+void CharacterModelController::LateUpdate() {
+    // The body first, so that the neck ends the frame turned as the look-at left it.
+    if (m_turnToRotation) {
+        const Ptr<Transform> transform = GetTransform();
+        transform->SetRotation(Slerp(transform->Rotation(), *m_turnToRotation, m_turnToSpeed));
+    }
+    if (m_neckLookAtTransform && m_neckJoint) {
+        const Vector3 toTarget = m_neckLookAtTransform->Position() - m_neckJoint->Position();
+        // A target at the neck itself gives no way to look: the neck stays as it was turned.
+        if (glm::dot(toTarget, toTarget) > 1e-8f) {
+            m_lastNeckRotation = Slerp(m_lastNeckRotation, LookRotation(glm::normalize(toTarget)), m_neckLookAtSpeed);
+        }
+        m_neckJoint->SetRotation(m_lastNeckRotation);
+    }
 }
 
 } // namespace Velmor

@@ -8,12 +8,11 @@
 namespace Velmor {
 
 class AnimatorController;
-class Rig;
 class TailMotion;
 
 /// Sits on every animated character of the game, customers and neighbours alike, and is what the shop, the cutscenes
 /// and the character screens move them by: it walks them, turns them to face a point or the way they go, and has the
-/// neck follow something. The turning happens on the rig, after the pose, a share of the remaining turn each frame.
+/// neck follow something. The turning happens after the pose, a share of the remaining turn each frame.
 class CharacterModelController : public ModelController {
 public:
     static void Describe(Type<CharacterModelController>& type);
@@ -34,18 +33,27 @@ public:
     Handle<AnimatorController> m_cutsceneAnimatorController;
     /// Cutscenes switch it off. That of the rig's tail attachment unless the template names another.
     Handle<TailMotion> m_tailAnimator;
-    /// The rig's neck, which the look-at turns; none on a rig without one.
+    /// The rig's neck, which the look-at turns, unless the template names another; none on a rig without one.
     Handle<Transform> m_neckJoint;
+    /// Shares of the remaining turn done in each frame.
+    float m_neckLookAtSpeed = 0.7f;
+    float m_turnToSpeed = 0.2f;
 
 private:
     void OnWake() override;
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
 
-    Handle<Rig> m_rig;
     bool m_isWalking = false;
     /// Where the model stood in the frame before, while it walked. Kept when it stops.
     std::optional<Vector3> m_lastPos;
+    Handle<Transform> m_neckLookAtTransform;
+    /// Where the look-at left the neck in the frame before; the next frame blends on from there, not from the pose.
+    Quaternion m_lastNeckRotation;
+    /// How the neck lay on its parent when the model woke. Kept on the parent rather than in the world, so that a
+    /// model that has turned since gets its head back straight.
+    Quaternion m_orgNeckRotation;
     std::optional<Quaternion> m_turnToRotation;
 };
 

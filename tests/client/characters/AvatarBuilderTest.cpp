@@ -175,6 +175,16 @@ TEST_F(AvatarBuilderTest, TheLastChoiceOfATypeWinsWhateverLoadsFirst) {
     RunFrames(3);
     EXPECT_EQ(Shown(builder, AvatarPartType::Torso), "P_torso_tunic");
     EXPECT_EQ(Worn(*builder->m_avatarState, AvatarPartType::Torso), "tunic");
+
+    // The part shown already stays, and the record changes only when asked to.
+    builder->ApplyAvatarPart(Part("shirt"), Swatch("blue"), true);
+    Settle(builder);
+    builder->ApplyAvatarPart(Part("shirt"), nullptr, false);
+    EXPECT_EQ(Shown(builder, AvatarPartType::Torso), "P_torso_shirt");
+    EXPECT_EQ(builder->m_avatarState->chosenParts.At(AvatarPartType::Torso).chosenSwatch->baseSwatch->Name, "blue");
+    builder->ApplyAvatarPart(Part("shirt"), nullptr, true);
+    EXPECT_EQ(Shown(builder, AvatarPartType::Torso), "P_torso_shirt");
+    EXPECT_EQ(builder->m_avatarState->chosenParts.At(AvatarPartType::Torso).chosenSwatch->baseSwatch->Name, "blue");
 }
 
 TEST_F(AvatarBuilderTest, HumanToCatAndBack) {
@@ -224,6 +234,39 @@ TEST_F(AvatarBuilderTest, HumanToCatAndBack) {
     EXPECT_EQ(Shown(builder, Tail), "P_cat_tail");
     EXPECT_TRUE(hung->Owner()->IsActiveInHierarchy());
     EXPECT_EQ(builder->FindAllInChildren<AvatarPartModel>(Inactive::Include).size(), 10U);
+}
+
+TEST_F(AvatarBuilderTest, BackToHumanBeforeTheCatsPartsHaveLoadedKeepsThemOff) {
+    const Handle<PlayerAvatarEditorMB> builder = MakeBuilder();
+    Dress(builder, "one");
+    builder->SetAnimalType(AnimalPreset::Cat);
+    ASSERT_TRUE(builder->IsLoadingParts());
+    builder->SetAnimalType(AnimalPreset::Human);
+    Settle(builder);
+    const PlayerAvatar& avatar = *builder->m_avatarState;
+    for (const AvatarPartType type : {AvatarPartType::Ears, AvatarPartType::Tail}) {
+        EXPECT_FALSE(avatar.chosenParts.contains(type)) << EnumName(type);
+        EXPECT_EQ(Shown(builder, type), "") << EnumName(type);
+    }
+    EXPECT_EQ(Shown(builder, AvatarPartType::Head), "P_human_head");
+}
+
+TEST_F(AvatarBuilderTest, EmptyingTheCacheTakesEveryCopyOffEveryBuilder) {
+    const Handle<PlayerAvatarEditorMB> human = MakeBuilder();
+    const Handle<PlayerAvatarEditorMB> cat = MakeBuilder();
+    Dress(human, "one");
+    Dress(cat, "one");
+    cat->SetAnimalType(AnimalPreset::Cat);
+    Settle(cat);
+    ASSERT_EQ(Shown(cat, AvatarPartType::Tail), "P_cat_tail");
+    PlayerAvatarEditorMB::DestroyAllInstancesAndReleaseAllAssets();
+    RunFrames();
+    for (const Handle<PlayerAvatarEditorMB>& builder : {human, cat}) {
+        EXPECT_THAT(builder->FindAllInChildren<BoneSkin>(Inactive::Include), testing::IsEmpty());
+    }
+    EXPECT_TRUE(PlayerAvatarEditorMB::Cache().empty());
+    EXPECT_EQ(UsesOf("P_cat_tail"), 0);
+    EXPECT_EQ(UsesOf("P_human_head"), 0);
 }
 
 TEST_F(AvatarBuilderTest, TheFirstLegChoiceKeepsTheFeetAndLaterOnesSwapThoseOfAnotherShape) {
@@ -312,6 +355,16 @@ TEST_F(AvatarBuilderTest, APartWithoutAMeshTakesOffTheOneOfItsType) {
     builder->Owner()->Destroy();
     RunFrames();
     EXPECT_THAT(complaints, testing::IsEmpty());
+}
+
+TEST_F(AvatarBuilderTest, NoHairStyleTakesTheHairOff) {
+    const Handle<PlayerAvatarEditorMB> builder = MakeBuilder();
+    Dress(builder, "one");
+    ASSERT_EQ(Shown(builder, AvatarPartType::MainHair), "P_human_hair_short");
+    builder->ApplyHairStyle(nullptr, nullptr, true);
+    EXPECT_EQ(Shown(builder, AvatarPartType::MainHair), "");
+    EXPECT_FALSE(builder->m_avatarState->hair);
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
 }
 
 TEST(PlayerAvatarIdleStateBehaviour, AnIdleActionRepeatsOnlyAfterSixDrawsOfIt) {

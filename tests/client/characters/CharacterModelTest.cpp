@@ -51,20 +51,33 @@ TEST_F(CharacterModelTest, APointAboveOrBelowTurnsTheModelOnlyAboutTheUpright) {
 }
 
 TEST_F(CharacterModelTest, TheNeckFollowsItsTargetAndWithoutANeckTheModelSaysSo) {
+    const Ptr<Transform> neck = model->m_neckJoint;
+    const Quaternion atWake = neck->LocalRotation();
     const Handle<SceneObject> target = Make(R"(<Object position="3,0.5,0"/>)");
     model->SetNeckLookAt(target->GetTransform());
     RunFrames(30);
-    const Ptr<Transform> neck = model->m_neckJoint;
     EXPECT_GT(neck->Forward().x, 0.9f);
+    // Let go after the body has turned: the head comes back straight on the body at once, not as it lay in the world.
+    model->UpdateLookAtPosition({-3, 0, 0});
+    RunFrames(60);
     model->SetNeckLookAt(nullptr);
-    RunFrames();
-    EXPECT_LT(neck->Forward().x, 0.2f);
+    EXPECT_NEAR(std::abs(glm::dot(neck->LocalRotation(), atWake)), 1, 1e-5f);
+    EXPECT_GT(glm::dot(neck->Forward(), model->GetTransform()->Forward()), 0.9f);
 
     const Handle<CharacterModelController> headless =
         Make(R"(<CharacterRig component="CharacterModelController"/>)")->Require<CharacterModelController>();
     headless->m_neckJoint = nullptr;
-    headless->SetNeckLookAt(target->GetTransform());
-    EXPECT_THAT(complaints, testing::Contains(testing::StartsWith("NeckJoint is NULL. Character: ")));
+    for (int call = 0; call < 2; ++call) {
+        headless->SetNeckLookAt(target->GetTransform());
+    }
+    EXPECT_EQ(
+        std::ranges::count_if(
+            complaints, [](const std::string& line) { return line.starts_with("NeckJoint is NULL. Character: "); }),
+        2);
+    // It still turns as a whole.
+    headless->UpdateLookAtPosition(headless->GetTransform()->Position() + Vector3(3, 0, 0));
+    RunFrames(60);
+    EXPECT_GT(headless->GetTransform()->Forward().x, 0.99f);
 }
 
 } // namespace
