@@ -19,8 +19,8 @@ void Rig::Describe(Type<Rig>& type) {
         .Field("turnBlend", &Rig::m_turnBlend);
 }
 
-Handle<Transform> Rig::FindBone(std::string_view name) const {
-    for (const Handle<Transform>& bone : m_bones) {
+Handle<Transform> Rig::FindBone(const std::vector<Handle<Transform>>& bones, std::string_view name) {
+    for (const Handle<Transform>& bone : bones) {
         if (!bone) {
             continue;
         }

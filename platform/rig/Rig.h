@@ -26,7 +26,9 @@ public:
 
     const std::vector<Handle<Transform>>& Bones() const { return m_bones; }
     /// The first bone whose name is `name`, or is `name` without a trailing "_". None if there is no such bone.
-    Handle<Transform> FindBone(std::string_view name) const;
+    Handle<Transform> FindBone(std::string_view name) const { return FindBone(m_bones, name); }
+    /// The same search in a list of bones of one's own.
+    static Handle<Transform> FindBone(const std::vector<Handle<Transform>>& bones, std::string_view name);
     const Handle<Transform>& TailAttachment() const { return m_tailAttachment; }
     const Handle<Transform>& NeckJoint() const { return m_neckJoint; }
     const Handle<Animator>& GetAnimator() const { return m_animator; }

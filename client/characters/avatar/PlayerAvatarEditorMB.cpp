@@ -502,16 +502,7 @@ std::optional<std::vector<Handle<Transform>>> PlayerAvatarEditorMB::MatchBones(
 }
 
 Handle<Transform> PlayerAvatarEditorMB::FindRigBone(std::string_view name) const {
-    for (const Handle<Transform>& bone : m_rigBones) {
-        if (!bone) {
-            continue;
-        }
-        const std::string& own = bone->Owner()->Name();
-        if (own == name || (name.size() == own.size() + 1 && name.starts_with(own) && name.back() == '_')) {
-            return bone;
-        }
-    }
-    return nullptr;
+    return Rig::FindBone(m_rigBones, name);
 }
 
 void PlayerAvatarEditorMB::InternalTailInstantiate(const Handle<SceneObject>& copy) {
