@@ -77,6 +77,8 @@ void CharacterMenuQuestDisplay::Setup(Ref<UnlockedTrustCharacter> trustCharacter
         m_storyChainButton->SetInteractable(canStart);
         ContentLoader::SetSprite(m_nextLevelShield, m_questLevelShield);
     }
+    // Only the shop begins a story; where it does not listen, there is no button to begin one.
+    m_storyChainButton->Owner()->SetActive(questLevel != character.trustLevel || OnNewStoryChain->HasHandlers());
     const std::vector<TrustLevelDependency>& dependencies = m_requirement->levelDependencies;
     for (size_t i = 0; i < dependencies.size(); ++i) {
         if (i == m_instantiatedDependencies.size()) {

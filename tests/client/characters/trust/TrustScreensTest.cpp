@@ -184,10 +184,19 @@ TEST_F(TrustScreensTest, AChipIsGreyUntilTheOtherNeighbourHasTheLevel) {
 
 TEST_F(TrustScreensTest, TheCurrentStoryIsAnnouncedAndAFinishedOneIsPlayedAgain) {
     Meet("Clip", 2, 50);
+    // Until the shop listens, there is nothing to begin a story with.
+    const Handle<CharacterMenu> unheard = OpenMenu("Clip");
+    EXPECT_FALSE(Rows(*unheard)[1]->StoryChainButton()->Owner()->IsActiveSelf());
+    EXPECT_TRUE(Rows(*unheard)[0]->StoryChainButton()->Owner()->IsActiveSelf());
+    unheard->Hide();
+    RunSeconds(1);
+
     Ptr<const TrustCharacterData> announced;
-    const Handle<CharacterMenu> menu = OpenMenu("Clip");
     CharacterMenuQuestDisplay::OnNewStoryChain->Add(
-        menu.Get(), [&](Ptr<const TrustCharacterData> character) { announced = character; });
+        World::Find<TrustCharacterListButton>().Get(),
+        [&](Ptr<const TrustCharacterData> character) { announced = character; });
+    const Handle<CharacterMenu> menu = OpenMenu("Clip");
+    EXPECT_TRUE(Rows(*menu)[1]->StoryChainButton()->Owner()->IsActiveSelf());
     const auto rows = Rows(*menu);
     ASSERT_EQ(rows.size(), 2);
     rows[1]->StoryChainButtonPressed();
