@@ -1,5 +1,8 @@
+#include "client/characters/trust/TrustOrderProgressDisplay.h"
 #include "client/characters/trust/TrustOrderReminderButton.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
+#include "client/ui/effects/FlyingRewardManager.h"
+#include "client/ui/hud/MainUIHelper.h"
 #include "client/ui/text/GeneralLocalizations.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
@@ -12,6 +15,7 @@
 #include "engine/state/trust/TrustOrders.h"
 #include "engine/state/trust/UnlockedTrustCharacter.h"
 #include "platform/assets/Assets.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/support/client/GameTest.h"
 #include "tests/support/server/LoopbackServer.h"
@@ -102,6 +106,41 @@ TEST_F(TrustOrderReminderTest, AnOrderWithADeliveryOrTheTutorialsStaysShown) {
     RunSeconds(2);
     EXPECT_FALSE(button->WaitingForServer());
     EXPECT_EQ(Customers().currentTrustOrder, order);
+}
+
+TEST_F(TrustOrderReminderTest, DeliveriesFlyTokensFromTheirMarkersButAFirstFillingDoesNot) {
+    const Ref<ActiveTrustOrder> order = RanOutOrder();
+    order->subOrders.push_back(MakeRef<ActiveSubTrustOrder>());
+    order->subOrders[0]->orderComplete = true;
+    Await(Assets::InstantiateAsync("TrustOrderProgress", World::Find<MainUIHelper>()->GetTransform()));
+    const Handle<TrustOrderProgressDisplay> progress = World::Find<TrustOrderProgressDisplay>();
+    ASSERT_TRUE(progress);
+    const auto markersShown = [&] {
+        std::string shown;
+        for (const char* name : {"Marker1", "Marker2", "Marker3"}) {
+            shown +=
+                progress->GetTransform()->FindChild(std::string("Bar/") + name)->Owner()->IsActiveSelf() ? "1" : "0";
+        }
+        return shown;
+    };
+    const auto amount = [&] { return progress->GetTransform()->FindChild("Amount")->Owner()->Find<Label>()->Text(); };
+
+    progress->UpdateElements(order, true);
+    EXPECT_EQ(FlyingRewardManager::Instance()->IconsInFlight(), 0);
+    EXPECT_EQ(markersShown(), "011");
+    EXPECT_EQ(amount(), "x2");
+
+    order->subOrders[1]->orderComplete = true;
+    order->subOrders[2]->orderComplete = true;
+    progress->UpdateElements(order, false);
+    RunFrames(2);
+    EXPECT_GT(FlyingRewardManager::Instance()->IconsInFlight(), 0);
+    EXPECT_EQ(markersShown(), "000");
+    EXPECT_EQ(amount(), "x2");
+    RunSeconds(4);
+    EXPECT_EQ(FlyingRewardManager::Instance()->IconsInFlight(), 0);
+    EXPECT_EQ(amount(), "x10");
+    EXPECT_FLOAT_EQ(progress->GetTransform()->FindChild("Bar/Fill")->Owner()->Find<Image>()->FillAmount(), 1);
 }
 
 } // namespace
