@@ -72,6 +72,8 @@ constexpr const char* GreeterId = "kettlewick-greeter";
 constexpr const char* GreeterName = "Marigold at the Post Office";
 constexpr const char* WelcomeText =
     "Welcome, neighbour! This is where the island talks. Say hello, ask for a hand, and mind the kettle: it whistles.";
+constexpr const char* GroupWelcomeText =
+    "Welcome, neighbour! Only your alliance reads what is said here. Plan the town, swap spare goods, share the tea.";
 constexpr size_t LongestPost = 1000;
 constexpr size_t LongestName = 64;
 /// More posts than this within the window are flooding.
@@ -525,7 +527,7 @@ private:
             return;
         }
         m_store.greetedFeeds.push_back(feed.ToString());
-        Add(feed, WelcomeText, GreeterId);
+        Add(feed, feed.kind == CommunityFeedKind::Group ? GroupWelcomeText : WelcomeText, GreeterId);
         Store();
     }
 

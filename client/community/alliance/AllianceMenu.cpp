@@ -3,7 +3,6 @@
 #include "client/characters/PlayerSettings.h"
 #include "client/community/alliance/AlliancePopups.h"
 #include "client/community/alliance/SearchAlliancePopup.h"
-#include "client/ui/text/CatalogueText.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/save/AllianceSaveData.h"
@@ -16,8 +15,6 @@ namespace Velmor {
 namespace {
 
 constexpr int64_t AdminBonus = 2'147'483'647;
-
-const CatalogueText<int> MemberTokens{"Alliance", "alliance_memberTokens"};
 
 } // namespace
 
@@ -53,13 +50,18 @@ void AllianceMemberDisplay::Describe(Type<AllianceMemberDisplay>& type) {
         .Operation("ButtonKickMember", &AllianceMemberDisplay::ButtonKickMember);
 }
 
+void AllianceMemberDisplay::OnWake() {
+    MenuItemDisplay::OnWake();
+    m_totalInvestmentCompositeString = m_memberTotalInvestment->Text();
+}
+
 void AllianceMemberDisplay::SetItemInternal(const Ref<AllianceMember>& member) {
     const Ref<Alliance>& alliance = AllianceSaveData::Instance().alliance;
     const Ref<AllianceMember> own = alliance ? OwnMember(*alliance) : nullptr;
     m_adminImg->Owner()->SetActive(member->accessControll == AllianceMemberStatus::ADMIN);
     m_kickImg->SetActive(own && own->accessControll == AllianceMemberStatus::ADMIN && own != member);
     m_memberName->SetText(member->playerName);
-    m_memberTotalInvestment->SetText(MemberTokens(TotalBuildingTokens(*member)));
+    m_memberTotalInvestment->SetText(Format(m_totalInvestmentCompositeString, TotalBuildingTokens(*member)));
 }
 
 void AllianceMemberDisplay::ButtonKickMember() {

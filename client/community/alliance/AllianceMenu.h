@@ -33,10 +33,13 @@ public:
     Handle<AllianceMenu> m_allianceMenu;
 
 private:
+    void OnWake() override;
     void SetItemInternal(const Ref<AllianceMember>& member) override;
 
     Handle<Label> m_memberName;
     Handle<Label> m_memberTotalInvestment;
+    /// The label's own text, with {0} for the tokens.
+    std::string m_totalInvestmentCompositeString;
     Handle<Image> m_adminImg;
     Handle<SceneObject> m_kickImg;
 };

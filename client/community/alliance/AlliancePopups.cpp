@@ -113,7 +113,7 @@ void AllianceNamePopup::Show() {
 }
 
 void AllianceNamePopup::OnInputFieldChanged(const std::string& text) {
-    m_confirmNameButton->SetInteractable(text != CurrentAlliance().Name && HasNonSpace(text));
+    m_confirmNameButton->SetInteractable(text != AllianceDisplayName(CurrentAlliance()) && HasNonSpace(text));
 }
 
 void AllianceNamePopup::ConfirmButtonPressed() {

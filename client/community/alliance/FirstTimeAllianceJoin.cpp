@@ -1,5 +1,6 @@
 #include "client/community/alliance/FirstTimeAllianceJoin.h"
 
+#include "client/characters/cutscenes/CutsceneManager.h"
 #include "client/community/alliance/AllianceMenu.h"
 #include "client/community/alliance/AlliancePopups.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
@@ -40,6 +41,7 @@ void FirstTimeAllianceJoinListener::OnStart() {
     }
     const Ptr<const MissionDescription> blocking = Cast<MissionDescription>(m_allianceBlockingMission->GetBaseData());
     if (MissionSaveData::Instance().MissionContainer->IsMissionCompleted(blocking)) {
+        PlayJoinCutscene();
         ShowFirstTimeJoin();
     } else {
         MissionContainer::OnMissionCompleted.Add(this, &FirstTimeAllianceJoinListener::OnMissionCompleted);
@@ -55,7 +57,16 @@ void FirstTimeAllianceJoinListener::OnMissionCompleted(Ptr<const MissionDescript
         return;
     }
     MissionContainer::OnMissionCompleted.Remove(this, &FirstTimeAllianceJoinListener::OnMissionCompleted);
+    PlayJoinCutscene();
     ShowFirstTimeJoin();
+}
+
+void FirstTimeAllianceJoinListener::PlayJoinCutscene() const {
+    if (!m_joinAllianceCutscene.IsValid()) {
+        return;
+    }
+    WindowManager::QueueAction([cutscene = m_joinAllianceCutscene] { CutsceneManager::PlayCutscene(cutscene); },
+                               SimpleName(typeid(CutsceneManager)), QueueInfo::GetPriority<CutsceneManager>(), false);
 }
 
 void FirstTimeAllianceJoinListener::ShowFirstTimeJoin() {

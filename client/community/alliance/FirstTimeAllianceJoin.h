@@ -19,6 +19,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnMissionCompleted(Ptr<const MissionDescription> mission);
+    /// Queued before the join window and above it, so that it plays first.
+    void PlayJoinCutscene() const;
     /// Queues the join window, which comes once the player has closed everything else.
     static void ShowFirstTimeJoin();
 

@@ -45,7 +45,8 @@ void JoinAllianceDisplay::SetItemInternal(const Ref<Alliance>& alliance) {
     const bool full = alliance->currentMembers >= alliance->maxMembers;
     const bool ownMultiplayer = alliance->MultiplayerAlliance() && alliance->Id == CurrentAlliance().Id;
     m_button->Owner()->SetActive(!full && !ownMultiplayer);
-    m_allianceName->SetText(AllianceDisplayName(*alliance));
+    // Only the player's own alliance goes by the player's name before it has one of its own.
+    m_allianceName->SetText(alliance->Id == CurrentAlliance().Id ? AllianceDisplayName(*alliance) : alliance->Name);
     m_allianceSizeText->SetText(Format("{0}/{1}", alliance->currentMembers, alliance->maxMembers));
 }
 

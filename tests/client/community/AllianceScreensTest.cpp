@@ -98,6 +98,43 @@ TEST_F(AllianceScreensTest, TheSearchTakesOneToTwentyCharactersThatAreNotAllSpac
     }
 }
 
+TEST_F(AllianceScreensTest, TheRenameStartsDisabledOnTheNameShownEvenBeforeTheAllianceHasOne) {
+    ASSERT_EQ(Current().Name, "");
+    WindowManager::Show<AllianceMenu>();
+    RunUntil([] { return WindowManager::GetExistingWindow<AllianceMenu>(true) && !WindowManager::IsLoadingWindow(); });
+    const Handle<AllianceNamePopup> popup = Named("NamePopup")->Require<AllianceNamePopup>();
+    const Handle<Button> confirm = Named("ConfirmName")->Require<Button>();
+    const std::string shown = PlayerSettings::PlayerName() + " Alliance";
+    popup->Show();
+    EXPECT_EQ(Named("NameField")->Require<InputField>()->Text(), shown);
+    EXPECT_FALSE(confirm->IsInteractable()) << "The name shown is the name it has";
+    const std::pair<std::string, bool> cases[] = {{shown, false}, {"  ", false}, {"Kettle Club", true}};
+    for (const auto& [text, allowed] : cases) {
+        popup->OnInputFieldChanged(text);
+        EXPECT_EQ(confirm->IsInteractable(), allowed) << text;
+    }
+}
+
+TEST_F(AllianceScreensTest, AFoundAllianceWithoutANameIsNotCalledAfterThePlayer) {
+    WindowManager::Show<SearchAlliancePopup>();
+    RunUntil([] {
+        return WindowManager::GetExistingWindow<SearchAlliancePopup>(true) && !WindowManager::IsLoadingWindow();
+    });
+    Named("SearchField")->Require<InputField>()->SetText("Kettle");
+    WindowManager::GetExistingWindow<SearchAlliancePopup>(true)->OnSearchConfirmClicked();
+    RunUntil([] { return Shows("Kettle_FAKE"); });
+    const Handle<JoinAllianceDisplay> card = Named("SearchAlliancePopup")->FindInChildren<JoinAllianceDisplay>();
+    ASSERT_TRUE(card);
+
+    const Ref<Alliance> other = Alliance::CreateNewAlliance();
+    other->Id = Current().Id + 1;
+    card->SetItem(other, {});
+    EXPECT_EQ(card->Owner()->FindInChildren<Label>()->Text(), "");
+    const Ref<Alliance> own = Current().DeepClone();
+    card->SetItem(own, {});
+    EXPECT_EQ(card->Owner()->FindInChildren<Label>()->Text(), PlayerSettings::PlayerName() + " Alliance");
+}
+
 TEST_F(AllianceScreensTest, ABigOrderNamesItsClaimerAndWhatThePlayerHolds) {
     AddMember(7, "Hazel", AllianceMemberStatus::NONE);
     const auto good = std::ranges::find_if(Resource::instances.Values(), [](const Ptr<const Resource>& resource) {
