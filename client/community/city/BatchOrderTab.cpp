@@ -18,13 +18,11 @@
 #include "engine/data/resources/Resource.h"
 #include "engine/logic/city/CityLogic.h"
 #include "engine/save/AllianceSaveData.h"
-#include "engine/save/CraftSaveData.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/city/Alliance.h"
 #include "engine/state/city/AllianceBatchOrder.h"
 #include "engine/state/city/InvestmentBuildingState.h"
-#include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "engine/state/resources/CraftedItemRecord.h"
 #include "engine/state/resources/Inventory.h"
@@ -176,13 +174,9 @@ void BatchOrderTab::UpdateButtonStates() {
             if (canComplete || order->cost.resource->type == ResourceType::Currency) {
                 m_completeOrderButton->Owner()->SetActive(true);
                 m_completeOrderButton->SetInteractable(canComplete);
-            } else {
-                const bool knowsRecipe = CraftSaveData::Instance().recipeInventory->GetRecordByCraftedResource(
-                                             order->cost.resource) != nullptr;
-                const Handle<Button>& help = knowsRecipe ? m_craftItemButton : m_findItemButton;
-                help->Owner()->SetActive(true);
-                help->SetInteractable(true);
             }
+            // The craft and find buttons lead to the crafting menu and the recipe paths, which the game
+            // does not have yet, so they stay hidden.
             m_declineOrderButton->Owner()->SetActive(true);
         } else {
             m_claimOrderButton->Owner()->SetActive(true);

@@ -64,6 +64,28 @@ TEST_F(OnlineLiveOpsTest, TheManagerForgetsTheButtonOfASceneThatHasGone) {
     EXPECT_FALSE(Progress()) << "ending the pass in a scene without the button calls nothing that is gone";
 }
 
+TEST_F(OnlineLiveOpsTest, ThePassOpensForAPlayerWhoNeverHeldItsPrice) {
+    StartGame();
+    RunUntil([] { return Progress() != nullptr; });
+    Inventory& inventory = *ResourceSaveData::Instance().inventory;
+    const Ptr<const Resource> gem = Resource::instances["gem"];
+    inventory.resourceRecords.Remove(*gem);
+    ASSERT_FALSE(inventory.GetRecord(gem));
+
+    TapOn("PassButton");
+    RunSeconds(1);
+    ASSERT_TRUE(WindowManager::GetExistingWindow<ChallengePassMenu>(true));
+    EXPECT_FALSE(Named("BuyPremium")->IsActiveSelf());
+    inventory.AddResource(ResourceExtensions::AsResourceCost(gem, 150));
+    RunFrames(2);
+    EXPECT_TRUE(Named("BuyPremium")->IsActiveSelf()) << "the first gems make a record, and the window hears of it";
+    WindowManager::HideCurrent();
+    RunSeconds(1);
+    inventory.RemoveResource(ResourceExtensions::AsResourceCost(gem, 150));
+    RunFrames(2);
+    EXPECT_EQ(complaints, std::vector<std::string>{"Anonymous login was used"}) << "and nothing else went wrong";
+}
+
 TEST_F(OnlineLiveOpsTest, TheDaysTreatsComeWithTheirPopups) {
     StartGame();
     RunUntil([] { return DailyLiveOpsManagerMB::GetBuffStateWithLeastTimeLeftClient() != nullptr; });
