@@ -6,6 +6,7 @@
 #include "engine/save/ResourceSaveData.h"
 #include "engine/state/customers/CustomerManager.h"
 #include "engine/state/resources/Inventory.h"
+#include "engine/state/trust/TrustOrders.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -29,6 +30,18 @@ constexpr const char* CardMarkup = R"(
   <Label name="Held" bind="m_inventoryAmountText"/>
   <Label name="Silver" bind="m_goldAmountText"/>
 </Group>)";
+
+std::string ChainMarkup() {
+    std::string cards;
+    for (const char* name : {"Current", "Other0", "Other1"}) {
+        cards +=
+            std::string("<Group name=\"") + name + "\" component=\"OrderDisplay\" bind=\"" +
+            (name == std::string("Current") ? "m_currentSubOrderDisplay" : "m_inactiveSubOrderDisplays") + "\">" +
+            R"(  <Image name="Background" component="Button" bind="m_bgImage m_displayButton" size="1,1"/>  <Group name="Expanded" bind="m_expandedElementsParent"/>  <Image name="Icon" bind="m_costResourceImg" size="100"/>  <Label name="Amount" bind="m_costAmountText"/>)" +
+            "</Group>";
+    }
+    return "<Canvas component=\"StoryChainDisplay\" bind=\"m_canvas\">" + cards + "</Canvas>";
+}
 
 class OrderCardsTest : public GameTest {
 protected:
@@ -106,6 +119,46 @@ TEST_F(OrderCardsTest, TheCardGrowsWhenExpandedAndOutlinesOnlyThen) {
     EXPECT_TRUE(Child(card, "Outline")->IsActiveSelf());
     EXPECT_TRUE(Child(card, "Expanded")->IsActiveSelf());
     EXPECT_FLOAT_EQ(background->Require<Image>()->GetRect()->SizeDelta().x, 2 * collapsed);
+}
+
+TEST_F(OrderCardsTest, AChainCardShowsItsFirstOpenSubOrderAndTheOthersWhenSelected) {
+    const Handle<StoryChainDisplay> chain = Make(ChainMarkup())->Require<StoryChainDisplay>();
+    chain->Setup([](int) {}, [](Handle<OrderDisplay>) {}, nullptr);
+    const Ref<ActiveStoryChain> story = MakeRef<ActiveStoryChain>();
+    for (int amount : {1, 2, 3, 4}) {
+        const Ref<ActiveSubStoryOrder> sub = MakeRef<ActiveSubStoryOrder>();
+        sub->cost = CraftedItemAmount(Amount(m_goodId, amount, ItemQuality::Common));
+        story->subOrders.push_back(sub);
+    }
+    story->subOrders[0]->orderComplete = true;
+    chain->SetStoryChain(story);
+    EXPECT_EQ(chain->SubOrderIndex(), 1) << "A served sub-order is passed over";
+    EXPECT_EQ(chain->CurrentSubOrder(), Ref<BaseOrder>(story->subOrders[1]));
+    const auto shownAmount = [&](const char* name) {
+        const Handle<OrderDisplay> card = chain->GetTransform()->FindChild(name)->Owner()->Require<OrderDisplay>();
+        return card->Owner()->IsActiveSelf() ? card->Order()->cost.amount : 0;
+    };
+    EXPECT_EQ(shownAmount("Other0"), 0) << "Not selected: only the current card";
+
+    chain->MarkSelected(true);
+    EXPECT_EQ(shownAmount("Current"), 2);
+    EXPECT_EQ(shownAmount("Other0"), 1) << "The others in list order";
+    EXPECT_EQ(shownAmount("Other1"), 3) << "Cards run out before the sub-orders";
+    chain->SetSubOrder(story->subOrders[3]);
+    EXPECT_EQ(shownAmount("Current"), 4);
+    EXPECT_EQ(shownAmount("Other1"), 2);
+
+    story->subOrders.resize(2);
+    chain->SetSubOrder(story->subOrders[0]);
+    EXPECT_EQ(shownAmount("Other0"), 2);
+    EXPECT_EQ(shownAmount("Other1"), 0) << "A card with no sub-order left is hidden";
+
+    story->subOrders[1]->orderComplete = true;
+    chain->SetSubOrder(story->subOrders[1]);
+    chain->SetStoryChain(story);
+    EXPECT_EQ(chain->SubOrderIndex(), -1);
+    EXPECT_FALSE(chain->CurrentSubOrder());
+    EXPECT_EQ(shownAmount("Current"), 0) << "All served: the current card is hidden";
 }
 
 } // namespace
