@@ -31,7 +31,7 @@ constexpr const char* CardMarkup = R"(
   <Label name="Silver" bind="m_goldAmountText"/>
 </Group>)";
 
-std::string ChainMarkup() {
+std::string ChainMarkup(const char* component = "StoryChainDisplay", const char* extra = "") {
     std::string cards;
     for (const char* name : {"Current", "Other0", "Other1"}) {
         cards +=
@@ -40,7 +40,7 @@ std::string ChainMarkup() {
             R"(  <Image name="Background" component="Button" bind="m_bgImage m_displayButton" size="1,1"/>  <Group name="Expanded" bind="m_expandedElementsParent"/>  <Image name="Icon" bind="m_costResourceImg" size="100"/>  <Label name="Amount" bind="m_costAmountText"/>)" +
             "</Group>";
     }
-    return "<Canvas component=\"StoryChainDisplay\" bind=\"m_canvas\">" + cards + "</Canvas>";
+    return std::string("<Canvas component=\"") + component + "\" bind=\"m_canvas\">" + cards + extra + "</Canvas>";
 }
 
 class OrderCardsTest : public GameTest {
@@ -159,6 +159,30 @@ TEST_F(OrderCardsTest, AChainCardShowsItsFirstOpenSubOrderAndTheOthersWhenSelect
     EXPECT_EQ(chain->SubOrderIndex(), -1);
     EXPECT_FALSE(chain->CurrentSubOrder());
     EXPECT_EQ(shownAmount("Current"), 0) << "All served: the current card is hidden";
+}
+
+TEST_F(OrderCardsTest, ATimedOutTrustOrderShowsItsTimeOutInPlaceOfTheGood) {
+    const Handle<TrustOrderDisplay> card =
+        Make(ChainMarkup("TrustOrderDisplay", R"(<Image name="TimedOut" bind="m_timeOutImage" active="false"/>)"))
+            ->Require<TrustOrderDisplay>();
+    card->Setup([](int) {}, [](Handle<OrderDisplay>) {}, nullptr);
+    const Ref<ActiveTrustOrder> order = MakeRef<ActiveTrustOrder>();
+    const Ref<ActiveSubTrustOrder> sub = MakeRef<ActiveSubTrustOrder>();
+    sub->cost = CraftedItemAmount(Amount(m_goodId, 2, ItemQuality::Common));
+    order->subOrders.push_back(sub);
+    order->orderFinish = TimeWrapper::UtcNow() + TimeSpan::FromMinutes(5);
+    CustomerSaveData::Instance().customerManager->currentTrustOrder = order;
+    card->SetTrustOrder(order);
+    RunSeconds(0.2f);
+    const Handle<Transform> current = card->GetTransform()->FindChild("Current");
+    EXPECT_FALSE(card->GetTransform()->FindChild("TimedOut")->Owner()->IsActiveSelf()) << "Time is left";
+    EXPECT_TRUE(current->FindChild("Icon")->Owner()->IsActiveSelf());
+
+    order->orderFinish = TimeWrapper::UtcNow() - TimeSpan::FromMinutes(1);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(card->GetTransform()->FindChild("TimedOut")->Owner()->IsActiveSelf());
+    EXPECT_FALSE(current->FindChild("Icon")->Owner()->IsActiveSelf());
+    EXPECT_FALSE(current->FindChild("Amount")->Owner()->IsActiveSelf());
 }
 
 } // namespace
