@@ -49,6 +49,31 @@ Ref<PlayerAvatar> CustomerPresetScriptable::ToPlayerAvatar() const {
     return avatar;
 }
 
+void CustomerPresetScriptable::ApplyPlayerAvatar(const PlayerAvatar& playerAvatar) {
+    EditorPlayerAvatar preset;
+    preset.m_animalType = playerAvatar.animalType;
+    preset.m_torsoType = playerAvatar.torsoType;
+    preset.m_legType = playerAvatar.legType;
+    preset.m_headType = playerAvatar.headType;
+    preset.m_skinSwatch = ApplySwatchToEditorClass(playerAvatar.skinSwatch);
+    preset.m_hairSwatch = ApplySwatchToEditorClass(playerAvatar.hairSwatch);
+    preset.m_hair = AvatarHairStyleScriptable::Of(playerAvatar.hair);
+    for (const auto& [partType, part] : playerAvatar.chosenParts) {
+        preset.m_chosenParts.push_back({.m_avatarPart = AvatarPartScriptable::Of(part.avatarPart),
+                                        .m_chosenSwatch = ApplySwatchToEditorClass(part.chosenSwatch)});
+    }
+    m_preset = std::move(preset);
+}
+
+EditorSwatchSetup CustomerPresetScriptable::ApplySwatchToEditorClass(const std::optional<SwatchSetup>& swatch) {
+    if (!swatch) {
+        return {};
+    }
+    return {.m_baseSwatch = AvatarSwatchScriptable::Of(swatch->baseSwatch),
+            .m_primaryDecal = AvatarPartDecalScriptable::Of(swatch->primaryDecal),
+            .m_secondaryDecal = AvatarPartDecalScriptable::Of(swatch->secondaryDecal)};
+}
+
 SwatchSetup CustomerPresetScriptable::ApplySwatchToEngineClass(const EditorSwatchSetup& swatch) {
     return {.baseSwatch = swatch.m_baseSwatch ? swatch.m_baseSwatch->m_baseData : nullptr,
             .primaryDecal = swatch.m_primaryDecal ? swatch.m_primaryDecal->m_baseData : nullptr,

@@ -48,7 +48,11 @@ public:
 
     /// A new record. Throws for a preset with two parts of one type.
     Ref<PlayerAvatar> ToPlayerAvatar() const;
+    /// Replaces the look by the avatar's, for the design tools.
+    void ApplyPlayerAvatar(const PlayerAvatar& playerAvatar);
     static SwatchSetup ApplySwatchToEngineClass(const EditorSwatchSetup& swatch);
+    /// Empty for no swatch.
+    static EditorSwatchSetup ApplySwatchToEditorClass(const std::optional<SwatchSetup>& swatch);
 
     /// The preset's number in the design tools.
     int m_identifier = 0;
