@@ -2,6 +2,7 @@
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/state/StateManager.h"
 #include "client/shop/furniture/ShopContainerFillVisualizationMB.h"
+#include "client/shop/furniture/ShopGridManagerSearchFilter.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
@@ -229,6 +230,28 @@ TEST_F(ShopFloorTest, APieceThatIsPutAwayLeavesOneViewFewer) {
                                                           FurnitureInventory::PlacedStatus::NonPlaced) == nullptr);
     EXPECT_FALSE(StateManager::HasState("TilePlaceableControllerMB"));
     EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+TEST_F(ShopFloorTest, AGuideFindsAPlacedPieceByItsDesignNameUntilItIsPutAway) {
+    const Handle<ShopGridManagerSearchFilter> filter = World::Find<ShopGridManagerSearchFilter>();
+    ASSERT_TRUE(filter);
+    const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
+    ASSERT_TRUE(shelf);
+    EXPECT_TRUE(filter->CanGetMouseBehaviour("SO_Bookshelf_U1", 3));
+    const ShopGridManagerSearchFilter::Found found = filter->GetMouseBehaviour("SO_Bookshelf_U1", 0);
+    EXPECT_EQ(found.first, Handle<OnMouseBehaviour>(shelf));
+    EXPECT_EQ(found.second, shelf->GetTransform());
+    EXPECT_TRUE(filter->CanStillUseMouseBehaviour("SO_Bookshelf_U1", 0, shelf));
+    EXPECT_FALSE(filter->CanStillUseMouseBehaviour("SO_Bookshelf_U1", 0, ViewOf("SO_StorageCrate_U1")));
+    // A piece that is not on the floor, and a name of no piece, find nothing.
+    EXPECT_FALSE(filter->CanGetMouseBehaviour("SO_Sofa", 0));
+    EXPECT_FALSE(filter->GetMouseBehaviour("shelf", 0).first);
+
+    Furniture().SelectPlaceable(shelf);
+    Furniture().RemoveCurrent();
+    RunUntil([&] { return !shelf; });
+    EXPECT_FALSE(filter->GetTilePlaceable(0, "SO_Bookshelf_U1"));
+    EXPECT_FALSE(filter->CanStillUseMouseBehaviour("SO_Bookshelf_U1", 0, found.first));
 }
 
 TEST_F(ShopFloorTest, EachAnswerMovesThePieceThatItWasSentFor) {
