@@ -1,10 +1,14 @@
 #include "client/characters/avatar/AvatarEditorItemButtons.h"
 #include "client/characters/avatar/AvatarEditorSubTab.h"
 #include "client/ui/windows/WindowManager.h"
+#include "core/Lists.h"
 #include "engine/data/avatar/AvatarSwatch.h"
+#include "engine/data/resources/Resource.h"
 #include "engine/logic/buyables/OfferBuyableLogic.h"
+#include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/player/PlayerAvatar.h"
+#include "engine/state/resources/Inventory.h"
 #include "platform/ui/Image.h"
 #include "tests/support/client/GameTest.h"
 
@@ -39,6 +43,9 @@ protected:
     static Ptr<const AvatarCustomizationBuyable> Offer() {
         return AvatarCustomizationBuyable::swatchBuyables.Values().front();
     }
+    static int Silver() {
+        return ResourceSaveData::Instance().inventory->GetAmount(Resource::GetInstanceOrDefaultByString("silver"));
+    }
     static Ptr<const AvatarSwatch> Swatch(int id) {
         return FirstOrDefault(AvatarSwatch::instances.Values(), [id](auto each) { return each->Id == id; });
     }
@@ -54,6 +61,9 @@ TEST_F(AvatarItemButtonsTest, ATapDressesASecondOffersAndABoughtItemLosesItsSale
         Make("<Object component=\"AvatarEditorSubTab\"/>")->Require<AvatarEditorSubTab>();
     const Handle<AvatarEditorColorButton> button = MakeButton(subTab, swatch);
     EXPECT_TRUE(button->IsBuyable());
+    Inventory& inventory = *ResourceSaveData::Instance().inventory;
+    inventory.RemoveResource(ResourceAmount(Resource::GetInstanceOrDefaultByString("silver"), Silver()));
+    inventory.AddResource(ResourceAmount(Resource::GetInstanceOrDefaultByString("silver"), 1000));
 
     button->OnClick();
     EXPECT_EQ(wearing, swatch) << "Worn at once, though not owned";
@@ -65,10 +75,14 @@ TEST_F(AvatarItemButtonsTest, ATapDressesASecondOffersAndABoughtItemLosesItsSale
     RunUntil(
         [] { return static_cast<bool>(WindowManager::GetExistingWindow<AvatarCustomizationBuyableWindow>(true)); });
 
-    AvatarCustomizationBuyableLogic::Redeem(Offer(), *PlayerAvatarSaveData::Instance().avatarUnlockState);
-    button->BuyablePurchaseSuccess(Offer());
-    EXPECT_FALSE(button->IsBuyable());
+    RunSeconds(1);
+    TapOn("Buy");
+    RunUntil([&] { return !button->IsBuyable(); });
+    EXPECT_EQ(Silver(), 1000 - Offer()->baseCost.amount);
+    EXPECT_TRUE(Contains(PlayerAvatarSaveData::Instance().avatarUnlockState->UnlockedAvatarSwatches, swatch));
     EXPECT_FALSE(Named("Premium")->IsActiveSelf());
+    RunSeconds(1);
+    EXPECT_FALSE(WindowManager::IsShowing()) << "The window closes once bought";
     EXPECT_EQ(wearing, swatch);
 }
 
