@@ -86,6 +86,28 @@ TEST_F(AvatarItemButtonsTest, ATapDressesASecondOffersAndABoughtItemLosesItsSale
     EXPECT_EQ(wearing, swatch);
 }
 
+TEST_F(AvatarItemButtonsTest, SelectingAnotherItemOfTheTabDeselectsTheFirst) {
+    const Handle<AvatarEditorSubTab> subTab =
+        Make("<Object component=\"AvatarEditorSubTab\"/>")->Require<AvatarEditorSubTab>();
+    std::vector<Ptr<const AvatarSwatch>> swatches;
+    for (const Ptr<const AvatarSwatch>& swatch : AvatarSwatch::instances.Values()) {
+        if (!AvatarCustomizationBuyable::swatchBuyables.contains(swatch->Id)) {
+            swatches.push_back(swatch);
+        }
+    }
+    ASSERT_GE(swatches.size(), 2u);
+    const Handle<AvatarEditorColorButton> first = MakeButton(subTab, swatches[0]);
+    const Handle<AvatarEditorColorButton> second = MakeButton(subTab, swatches[1]);
+    first->OnClick();
+    first->OnClick();
+    EXPECT_FALSE(first->IsBuyable());
+    EXPECT_TRUE(first->IsSelected()) << "A second tap on an owned item keeps it selected";
+    second->OnClick();
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_EQ(wearing, swatches[1]);
+}
+
 TEST_F(AvatarItemButtonsTest, AnItemListedOnTwoPagesIsNoLongerForSaleOnTheOtherOnceBought) {
     const Ptr<const AvatarSwatch> swatch = Swatch(Offer()->targetId);
     const Handle<AvatarEditorSubTab> shirts =
