@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "client/characters/PlayerSettings.h"
 #include "client/designdata/BaseDataScriptableCollection.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/ClientSave.h"
@@ -169,6 +170,13 @@ std::optional<std::string> ReadCommunity(std::string_view path) {
     return stored ? ReadPath(ParseJson(*stored), path) : std::nullopt;
 }
 
+/// The same in the player's settings file, as it lies on the device.
+std::optional<std::string> ReadSettings(std::string_view path) {
+    const std::optional<std::string> stored =
+        World::Files().Read(PlayerSettings::FILE_NAME + std::string(JsonFileUtility::JSON_SUFFIX));
+    return stored ? ReadPath(ParseJson(*stored), path) : std::nullopt;
+}
+
 bool Holds(const std::string& actual, const std::string& relation, const std::string& expected) {
     if (relation == "==" || relation == "!=") {
         return (actual == expected) == (relation == "==");
@@ -213,6 +221,7 @@ void AddGameVerbs(DriveGame& game) {
     game.verbs["expect no window"] = [](Driver& driver, PlayLine&) { AwaitWindow(driver, ""); };
     game.verbs["expect save"] = ExpectSave;
     game.verbs["expect client save"] = [](Driver& driver, PlayLine& line) { ExpectIn(driver, line, ReadClientSave); };
+    game.verbs["expect settings"] = [](Driver& driver, PlayLine& line) { ExpectIn(driver, line, ReadSettings); };
     game.verbs["expect community"] = [](Driver& driver, PlayLine& line) { ExpectIn(driver, line, ReadCommunity); };
     game.verbs["print save"] = PrintSave;
 }

@@ -4,12 +4,10 @@
 
 namespace Velmor {
 
-/// Marks the button that opens the alliance menu.
+/// Marks the HUD button that leads to the alliance, through the profile.
 class AllianceButton final : public Component {
 public:
     static void Describe(Type<AllianceButton>& type);
-
-    void ShowAllianceMenu();
 };
 
 } // namespace Velmor

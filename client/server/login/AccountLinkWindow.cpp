@@ -1,5 +1,6 @@
 #include "client/server/login/AccountLinkWindow.h"
 
+#include "client/characters/profile/SettingsTab.h"
 #include "client/ui/text/NonGameplayLocalizations.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "platform/assets/Authoring.h"
@@ -72,6 +73,9 @@ void AccountLinkWindow::LinkAttemptCompleted(LinkAttemptResult result) {
         m_resolveConflictButton->Owner()->SetActive(true);
     }
     m_textLocalizer->SetStringDirect(TextOf(result));
+    if (m_settings) {
+        m_settings->UpdateCloudButtonState();
+    }
 }
 
 void AccountLinkWindow::OpenAccountResolutionScene() {

@@ -7,6 +7,7 @@
 namespace Velmor {
 
 class Button;
+class SettingsTab;
 class TextLocalizer;
 
 /// Tells whether the game is linked to the player's platform account, offers to link it, and leads to the choice
@@ -18,6 +19,8 @@ public:
     void SetupSample() override;
     void LinkButtonPressed();
     void OpenAccountResolutionScene();
+    /// The settings window that opened this one, whose cloud button changes after a link.
+    void SetSettingsReference(Handle<SettingsTab> settings) { m_settings = std::move(settings); }
 
 private:
     void OnShow() override;
@@ -29,6 +32,7 @@ private:
     Handle<Button> m_resolveConflictButton;
     Handle<TextLocalizer> m_textLocalizer;
     bool m_hasShown = false;
+    Handle<SettingsTab> m_settings;
 };
 
 } // namespace Velmor
