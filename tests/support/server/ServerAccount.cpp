@@ -234,22 +234,28 @@ void ServerAccount::Store(const Ref<PlayerSave>& save) {
     m_storedSave = ToJson(save, JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings());
 }
 
-Ref<BaseResponse> ServerAccount::RecentChallengePasses() {
-    if (!challengePass) {
-        const Ref<ChallengePass> pass = MakeRef<ChallengePass>();
-        pass->Id = 1;
-        pass->challengePassData = ChallengePassData::instances.Values().at(0);
-        pass->Name = pass->challengePassData->Name;
-        pass->startTime = TimeWrapper::UtcNow().AddDays(-1);
-        pass->endTime = TimeWrapper::UtcNow().AddDays(6);
-        challengePass = pass;
+Ref<const ChallengePass> ServerAccount::CurrentChallengePass() {
+    if (!m_challengePassStart) {
+        m_challengePassStart = TimeWrapper::UtcNow().AddDays(-1);
     }
-    return MakeRef<ChallengePassResponse>(ResponseStatus::OK, std::vector<Ref<const ChallengePass>>{challengePass});
+    const Ref<ChallengePass> pass = MakeRef<ChallengePass>();
+    pass->Id = 1;
+    pass->challengePassData = ChallengePassData::instances.Values().at(0);
+    pass->Name = pass->challengePassData->Name;
+    pass->startTime = *m_challengePassStart;
+    pass->endTime = m_challengePassStart->AddDays(7);
+    return pass;
+}
+
+Ref<BaseResponse> ServerAccount::RecentChallengePasses() {
+    return MakeRef<ChallengePassResponse>(ResponseStatus::OK,
+                                          std::vector<Ref<const ChallengePass>>{CurrentChallengePass()});
 }
 
 Ref<BaseResponse> ServerAccount::ActivateChallengePass(const GenericValidationData& request) {
     return Act(request, [&](PlayerSave& save) -> Ref<BaseResponse> {
-        if (!challengePass || request.id != challengePass->Id) {
+        const Ref<const ChallengePass> challengePass = CurrentChallengePass();
+        if (request.id != challengePass->Id) {
             return nullptr;
         }
         save.challengePassSaveData->challengePassProgress = MakeRef<ChallengePassProgress>(challengePass);

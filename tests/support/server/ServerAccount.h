@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/time/DateTime.h"
 #include "engine/data/liveops/MailBoxLiveData.h"
 #include "engine/protocol/BaseResponse.h"
 
@@ -77,10 +79,12 @@ public:
     void SendMail(std::string title, std::string message);
 
     std::string playerName = "Guest";
-    /// Runs from a day ago for a week from now, on the shipped pass.
-    Ref<const ChallengePass> challengePass;
+    /// The shipped pass, running from a day ago for a week from now. It is made anew at each question, as the game
+    /// makes its design objects anew at each of its starts, which the account outlives.
+    Ref<const ChallengePass> CurrentChallengePass();
 
 private:
+    std::optional<DateTime> m_challengePassStart;
     /// Gives no answer to refuse.
     using Rule = std::function<Ref<BaseResponse>(PlayerSave&)>;
 
