@@ -16,7 +16,7 @@ void RelicPackBuyableScriptable::Describe(Type<RelicPackBuyableScriptable>& type
 void ResourceBuyableScriptable::Describe(Type<ResourceBuyableScriptable>& type) {
     type.Base<IBuyableScriptable>()
         .Field("rewards", &ResourceBuyableScriptable::m_rewards)
-        .OptionalField("template", &ResourceBuyableScriptable::m_windowDisplayPrefab);
+        .OptionalField("template", &ResourceBuyableScriptable::m_windowDisplayTemplate);
 }
 
 void ResourceBuyableScriptable::MapScriptableReferencesToBaseData() {

@@ -32,7 +32,7 @@ public:
 
     std::vector<ResourceAmountScriptable> m_rewards;
     /// Shown in the window that sells it.
-    TemplateReference m_windowDisplayPrefab;
+    TemplateReference m_windowDisplayTemplate;
 };
 
 class TrustPackBuyableScriptable final : public BuyableScriptable<TrustPackBuyable, TrustPackBuyableScriptable> {
