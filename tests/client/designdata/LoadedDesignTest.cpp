@@ -38,9 +38,9 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 /// When the content itself changes, run the test once with KETTLEWICK_REFRESH_DESIGN=1 and look at the difference.
 TEST(LoadedDesign, IsTheDesignThatTheContentHasAlwaysMeant) {
     const std::string loaded = LoadedDesign();
+    // Refreshing writes the record and then reads it back like any other run.
     if (std::getenv(RefreshVariable)) {
         WriteWholeFile(ExpectedFile, loaded);
-        GTEST_SKIP() << "Wrote " << ExpectedFile;
     }
     const std::string expected = ReadWholeFile(ExpectedFile);
     const std::vector<std::string_view> loadedLines = LinesOf(loaded);
