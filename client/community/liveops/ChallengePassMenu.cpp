@@ -13,6 +13,8 @@
 #include "client/ui/text/TimeSpanExtensions.h"
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
+#include "client/ui/tweens/UIRotateTween.h"
+#include "client/ui/tweens/UIScaleTween.h"
 #include "core/Lists.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/buyables/OfferBuyables.h"
@@ -26,10 +28,12 @@
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/ResourceRecord.h"
+#include "platform/animation/Motion.h"
 #include "platform/assets/Authoring.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/Slider.h"
@@ -78,8 +82,12 @@ void ChallengePassItemDisplay::Describe(Type<ChallengePassItemDisplay>& type) {
         .Field("m_premiumButton", &ChallengePassItemDisplay::m_premiumButton)
         .Field("m_freeRewardAmount", &ChallengePassItemDisplay::m_freeRewardAmount)
         .Field("m_premiumRewardAmount", &ChallengePassItemDisplay::m_premiumRewardAmount)
+        .Field("m_freeScaleTween", &ChallengePassItemDisplay::m_freeScaleTween)
+        .Field("m_premiumScaleTween", &ChallengePassItemDisplay::m_premiumScaleTween)
+        .Field("m_lockRotateTween", &ChallengePassItemDisplay::m_lockRotateTween)
         .Field("m_freeImage", &ChallengePassItemDisplay::m_freeImage)
         .Field("m_premiumImage", &ChallengePassItemDisplay::m_premiumImage)
+        .Field("m_levelLockImg", &ChallengePassItemDisplay::m_levelLockImg)
         .Field("m_fadeImg", &ChallengePassItemDisplay::m_fadeImg)
         .Field("m_premiumLockImage", &ChallengePassItemDisplay::m_premiumLockImage)
         .Field("m_levelText", &ChallengePassItemDisplay::m_levelText)
@@ -92,9 +100,11 @@ void ChallengePassItemDisplay::Describe(Type<ChallengePassItemDisplay>& type) {
 }
 
 void ChallengePassItemDisplay::SetItemInternal(const ChallengePassRewardPair& item) {
-    const Ref<ChallengePassProgress> progress = SavedProgress();
+    m_challengeProgress = SavedProgress();
+    const Ref<ChallengePassProgress>& progress = m_challengeProgress;
     const bool reached = item.m_freeReward.status != RewardStatus::Locked;
     ContentLoader::SetSprite(reached ? m_ashievedImage : m_unashievedImage, m_levelBackground, false);
+    m_levelLockImg->SetActive(!reached);
     m_levelText->SetText(Format("{0}", item.m_freeReward.index + 1));
     const auto showTaken = [](const Handle<Image>& image, const Handle<Button>& button, RewardStatus status) {
         const bool taken = status == RewardStatus::Redeemed;
@@ -115,20 +125,36 @@ void ChallengePassItemDisplay::SetItemInternal(const ChallengePassRewardPair& it
 }
 
 void ChallengePassItemDisplay::FreeClicked() {
+    m_freeScaleTween->Play();
     Click({"free"});
 }
 
 void ChallengePassItemDisplay::PremiumClicked() {
+    m_premiumScaleTween->Play();
     const Ref<ChallengePassProgress> progress = SavedProgress();
     if (!progress || !progress->canRedeemPremium) {
+        m_lockRotateTween->Play();
         return;
     }
     Click({"premium"});
 }
 
+void ChallengePassLevelTier::Describe(Type<ChallengePassLevelTier>& type) {
+    type.Base<MenuItemDisplay<>>()
+        .Field("m_freeDisplayItem", &ChallengePassLevelTier::m_freeDisplayItem)
+        .Field("m_premiumDisplayItem", &ChallengePassLevelTier::m_premiumDisplayItem)
+        .Field("m_background", &ChallengePassLevelTier::m_background)
+        .Field("m_claimedColor", &ChallengePassLevelTier::m_claimedColor)
+        .Field("m_unclaimedColor", &ChallengePassLevelTier::m_unclaimedColor)
+        .Field("m_levelText", &ChallengePassLevelTier::m_levelText);
+}
+
 void ChallengePassMenu::Describe(Type<ChallengePassMenu>& type) {
     type.Base<OrganizedMenu<>>()
         .Field("m_buyPremiumButton", &ChallengePassMenu::m_buyPremiumButton)
+        .Field("m_scrollView", &ChallengePassMenu::m_scrollView)
+        .Field("m_scrollTime", &ChallengePassMenu::m_scrollTime)
+        .Field("m_scrollCurve", &ChallengePassMenu::m_scrollCurve)
         .Field("m_challengePassProgressBar", &ChallengePassMenu::m_challengePassProgressBar)
         .Field("m_challengePassProgressText", &ChallengePassMenu::m_challengePassProgressText)
         .Field("m_challengePassProgressLevelText", &ChallengePassMenu::m_challengePassProgressLevelText)
@@ -184,7 +210,7 @@ void ChallengePassMenu::OnShow() {
         m_buyPremiumButton->Owner()->SetActive(false);
     }
     OrganizedMenu::OnShow();
-    m_scrollRect->SetNormalizedPosition({0, 1});
+    m_scrollView->SetVerticalPosition(1);
     UpdateCurrentProgression();
     UpdateTimer();
     CheckForUnclaimed();
@@ -202,8 +228,12 @@ void ChallengePassMenu::OnHide() {
 
 void ChallengePassMenu::SetupSortOptions() {
     m_defaultSortOption.m_intParamFunc = [this](const ChallengePassRewardPair& pair) {
-        return CountOf(m_allRewards) - pair.m_freeReward.index;
+        return IndexSortParameter(pair);
     };
+}
+
+int ChallengePassMenu::IndexSortParameter(const ChallengePassRewardPair& pair) const {
+    return CountOf(m_allRewards) - pair.m_freeReward.index;
 }
 
 void ChallengePassMenu::OnPremiumCurrencyChanged(ResourceRecord& record, int /*change*/) {
@@ -251,11 +281,37 @@ void ChallengePassMenu::CheckForUnclaimed() {
                pair.m_premiumReward.status == RewardStatus::Unlocked ||
                pair.m_freeReward.status == RewardStatus::Locked;
     });
-    const int index = target == m_allRewards.end() ? 0 : static_cast<int>(target - m_allRewards.begin());
-    const int rows = CountOf(m_allRewards);
-    // The first row is at the top, where the scroll position is 1.
-    const float share = rows > 1 ? static_cast<float>(index) / static_cast<float>(rows - 1) : 0;
-    m_scrollRect->SetNormalizedPosition({0, std::clamp(1 - share, 0.f, 1.f)});
+    Component& runner = *EventSystemController::Instance();
+    if (target != m_allRewards.end()) {
+        runner.StartRoutine(ScrollToDisplay(this, static_cast<int>(target - m_allRewards.begin()), nullptr));
+    } else {
+        const Handle<Transform> content = m_scrollRect->Content()->GetTransform();
+        runner.StartRoutine(ScrollToDisplay(
+            this, 0, content->ChildCount() > 0 ? Handle<UiRect>(UiRect::Of(content->Child(0))) : nullptr));
+    }
+}
+
+Routine ChallengePassMenu::ScrollToDisplay(Handle<ChallengePassMenu> menu, int childIndex, Handle<UiRect> child) {
+    menu->m_scrollRect->SetVerticalPosition(1);
+    menu->m_scrollRect->StopMovement();
+    if (childIndex == 0) {
+        co_return;
+    }
+    co_await EndOfFrame();
+    if (!menu) {
+        co_return;
+    }
+    const Handle<UiRect> content = menu->m_scrollRect->Content();
+    if (!child && childIndex < content->GetTransform()->ChildCount()) {
+        child = UiRect::Of(content->GetTransform()->Child(childIndex));
+    }
+    if (!child) {
+        co_return;
+    }
+    Animate(menu->m_scrollRect, &ScrollView::SetVerticalPosition, 1.0f, menu->m_scrollRect->PositionShowing(*child).y,
+            menu->m_scrollTime)
+        .SetEase(menu->m_scrollCurve);
+    EventSystemController::StartDisableInputTimer(menu->m_scrollTime);
 }
 
 void ChallengePassMenu::DisplayClicked(Display& display, const Display::ClickArguments& arguments) {

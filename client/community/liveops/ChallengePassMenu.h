@@ -3,6 +3,9 @@
 #include "client/ui/lists/OrganizedMenu.h"
 #include "core/Format.h"
 #include "engine/state/liveops/ChallengePassProgress.h"
+#include "platform/animation/Curve.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Routine.h"
 
 namespace Velmor {
 
@@ -11,7 +14,11 @@ class Image;
 class Label;
 class MissionRewardDisplay;
 class ResourceRecord;
+class ScrollView;
 class Slider;
+class UIRotateTween;
+class UIScaleTween;
+class UiRect;
 
 /// One row of a challenge pass: its free reward and its premium one.
 struct ChallengePassRewardPair {
@@ -45,8 +52,12 @@ private:
     Handle<Button> m_premiumButton;
     Handle<Label> m_freeRewardAmount;
     Handle<Label> m_premiumRewardAmount;
+    Handle<UIScaleTween> m_freeScaleTween;
+    Handle<UIScaleTween> m_premiumScaleTween;
+    Handle<UIRotateTween> m_lockRotateTween;
     Handle<Image> m_freeImage;
     Handle<Image> m_premiumImage;
+    Handle<SceneObject> m_levelLockImg;
     Handle<SceneObject> m_fadeImg;
     Handle<SceneObject> m_premiumLockImage;
     Handle<Label> m_levelText;
@@ -54,6 +65,26 @@ private:
     AssetReference m_ashievedImage;
     AssetReference m_unashievedImage;
     AssetReference m_infEnergySprite;
+    Ref<ChallengePassProgress> m_challengeProgress;
+};
+
+/// A row of a pass laid out as one tier, with both tracks' displays and the colour of whether it was claimed. It has no
+/// behaviour of its own.
+class ChallengePassLevelTier final : public MenuItemDisplay<ChallengePassRewardPair> {
+public:
+    static void Describe(Type<ChallengePassLevelTier>& type);
+
+    std::string ObjectNameSuffix() const override { return ""; }
+
+private:
+    void SetItemInternal(const ChallengePassRewardPair& /*item*/) override {}
+
+    Handle<ChallengePassItemDisplay> m_freeDisplayItem;
+    Handle<ChallengePassItemDisplay> m_premiumDisplayItem;
+    Handle<Image> m_background;
+    Color m_claimedColor;
+    Color m_unclaimedColor;
+    Handle<Label> m_levelText;
 };
 
 /// The window of the running challenge pass: its rows, the points towards the next, the time left, and the premium
@@ -66,6 +97,8 @@ public:
     /// "2D 5H 3M", empty below one minute.
     static std::string TimeLeftText(TimeSpan left);
 
+    /// Rows sort by this, highest first, so the first row is at the top.
+    int IndexSortParameter(const ChallengePassRewardPair& pair) const;
     bool CanBuyPremium() const;
     void BuyPremiumClick();
     bool RedeemPending() const { return m_redeemPending; }
@@ -82,12 +115,17 @@ private:
     void UpdateCurrentProgression();
     void UpdateTimer();
     void CheckForUnclaimed();
+    /// Runs on the input controller, so that it outlives the window.
+    static Routine ScrollToDisplay(Handle<ChallengePassMenu> menu, int childIndex, Handle<UiRect> child);
     void RedeemReward(ChallengePassProgress::ChallengePassRewardStatus status, Handle<Display> display);
     void BuyPremium(Ref<ChallengePassProgress> progress);
     void ShowAll();
 
     std::vector<ChallengePassRewardPair> m_allRewards;
     Handle<Button> m_buyPremiumButton;
+    Handle<ScrollView> m_scrollView;
+    float m_scrollTime = 0.5f;
+    Curve m_scrollCurve;
     Ref<ChallengePassProgress> m_challengePassProgress;
     Handle<Slider> m_challengePassProgressBar;
     Handle<Label> m_challengePassProgressText;
