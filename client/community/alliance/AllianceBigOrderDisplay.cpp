@@ -111,7 +111,10 @@ std::string AllianceBigOrderDisplay::ClaimerName(const AllianceBigOrder& order) 
 }
 
 void AllianceBigOrderDisplay::ShowStockAndColour() {
-    m_inventoryAmountText->SetText(StockText(*m_item));
+    const std::string stock = StockText(*m_item);
+    m_inventoryAmountText->SetText(stock);
+    // The stock line's caption stands beside the number, so a cost that has none shows no caption either.
+    m_inventoryAmountText->GetTransform()->Parent()->Owner()->SetActive(!stock.empty());
     const bool canDeliver = m_item->CanComplete(PlayersInventory(), PlayerSettings::PlayerID());
     m_amountText->SetColor(canDeliver ? m_textColCanDeliver : m_textColDefault);
 }
