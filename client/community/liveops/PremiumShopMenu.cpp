@@ -181,6 +181,20 @@ void ResourceBuyableWindow::Describe(Type<ResourceBuyableWindow>& type) {
         .Field("m_energyRefillAmountText", &ResourceBuyableWindow::m_energyRefillAmountText);
 }
 
+void ResourceBuyableWindow::SetupSample() {
+    // The pack with the most to show: several rewards and an energy refill.
+    Ptr<const ResourceBuyable> sample;
+    for (const Ptr<const ResourceBuyableScriptable>& asset : ResourceBuyableScriptable::Instances.Values()) {
+        const Ptr<const ResourceBuyable> offer = asset->m_baseData;
+        if (!sample || CountOf(offer->rewards) > CountOf(sample->rewards)) {
+            sample = offer;
+        }
+    }
+    if (sample) {
+        SetupWithBuyable(sample);
+    }
+}
+
 void ResourceBuyableWindow::SetupWithBuyableInternal(Ptr<const Velmor::Buyable> buyable,
                                                      Ptr<const Velmor::Buyable> /*secondaryBuyable*/) {
     const Ptr<const ResourceBuyable> offer = Cast<ResourceBuyable>(buyable);
@@ -196,15 +210,17 @@ void ResourceBuyableWindow::SetupWithBuyableInternal(Ptr<const Velmor::Buyable> 
     if (assets.ContainsKey(offer->Id) && assets[offer->Id]->m_windowDisplayTemplate.IsValid()) {
         const Task<Handle<SceneObject>> load =
             AssetCatalogueManager::InstantiateAsync(assets[offer->Id]->m_windowDisplayTemplate, m_displayParent);
-        StartRoutine([](Handle<ResourceBuyableWindow> window, Task<Handle<SceneObject>> loading) -> Routine {
-            co_await loading.Completion();
-            const Handle<SceneObject> loaded = loading.Error() ? nullptr : loading.Result();
-            if (window && !window->m_displayInstance) {
-                window->m_displayInstance = loaded;
-            } else if (loaded) {
-                loaded->Destroy();
-            }
-        }(this, load));
+        // The window is set up before it is shown, so the wait runs on the input gate, which lasts.
+        EventSystemController::Instance()->StartRoutine(
+            [](Handle<ResourceBuyableWindow> window, int number, Task<Handle<SceneObject>> loading) -> Routine {
+                co_await loading.Completion();
+                const Handle<SceneObject> loaded = loading.Error() ? nullptr : loading.Result();
+                if (window && window->m_displayLoads == number) {
+                    window->m_displayInstance = loaded;
+                } else if (loaded) {
+                    loaded->Destroy();
+                }
+            }(this, ++m_displayLoads, load));
     }
     FillRewards(m_rewardDisplays, offer->rewards, m_energyRefillAmountText, offer->energyRefillAmount);
 }

@@ -64,6 +64,8 @@ class ResourceBuyableWindow final : public BuyableWindow<ResourceBuyable> {
 public:
     static void Describe(Type<ResourceBuyableWindow>& type);
 
+    void SetupSample() override;
+
 private:
     void SetupWithBuyableInternal(Ptr<const Velmor::Buyable> buyable,
                                   Ptr<const Velmor::Buyable> secondaryBuyable) override;
@@ -74,6 +76,8 @@ private:
     std::vector<Handle<ResourceAmountTextDisplay>> m_rewardDisplays;
     Handle<Label> m_energyRefillAmountText;
     Handle<SceneObject> m_displayInstance;
+    /// Counts the artwork loads, so that only the last offer's picture is kept when an earlier load ends later.
+    int m_displayLoads = 0;
 };
 
 /// The pack of the day as the shop shows it. It is had by watching a video, not bought.
