@@ -74,8 +74,8 @@ void GetSocialManager::OnInitialized() {
     // The event outlives the run, so a subscription of the run before must not be doubled.
     AllianceSaveData::OnAllianceUpdated.Remove(OnAllianceUpdated);
     AllianceSaveData::OnAllianceUpdated.Add(OnAllianceUpdated);
-    if (*s_serverPlayerId) {
-        SetPlayerIdProperty(**s_serverPlayerId);
+    if (*_serverPlayerId) {
+        SetPlayerIdProperty(**_serverPlayerId);
     }
     Service().SetNotificationClickedHandler(OnNotificationClicked);
 }
@@ -87,14 +87,14 @@ void GetSocialManager::OnNotificationClicked(const CommunityNotification& notifi
 }
 
 void GetSocialManager::SetJWT(std::optional<std::string> token) {
-    *s_jwt = std::move(token);
+    *_jwt = std::move(token);
     if (Service().IsInitialized()) {
         IdentifyUser({});
     }
 }
 
 void GetSocialManager::SetPlayerIdProperty(int playerID) {
-    *s_serverPlayerId = playerID;
+    *_serverPlayerId = playerID;
     if (Service().IsInitialized()) {
         SetProperty(PLAYER_ID_PROPERTY, Format("{0}", playerID), false);
     }
@@ -165,12 +165,12 @@ void GetSocialManager::IdentifyUser(std::function<void()> callback) {
         }
         return;
     }
-    if (!*s_jwt || (*s_jwt)->empty()) {
+    if (!*_jwt || (*_jwt)->empty()) {
         // A server that runs without the community service issues no token; the chat then waits for a login that does.
         Log::Info("GetSocialManager | Don't have a JWT to identify with");
         return;
     }
-    const CommunityIdentity identity{ProviderName(), **s_jwt};
+    const CommunityIdentity identity{ProviderName(), **_jwt};
     Service().AddIdentity(
         identity,
         [callback] {
@@ -196,14 +196,14 @@ void GetSocialManager::UpdateAllianceChatAvailability() {
 }
 
 void GetSocialManager::CheckAllianceChatAvailability() {
-    *s_showPlayerTooltipErrors = false;
+    *_showPlayerTooltipErrors = false;
     OnMembershipUpdateFlowFinish->Remove(UpdateAllianceChatAvailability);
     if (IsMemberOfRealAlliance() || IsOffline()) {
-        const std::optional<CommunityGroup>& group = *s_correctGroup;
+        const std::optional<CommunityGroup>& group = *_correctGroup;
         if (group && group->id == AllianceGroupID() && group->membership) {
             return;
         }
-        *s_showPlayerTooltipErrors = true;
+        *_showPlayerTooltipErrors = true;
         OnMembershipUpdateFlowFinish->Add(UpdateAllianceChatAvailability);
         UpdateAllianceGroupChat(CurrentAlliance());
     }
@@ -211,7 +211,7 @@ void GetSocialManager::CheckAllianceChatAvailability() {
 }
 
 void GetSocialManager::SetGroupChatIsAvailable(bool available) {
-    if (std::exchange(*s_groupChatIsAvailable, available) != available) {
+    if (std::exchange(*_groupChatIsAvailable, available) != available) {
         OnGroupChatAvailabilityChanged->Raise(available);
     }
 }
@@ -223,19 +223,19 @@ void GetSocialManager::UpdateAllianceGroupChat(const Ref<Alliance>& alliance) {
 }
 
 void GetSocialManager::UpdateGroups() {
-    if (std::exchange(*s_currentlyUpdatingMemberships, true)) {
+    if (std::exchange(*_currentlyUpdatingMemberships, true)) {
         return;
     }
     Service().GetGroups(
         [](const std::vector<CommunityGroup>& groups) {
-            *s_currentMembershipGroups = groups;
+            *_currentMembershipGroups = groups;
             RemoveSelfFromInvalidGroups();
             GetGroupForCurrentAlliance();
         },
         [](const CommunityError& error) {
             FinishFailedUpdate();
             PrintError(error, "GetGroups");
-            if (*s_showPlayerTooltipErrors) {
+            if (*_showPlayerTooltipErrors) {
                 ShowGroupNotFound();
             }
         });
@@ -243,7 +243,7 @@ void GetSocialManager::UpdateGroups() {
 
 void GetSocialManager::FinishFailedUpdate() {
     Delay(TimeSpan::FromSeconds(RetryDelaySeconds)).Then([](const Task<>&) {
-        *s_currentlyUpdatingMemberships = false;
+        *_currentlyUpdatingMemberships = false;
         OnMembershipUpdateFlowFinish->Raise();
     });
 }
@@ -251,7 +251,7 @@ void GetSocialManager::FinishFailedUpdate() {
 void GetSocialManager::RemoveSelfFromInvalidGroups() {
     const std::string wanted = AllianceGroupID();
     const std::optional<CommunityUser> user = Service().CurrentUser();
-    for (const CommunityGroup& group : *s_currentMembershipGroups) {
+    for (const CommunityGroup& group : *_currentMembershipGroups) {
         if (group.id == wanted || !user) {
             continue;
         }
@@ -259,33 +259,33 @@ void GetSocialManager::RemoveSelfFromInvalidGroups() {
             group.id, {user->userId}, [id = group.id] { Log::Info("Removed self from group with id: " + id); },
             [](const CommunityError& error) { PrintError(error, "RemoveSelfFromInvalidGroups.RemoveGroupMembers"); });
     }
-    std::erase_if(*s_currentMembershipGroups, [&](const CommunityGroup& group) { return group.id != wanted; });
+    std::erase_if(*_currentMembershipGroups, [&](const CommunityGroup& group) { return group.id != wanted; });
 }
 
 void GetSocialManager::GetGroupForCurrentAlliance() {
     const std::string wanted = AllianceGroupID();
-    const std::vector<CommunityGroup>& groups = *s_currentMembershipGroups;
+    const std::vector<CommunityGroup>& groups = *_currentMembershipGroups;
     const auto found = std::ranges::find(groups, wanted, &CommunityGroup::id);
-    *s_correctGroup = found != groups.end() ? std::optional(*found) : std::nullopt;
-    if (*s_correctGroup) {
-        MakeSureUserIsMemberInGroup(**s_correctGroup);
+    *_correctGroup = found != groups.end() ? std::optional(*found) : std::nullopt;
+    if (*_correctGroup) {
+        MakeSureUserIsMemberInGroup(**_correctGroup);
         return;
     }
     Service().GetGroup(wanted, MakeSureUserIsMemberInGroup, [](const CommunityError& error) {
-        if (*s_groupCreationRetryCount >= GroupCreationRetries) {
-            *s_currentlyUpdatingMemberships = false;
+        if (*_groupCreationRetryCount >= _groupCreationRetries) {
+            *_currentlyUpdatingMemberships = false;
             ShowGroupNotFound();
             PrintError(error, "GetCorrectGroup");
             return;
         }
-        ++*s_groupCreationRetryCount;
+        ++*_groupCreationRetryCount;
         AllianceValidationWrapper::ValidateGetSocialGroup(
             [](const BaseResponse&) {
-                *s_currentlyUpdatingMemberships = false;
+                *_currentlyUpdatingMemberships = false;
                 OnMembershipUpdateFlowFinish->Raise();
             },
             [error](const BaseResponse&) {
-                *s_currentlyUpdatingMemberships = false;
+                *_currentlyUpdatingMemberships = false;
                 ShowGroupNotFound();
                 PrintError(error, "GetCorrectGroup");
             });
@@ -313,18 +313,18 @@ void GetSocialManager::MakeSureUserIsMemberInGroup(const CommunityGroup& group) 
 }
 
 void GetSocialManager::CorrectGroupFoundAndJoined(const CommunityGroup& group) {
-    *s_correctGroup = group;
-    *s_currentlyUpdatingMemberships = false;
+    *_correctGroup = group;
+    *_currentlyUpdatingMemberships = false;
     OnMembershipUpdateFlowFinish->Raise();
     SetGroupChatIsAvailable(true);
 }
 
 void GetSocialManager::OnAllianceUpdated(Ref<Alliance> alliance) {
-    const std::optional<CommunityGroup>& group = *s_correctGroup;
+    const std::optional<CommunityGroup>& group = *_correctGroup;
     if (alliance && group && group->id == AllianceGroupID()) {
         return;
     }
-    *s_correctGroup = std::nullopt;
+    *_correctGroup = std::nullopt;
     SetGroupChatIsAvailable(false);
 }
 

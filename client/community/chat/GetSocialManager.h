@@ -21,7 +21,7 @@ public:
     static constexpr const char* MOCK_CLIENT_GROUP_ID = "mock-client-group";
     static constexpr const char* PLAYER_ID_PROPERTY = "player_id";
     /// Server validations of the alliance's group in one run.
-    static constexpr int GroupCreationRetries = 5;
+    static constexpr int _groupCreationRetries = 5;
     /// Between a failed membership update and the next try.
     static constexpr float RetryDelaySeconds = 5;
 
@@ -43,7 +43,7 @@ public:
     static bool UserIsLoggedIn();
     static void UpdateAllianceChatAvailability();
 
-    static bool GroupChatIsAvailable() { return *s_groupChatIsAvailable; }
+    static bool GroupChatIsAvailable() { return *_groupChatIsAvailable; }
     static void SetGroupChatIsAvailable(bool available);
 
     static std::string EnvironmentString();
@@ -59,7 +59,7 @@ public:
     static void PrintError(const CommunityError& error, const std::string& callerContext);
 
     /// The group of the present alliance, once it has been found and joined.
-    static const std::optional<CommunityGroup>& CorrectGroup() { return *s_correctGroup; }
+    static const std::optional<CommunityGroup>& CorrectGroup() { return *_correctGroup; }
 
 private:
     static void OnInitialized();
@@ -75,14 +75,14 @@ private:
     static void OnAllianceUpdated(Ref<Alliance> alliance);
     static void OnNotificationClicked(const CommunityNotification& notification);
 
-    static inline PerRun<std::optional<CommunityGroup>> s_correctGroup;
-    static inline PerRun<std::vector<CommunityGroup>> s_currentMembershipGroups;
-    static inline PerRun<bool> s_currentlyUpdatingMemberships;
-    static inline PerRun<bool> s_showPlayerTooltipErrors;
-    static inline PerRun<int> s_groupCreationRetryCount;
-    static inline PerRun<std::optional<int>> s_serverPlayerId;
-    static inline PerRun<std::optional<std::string>> s_jwt;
-    static inline PerRun<bool> s_groupChatIsAvailable;
+    static inline PerRun<std::optional<CommunityGroup>> _correctGroup;
+    static inline PerRun<std::vector<CommunityGroup>> _currentMembershipGroups;
+    static inline PerRun<bool> _currentlyUpdatingMemberships;
+    static inline PerRun<bool> _showPlayerTooltipErrors;
+    static inline PerRun<int> _groupCreationRetryCount;
+    static inline PerRun<std::optional<int>> _serverPlayerId;
+    static inline PerRun<std::optional<std::string>> _jwt;
+    static inline PerRun<bool> _groupChatIsAvailable;
 };
 
 } // namespace Velmor

@@ -150,7 +150,7 @@ void DailyLiveOpsButton::ClickButton() {
     }
     const Ptr<const DailyBuffData> data = m_buffState->DailyBuffData();
     const Ptr<const DailyBuffDataScriptable> asset = DailyBuffDataScriptable::Of(data);
-    if (asset && asset->m_popupPrefab.IsValid()) {
+    if (asset && asset->m_popupTemplate.IsValid()) {
         WindowManager::Show<DailyLiveOpsPopup>([buff = m_buffState](DailyLiveOpsPopup& popup) { popup.Setup(buff); });
         return;
     }
@@ -183,7 +183,7 @@ void DailyLiveOpsPopup::Setup(Ref<DailyBuffState> buffState) {
     m_buffState = std::move(buffState);
     const Ptr<const DailyBuffDataScriptable> asset = DailyBuffDataScriptable::Of(m_buffState->DailyBuffData());
     const Task<Handle<SceneObject>> load =
-        AssetCatalogueManager::InstantiateAsync(asset->m_popupPrefab, m_instanceParent);
+        AssetCatalogueManager::InstantiateAsync(asset->m_popupTemplate, m_instanceParent);
     // The window may not be active yet, so the wait runs on the input gate, which lasts.
     EventSystemController::Instance()->StartRoutine(
         [](Handle<DailyLiveOpsPopup> popup, Task<Handle<SceneObject>> loading) -> Routine {

@@ -8,7 +8,7 @@ void DailyBuffDataScriptable::Describe(Type<DailyBuffDataScriptable>& type) {
     type.Base<BaseDataScriptable>()
         .Field("start", &DailyBuffDataScriptable::m_start)
         .Field("end", &DailyBuffDataScriptable::m_end)
-        .OptionalField("popup", &DailyBuffDataScriptable::m_popupPrefab);
+        .OptionalField("popup", &DailyBuffDataScriptable::m_popupTemplate);
 }
 
 std::string_view DailyBuffDataScriptable::GetDescription(BuffType buffType) {

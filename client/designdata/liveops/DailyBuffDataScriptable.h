@@ -17,7 +17,7 @@ public:
 
     UDateTime m_start;
     UDateTime m_end;
-    TemplateReference m_popupPrefab;
+    TemplateReference m_popupTemplate;
 };
 
 } // namespace Velmor

@@ -2,9 +2,12 @@
 #include "client/community/liveops/ChallengePassManager.h"
 #include "client/community/liveops/ChallengePassMenu.h"
 #include "client/community/liveops/DailyLiveOps.h"
+#include "client/community/liveops/PremiumShopMenu.h"
+#include "client/frame/input/EventSystemController.h"
 #include "client/frame/scenes/LoadingScreen.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/ui/windows/WindowManager.h"
+#include "engine/data/buyables/OfferBuyables.h"
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/data/liveops/DailyBuffData.h"
 #include "engine/data/resources/Resource.h"
@@ -17,7 +20,9 @@
 #include "engine/state/liveops/DailyLiveOpsState.h"
 #include "engine/state/resources/Inventory.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ScrollView.h"
 #include "tests/support/client/GameTest.h"
 #include "tests/support/server/LoopbackServer.h"
 
@@ -86,6 +91,32 @@ TEST_F(OnlineLiveOpsTest, ThePassOpensForAPlayerWhoNeverHeldItsPrice) {
     EXPECT_EQ(complaints, std::vector<std::string>{"Anonymous login was used"}) << "and nothing else went wrong";
 }
 
+TEST_F(OnlineLiveOpsTest, ThePassWindowGlidesToTheFirstRowLeftToTake) {
+    StartGame();
+    RunUntil([] { return Progress() != nullptr; });
+    // The first four rows are reached and taken; the fifth is the first with something left.
+    Progress()->currentLevel = 4;
+    for (int row = 0; row < 4; ++row) {
+        Progress()->redeemedFreemium.at(row) = true;
+    }
+
+    TapOn("PassButton");
+    RunFrames(3);
+    ASSERT_TRUE(WindowManager::GetExistingWindow<ChallengePassMenu>(true));
+    const Handle<ScrollView> view =
+        Named("ChallengePassRow 1")->GetTransform()->Parent()->Parent()->Owner()->Require<ScrollView>();
+    const Handle<UiRect> fifth = UiRect::Of(Named("ChallengePassRow 5")->GetTransform());
+    const float target = view->PositionShowing(*fifth).y;
+    ASSERT_LT(target, 0.9f) << "the fifth row lies below the first page";
+    EXPECT_GT(view->NormalizedPosition().y, target + 0.1f) << "the list moves there, it does not jump";
+    EXPECT_TRUE(EventSystemController::DisableTimerActive()) << "and no tap lands while it moves";
+
+    RunSeconds(1);
+    EXPECT_NEAR(view->NormalizedPosition().y, target, 0.01f);
+    EXPECT_FALSE(EventSystemController::DisableTimerActive());
+    EXPECT_NEAR(view->PositionShowing(*fifth).y, view->NormalizedPosition().y, 0.01f) << "the row is at the top";
+}
+
 TEST_F(OnlineLiveOpsTest, TheDaysTreatsComeWithTheirPopups) {
     StartGame();
     RunUntil([] { return DailyLiveOpsManagerMB::GetBuffStateWithLeastTimeLeftClient() != nullptr; });
@@ -117,6 +148,36 @@ TEST_F(OnlineLiveOpsTest, ASecondTapOnAPackWaitsForTheFirstPurchase) {
     RunSeconds(2);
     EXPECT_EQ(std::ranges::count(server.Paths(), std::string("BuyableSystem/PurchaseResourceBuyable")), 1);
     EXPECT_EQ(ResourceSaveData::Instance().inventory->GetAmount(Resource::instances["gem"]), 80);
+}
+
+TEST_F(OnlineLiveOpsTest, APackInAWindowOfItsOwnShowsItsArtAndIsBought) {
+    StartGame();
+    const auto gems = ResourceExtensions::AsResourceCost(Resource::instances["gem"], 100);
+    server.account.Edit([&](PlayerSave& save) { save.resourceSaveData->inventory->AddResource(gems); });
+    ResourceSaveData::Instance().inventory->AddResource(gems);
+    const auto show = [this](const char* name) {
+        WindowManager::Show<ResourceBuyableWindow>(
+            [offer = Buyable::instances[name]](ResourceBuyableWindow& window) { window.SetupWithBuyable(offer); });
+        RunSeconds(1);
+    };
+
+    show("supply_crate");
+    EXPECT_TRUE(Shows("50")) << "the first of its three rewards";
+    EXPECT_EQ(Named("EnergyRefill")->Require<Label>()->Text(), "<sprite name=energy> 20");
+    EXPECT_EQ(Named("Artwork")->GetTransform()->ChildCount(), 1);
+    WindowManager::HideCurrent();
+    RunSeconds(1);
+
+    show("silver_purse");
+    EXPECT_FALSE(Named("EnergyRefill")->IsActiveSelf()) << "a pack without energy says nothing of it";
+    EXPECT_EQ(Named("Artwork")->GetTransform()->ChildCount(), 1) << "the last pack's picture has gone";
+    const int silver = ResourceSaveData::Instance().inventory->GetAmount(Resource::instances["silver"]);
+    TapOn("Buy");
+    RunSeconds(3);
+    EXPECT_EQ(std::ranges::count(server.Paths(), std::string("BuyableSystem/PurchaseResourceBuyable")), 1);
+    EXPECT_EQ(ResourceSaveData::Instance().inventory->GetAmount(Resource::instances["gem"]), 80);
+    EXPECT_EQ(ResourceSaveData::Instance().inventory->GetAmount(Resource::instances["silver"]), silver + 500);
+    EXPECT_FALSE(WindowManager::GetExistingWindow<ResourceBuyableWindow>(true)) << "bought, it closes";
 }
 
 using DailyTreatTest = GameTest;
