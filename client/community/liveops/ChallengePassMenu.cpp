@@ -6,6 +6,8 @@
 #include "client/frame/assets/ContentLoader.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/views/SpriteContainer.h"
+#include "client/merge/energy/MergeEnergyDisplay.h"
 #include "client/server/wrappers/LiveOpsValidation.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/locks/GuideHelper.h"
@@ -343,26 +345,36 @@ void ChallengePassMenu::RedeemReward(Status status, Handle<Display> display) {
         if (!now || now->status != RewardStatus::Unlocked) {
             return;
         }
+        // Energy from a free reward shows on the counter as its icons land, if there is a window to fly from.
+        const bool shown = self->IsAlive() && self->m_challengePassProgress && display;
+        const bool energyFlies = shown && !status.premium && now->rewardRow && now->rewardRow->energyGained > 0;
+        if (energyFlies) {
+            MergeEnergyDisplay::HoldOnHud();
+        }
         ChallengePassLogic::RedeemReward(
             *progress, *now, GridSaveData::Instance().bubbles, *ResourceSaveData::Instance().inventory,
             *ResourceSaveData::Instance().workManager, *MissionSaveData::Instance().MissionContainer,
             ClaimMissionRewardParameters(SaveManager::SaveInstance()));
-        if (!self->IsAlive() || !self->m_challengePassProgress) {
+        if (!shown) {
             return;
         }
-        if (!status.reward->gridItemRewards.empty() && display) {
+        const Handle<Transform> from =
+            Cast<ChallengePassItemDisplay>(display)->RewardImage(status.premium)->GetTransform();
+        if (!status.reward->gridItemRewards.empty()) {
             const Ptr<const GridItemData> item = status.reward->gridItemRewards.front();
             const AssetReference sprite = IGridItemScriptable::Instances[item->Id]->GetUIAssetReferenceSprite();
-            const auto from = Cast<ChallengePassItemDisplay>(display)->FreeImage();
             FlyingRewardManager::ShowReward(
-                sprite, from->Owner()->GetTransform(), 1,
-                {.target = self->m_rewardBubble->GetTransform(), .callback = [self, sprite] {
-                     if (self->IsAlive()) {
-                         self->m_rewardBubble->SetActive(true);
-                         ContentLoader::SetSprite(sprite, self->m_rewardImg);
-                         self->m_rewardAmount->SetText(Format("{0}", ++self->rewardCount));
-                     }
-                 }});
+                sprite, from, 1, {.target = self->m_rewardBubble->GetTransform(), .callback = [self, sprite] {
+                                      if (self->IsAlive()) {
+                                          self->m_rewardBubble->SetActive(true);
+                                          ContentLoader::SetSprite(sprite, self->m_rewardImg);
+                                          self->m_rewardAmount->SetText(Format("{0}", ++self->rewardCount));
+                                      }
+                                  }});
+        }
+        if (energyFlies) {
+            MergeEnergyDisplay::FlyToHud(SpriteContainer::Instance()->m_energySprite, from,
+                                         FlyingRewardManager::RandomAmount);
         }
         self->ShowAll();
     });

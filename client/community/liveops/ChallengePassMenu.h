@@ -41,7 +41,8 @@ public:
     void FreeClicked();
     void PremiumClicked();
 
-    const Handle<Image>& FreeImage() const { return m_freeImage; }
+    /// The picture of one track's reward, where what it brings flies from.
+    const Handle<Image>& RewardImage(bool premium) const { return premium ? m_premiumImage : m_freeImage; }
 
 private:
     void SetItemInternal(const ChallengePassRewardPair& item) override;

@@ -117,6 +117,22 @@ TEST_F(OnlineLiveOpsTest, ThePassWindowGlidesToTheFirstRowLeftToTake) {
     EXPECT_NEAR(view->PositionShowing(*fifth).y, view->NormalizedPosition().y, 0.01f) << "the row is at the top";
 }
 
+TEST_F(OnlineLiveOpsTest, TheEnergyOfAFreeRowReachesTheCounterAsItsIconsLand) {
+    StartGame();
+    RunUntil([] { return Progress() != nullptr; });
+    Progress()->currentLevel = 1;
+    TapOn("PassButton");
+    RunSeconds(1);
+    ASSERT_TRUE(Shows("100/100"));
+
+    TapOn("ChallengePassRow 1/Free");
+    RunUntil([] { return Progress()->redeemedFreemium.at(0); });
+    RunSeconds(0.7);
+    EXPECT_TRUE(Shows("100/100")) << "the row's energy is held back while it flies";
+    RunSeconds(3);
+    EXPECT_TRUE(Shows("110/100"));
+}
+
 TEST_F(OnlineLiveOpsTest, TheDaysTreatsComeWithTheirPopups) {
     StartGame();
     RunUntil([] { return DailyLiveOpsManagerMB::GetBuffStateWithLeastTimeLeftClient() != nullptr; });
