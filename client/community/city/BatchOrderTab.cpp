@@ -28,6 +28,7 @@
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/ResourceRecord.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 
@@ -219,6 +220,9 @@ void BatchOrderTab::ClickBigOrderCard(Handle<AllianceBigOrderDisplay> display) {
     m_buttonHolder->GetTransform()->SetParent(display->Owner()->GetTransform(), Keeping::LocalPlacement);
     m_buttonHolder->GetTransform()->SetLocalPosition({});
     UpdateButtonStates();
+    if (const Ref<AllianceBigOrder> order = display->Item(); order && order->cost.resource) {
+        Log::Info(Format("clicked {0} {1}", order->cost.resource->Name, order->cost.amount));
+    }
 }
 
 void BatchOrderTab::RefreshCards() const {
