@@ -238,16 +238,7 @@ void FlooringControllerMB::UpdateFlooringDictionaries() {
 }
 
 Ptr<const Sprite> FlooringControllerMB::TextureOf(int skinId) {
-    if (const Ptr<Ptr<const Sprite>> cached = m_cachedTextureRefs.Find(skinId)) {
-        return *cached;
-    }
-    const Ptr<const Ptr<const IShopSkinScriptable>> asset = IShopSkinScriptable::Instances.TryGetValue(skinId);
-    const Ptr<const FloorSkinScriptable> skin = asset ? As<FloorSkinScriptable>(*asset) : nullptr;
-    const Ptr<const Sprite> texture = skin && skin->m_floorTexture.IsValid()
-                                          ? Catalogue::Current().Find<Sprite>(skin->m_floorTexture.Key())
-                                          : nullptr;
-    m_cachedTextureRefs.Add(skinId, texture);
-    return texture;
+    return ShopSkinEditing::CachedTexture(m_cachedTextureRefs, skinId, &FloorSkinScriptable::m_floorTexture);
 }
 
 void FlooringControllerMB::StartTextureUpdate() {

@@ -4,8 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "client/designdata/shop/ShopSkinScriptables.h"
 #include "core/OrderedMap.h"
 #include "engine/protocol/BaseResponse.h"
+#include "platform/assets/Catalogue.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Routine.h"
 
 namespace Velmor {
@@ -88,6 +91,23 @@ void ApplyToAll(SkinMap<Place>& edit, SkinMap<Place>& visuals, int skinId) {
         entry.value() = skinId;
     }
     edit = visuals;
+}
+
+/// The texture that the skin's asset names, looked up once and then kept; none for a skin of another kind or without
+/// a texture.
+template <class Scriptable>
+Ptr<const Sprite> CachedTexture(OrderedMap<int, Ptr<const Sprite>>& cache, int skinId,
+                                TextureReference Scriptable::* texture) {
+    if (const Ptr<Ptr<const Sprite>> cached = cache.Find(skinId)) {
+        return *cached;
+    }
+    const Ptr<const Ptr<const IShopSkinScriptable>> asset = IShopSkinScriptable::Instances.TryGetValue(skinId);
+    const Ptr<const Scriptable> skin = asset ? As<Scriptable>(*asset) : nullptr;
+    const Ptr<const Sprite> found = skin && (skin.Get()->*texture).IsValid()
+                                        ? Catalogue::Current().Find<Sprite>((skin.Get()->*texture).Key())
+                                        : nullptr;
+    cache.Add(skinId, found);
+    return found;
 }
 
 /// Switches the save button and its surroundings only when they are not already so.

@@ -593,16 +593,7 @@ void WallpaperControllerMB::UpdateWallpaperDictionaries() {
 }
 
 Ptr<const Sprite> WallpaperControllerMB::TextureOf(int wallpaperId) {
-    if (const Ptr<Ptr<const Sprite>> cached = m_cachedTextureRefs.Find(wallpaperId)) {
-        return *cached;
-    }
-    const Ptr<const Ptr<const IShopSkinScriptable>> asset = IShopSkinScriptable::Instances.TryGetValue(wallpaperId);
-    const Ptr<const WallpaperScriptable> wallpaper = asset ? As<WallpaperScriptable>(*asset) : nullptr;
-    const Ptr<const Sprite> texture = wallpaper && wallpaper->m_wallpaperTexture.IsValid()
-                                          ? Catalogue::Current().Find<Sprite>(wallpaper->m_wallpaperTexture.Key())
-                                          : nullptr;
-    m_cachedTextureRefs.Add(wallpaperId, texture);
-    return texture;
+    return ShopSkinEditing::CachedTexture(m_cachedTextureRefs, wallpaperId, &WallpaperScriptable::m_wallpaperTexture);
 }
 
 void WallpaperControllerMB::StartTextureUpdate() {
