@@ -22,6 +22,7 @@ public:
     void Resize(PixelSize size, const Insets& unsafeMargins = {});
     bool IsTextInputOn() const { return m_textInput; }
     int FrameRateLimit() const { return m_frameRateLimit; }
+    bool IsVsyncOn() const { return m_vsync; }
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
 
     ScreenInfo Screen() const override { return m_screen; }
@@ -29,6 +30,7 @@ public:
     bool IsVisible() const override { return false; }
     void WaitForNextFrame() override {}
     void SetFrameRateLimit(int framesPerSecond) override { m_frameRateLimit = framesPerSecond; }
+    void SetVsync(bool on) override { m_vsync = on; }
     void UseGraphics() override;
     void Present() override {}
     void SetTextInput(bool on) override { m_textInput = on; }
@@ -45,6 +47,7 @@ private:
     std::vector<std::string> m_openedUrls;
     int m_frameRateLimit = 0;
     bool m_textInput = false;
+    bool m_vsync = true;
 };
 
 } // namespace Velmor

@@ -24,6 +24,7 @@ public:
     bool IsVisible() const override;
     void WaitForNextFrame() override;
     void SetFrameRateLimit(int framesPerSecond) override { m_frameRateLimit = framesPerSecond; }
+    void SetVsync(bool on) override;
     void UseGraphics() override;
     void Present() override;
     void SetTextInput(bool on) override;
@@ -31,8 +32,6 @@ public:
     void SetClipboard(const std::string& text) override;
     bool OpenUrl(const std::string& url) override;
     void RequestQuit() override;
-    /// On at first. Off, a frame is shown as soon as it is drawn, without waiting for the screen: for measuring.
-    void SetVsync(bool on);
 
 private:
     int FramesPerSecond() const;

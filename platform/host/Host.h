@@ -38,6 +38,8 @@ public:
     virtual void WaitForNextFrame() = 0;
     /// Frames per second at most; 0 or less leaves it to the display.
     virtual void SetFrameRateLimit(int framesPerSecond) = 0;
+    /// On at first. Off, a frame is shown as soon as it is drawn, without waiting for the screen.
+    virtual void SetVsync(bool on) = 0;
 
     /// For the renderer: makes an OpenGL ES 3 context current, creating it the first time. Throws DisplayException.
     virtual void UseGraphics() = 0;

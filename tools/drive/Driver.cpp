@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -226,6 +227,10 @@ void Driver::ReportFailure(std::string_view where, std::string_view problem) {
 void Driver::OnLogged(LogLevel level, std::string_view message) {
     if (level == LogLevel::Exception) {
         m_caught.emplace_back(message);
+    } else if (level == LogLevel::Warning && std::ranges::any_of(m_expectedWarnings, [&](const std::string& text) {
+                   return message.starts_with(text);
+               })) {
+        m_output << "expected warning: " << message << '\n';
     } else if (level != LogLevel::Info) {
         m_output << (level == LogLevel::Error ? "error: " : "warning: ") << message << '\n';
     }

@@ -101,6 +101,8 @@ public:
     /// Two fingers `GestureSpan` apart side by side about `middle` slide `pixels` up together.
     void Slide(Vector2 middle, float pixels);
     void PressKey(HostKey key);
+    /// From now on a warning that starts with `text` is the game's word as the play expects it, and no failure.
+    void ExpectWarning(std::string text) { m_expectedWarnings.push_back(std::move(text)); }
     /// Writes `name`.png, and tells where.
     std::filesystem::path Shot(const std::string& name);
 
@@ -116,6 +118,7 @@ private:
     ManualClock m_clock;
     TimeSpan m_patience = TimeSpan::FromSeconds(15);
     std::vector<std::string> m_caught;
+    std::vector<std::string> m_expectedWarnings;
 
     std::optional<OffscreenHost> m_host;
     std::unique_ptr<AudioDevice> m_audio;

@@ -212,6 +212,7 @@ std::map<std::string, DriveGame::Verb> BuiltInVerbs() {
         {"expect no text", Expecting(IsTextShown, false)},
         {"expect object", Expecting(IsObjectShown, true)},
         {"expect no object", Expecting(IsObjectShown, false)},
+        {"expect warning", [](Driver& driver, PlayLine& line) { driver.ExpectWarning(line.Word()); }},
         {"shot", [](Driver& driver, PlayLine& line) { driver.Shot(line.Word()); }},
         {"tree", [](Driver& driver, PlayLine&) { PrintTree(driver.Output()); }},
         {"monkey", [](Driver& driver, PlayLine& line) { Monkey(driver).Play(line.Number()); }},

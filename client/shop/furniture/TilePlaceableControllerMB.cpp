@@ -350,6 +350,8 @@ void TilePlaceableControllerMB::SelectPlaceable(const Handle<TilePlaceableMB>& p
     m_levelIndicator->Owner()->SetActive(static_cast<bool>(m_upgradableShopObject));
     if (m_upgradableShopObject) {
         m_levelText->SetText(Format("{0}", m_upgradableShopObject->upgradeLevel));
+        // At the start of the name, however long the name is.
+        m_levelIndicator->SetAnchoredPosition({m_targetObjectText->TextBounds().x, 0});
     }
     ObjectUpdated();
 }

@@ -198,7 +198,7 @@ void FurnitureShopMenu::BuyCallback(bool result, Offer buyable, BuyContinuation 
     }
     Log::Info(Format("BOUGHT {0}", buyable->Name));
     if (!result) {
-        Log::Info("Make sure only to call this if player cancelled from buying. not from moving!");
+        Log::Warning("Make sure only to call this if player cancelled from buying. not from moving!");
         WindowManager::ShowExisting(Handle<Window>(this), false);
         return;
     }
@@ -206,7 +206,7 @@ void FurnitureShopMenu::BuyCallback(bool result, Offer buyable, BuyContinuation 
         m_tilePlaceableController->OnObjectBoughtAndPlaced.Add(this, &FurnitureShopMenu::BuyCallback);
         return;
     }
-    Log::Info(Format("We are using {0} Instead of Carpenter", InvestmentBuildingType::TownHall));
+    Log::Warning(Format("We are using {0} Instead of Carpenter", InvestmentBuildingType::TownHall));
     if (ShopObjectBuyableLogic::CanBuyShopObject(buyable, ShopSave::PlayerLevel(), ShopSave::TownHallLevel(),
                                                  ShopSave::Furniture(), ShopSave::Purse(), ShopSave::Purchases())) {
         m_purchase.Start();

@@ -36,6 +36,8 @@ namespace {
 /// The template of the preview's stage, and the layer that only its camera sees.
 constexpr std::string_view PreviewStage = "UpgradePreviewStage";
 constexpr std::string_view PreviewLayer = "Preview";
+/// The side of the square that the preview is drawn into, in pixels.
+constexpr int PreviewTextureSize = 256;
 
 //// None for a piece without that offer, or at the last level.
 std::optional<ResourceAmount> LevelCost(Ptr<const ShopObjectUpgradeBuyable> buyable,
@@ -131,9 +133,13 @@ void UpgradeShopObjectWindow::ShowPreview() {
         m_previewHolder = Instantiate(PreviewStage)->GetTransform();
         m_previewCamera = m_previewHolder->Owner()->FindInChildren<Camera>();
     }
-    m_previewCamera->SetEnabled(true);
-    m_previewRawImage->SetTexture(m_previewCamera->TargetTexture());
-    m_previewRawImage->SetEnabled(true);
+    if (!m_previewRenderTexture) {
+        m_previewRenderTexture = Texture::RenderTarget({PreviewTextureSize, PreviewTextureSize});
+        m_previewCamera->SetTargetTexture(m_previewRenderTexture);
+        m_previewCamera->SetEnabled(true);
+        m_previewRawImage->SetTexture(m_previewRenderTexture);
+        m_previewRawImage->SetEnabled(true);
+    }
     if (!look.m_prefabRef.IsValid()) {
         return;
     }
@@ -307,8 +313,11 @@ void UpgradeShopObjectWindow::RemovePreviewInstance() {
 void UpgradeShopObjectWindow::ClearPreviewRenderTexture() {
     if (m_previewCamera) {
         m_previewCamera->SetEnabled(false);
+        m_previewCamera->SetTargetTexture(nullptr);
     }
     m_previewRawImage->SetEnabled(false);
+    m_previewRawImage->SetTexture(nullptr);
+    m_previewRenderTexture.reset();
 }
 
 } // namespace Velmor

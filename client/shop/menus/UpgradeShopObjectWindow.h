@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "client/ui/windows/Window.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/PerRun.h"
 
 namespace Velmor {
@@ -96,6 +97,8 @@ private:
     Ref<UpgradableShopObject> m_upgradableShopObject;
     Ptr<const MainFloorShopObjectScriptable> m_scriptable;
     Handle<SceneObject> m_previewInstance;
+    /// What the preview camera draws into while the window shows; none while it is hidden.
+    TextureRef m_previewRenderTexture;
 };
 
 } // namespace Velmor

@@ -216,12 +216,20 @@ void RoomModuleControllerMB::UpdateShopSkins() {
 
 // Module mode.
 
+Ptr<PlacedModule> RoomModuleControllerMB::CurrentEditModule() const {
+    return m_currentModuleMB ? m_currentModuleMB->EditModule().Get() : nullptr;
+}
+
+Ptr<PlacedModule> RoomModuleControllerMB::CurrentLogicModule() const {
+    return m_currentModuleMB ? m_currentModuleMB->LogicModule().Get() : nullptr;
+}
+
 Ptr<PlacedShopObject> RoomModuleControllerMB::PlacedLogicObject() const {
-    return m_currentModuleMB ? m_currentModuleMB->LogicPlaceable.Get() : nullptr;
+    return CurrentLogicModule();
 }
 
 Ptr<PlacedShopObject> RoomModuleControllerMB::PlacedShopObjectInEdit() const {
-    return m_currentModuleMB ? m_currentModuleMB->EditPlaceable.Get() : nullptr;
+    return CurrentEditModule();
 }
 
 void RoomModuleControllerMB::ShowControlsInternal() {
@@ -590,18 +598,24 @@ bool RoomModuleControllerMB::PlaceModule(const Handle<PlacedModuleMB>& moduleMB)
     }
     m_moduleMBInProcess = moduleMB;
     EventSystemController::StartDisableInputTimer(InputLockSeconds);
-    ShopGridValidationWrapper::PlacePlaceable(*edit, [self = Keep(this), moduleMB, edit](const BaseResponse&) {
-        EventSystemController::ClearDisableInputTimer();
-        ShopGridSaveData& shop = SaveData<ShopGridSaveData>::Instance();
-        PlayerSave& save = SaveManager::SaveInstance();
-        ShopGridLogic::PlaceModule(
-            edit, *shop.ShopGrid, *shop.furnitureInventory, *SaveData<ResourceSaveData>::Instance().inventory,
-            *SaveData<MissionSaveData>::Instance().MissionContainer, ClaimMissionRewardParameters(save));
-        if (self->IsAlive()) {
-            self->ApplyPlacement(moduleMB, edit);
-        }
+    ShopGridValidationWrapper::PlacePlaceable(*edit, [self = Keep(this), moduleMB, edit](const BaseResponse& response) {
+        _placeModuleServer(response, self, moduleMB, edit);
     });
     return true;
+}
+
+void RoomModuleControllerMB::_placeModuleServer(const BaseResponse& /*response*/,
+                                                const Ref<RoomModuleControllerMB>& self,
+                                                const Handle<PlacedModuleMB>& moduleMB, const Ref<PlacedModule>& edit) {
+    EventSystemController::ClearDisableInputTimer();
+    ShopGridSaveData& shop = SaveData<ShopGridSaveData>::Instance();
+    PlayerSave& save = SaveManager::SaveInstance();
+    ShopGridLogic::PlaceModule(
+        edit, *shop.ShopGrid, *shop.furnitureInventory, *SaveData<ResourceSaveData>::Instance().inventory,
+        *SaveData<MissionSaveData>::Instance().MissionContainer, ClaimMissionRewardParameters(save));
+    if (self->IsAlive()) {
+        self->ApplyPlacement(moduleMB, edit);
+    }
 }
 
 void RoomModuleControllerMB::ApplyPlacement(const Handle<PlacedModuleMB>& moduleMB, const Ref<PlacedModule>& placed) {
@@ -645,16 +659,23 @@ bool RoomModuleControllerMB::MoveModule(const Handle<PlacedModuleMB>& moduleMB) 
     const ShopOrientation orientation = edit->Orientation();
     ShopGridValidationWrapper::MovePlaceable(
         from, to, orientation, PlaceableType::Module,
-        [self = Keep(this), moduleMB, from, to, orientation](const BaseResponse&) {
-            EventSystemController::ClearDisableInputTimer();
-            ShopGridSaveData& shop = SaveData<ShopGridSaveData>::Instance();
-            ShopGridLogic::MoveModule(from, to, orientation, *shop.ShopGrid, *shop.furnitureInventory,
-                                      *SaveData<ResourceSaveData>::Instance().inventory->resourceLimitContainer);
-            if (self->IsAlive()) {
-                self->ApplyMove(moduleMB);
-            }
+        [self = Keep(this), moduleMB, from, to, orientation](const BaseResponse& response) {
+            _moveModuleServer(response, self, moduleMB, from, to, orientation);
         });
     return true;
+}
+
+void RoomModuleControllerMB::_moveModuleServer(const BaseResponse& /*response*/,
+                                               const Ref<RoomModuleControllerMB>& self,
+                                               const Handle<PlacedModuleMB>& moduleMB, Point from, Point to,
+                                               ShopOrientation orientation) {
+    EventSystemController::ClearDisableInputTimer();
+    ShopGridSaveData& shop = SaveData<ShopGridSaveData>::Instance();
+    ShopGridLogic::MoveModule(from, to, orientation, *shop.ShopGrid, *shop.furnitureInventory,
+                              *SaveData<ResourceSaveData>::Instance().inventory->resourceLimitContainer);
+    if (self->IsAlive()) {
+        self->ApplyMove(moduleMB);
+    }
 }
 
 void RoomModuleControllerMB::ApplyMove(const Handle<PlacedModuleMB>& moduleMB) {
@@ -727,20 +748,25 @@ void RoomModuleControllerMB::RemoveModule(Point tile) {
     m_moduleMBInProcess = view;
     EventSystemController::StartDisableInputTimer(InputLockSeconds);
     const Point position = module->Position();
-    ShopGridValidationWrapper::RemovePlaceable(
-        tile, PlaceableType::Module, [self = Keep(this), view, position](const BaseResponse&) {
-            EventSystemController::ClearDisableInputTimer();
-            ShopGridSaveData& shop = SaveData<ShopGridSaveData>::Instance();
-            const RemovedModule removed = ShopGridLogic::RemoveModule(
-                position, *shop.ShopGrid, *shop.furnitureInventory, *SaveData<ResourceSaveData>::Instance().inventory);
-            Log::Info("Put decorations back into inventory when removing module");
-            for (const Ref<PlacedShopObject>& object : removed.shopObjects) {
-                Log::Info(Format("   - {0}: {1}", object->GetPlaceableType(), object->BasePlaceableId));
-            }
-            if (self->IsAlive()) {
-                self->ApplyRemoval(view, removed.shopObjects);
-            }
-        });
+    ShopGridValidationWrapper::RemovePlaceable(tile, PlaceableType::Module,
+                                               [self = Keep(this), view, position](const BaseResponse& response) {
+                                                   _removeModule(response, self, view, position);
+                                               });
+}
+
+void RoomModuleControllerMB::_removeModule(const BaseResponse& /*response*/, const Ref<RoomModuleControllerMB>& self,
+                                           const Handle<PlacedModuleMB>& moduleMB, Point position) {
+    EventSystemController::ClearDisableInputTimer();
+    ShopGridSaveData& shop = SaveData<ShopGridSaveData>::Instance();
+    const RemovedModule removed = ShopGridLogic::RemoveModule(position, *shop.ShopGrid, *shop.furnitureInventory,
+                                                              *SaveData<ResourceSaveData>::Instance().inventory);
+    Log::Info("Put decorations back into inventory when removing module");
+    for (const Ref<PlacedShopObject>& object : removed.shopObjects) {
+        Log::Info(Format("   - {0}: {1}", object->GetPlaceableType(), object->BasePlaceableId));
+    }
+    if (self->IsAlive()) {
+        self->ApplyRemoval(moduleMB, removed.shopObjects);
+    }
 }
 
 void RoomModuleControllerMB::ApplyRemoval(const Handle<PlacedModuleMB>& moduleMB, const PlacedShopObjects& removed) {

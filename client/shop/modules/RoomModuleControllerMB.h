@@ -10,6 +10,7 @@
 namespace Velmor {
 
 class Button;
+struct BaseResponse;
 class FlooringControllerMB;
 class Inventory;
 class Label;
@@ -58,6 +59,9 @@ public:
     Handle<PlacedModuleMB> StarterModule;
 
     // Module mode.
+    /// The selected module as it is being edited, and as it stands in the shop; none without a selection.
+    Ptr<PlacedModule> CurrentEditModule() const;
+    Ptr<PlacedModule> CurrentLogicModule() const;
     Ptr<PlacedShopObject> PlacedLogicObject() const override;
     Ptr<PlacedShopObject> PlacedShopObjectInEdit() const override;
     void UpdateUI(bool canPlace) override;
@@ -99,7 +103,16 @@ private:
     void PointAtBlockingPiece(const Ref<PlacedShopObject>& piece, std::string_view message);
     /// Where a new module first stands: beside the wall nearest the door that it fits, else on the starter module.
     void ChooseStartPlace(PlacedModule& module) const;
-    // What the server's agreement applies: each answer keeps the view and the values that it was sent for.
+    // The server's agreements. Each answer keeps the view and the values that it was sent for; the save takes the
+    // change even when the mode has ended meanwhile.
+    static void _placeModuleServer(const BaseResponse& response, const Ref<RoomModuleControllerMB>& self,
+                                   const Handle<PlacedModuleMB>& moduleMB, const Ref<PlacedModule>& edit);
+    static void _moveModuleServer(const BaseResponse& response, const Ref<RoomModuleControllerMB>& self,
+                                  const Handle<PlacedModuleMB>& moduleMB, Point from, Point to,
+                                  ShopOrientation orientation);
+    static void _removeModule(const BaseResponse& response, const Ref<RoomModuleControllerMB>& self,
+                              const Handle<PlacedModuleMB>& moduleMB, Point position);
+    // What the agreement shows.
     void ApplyPlacement(const Handle<PlacedModuleMB>& moduleMB, const Ref<PlacedModule>& placed);
     void ApplyMove(const Handle<PlacedModuleMB>& moduleMB);
     void ApplyRemoval(const Handle<PlacedModuleMB>& moduleMB, const PlacedShopObjects& removed);

@@ -7,7 +7,9 @@
 #include "engine/save/CustomerSaveData.h"
 #include "engine/state/customers/HaggleManager.h"
 #include "platform/assets/Authoring.h"
+#include "platform/host/Host.h"
 #include "platform/scene/FrameTime.h"
+#include "platform/scene/World.h"
 
 namespace Velmor {
 
@@ -43,6 +45,7 @@ Routine ShopSceneInitializer::InitializeScene() {
     if (m_customerManagerMB->WaitingForServer()) {
         m_customerManagerMB->SpawnActiveBaseCustomers();
     }
+    World::GetHost().SetVsync(false);
     co_await NextFrame();
 }
 

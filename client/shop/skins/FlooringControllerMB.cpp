@@ -12,6 +12,7 @@
 #include "client/shop/menus/ShopSkinMenu.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "client/shop/skins/FloorSelectorMB.h"
+#include "client/shop/skins/ShopSkinEditing.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
@@ -35,7 +36,13 @@ void FlooringControllerMB::Describe(Type<FlooringControllerMB>& type) {
         .Field("m_tilePlaceableController", &Controller::m_tilePlaceableController)
         .Field("m_moduleController", &Controller::m_moduleController)
         .Field("m_floorSelector", &Controller::m_floorSelector)
+        .Field("m_applyButton", &Controller::m_applyButton)
         .Field("m_applyAllButton", &Controller::m_applyAllButton)
+        .Field("m_increaseSizeButton", &Controller::m_increaseSizeButton)
+        .Field("m_decreaseSizeButton", &Controller::m_decreaseSizeButton)
+        .Field("m_backButton", &Controller::m_backButton)
+        .Field("m_toggleFurnitureVisibilityButton", &Controller::m_toggleFurnitureVisibilityButton)
+        .Field("m_saveChangesButton", &Controller::m_saveChangesButton)
         .Field("m_saveChangesElements", &Controller::m_saveChangesElements)
         .Operation("ApplyButton", &Controller::ApplyButton)
         .Operation("ApplyAllButton", &Controller::ApplyAllButton)
@@ -156,30 +163,12 @@ void FlooringControllerMB::DecreaseSizeButton() {
     CursorPositionUpdate(m_floorSelector->Position());
 }
 
-int FlooringControllerMB::SavedSkinOf(Point tile) const {
-    const int saved = m_shopGrid->moduleGrid->floorSkins.GetOr(tile, 0);
-    return saved != 0 ? saved : DefaultFloorSkinId();
-}
-
 bool FlooringControllerMB::HasUnsavedChanges() const {
-    for (const auto& [tile, skin] : m_editFlooring) {
-        if (skin != SavedSkinOf(tile)) {
-            return true;
-        }
-    }
-    for (const auto& [tile, skin] : m_shopGrid->moduleGrid->floorSkins) {
-        const Ptr<const int> edited = m_editFlooring.Find(tile);
-        if (!edited || *edited != skin) {
-            return true;
-        }
-    }
-    return false;
+    return ShopSkinEditing::HasUnsavedChanges(m_editFlooring, *m_realFlooring, DefaultFloorSkinId());
 }
 
 void FlooringControllerMB::ShowSaveElements(bool shown) {
-    if (m_saveChangesElements && m_saveChangesElements->IsActiveSelf() != shown) {
-        m_saveChangesElements->SetActive(shown);
-    }
+    ShopSkinEditing::ShowSaveElements(m_saveChangesElements, shown);
 }
 
 void FlooringControllerMB::UpdateUI(bool /*canPlace*/) {
@@ -187,23 +176,8 @@ void FlooringControllerMB::UpdateUI(bool /*canPlace*/) {
 }
 
 void FlooringControllerMB::MakeSureFloorSkinHasBeenBought(std::function<void()> action) {
-    const Ptr<const ShopSkinData> skin = BaseData<ShopSkinData>::GetInstanceOrDefault(m_floorSelector->SkinID);
-    const bool owned =
-        !skin || skin->Id == DefaultFloorSkinId() || !skin->buyable ||
-        SaveData<BuyableSaveData>::Instance().buyableContainer->NonConsumableHasBeenPurchased(skin->buyable);
-    if (owned) {
-        action();
-        return;
-    }
-    WindowManager::Show<ShopSkinBuyableWindow>(
-        [self = Keep(this), skin, action = std::move(action)](ShopSkinBuyableWindow& window) {
-            window.Setup(skin, [self, action] {
-                if (self->IsAlive()) {
-                    self->m_applyAllprompted = true;
-                    action();
-                }
-            });
-        });
+    ShopSkinEditing::MakeSureSkinHasBeenBought(*this, m_floorSelector->SkinID, DefaultFloorSkinId(), m_applyAllprompted,
+                                               std::move(action));
 }
 
 void FlooringControllerMB::ApplyButton() {
@@ -217,38 +191,19 @@ void FlooringControllerMB::ApplyButton() {
 void FlooringControllerMB::ApplyAllButton() {
     MakeSureFloorSkinHasBeenBought([self = Keep(this)] {
         if (!self->m_applyAllprompted) {
-            self->StartRoutine(self->PromptApplyAll());
+            self->StartRoutine(ShopSkinEditing::PromptApplyAll(self->m_applyAllButton, &self->m_applyAllprompted));
             return;
         }
         TooltipManager::HidePositionTooltip();
-        self->m_editFlooring = self->m_visualsFlooring;
-        for (auto entry = self->m_visualsFlooring.begin(); entry != self->m_visualsFlooring.end(); ++entry) {
-            entry.value() = self->m_floorSelector->SkinID;
-        }
-        self->m_editFlooring = self->m_visualsFlooring;
+        ShopSkinEditing::ApplyToAll(self->m_editFlooring, self->m_visualsFlooring, self->m_floorSelector->SkinID);
         self->UpdateUI(false);
         self->StartTextureUpdate();
         self->m_applyAllprompted = false;
     });
 }
 
-Routine FlooringControllerMB::PromptApplyAll() {
-    m_applyAllprompted = true;
-    TooltipManager::PositionMessage(TooltipLocalizations::PressAgainToConfirm(),
-                                    *m_applyAllButton->TargetGraphic()->GetRect(), Corner::TopRight,
-                                    {.duration = ConfirmSeconds});
-    co_await Seconds(ConfirmSeconds);
-    m_applyAllprompted = false;
-}
-
 OrderedMap<int, std::vector<Point>> FlooringControllerMB::Changes() const {
-    OrderedMap<int, std::vector<Point>> changes;
-    for (const auto& [tile, skin] : m_editFlooring) {
-        if (skin != SavedSkinOf(tile)) {
-            changes[skin].push_back(tile);
-        }
-    }
-    return changes;
+    return ShopSkinEditing::Changes(m_editFlooring, *m_realFlooring, DefaultFloorSkinId());
 }
 
 void FlooringControllerMB::SaveChangesButton() {
@@ -256,15 +211,10 @@ void FlooringControllerMB::SaveChangesButton() {
     if (changes.empty()) {
         return;
     }
-    EventSystemController::StartDisableInputTimer(3);
-    ShopGridValidationWrapper::SetFloorSkins(changes, [self = Keep(this), changes](const BaseResponse&) {
-        EventSystemController::ClearDisableInputTimer();
-        ShopGridLogic::SetFloorSkins(changes, *SaveData<ShopGridSaveData>::Instance().ShopGrid);
-        TooltipManager::GlobalMessage(TooltipLocalizations::AllSavesWereChanaged(), std::nullopt, 2, true);
-        if (self->IsAlive()) {
-            self->ShowSaveElements(false);
-        }
-    });
+    ShopSkinEditing::SendChanges(
+        *this, m_saveChangesElements,
+        [&changes](const Reply<BaseResponse>& reply) { ShopGridValidationWrapper::SetFloorSkins(changes, reply); },
+        [changes] { ShopGridLogic::SetFloorSkins(changes, *SaveData<ShopGridSaveData>::Instance().ShopGrid); });
 }
 
 void FlooringControllerMB::ToggleFurnitureVisibilityButton() {
@@ -281,28 +231,14 @@ int FlooringControllerMB::DefaultFloorSkinId() const {
 }
 
 void FlooringControllerMB::UpdateFlooringDictionaries() {
-    const int defaultId = DefaultFloorSkinId();
-    m_editFlooring = m_shopGrid->moduleGrid->floorSkins;
-    for (const Point tile : m_shopGrid->moduleGrid->availableTiles) {
-        int& id = m_editFlooring[tile];
-        if (id == 0) {
-            id = defaultId;
-        }
-    }
+    m_realFlooring = ShopSkinEditing::SavedMap(m_shopGrid->moduleGrid, &ModuleGrid::floorSkins);
+    m_editFlooring =
+        ShopSkinEditing::WithDefaults(*m_realFlooring, m_shopGrid->moduleGrid->availableTiles, DefaultFloorSkinId());
     m_visualsFlooring = m_editFlooring;
 }
 
 Ptr<const Sprite> FlooringControllerMB::TextureOf(int skinId) {
-    if (const Ptr<Ptr<const Sprite>> cached = m_cachedTextureRefs.Find(skinId)) {
-        return *cached;
-    }
-    const Ptr<const Ptr<const IShopSkinScriptable>> asset = IShopSkinScriptable::Instances.TryGetValue(skinId);
-    const Ptr<const FloorSkinScriptable> skin = asset ? As<FloorSkinScriptable>(*asset) : nullptr;
-    const Ptr<const Sprite> texture = skin && skin->m_floorTexture.IsValid()
-                                          ? Catalogue::Current().Find<Sprite>(skin->m_floorTexture.Key())
-                                          : nullptr;
-    m_cachedTextureRefs.Add(skinId, texture);
-    return texture;
+    return ShopSkinEditing::CachedTexture(m_cachedTextureRefs, skinId, &FloorSkinScriptable::m_floorTexture);
 }
 
 void FlooringControllerMB::StartTextureUpdate() {

@@ -20,8 +20,6 @@ struct Sprite;
 class FlooringControllerMB final : public ShopControllerMB {
 public:
     static constexpr int MAX_SELECTOR_SIZE = 10;
-    /// How long the first press of apply-all waits for the second.
-    static constexpr float ConfirmSeconds = 2;
 
     static void Describe(Type<FlooringControllerMB>& type);
 
@@ -60,20 +58,26 @@ private:
     void FloorSelector_OnTouchUpSlow(ShopDraggableMB& draggable);
     /// Runs the action once the selector's skin is the player's, buying it first if need be.
     void MakeSureFloorSkinHasBeenBought(std::function<void()> action);
-    Routine PromptApplyAll();
     void ShowSaveElements(bool shown);
-    int SavedSkinOf(Point tile) const;
     int DefaultFloorSkinId() const;
     Ptr<const Sprite> TextureOf(int skinId);
 
     Handle<TilePlaceableControllerMB> m_tilePlaceableController;
     Handle<RoomModuleControllerMB> m_moduleController;
     Handle<FloorSelectorMB> m_floorSelector;
+    Handle<Button> m_applyButton;
     Handle<Button> m_applyAllButton;
+    Handle<Button> m_increaseSizeButton;
+    Handle<Button> m_decreaseSizeButton;
+    Handle<Button> m_backButton;
+    Handle<Button> m_toggleFurnitureVisibilityButton;
+    Handle<Button> m_saveChangesButton;
     Handle<SceneObject> m_saveChangesElements;
     bool m_applyAllprompted = false;
 
     Ref<ShopGrid> m_shopGrid;
+    /// The saved skins: the shop grid's own map, not a copy.
+    Ref<OrderedMap<Point, int>> m_realFlooring;
     OrderedMap<Point, int> m_editFlooring;
     OrderedMap<Point, int> m_visualsFlooring;
     OrderedMap<int, Ptr<const Sprite>> m_cachedTextureRefs;

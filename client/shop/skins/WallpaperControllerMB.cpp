@@ -12,6 +12,7 @@
 #include "client/shop/menus/ShopSkinBuyableWindow.h"
 #include "client/shop/menus/ShopSkinMenu.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
+#include "client/shop/skins/ShopSkinEditing.h"
 #include "client/shop/skins/WallSelectorMB.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "client/ui/text/TooltipLocalizations.h"
@@ -125,6 +126,8 @@ void WallpaperControllerMB::Describe(Type<WallpaperControllerMB>& type) {
         .Field("m_leftArrowButton", &Controller::m_leftArrowButton)
         .Field("m_rightArrowButton", &Controller::m_rightArrowButton)
         .Field("m_backButton", &Controller::m_backButton)
+        .Field("m_toggleFurnitureVisibilityButton", &Controller::m_toggleFurnitureVisibilityButton)
+        .Field("m_saveChangesButton", &Controller::m_saveChangesButton)
         .Field("m_saveChangesElements", &Controller::m_saveChangesElements)
         .Operation("StartEditingCurrentButton", &Controller::StartEditingCurrentButton)
         .Operation("StopEditingButton", &Controller::StopEditingButton)
@@ -393,30 +396,12 @@ void WallpaperControllerMB::HideControlsInternal(bool /*callStateChangeEvents*/)
     m_tilePlaceableController->SetPlaceableCollidersEnabled(true);
 }
 
-int WallpaperControllerMB::SavedWallpaperOf(const RoomWall& wall) const {
-    const int saved = m_shopGrid->wallGrid->wallpapers.GetOr(wall, 0);
-    return saved != 0 ? saved : DefaultWallpaperId();
-}
-
 bool WallpaperControllerMB::HasUnsavedChanges() const {
-    for (const auto& [wall, id] : m_editWallpapers) {
-        if (id != SavedWallpaperOf(wall)) {
-            return true;
-        }
-    }
-    for (const auto& [wall, id] : m_shopGrid->wallGrid->wallpapers) {
-        const Ptr<const int> edited = m_editWallpapers.Find(wall);
-        if (!edited || *edited != id) {
-            return true;
-        }
-    }
-    return false;
+    return ShopSkinEditing::HasUnsavedChanges(m_editWallpapers, *m_realWallpapers, DefaultWallpaperId());
 }
 
 void WallpaperControllerMB::ShowSaveElements(bool shown) {
-    if (m_saveChangesElements && m_saveChangesElements->IsActiveSelf() != shown) {
-        m_saveChangesElements->SetActive(shown);
-    }
+    ShopSkinEditing::ShowSaveElements(m_saveChangesElements, shown);
 }
 
 void WallpaperControllerMB::UpdateUI(bool /*canPlace*/) {
@@ -424,23 +409,8 @@ void WallpaperControllerMB::UpdateUI(bool /*canPlace*/) {
 }
 
 void WallpaperControllerMB::MakeSureWallpaperHasBeenBought(std::function<void()> action) {
-    const Ptr<const ShopSkinData> skin = BaseData<ShopSkinData>::GetInstanceOrDefault(m_wallSelector->WallpaperID);
-    const bool owned =
-        !skin || skin->Id == DefaultWallpaperId() || !skin->buyable ||
-        SaveData<BuyableSaveData>::Instance().buyableContainer->NonConsumableHasBeenPurchased(skin->buyable);
-    if (owned) {
-        action();
-        return;
-    }
-    WindowManager::Show<ShopSkinBuyableWindow>(
-        [self = Keep(this), skin, action = std::move(action)](ShopSkinBuyableWindow& window) {
-            window.Setup(skin, [self, action] {
-                if (self->IsAlive()) {
-                    self->m_applyAllprompted = true;
-                    action();
-                }
-            });
-        });
+    ShopSkinEditing::MakeSureSkinHasBeenBought(*this, m_wallSelector->WallpaperID, DefaultWallpaperId(),
+                                               m_applyAllprompted, std::move(action));
 }
 
 void WallpaperControllerMB::ApplyButton() {
@@ -454,38 +424,20 @@ void WallpaperControllerMB::ApplyButton() {
 void WallpaperControllerMB::ApplyAllButton() {
     MakeSureWallpaperHasBeenBought([self = Keep(this)] {
         if (!self->m_applyAllprompted) {
-            self->StartRoutine(self->PromptApplyAll());
+            self->StartRoutine(ShopSkinEditing::PromptApplyAll(self->m_applyAllButton, &self->m_applyAllprompted));
             return;
         }
         TooltipManager::HidePositionTooltip();
-        self->m_editWallpapers = self->m_visualsWallpapers;
-        for (auto entry = self->m_visualsWallpapers.begin(); entry != self->m_visualsWallpapers.end(); ++entry) {
-            entry.value() = self->m_wallSelector->WallpaperID;
-        }
-        self->m_editWallpapers = self->m_visualsWallpapers;
+        ShopSkinEditing::ApplyToAll(self->m_editWallpapers, self->m_visualsWallpapers,
+                                    self->m_wallSelector->WallpaperID);
         self->UpdateUI(false);
         self->StartTextureUpdate();
         self->m_applyAllprompted = false;
     });
 }
 
-Routine WallpaperControllerMB::PromptApplyAll() {
-    m_applyAllprompted = true;
-    TooltipManager::PositionMessage(TooltipLocalizations::PressAgainToConfirm(),
-                                    *m_applyAllButton->TargetGraphic()->GetRect(), Corner::TopRight,
-                                    {.duration = ConfirmSeconds});
-    co_await Seconds(ConfirmSeconds);
-    m_applyAllprompted = false;
-}
-
 OrderedMap<int, std::vector<RoomWall>> WallpaperControllerMB::Changes() const {
-    OrderedMap<int, std::vector<RoomWall>> changes;
-    for (const auto& [wall, id] : m_editWallpapers) {
-        if (id != SavedWallpaperOf(wall)) {
-            changes[id].push_back(wall);
-        }
-    }
-    return changes;
+    return ShopSkinEditing::Changes(m_editWallpapers, *m_realWallpapers, DefaultWallpaperId());
 }
 
 void WallpaperControllerMB::SaveChangesButton() {
@@ -493,15 +445,10 @@ void WallpaperControllerMB::SaveChangesButton() {
     if (changes.empty()) {
         return;
     }
-    EventSystemController::StartDisableInputTimer(3);
-    ShopGridValidationWrapper::SetWallpapers(changes, [self = Keep(this), changes](const BaseResponse&) {
-        EventSystemController::ClearDisableInputTimer();
-        ShopGridLogic::SetWallpapers(changes, *SaveData<ShopGridSaveData>::Instance().ShopGrid);
-        TooltipManager::GlobalMessage(TooltipLocalizations::AllSavesWereChanaged(), std::nullopt, 2, true);
-        if (self->IsAlive()) {
-            self->ShowSaveElements(false);
-        }
-    });
+    ShopSkinEditing::SendChanges(
+        *this, m_saveChangesElements,
+        [&changes](const Reply<BaseResponse>& reply) { ShopGridValidationWrapper::SetWallpapers(changes, reply); },
+        [changes] { ShopGridLogic::SetWallpapers(changes, *SaveData<ShopGridSaveData>::Instance().ShopGrid); });
 }
 
 void WallpaperControllerMB::ToggleFurnitureVisibilityButton() {
@@ -639,28 +586,14 @@ int WallpaperControllerMB::DefaultWallpaperId() const {
 }
 
 void WallpaperControllerMB::UpdateWallpaperDictionaries() {
-    const int defaultId = DefaultWallpaperId();
-    m_editWallpapers = m_shopGrid->wallGrid->wallpapers;
-    for (const RoomWall& wall : m_shopGrid->wallGrid->availableWalls) {
-        int& id = m_editWallpapers[wall];
-        if (id == 0) {
-            id = defaultId;
-        }
-    }
+    m_realWallpapers = ShopSkinEditing::SavedMap(m_shopGrid->wallGrid, &WallGrid::wallpapers);
+    m_editWallpapers =
+        ShopSkinEditing::WithDefaults(*m_realWallpapers, m_shopGrid->wallGrid->availableWalls, DefaultWallpaperId());
     m_visualsWallpapers = m_editWallpapers;
 }
 
 Ptr<const Sprite> WallpaperControllerMB::TextureOf(int wallpaperId) {
-    if (const Ptr<Ptr<const Sprite>> cached = m_cachedTextureRefs.Find(wallpaperId)) {
-        return *cached;
-    }
-    const Ptr<const Ptr<const IShopSkinScriptable>> asset = IShopSkinScriptable::Instances.TryGetValue(wallpaperId);
-    const Ptr<const WallpaperScriptable> wallpaper = asset ? As<WallpaperScriptable>(*asset) : nullptr;
-    const Ptr<const Sprite> texture = wallpaper && wallpaper->m_wallpaperTexture.IsValid()
-                                          ? Catalogue::Current().Find<Sprite>(wallpaper->m_wallpaperTexture.Key())
-                                          : nullptr;
-    m_cachedTextureRefs.Add(wallpaperId, texture);
-    return texture;
+    return ShopSkinEditing::CachedTexture(m_cachedTextureRefs, wallpaperId, &WallpaperScriptable::m_wallpaperTexture);
 }
 
 void WallpaperControllerMB::StartTextureUpdate() {

@@ -46,9 +46,6 @@ public:
     void SetWallAlphas(float progress);
     void SetWallAlphasInstant(bool forceAllVisible);
 
-    /// How long the first press of apply-all waits for the second.
-    static constexpr float ConfirmSeconds = 2;
-
     // Wallpaper mode.
     /// The skin menu's choice of a wallpaper.
     void StartEditing(int skinId);
@@ -94,9 +91,7 @@ private:
     void StartEditingCurrentWall(bool firstCall);
     void UpdateButtons();
     void MakeSureWallpaperHasBeenBought(std::function<void()> action);
-    Routine PromptApplyAll();
     void ShowSaveElements(bool shown);
-    int SavedWallpaperOf(const RoomWall& wall) const;
 
     Routine FadeWallsCo(float time);
     int DefaultWallpaperId() const;
@@ -114,6 +109,8 @@ private:
     Handle<Button> m_leftArrowButton;
     Handle<Button> m_rightArrowButton;
     Handle<Button> m_backButton;
+    Handle<Button> m_toggleFurnitureVisibilityButton;
+    Handle<Button> m_saveChangesButton;
     Handle<SceneObject> m_saveChangesElements;
     bool m_applyAllprompted = false;
 
@@ -124,6 +121,8 @@ private:
     bool m_currentlyEditing = false;
 
     Ref<ShopGrid> m_shopGrid;
+    /// The saved wallpapers: the shop grid's own map, not a copy.
+    Ref<OrderedMap<RoomWall, int>> m_realWallpapers;
     OrderedMap<RoomWall, int> m_editWallpapers;
     OrderedMap<RoomWall, int> m_visualsWallpapers;
     OrderedMap<int, Ptr<const Sprite>> m_cachedTextureRefs;

@@ -24,6 +24,8 @@
 #include "engine/state/shop/ShopGrid.h"
 #include "platform/input/Collider.h"
 #include "platform/math/Rotations.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/world/Camera.h"
 #include "platform/world/MeshRenderer.h"
@@ -108,6 +110,8 @@ TEST(ShopFloorRulesTest, TheCameraLooksFromTwoQuartersButOneOnTheAxes) {
 TEST_F(ShopFloorTest, TheSavedShopStandsOnItsTiles) {
     EXPECT_TRUE(StateManager::HasState("ShopSceneInitializer"));
     EXPECT_FALSE(Manager().IsEditing());
+    // The shop draws without waiting for the screen.
+    EXPECT_FALSE(host.IsVsyncOn());
     const Ref<const TileRegistry> tiles = RoomModuleControllerMB::TileMBs();
     EXPECT_EQ(tiles->size(), Grid().moduleGrid->availableTiles.size());
     for (const Point point : Grid().moduleGrid->availableTiles) {
@@ -572,6 +576,38 @@ TEST_F(RoomModuleModeTest, TheStarterRoomCannotBeTakenAway) {
     RunFrames(5);
     EXPECT_EQ(Grid().moduleGrid->availableTiles.size(), RoomModuleControllerMB::TileMBs()->size());
     EXPECT_TRUE(Modules().StarterModule);
+}
+
+TEST_F(ShopFloorTest, TheLevelBadgeStandsJustBeforeTheNameHoweverLongItIs) {
+    const auto badgeOf = [] {
+        for (const Handle<UiRect>& rect : World::FindAll<UiRect>(Inactive::Include)) {
+            const Handle<Transform>& parent = rect->Parent();
+            if (rect->Owner()->Name() == "Level" && parent && parent->Owner()->Name() == "Text" &&
+                parent->Owner()->Find<Label>()) {
+                return rect;
+            }
+        }
+        return Handle<UiRect>();
+    };
+    // Where the badge's right edge and the name's first letter are, across the screen.
+    const auto edges = [&](std::string_view piece) {
+        Furniture().SelectPlaceable(ViewOf(piece));
+        RunFrames(2);
+        const Handle<UiRect> badge = badgeOf();
+        EXPECT_TRUE(badge && badge->Owner()->IsActiveInHierarchy()) << piece;
+        const Label& name = *badge->Parent()->Owner()->Find<Label>();
+        const std::array<Vector3, 4> box = name.GetRect()->WorldCorners();
+        const Rect local = name.GetRect()->LocalRect();
+        const float textLeft = box[0].x + (name.TextBounds().x - local.x) * (box[3].x - box[0].x) / local.width;
+        const float badgeRight = badge->WorldCorners()[3].x;
+        Furniture().DeselectPlaceable(false);
+        return std::pair{badgeRight, textLeft};
+    };
+    const auto [shortBadge, shortText] = edges("SO_Cauldron_U1");
+    const auto [longBadge, longText] = edges("SO_TinkerTable_U1");
+    EXPECT_NEAR(shortBadge, shortText, 0.5f);
+    EXPECT_NEAR(longBadge, longText, 0.5f);
+    EXPECT_NE(shortText, longText) << "The two names should differ in length.";
 }
 
 TEST_F(ShopFloorTest, TheFloorSelectorGrowsFromOneToTenAndPaintsOnlyTheFloor) {

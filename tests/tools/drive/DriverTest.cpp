@@ -6,6 +6,7 @@
 #include "platform/assets/Catalogue.h"
 #include "platform/assets/Scenes.h"
 #include "platform/render/Bitmap.h"
+#include "platform/scene/Log.h"
 #include "platform/services/files/MemoryFileStore.h"
 #include "platform/ui/Label.h"
 #include "tests/support/Scratch.h"
@@ -85,6 +86,7 @@ DriveGame TeaGame() {
         const Handle<TeaCounter> counter = World::Find<TeaCounter>();
         counter->StartRoutine(counter->Spill());
     };
+    game.verbs["warn"] = [](Driver&, PlayLine& line) { Log::Warning(line.Word()); };
     game.places["ground"] = [](PlayLine& line) { return [point = line.Pair()] { return AimAtWorld({point, 0}); }; };
     return game;
 }
@@ -147,6 +149,11 @@ TEST_F(Driving, AFailureNamesItsLineAndLeavesAPicture) {
         EXPECT_THAT(output.str(), HasSubstr(complaint));
         EXPECT_TRUE(std::filesystem::remove(out / "failure.png"));
     }
+}
+
+TEST_F(Driving, AWarningThePlayExpectsIsToldApart) {
+    EXPECT_TRUE(Play("warn \"Steam\"\nexpect warning \"Steam\"\nwarn \"Steam rises\"\nwarn \"Smoke\"")) << output.str();
+    EXPECT_THAT(output.str(), HasSubstr("warning: Steam\nexpected warning: Steam rises\nwarning: Smoke\n"));
 }
 
 TEST_F(Driving, TheMonkeyDoesTheSameForTheSameSeed) {

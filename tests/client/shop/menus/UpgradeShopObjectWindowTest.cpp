@@ -12,6 +12,7 @@
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/shop/FurnitureInventory.h"
 #include "engine/state/shop/PlacedShopObject.h"
+#include "platform/world/Camera.h"
 #include "tests/support/client/GameTest.h"
 
 namespace Velmor {
@@ -77,6 +78,32 @@ TEST_F(UpgradeShopObjectWindowTest, AnUpgradeForCoinsRaisesTheLevelAndGrandsTheL
     // Level 2 brings the grander look, so the piece has a new view.
     EXPECT_FALSE(before);
     EXPECT_TRUE(ViewOf("SO_Cauldron_U1"));
+}
+
+TEST_F(UpgradeShopObjectWindowTest, ThePreviewIsDrawnOnlyWhileTheWindowShows) {
+    const auto previewCamera = [] {
+        for (const Handle<Camera>& camera : World::FindAll<Camera>(Inactive::Include)) {
+            if (camera->Owner()->Name() == "PreviewCamera") {
+                return camera;
+            }
+        }
+        return Handle<Camera>();
+    };
+    const Handle<UpgradeShopObjectWindow> window = Open("SO_Cauldron_U1");
+    ASSERT_TRUE(window);
+    const Handle<Camera> camera = previewCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(camera->TargetTexture());
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_EQ(camera->TargetTexture()->Size(), PixelSize(256, 256));
+    window->Hide();
+    RunSeconds(1);
+    EXPECT_FALSE(camera->IsEnabled());
+    EXPECT_FALSE(camera->TargetTexture());
+    // Shown again, it draws into a texture of its own.
+    Open("SO_Cauldron_U1");
+    EXPECT_TRUE(camera->TargetTexture());
+    EXPECT_TRUE(camera->IsEnabled());
 }
 
 TEST_F(UpgradeShopObjectWindowTest, AMissingOfferHasNoButton) {
