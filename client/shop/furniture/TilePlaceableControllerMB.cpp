@@ -218,7 +218,7 @@ void TilePlaceableControllerMB::SetupPlaceableMB(const Handle<TilePlaceableMB>& 
         ChooseSpawnSpot(*placeable);
     }
     placeableMB->ShopPlaceableMB::Setup(placeable, this);
-    placeableMB->OnTouchUpQuick.Add(this, &TilePlaceableControllerMB::OnPlaceableTappedQuick);
+    placeableMB->OnTouchUpQuick.Add(this, &TilePlaceableControllerMB::TilePlaceableMB_OnTouchUpQuick);
     placeableMB->OnTouchDownSlow.Add(this, &TilePlaceableControllerMB::StartDraggingShopObject);
     placeableMB->OnTouchUpSlow.Add(this, &TilePlaceableControllerMB::StopDraggingShopObject);
     SetPlaceableWorldRotation(*placeableMB);
@@ -253,7 +253,7 @@ void TilePlaceableControllerMB::ChooseSpawnSpot(TilePlaceable& placeable) const 
     const float yaw = target && target->GetCamera()
                           ? FloorGrid::NormalizedYaw(ToEulerAngles(target->GetCamera()->GetTransform()->Rotation()).y)
                           : 0;
-    const ShopOrientation facing = GetCameraOrientation(yaw);
+    const ShopOrientation facing = GetCurrentCameraOrientation(yaw);
     const auto fits = [&](Point tile, ShopOrientation orientation) {
         placeable.SetOrientation(orientation);
         placeable.SetPosition(tile);
@@ -276,7 +276,7 @@ void TilePlaceableControllerMB::ChooseSpawnSpot(TilePlaceable& placeable) const 
     placeable.SetPosition(looked ? GetPointAtPos(*looked) : Point());
 }
 
-ShopOrientation TilePlaceableControllerMB::GetCameraOrientation(float yaw) {
+ShopOrientation TilePlaceableControllerMB::GetCurrentCameraOrientation(float yaw) {
     std::optional<std::pair<float, ShopOrientation>> best;
     const auto consider = [&](bool applies, float distance, ShopOrientation orientation) {
         if (applies && (!best || distance < best->first)) {
@@ -396,7 +396,7 @@ void TilePlaceableControllerMB::ReleasePlaceable(const Handle<TilePlaceableMB>& 
     placeableMB->Owner()->Destroy();
 }
 
-void TilePlaceableControllerMB::OnPlaceableTappedQuick(ShopDraggableMB& draggable) {
+void TilePlaceableControllerMB::TilePlaceableMB_OnTouchUpQuick(ShopDraggableMB& draggable) {
     if (m_currentPlaceableMB) {
         return;
     }

@@ -47,7 +47,7 @@ public:
     void SetPlaceableWorldRotation(TilePlaceableMB& placeableMB) const;
     Vector3 GetTilePosConverted(const TilePlaceable& placeable) const;
     /// The orientation of the four that faces the camera.
-    static ShopOrientation GetCameraOrientation(float yaw);
+    static ShopOrientation GetCurrentCameraOrientation(float yaw);
 
     void SelectPlaceable(const Handle<TilePlaceableMB>& placeableMB);
     void DeselectPlaceable(bool checkIfPlaceableShouldBeMoved);
@@ -84,7 +84,8 @@ public:
     const Ref<UpgradableShopObject>& UpgradableShopObjectOfSelection() const { return m_upgradableShopObject; }
 
     /// Raised with true and a continuation when the player presses buy, and with false when the purchase is dropped.
-    Event<bool, Ptr<const ShopObjectBuyable>, BuyContinuation> OnObjectBoughtAndPlaced;
+    using PlaceShopObjectHandler = Event<bool, Ptr<const ShopObjectBuyable>, BuyContinuation>;
+    PlaceShopObjectHandler OnObjectBoughtAndPlaced;
     /// The piece that the next opening of the furniture shop points at.
     Ptr<const ShopObjectData> m_shopTargetFurniture;
 
@@ -110,7 +111,7 @@ private:
     void EnableObstacle(TilePlaceableMB& placeableMB) const;
     void RaycastClick();
 
-    void OnPlaceableTappedQuick(ShopDraggableMB& draggable);
+    void TilePlaceableMB_OnTouchUpQuick(ShopDraggableMB& draggable);
     void StartDraggingShopObject(ShopDraggableMB& draggable);
     void StopDraggingShopObject(ShopDraggableMB& draggable);
 

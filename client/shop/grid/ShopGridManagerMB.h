@@ -55,7 +55,8 @@ public:
     const Handle<WallpaperControllerMB>& WallpaperController() const { return m_wallPaperControllerMB; }
     const Handle<ShopControllerMB>& CurrentController() const { return m_currentController; }
 
-    Event<bool> OnEditingStateChanged;
+    using EditingDelegate = Event<bool>;
+    EditingDelegate OnEditingStateChanged;
 
 private:
     void OnWake() override;

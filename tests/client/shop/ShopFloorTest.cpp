@@ -89,7 +89,7 @@ TEST(ShopFloorRulesTest, NewFurnitureFacesTheCamera) {
         {135, ShopOrientation::Left}, {225, ShopOrientation::Up},  {250, ShopOrientation::Right},
         {315, ShopOrientation::Down}, {359, ShopOrientation::Down}};
     for (const auto& [yaw, facing] : cases) {
-        EXPECT_EQ(TilePlaceableControllerMB::GetCameraOrientation(yaw), facing) << yaw;
+        EXPECT_EQ(TilePlaceableControllerMB::GetCurrentCameraOrientation(yaw), facing) << yaw;
     }
 }
 
