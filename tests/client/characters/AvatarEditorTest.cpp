@@ -146,6 +146,39 @@ TEST_F(AvatarEditorTest, TheColourPageFollowsTheGarmentWorn) {
               })));
 }
 
+TEST_F(AvatarEditorTest, APageForNewcomersListsOnlyWhatEveryoneStartsWithWhateverThePlayerOwns) {
+    std::vector<Ptr<const AvatarPart>> hats = AvatarPart::CustomizationTypeIndexedAvatarParts[AvatarPartType::Hat];
+    const Ptr<const AvatarPart> forSale = FirstOrDefault(hats, [](auto part) { return !part->startUnlocked; });
+    ASSERT_TRUE(forSale);
+    PlayerAvatarSaveData::Instance().avatarUnlockState->UnlockedAvatarParts.push_back(forSale);
+    for (const bool newcomers : {true, false}) {
+        SCOPED_TRACE(newcomers);
+        const Handle<SceneObject> canvas = Make(Format(R"(
+<Canvas>
+  <Group name="Page" component="AvatarEditorSubTab" m_buttonTemplate="AvatarEditorPartButton"
+         m_buttonColorTemplate="AvatarEditorColorButton" m_buttonHairTemplate="AvatarEditorHairButton"
+         m_buttonSpawnTransform="@Page/Items" m_hideNonStarterItems="{0}">
+    <Row name="Items"/>
+  </Group>
+</Canvas>)",
+                                                       newcomers ? "true" : "false"));
+        const Handle<AvatarEditorSubTab> page = canvas->FindInChildren<AvatarEditorSubTab>();
+        page->Setup(nullptr, ClothesHeadHats, builder);
+        std::vector<const void*> listed;
+        for (const Handle<AvatarEditorPartButton>& button : page->PartButtons()) {
+            listed.push_back(button->Item());
+        }
+        std::vector<const void*> expected;
+        for (const Ptr<const AvatarPart>& hat : hats) {
+            if (hat->startUnlocked || !newcomers) {
+                expected.push_back(hat.Get());
+            }
+        }
+        EXPECT_EQ(listed, expected) << "In the order of the design";
+        canvas->Destroy();
+    }
+}
+
 TEST_F(AvatarEditorTest, TheKindTogglesChangeTheFigureAndOnlyTheBodyMenuHidesItsTails) {
     OpenPage(AvatarSuperTabState::Race, RaceAnimalType);
     const Handle<AvatarEditorSubMenu> body = menu->SuperTab(AvatarSuperTabState::Body)->SubMenu();
