@@ -3,11 +3,13 @@
 #include "client/characters/avatar/AvatarEditorScene.h"
 #include "client/characters/avatar/AvatarEditorSubTab.h"
 #include "client/characters/avatar/PlayerAvatarEditorMB.h"
+#include "client/characters/profile/PlayerNamePopup.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/windows/tabs/TabButton.h"
 #include "core/Errors.h"
+#include "core/Files.h"
 #include "core/Lists.h"
 #include "engine/data/avatar/AvatarPart.h"
 #include "engine/data/avatar/AvatarSwatch.h"
@@ -68,9 +70,13 @@ class AvatarEditorTest : public GameTest {
 protected:
     void SetUp() override {
         StartGame();
-        SceneLoader::LoadScene(AssetReference(SceneLoader::AVATAREDITOR_SCENE));
+        Enter(SceneLoader::AVATAREDITOR_SCENE);
+    }
+
+    void Enter(const std::string& scene) {
+        SceneLoader::LoadScene(AssetReference(scene));
         AwaitInput();
-        ASSERT_EQ(SceneLoader::CurrentSceneName(), SceneLoader::AVATAREDITOR_SCENE);
+        ASSERT_EQ(SceneLoader::CurrentSceneName(), scene);
         builder = Named("Avatar")->Require<PlayerAvatarEditorMB>();
         menu = Named("EditorMenu")->Require<AvatarEditorSuperMenu>();
         RunUntil([&] { return !builder->IsLoadingParts(); });
@@ -234,6 +240,49 @@ TEST_F(AvatarEditorTest, TheSaveGetsTheAvatarAsItWasSentNotAsItWasEditedAfter) {
     builder->ApplySkinSwatch(later);
     RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE; });
     EXPECT_EQ(Saved(), sent);
+    EXPECT_EQ(Saved().skinSwatch->baseSwatch, skin);
+}
+
+TEST_F(AvatarEditorTest, WithANamePopupTheAvatarIsSentOnlyOnceTheNameIsConfirmed) {
+    // The shipped editor asks for no name; this one does.
+    std::string scene = ReadWholeFile(KETTLEWICK_SOURCE_DIR "/content/scenes/AvatarEditorScene.xml");
+    const std::string overview = R"(component="AvatarEditorOverview")";
+    scene.replace(scene.find(overview), overview.size(), overview + R"( m_playerNamePopup="@NamePopup")");
+    scene.replace(scene.rfind("</Scene>"), 8, R"(
+  <Canvas order="20">
+    <CommunityPopup name="NamePopup" title="Profile/profile_renameTitle" component="PlayerNamePopup" active="false"
+                    m_allowConfirmOnSameName="true">
+      <Image name="NameField" sprite="well" component="InputField" bind="PlayerNamePopup.m_inputField"
+             stretch="x" height="120">
+        <Label style="heading" stretch="both" align="left"/>
+      </Image>
+      <Button slot="footer" name="ConfirmName" bind="PlayerNamePopup.m_confirmNameButton" style="primary"
+              text="General/button_confirm" click="ConfirmButtonPressed"/>
+    </CommunityPopup>
+  </Canvas>
+</Scene>)");
+    AddTemplate("NamingAvatarEditorScene", scene);
+    Enter("NamingAvatarEditorScene");
+    const PlayerAvatar before = Saved();
+    const Ptr<const AvatarSwatch> skin = FirstOrDefault(AvatarSwatch::instances.Values(), [&](auto swatch) {
+        return swatch->swatchType == SwatchType::Skin && swatch->AnimalTypeApplicable(Record().animalType) &&
+               swatch != Record().skinSwatch->baseSwatch;
+    });
+    builder->ApplySkinSwatch(skin);
+
+    TapOn("Accept");
+    RunUntil([] { return Named("NamePopup")->IsActiveInHierarchy(); });
+    Named("NamePopup")->Require<PlayerNamePopup>()->Hide();
+    RunSeconds(1);
+    EXPECT_EQ(Saved(), before) << "Nothing is sent without a name";
+    EXPECT_EQ(SceneLoader::CurrentSceneName(), "NamingAvatarEditorScene");
+
+    TapOn("Accept");
+    RunUntil([] { return Named("NamePopup")->IsActiveInHierarchy(); });
+    // Once it has come in.
+    RunSeconds(1);
+    TapOn("ConfirmName");
+    RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE; });
     EXPECT_EQ(Saved().skinSwatch->baseSwatch, skin);
 }
 
