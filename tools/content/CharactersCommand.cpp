@@ -9,6 +9,7 @@
 #include "core/Format.h"
 #include "core/Lists.h"
 #include "engine/data/avatar/AvatarHairStyle.h"
+#include "engine/logic/avatar/PlayerAvatarLogic.h"
 #include "platform/assets/Catalogue.h"
 #include "platform/assets/Scenes.h"
 #include "platform/render/Bitmap.h"
@@ -145,6 +146,92 @@ std::vector<Sitter> Neighbours() {
     return sitters;
 }
 
+template <class T>
+Ptr<const T> Pick(const std::vector<Ptr<const T>>& choices, std::mt19937& random) {
+    return choices.empty() ? nullptr : choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(random)];
+}
+
+std::vector<Ptr<const AvatarSwatch>> SwatchesFor(const std::function<bool(const AvatarSwatch&)>& fits) {
+    return Where(AvatarSwatch::instances.Values(),
+                 [&](const Ptr<const AvatarSwatch>& swatch) { return fits(*swatch); });
+}
+
+/// A shopkeeper of any kind and shape, in a random one of every garment, colour and trinket that fits it.
+Ref<PlayerAvatar> RandomFigure(std::mt19937& random) {
+    const Ref<PlayerAvatar> avatar = MakeRef<PlayerAvatar>();
+    const std::array animals{AnimalPreset::Human, AnimalPreset::Cat, AnimalPreset::Dog};
+    const std::array shapes{BodyType::Feminine, BodyType::Masculine};
+    avatar->animalType = animals[std::uniform_int_distribution<size_t>(0, animals.size() - 1)(random)];
+    avatar->headType = shapes[random() % 2];
+    avatar->torsoType = shapes[random() % 2];
+    avatar->legType = shapes[random() % 2];
+    for (const auto& [type, parts] : AvatarPart::CustomizationTypeIndexedAvatarParts) {
+        if (IsHair(type)) {
+            continue;
+        }
+        const Ptr<const AvatarPart> part = Pick(
+            Where(parts,
+                  [&](const Ptr<const AvatarPart>& each) {
+                      const BodyType shape =
+                          avatar->GetBodyTypeForPartType(type == AvatarPartType::Feet ? AvatarPartType::Legs : type);
+                      return (each->applicableAnimalPresets.empty() ||
+                              Contains(each->applicableAnimalPresets, avatar->animalType)) &&
+                             (each->bodyShape == BodyType::Undefined || each->bodyShape == shape);
+                  }),
+            random);
+        if (!part) {
+            continue;
+        }
+        const Ptr<const AvatarSwatch> colour =
+            Pick(SwatchesFor([&](const AvatarSwatch& swatch) {
+                     return swatch.swatchType == SwatchType::Clothes && swatch.targetPart == part->Id;
+                 }),
+                 random);
+        avatar->chosenParts[type] = {part, colour ? std::optional(SwatchSetup{.baseSwatch = colour}) : std::nullopt};
+    }
+    avatar->skinSwatch = SwatchSetup{.baseSwatch = Pick(SwatchesFor([&](const AvatarSwatch& swatch) {
+                                                            return swatch.swatchType == SwatchType::Skin &&
+                                                                   swatch.AnimalTypeApplicable(avatar->animalType);
+                                                        }),
+                                                        random)};
+    avatar->hair = Pick(AvatarHairStyle::instances.Values(), random);
+    avatar->hairSwatch = SwatchSetup{.baseSwatch = Pick(SwatchesFor([&](const AvatarSwatch& swatch) {
+                                                            return swatch.swatchType == SwatchType::Hair &&
+                                                                   swatch.targetPart == avatar->hair->Id;
+                                                        }),
+                                                        random)};
+    return avatar;
+}
+
+/// Random shopkeepers that the avatar rules accept, with everything owned.
+std::vector<Sitter> RandomShopkeepers(unsigned seed, int count) {
+    AvatarUnlockState everything;
+    for (const auto& [type, parts] : AvatarPart::CustomizationTypeIndexedAvatarParts) {
+        everything.UnlockedAvatarParts.insert(everything.UnlockedAvatarParts.end(), parts.begin(), parts.end());
+    }
+    for (const Ptr<const AvatarSwatch>& swatch : AvatarSwatch::instances.Values()) {
+        everything.UnlockedAvatarSwatches.push_back(swatch);
+    }
+    for (const Ptr<const AvatarHairStyle>& style : AvatarHairStyle::instances.Values()) {
+        everything.UnlockedHairStyles.push_back(style);
+    }
+    std::mt19937 random(seed);
+    std::vector<Sitter> sitters;
+    for (int tries = 0; CountOf(sitters) < count && tries < count * 50; ++tries) {
+        const Ref<PlayerAvatar> figure = RandomFigure(random);
+        if (const auto verdict = PlayerAvatarLogic::PlayerAvatarValid(*figure, everything); !verdict) {
+            fmt::print("refused: {}\n", verdict.invalidMessage);
+            continue;
+        }
+        sitters.push_back(
+            {Format("{0} {1}", CountOf(sitters) + 1, figure->animalType), [figure](const Handle<SceneObject>& sitter) {
+                 const Handle<PlayerAvatarEditorMB> builder = sitter->Require<PlayerAvatarEditorMB>();
+                 builder->Initialize(figure->Copy());
+             }});
+    }
+    return sitters;
+}
+
 std::vector<Sitter> Customers(unsigned seed) {
     std::vector<Ptr<const CustomerPresetScriptable>> presets;
     for (const auto& asset : BaseDataScriptableCollection::Instance()->m_baseDataScriptables) {
@@ -260,7 +347,9 @@ int DrawSheets(const std::filesystem::path& content, const SheetOptions& options
     const int neighbours = DrawSheet(content, options.folder / "characters_neighbours.png", Neighbours, 3);
     const int customers =
         DrawSheet(content, options.folder / "characters_customers.png", [&] { return Customers(options.seed); }, 4);
-    return std::max({parts, neighbours, customers});
+    const int shopkeepers = DrawSheet(
+        content, options.folder / "characters_shopkeepers.png", [&] { return RandomShopkeepers(options.seed, 24); }, 6);
+    return std::max({parts, neighbours, customers, shopkeepers});
 }
 
 Subcommand::Run Prepare(CLI::App& command) {
@@ -271,8 +360,8 @@ Subcommand::Run Prepare(CLI::App& command) {
 }
 
 const Subcommand characters("characters",
-                            "Draw every avatar part on the rig, every neighbour and 12 random customers, each from the "
-                            "front and from three-quarters",
+                            "Draw every avatar part on the rig, every neighbour, 12 random customers and 24 random "
+                            "shopkeepers, each from the front and from three-quarters",
                             Prepare);
 
 } // namespace

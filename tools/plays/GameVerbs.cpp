@@ -22,6 +22,7 @@
 #include "platform/services/files/FileStore.h"
 #include "platform/world/TouchCameraController.h"
 #include "tools/bot/LateSave.h"
+#include "tools/drive/Sight.h"
 
 namespace Velmor {
 namespace {
@@ -91,6 +92,14 @@ void BackOut(Driver& driver, PlayLine&) {
 /// From the shop, the back key out of edit mode and the HUD's way back; from the city, straight back; on the board,
 /// nothing.
 void BackToBoard(Driver& driver, PlayLine&) {
+    // The avatar editor leads back to the shop, leaving the avatar as it was.
+    if (SceneLoader::CurrentSceneName() == SceneLoader::AVATAREDITOR_SCENE) {
+        if (AimAt("CloseEditor").point) {
+            driver.Do("tap \"CloseEditor\"");
+        }
+        driver.Do("tap \"Reject\"");
+        driver.Do("expect scene ShopScene");
+    }
     if (SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE) {
         constexpr int MostPresses = 10;
         for (int press = 0; press < MostPresses && StateManager::HasState("ShopGridManagerMB"); ++press) {
