@@ -1,5 +1,6 @@
 #include "client/frame/save/ClientCustomerSaveData.h"
 #include "client/shop/customers/BaseCustomerMB.h"
+#include "client/shop/customers/TrustCustomerMB.h"
 #include "client/shop/customers/panel/CustomerCanvas.h"
 #include "client/shop/customers/panel/OrderTurnInQualityWarningWindow.h"
 #include "client/shop/customers/panel/ProposeFromInventoryMenu.h"
@@ -18,6 +19,7 @@
 #include "engine/state/customers/HaggleManager.h"
 #include "engine/state/resources/CraftedItemRecord.h"
 #include "engine/state/resources/Inventory.h"
+#include "engine/state/trust/TrustOrders.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/support/client/GameTest.h"
@@ -232,6 +234,33 @@ TEST_F(CustomerPanelTest, FinerGoodsAskFirstAndAYesForACustomerWhoLeftServesNobo
     RunSeconds(1);
     EXPECT_EQ(m_state->currentOrderIndex, 1) << "The panel was closed before the answer";
     EXPECT_EQ(inventory().GetAmount(Resource::instances["sleep_draught"]), 1);
+}
+
+TEST_F(CustomerPanelTest, ADoubleTapOnATrustSubOrderPaysItOnce) {
+    const Ref<ActiveTrustOrder> trust = MakeRef<ActiveTrustOrder>();
+    for (const char* good : {"mint_tonic", "sleep_draught"}) {
+        const Ref<ActiveSubTrustOrder> sub = MakeRef<ActiveSubTrustOrder>();
+        sub->cost = CraftedItemAmount(Resource::instances[good], 1, ItemQuality::Common);
+        trust->subOrders.push_back(sub);
+    }
+    trust->hasEntered = true;
+    customers().currentTrustOrder = trust;
+    Hold("mint_tonic", 2);
+    const auto neighbour = Make("<TrustCustomer/>")->Require<TrustCustomerMB>();
+    neighbour->Owner()->SetActive(true);
+    neighbour->SetCustomer(trust, MakeRef<ClientCustomer>());
+    neighbour->SetupCallbacks([](Handle<CustomerMB>) {}, [](int) {}, nullptr, nullptr);
+    m_panel->SelectCustomer(neighbour, false);
+    RunFrames();
+
+    Group("Complete")->m_button->OnClick().Invoke();
+    Group("Complete")->m_button->OnClick().Invoke();
+    RunSeconds(1);
+    EXPECT_TRUE(trust->subOrders.at(0)->orderComplete);
+    EXPECT_EQ(inventory().GetAmount(Resource::instances["mint_tonic"]), 1);
+    EXPECT_THAT(complaints, testing::IsEmpty());
+    ASSERT_FALSE(outcomes.empty());
+    EXPECT_FALSE(outcomes.back().finished) << "One sub-order is left";
 }
 
 /// The same, against a server.
