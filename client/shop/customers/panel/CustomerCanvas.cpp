@@ -348,21 +348,20 @@ void CustomerCanvas::UpdateBaseCustomer() {
 
     const RecipeInventory& recipes = *CraftSaveData::Instance().recipeInventory;
     m_proposeOrder = nullptr;
+    std::vector<Ref<QuickOrder>> proposable;
     if (CustomerLogic::CanProposeAnyOrder(recipes.playerCraftRecipes, customer, *m_haggleManager, *m_inventory, {})) {
-        const std::vector<Ref<QuickOrder>> proposable = CustomerLogic::GetAllProposableOrders(
-            *m_inventory, *m_customerManager, recipes, *CraftSaveData::Instance().recipeBuffManager);
-        if (!proposable.empty()) {
-            m_proposeOrder =
-                ChooseProposeOrder(proposable, customer, *m_customerManager, *m_inventory, CurrentHaggleEnergy());
-        }
+        proposable = CustomerLogic::GetAllProposableOrders(*m_inventory, *m_customerManager, recipes,
+                                                           *CraftSaveData::Instance().recipeBuffManager);
+    }
+    if (!proposable.empty()) {
+        m_proposeOrder =
+            ChooseProposeOrder(proposable, customer, *m_customerManager, *m_inventory, CurrentHaggleEnergy());
     }
     m_proposeButton->SetShown(static_cast<bool>(m_proposeOrder));
     if (m_proposeOrder) {
         const int cost = m_proposeOrder->HaggleRemovedOnPropose();
         m_proposeButton->Set(CurrentHaggleEnergy() >= cost, Signed('-', cost), m_proposeOrder->cost,
-                             CustomerLogic::GetAllProposableOrders(*m_inventory, *m_customerManager, recipes,
-                                                                   *CraftSaveData::Instance().recipeBuffManager)
-                                     .size() > 1);
+                             proposable.size() > 1);
     }
 
     m_discountButton->Set(CustomerLogic::CanDiscount(customer), discountText);
@@ -469,6 +468,10 @@ bool CustomerCanvas::TryToClickCustomerDisplayUI() {
 
 void CustomerCanvas::OnHideButtonClicked() {
     if (TryToClickCustomerDisplayUI()) {
+        return;
+    }
+    if (!m_camera) {
+        Deselect();
         return;
     }
     for (const RaycastHit& hit : Collider::RaycastAll(m_camera->ScreenRay(Input::Raw().Position()), "Customer")) {
