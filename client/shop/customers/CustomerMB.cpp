@@ -116,6 +116,17 @@ void CustomerMB::ClickActionCallback() {
 void CustomerMB::SetVisibility(bool visible) {
     SetCollidersEnabled(visible);
     m_objectHolder->SetActive(visible);
+    if (visible && m_whenShown) {
+        std::exchange(m_whenShown, nullptr)();
+    }
+}
+
+void CustomerMB::WhenShown(std::function<void()> action) {
+    if (m_objectHolder->IsActiveInHierarchy()) {
+        action();
+    } else {
+        m_whenShown = std::move(action);
+    }
 }
 
 void CustomerMB::SetCollidersEnabled(bool enabled) {
@@ -163,7 +174,10 @@ Routine CustomerMB::Walk(Vector3 start, std::vector<Vector3> points, std::functi
         co_await Seconds(startDelay);
     }
     if (ModelController) {
-        ModelController->SetNeckLookAt(nullptr);
+        // A rig without a neck has nothing to release.
+        if (ModelController->m_neckJoint) {
+            ModelController->SetNeckLookAt(nullptr);
+        }
         ModelController->SetWalking(true);
     }
     SetNavigation(true);

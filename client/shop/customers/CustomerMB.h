@@ -57,6 +57,8 @@ public:
     void MoveInstantToCurrentTarget();
 
     void SetVisibility(bool visible);
+    /// At once while the customer can be seen, or else when it is shown again: a model is dressed only once it wakes.
+    void WhenShown(std::function<void()> action);
     void SetCollidersEnabled(bool enabled);
     /// Starts a thinking time, after which the next order shows.
     void SetThinking();
@@ -134,6 +136,7 @@ private:
     Handle<SceneObject> m_modelInstance;
     /// Only the latest load counts.
     int m_load = 0;
+    std::function<void()> m_whenShown;
 };
 
 /// A customer bound to one kind of state of the engine: `BaseCustomer`, `ActiveTrustOrder` or `ActiveStoryChain`.
