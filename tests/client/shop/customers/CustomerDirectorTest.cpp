@@ -6,6 +6,7 @@
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/shop/customers/BaseCustomerMB.h"
 #include "client/shop/customers/CustomerManagerMB.h"
+#include "client/shop/customers/HaggleEnergyDisplay.h"
 #include "client/shop/customers/ShopPlayerAvatarMB.h"
 #include "client/shop/customers/StoryCustomerMB.h"
 #include "client/shop/customers/TrustCustomerMB.h"
@@ -25,6 +26,7 @@
 #include "engine/save/CustomerSaveData.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/customers/CustomerManager.h"
+#include "engine/state/customers/HaggleManager.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/shop/FloorObjectGrids.h"
 #include "engine/state/shop/PlacedShopObject.h"
@@ -417,6 +419,32 @@ TEST_F(CustomerDirectorTest, AnAnswerAfterTheShopWasLeftStillPaysOut) {
     EXPECT_FALSE(Customers().currentTrustOrder) << "The finish was applied";
     EXPECT_GT(character->trustProgress, progress) << "The served sub-order earned trust";
     EXPECT_TRUE(TakeExceptions().empty());
+}
+
+TEST_F(CustomerDirectorTest, TheHaggleCounterHoldsARiseUntilItsIconsLandButShowsADropAtOnce) {
+    EnterShop();
+    HaggleManager& haggle = *SaveData<CustomerSaveData>::Instance().haggleManager;
+    haggle.AddHaggleEnergy(30 - haggle.CurrentHaggleEnergy());
+    RunSeconds(1.5);
+    ASSERT_TRUE(Shows("30/60"));
+    ASSERT_TRUE(HaggleEnergyDisplay::OnHud());
+
+    HaggleEnergyDisplay::HoldOnHud();
+    haggle.AddHaggleEnergy(10);
+    RunSeconds(1.5);
+    EXPECT_TRUE(Shows("30/60")) << "The rise waits";
+    haggle.AddHaggleEnergy(-5);
+    RunSeconds(1.5);
+    EXPECT_TRUE(Shows("35/60")) << "A drop shows at once, and with it the energy as it is";
+
+    HaggleEnergyDisplay::HoldOnHud();
+    haggle.AddHaggleEnergy(10);
+    RunSeconds(1.5);
+    EXPECT_TRUE(Shows("35/60"));
+    HaggleEnergyDisplay::OnHud()->UpdateUIManually();
+    RunSeconds(1.5);
+    EXPECT_TRUE(Shows("45/60"));
+    EXPECT_FALSE(HaggleEnergyDisplay::OnHud()->m_temporaryManualAdd);
 }
 
 } // namespace
