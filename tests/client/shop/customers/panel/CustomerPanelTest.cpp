@@ -1,7 +1,9 @@
 #include "client/frame/save/ClientCustomerSaveData.h"
 #include "client/shop/customers/BaseCustomerMB.h"
+#include "client/shop/customers/StoryCustomerMB.h"
 #include "client/shop/customers/TrustCustomerMB.h"
 #include "client/shop/customers/panel/CustomerCanvas.h"
+#include "client/shop/customers/panel/LockedRecipePathWindow.h"
 #include "client/shop/customers/panel/OrderTurnInQualityWarningWindow.h"
 #include "client/shop/customers/panel/ProposeFromInventoryMenu.h"
 #include "client/ui/windows/WindowManager.h"
@@ -261,6 +263,44 @@ TEST_F(CustomerPanelTest, ADoubleTapOnATrustSubOrderPaysItOnce) {
     EXPECT_THAT(complaints, testing::IsEmpty());
     ASSERT_FALSE(outcomes.empty());
     EXPECT_FALSE(outcomes.back().finished) << "One sub-order is left";
+}
+
+TEST_F(CustomerPanelTest, AGoodOfAnUnknownRecipeLeadsANeighbourToItsPathButStillSellsToATrustOne) {
+    // The good is held, but its recipe is not known.
+    Hold("love_potion", 1);
+    const auto sub = [](auto made) {
+        made->cost = CraftedItemAmount(Resource::instances["love_potion"], 1, ItemQuality::Common);
+        return made;
+    };
+    const Ref<ActiveTrustOrder> trust = MakeRef<ActiveTrustOrder>();
+    trust->subOrders = {sub(MakeRef<ActiveSubTrustOrder>())};
+    customers().currentTrustOrder = trust;
+    const Ref<ActiveStoryChain> story = MakeRef<ActiveStoryChain>();
+    story->subOrders = {sub(MakeRef<ActiveSubStoryOrder>())};
+    customers().currentStoryChain = story;
+
+    const auto show = [this](auto neighbour) {
+        neighbour->Owner()->SetActive(true);
+        neighbour->SetupCallbacks([](Handle<CustomerMB>) {}, [](int) {}, nullptr, nullptr);
+        m_panel->SelectCustomer(neighbour, false);
+        RunFrames();
+    };
+    const auto trusted = Make("<TrustCustomer/>")->Require<TrustCustomerMB>();
+    trusted->SetCustomer(trust, MakeRef<ClientCustomer>());
+    show(trusted);
+    EXPECT_TRUE(Group("Complete")->Owner()->IsActiveSelf());
+    EXPECT_FALSE(Group("LockedPath")->Owner()->IsActiveSelf());
+    EXPECT_FALSE(Group("Reject")->m_button->IsInteractable()) << "Before the first trust order is done";
+
+    const auto teller = Make("<StoryCustomer/>")->Require<StoryCustomerMB>();
+    teller->SetCustomer(story, MakeRef<ClientCustomer>());
+    show(teller);
+    EXPECT_FALSE(Group("Complete")->Owner()->IsActiveSelf());
+    EXPECT_TRUE(Group("LockedPath")->Owner()->IsActiveSelf());
+    EXPECT_FALSE(Group("Reject")->Owner()->IsActiveSelf());
+    Group("LockedPath")->m_button->OnClick().Invoke();
+    RunSeconds(1);
+    EXPECT_TRUE(WindowManager::GetExistingWindow<LockedRecipePathWindow>(true));
 }
 
 /// The same, against a server.
