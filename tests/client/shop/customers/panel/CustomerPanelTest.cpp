@@ -10,6 +10,7 @@
 #include "engine/data/customers/HaggleData.h"
 #include "engine/data/resources/CraftRecipe.h"
 #include "engine/data/resources/Resource.h"
+#include "engine/data/trust/TrustOrderData.h"
 #include "engine/logic/customers/CustomerLogic.h"
 #include "engine/save/CraftSaveData.h"
 #include "engine/save/CustomerSaveData.h"
@@ -246,6 +247,7 @@ TEST_F(CustomerPanelTest, ADoubleTapOnATrustSubOrderPaysItOnce) {
         trust->subOrders.push_back(sub);
     }
     trust->hasEntered = true;
+    trust->trustOrderData = TrustOrderData::instances.Values().front();
     customers().currentTrustOrder = trust;
     Hold("mint_tonic", 2);
     const auto neighbour = Make("<TrustCustomer/>")->Require<TrustCustomerMB>();
@@ -273,6 +275,7 @@ TEST_F(CustomerPanelTest, AGoodOfAnUnknownRecipeLeadsANeighbourToItsPathButStill
         return made;
     };
     const Ref<ActiveTrustOrder> trust = MakeRef<ActiveTrustOrder>();
+    trust->trustOrderData = TrustOrderData::instances.Values().front();
     trust->subOrders = {sub(MakeRef<ActiveSubTrustOrder>())};
     customers().currentTrustOrder = trust;
     const Ref<ActiveStoryChain> story = MakeRef<ActiveStoryChain>();
