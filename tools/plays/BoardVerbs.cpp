@@ -10,14 +10,18 @@
 #include "client/merge/grid/GridTileManager.h"
 #include "client/merge/touch/GridItemMBController.h"
 #include "client/ui/windows/WindowManager.h"
+#include "core/Enums.h"
 #include "core/Lists.h"
 #include "core/ScopedValue.h"
 #include "engine/data/missions/MissionDescription.h"
+#include "engine/data/resources/CraftRecipe.h"
 #include "engine/logic/player/PlayerLogic.h"
+#include "engine/save/CraftSaveData.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/state/board/GridItemBubble.h"
 #include "engine/state/board/items/IBuildable.h"
+#include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/player/PlayerData.h"
 #include "engine/state/resources/Inventory.h"
@@ -85,6 +89,12 @@ void Give(Driver& driver, PlayLine& line) {
             PlayerLogic::AddExperience(ResourceAmount(Resource::instances[name], amount), PlayerData::Instance(),
                                        Board::Missions(), LevelUpRewardParameters(*parameters.playerSave));
         MissionLogic::ClaimMissionRewards(Board::Missions(), completed, parameters);
+    } else if (!line.AtEnd()) {
+        // A crafted good of a quality: "give mint_tonic 2 Epic".
+        const std::string quality = line.Word();
+        const ItemQuality parsed = TryParseEnum<ItemQuality>(quality).value();
+        ResourceSaveData::Instance().inventory->AddResource(
+            CraftedItemAmount(Resource::instances[name], amount, parsed));
     } else if (name != "energy") {
         ResourceSaveData::Instance().inventory->AddResource(ResourceAmount(Resource::instances[name], amount));
     } else if (amount < 0) {
@@ -92,6 +102,12 @@ void Give(Driver& driver, PlayLine& line) {
     } else {
         Board::Work().AddEnergy(static_cast<float>(amount));
     }
+    driver.RunFrames();
+}
+
+void LearnRecipe(Driver& driver, PlayLine& line) {
+    const Ptr<const CraftRecipe> recipe = CraftRecipe::instances[line.Word()];
+    CraftSaveData::Instance().recipeInventory->AddCraftRecipeRecord(MakeRef<CraftRecipeRecord>(recipe));
     driver.RunFrames();
 }
 
@@ -375,6 +391,7 @@ void AddBoardVerbs(DriveGame& game) {
     game.verbs["expect idle workers"] = ExpectIdleWorkers;
     game.verbs["expect board"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfBoard); };
     game.verbs["pass mission"] = PassMission;
+    game.verbs["learn recipe"] = LearnRecipe;
     game.verbs["hurry butterflies"] = [](Driver&, PlayLine&) {
         GridSaveData::Instance().butterflies->nextSpawn = TimeWrapper::UtcNow();
     };

@@ -20,6 +20,8 @@ public:
     static void Describe(Type<ThingDisplay>& type);
 
     const Handle<Image>& Icon() const { return m_image; }
+    const Handle<Label>& AmountText() const { return m_amountText; }
+    const Handle<Label>& NameText() const { return m_nameText; }
 
 protected:
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "client/designdata/format/Fields.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
+#include "client/designdata/shop/CustomerPresetScriptable.h"
 
 namespace Velmor {
 

@@ -7,6 +7,7 @@
 
 namespace Velmor {
 
+class CustomerPresetScriptable;
 class MissionDescriptionScriptable;
 
 class CustomerDataScriptable final : public ScriptableOf<CustomerData, CustomerDataScriptable> {
@@ -14,7 +15,7 @@ public:
     static void Describe(Type<CustomerDataScriptable>& type);
 
     /// The looks of ordinary customers.
-    std::vector<AssetReference> m_customerPresets;
+    std::vector<Ptr<const CustomerPresetScriptable>> m_customerPresets;
 };
 
 class HaggleDataScriptable final : public ScriptableOf<HaggleData, HaggleDataScriptable> {};

@@ -2,6 +2,7 @@
 
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/shop/customers/CustomerManagerMB.h"
+#include "client/shop/customers/HaggleEnergyDisplay.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
 #include "client/ui/sound/SoundManager.h"
 #include "engine/save/CustomerSaveData.h"
@@ -50,7 +51,14 @@ Routine ShopSceneInitializer::InitializeScene() {
 }
 
 void ShopSceneInitializer::AddHaggle(int amount) {
+    // A rise waits for the icons that fly to the counter.
+    if (amount > 0) {
+        HaggleEnergyDisplay::HoldOnHud();
+    }
     SaveData<CustomerSaveData>::Instance().haggleManager->AddHaggleEnergy(amount);
+    if (amount > 0) {
+        HaggleEnergyDisplay::FlyToHud();
+    }
 }
 
 } // namespace Velmor

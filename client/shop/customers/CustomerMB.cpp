@@ -1,0 +1,328 @@
+#include "client/shop/customers/CustomerMB.h"
+
+#include "client/characters/models/CharacterModelController.h"
+#include "client/frame/save/ClientCustomerSaveData.h"
+#include "client/frame/state/StateManager.h"
+#include "client/ui/text/TooltipLocalizations.h"
+#include "client/ui/tooltips/TooltipManager.h"
+#include "core/Format.h"
+#include "core/Type.h"
+#include "engine/base/EngineMath.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/Authoring.h"
+#include "platform/input/Collider.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavObstacle.h"
+#include "platform/scene/FrameTime.h"
+#include "platform/scene/Log.h"
+
+namespace Velmor {
+namespace {
+
+constexpr float ThinkingTooltipSeconds = 2;
+constexpr float DestroyDelaySeconds = 0.5f;
+
+float Distance(Vector3 a, Vector3 b) {
+    return glm::distance(a, b);
+}
+
+} // namespace
+
+void CustomerMB::Describe(Type<CustomerMB>& type) {
+    type.Base<OnMouseBehaviour>()
+        .Field("m_modelControllerParent", &CustomerMB::m_modelControllerParent)
+        .OptionalField("m_targetDist", &CustomerMB::m_targetDist)
+        .Field("m_navMeshAgent", &CustomerMB::m_navMeshAgent)
+        .Field("m_navMeshObstacle", &CustomerMB::m_navMeshObstacle)
+        .Field("m_objectHolder", &CustomerMB::m_objectHolder)
+        .OptionalField("m_colliders", &CustomerMB::m_colliders)
+        .OptionalField("m_thinkingDelaySecondsMin", &CustomerMB::m_thinkingDelaySecondsMin)
+        .OptionalField("m_thinkingDelaySecondsMax", &CustomerMB::m_thinkingDelaySecondsMax)
+        .OptionalField("m_faultyCustomerTimeout", &CustomerMB::m_faultyCustomerTimeout);
+}
+
+std::optional<Point> CustomerMB::TilePoint() const {
+    return ClientCustomer ? ClientCustomer->m_position : std::nullopt;
+}
+
+void CustomerMB::SetTilePoint(std::optional<Point> point) {
+    if (ClientCustomer) {
+        ClientCustomer->m_position = point;
+    }
+}
+
+void CustomerMB::SetupCallbacksFor(ClickAction clickedAction, const ArrowButtonAction& arrowButtonAction,
+                                   const DisplayClickAction& displayClickAction, const Handle<Camera>& camera) {
+    m_clickedAction = std::move(clickedAction);
+    m_navMeshObstacle->SetEnabled(false);
+    SetupDisplay(arrowButtonAction, displayClickAction, camera);
+    UpdateOrder();
+    SetOrderDisplayActive(false);
+    m_hasBeenSetup = true;
+}
+
+void CustomerMB::SetCharacter(AssetReference reference, Ptr<const TrustCharacterData> character, LoadedAction loaded) {
+    SetOrderDisplayActive(false);
+    CharacterData = std::move(character);
+    CharacterModelRef = reference;
+    const int load = ++m_load;
+    Assets::InstantiateAsync(std::move(reference), m_modelControllerParent)
+        .Then([self = Handle<CustomerMB>(this), load, loaded](const Task<Handle<SceneObject>>& created) {
+            if (created.IsFaulted()) {
+                Log::Error(Format("CustomerMB | The model cannot be made: {0}", MessageOf(created.Error())));
+            }
+            const Handle<SceneObject> model = created.IsSucceeded() ? created.Result() : nullptr;
+            if (!self || self->m_load != load) {
+                // The customer went, or was given another model meanwhile.
+                Assets::ReleaseInstance(model);
+                return;
+            }
+            self->m_modelInstance = model;
+            self->ModelController = model ? model->Find<CharacterModelController>() : nullptr;
+            if (self->ModelController && self->ModelController->m_animator) {
+                self->ModelController->m_animator->SetController(self->ModelController->m_realAnimatorController);
+            }
+            if (loaded) {
+                loaded(self->ModelController);
+            }
+        });
+}
+
+void CustomerMB::OnDestroy() {
+    if (m_modelInstance) {
+        Assets::ReleaseInstance(std::exchange(m_modelInstance, nullptr));
+    }
+}
+
+void CustomerMB::MouseUp() {
+    ClickActionCallback();
+}
+
+void CustomerMB::ClickActionCallback() {
+    if (IsWalking || IsFinished || StateManager::HasState("ShopGridManagerMB")) {
+        return;
+    }
+    if (m_isThinking || WaitingToCallServer) {
+        TooltipManager::GlobalMessage(TooltipLocalizations::CustomerThinking(), std::nullopt, ThinkingTooltipSeconds,
+                                      true);
+        return;
+    }
+    if (m_clickedAction) {
+        m_clickedAction(this);
+    }
+}
+
+void CustomerMB::SetVisibility(bool visible) {
+    SetCollidersEnabled(visible);
+    m_objectHolder->SetActive(visible);
+    if (visible && m_whenShown) {
+        std::exchange(m_whenShown, nullptr)();
+    }
+}
+
+void CustomerMB::WhenShown(std::function<void()> action) {
+    if (m_objectHolder->IsActiveInHierarchy()) {
+        action();
+    } else {
+        m_whenShown = std::move(action);
+    }
+}
+
+void CustomerMB::SetCollidersEnabled(bool enabled) {
+    for (const Handle<Collider>& collider : m_colliders) {
+        if (collider) {
+            collider->SetEnabled(enabled);
+        }
+    }
+}
+
+void CustomerMB::Move(Vector3 start, std::vector<Vector3> points, std::function<void()> completeAction,
+                      bool forceInstantMovement, float startDelay) {
+    if (forceInstantMovement) {
+        MoveInstant(points.empty() ? start : points.back(), std::move(completeAction));
+        return;
+    }
+    ShouldBeWalking = true;
+    StartRoutine(Walk(start, std::move(points), std::move(completeAction), startDelay));
+}
+
+void CustomerMB::MoveInstant(Vector3 goal, std::function<void()> completeAction) {
+    SetNavigation(false);
+    if (ShouldBeWalking) {
+        ShouldBeWalking = false;
+        m_overrideWalkTarget = goal;
+        return;
+    }
+    PlaceAt(goal);
+    IsWalking = false;
+    if (completeAction) {
+        completeAction();
+    }
+}
+
+void CustomerMB::MoveInstantToCurrentTarget() {
+    SetNavigation(false);
+    ShouldBeWalking = false;
+}
+
+Routine CustomerMB::Walk(Vector3 start, std::vector<Vector3> points, std::function<void()> completeAction,
+                         float startDelay) {
+    SetOrderDisplayActive(false);
+    PlaceAt(start);
+    if (startDelay > 0) {
+        co_await Seconds(startDelay);
+    }
+    if (ModelController) {
+        // A rig without a neck has nothing to release.
+        if (ModelController->m_neckJoint) {
+            ModelController->SetNeckLookAt(nullptr);
+        }
+        ModelController->SetWalking(true);
+    }
+    SetNavigation(true);
+    size_t next = 0;
+    std::optional<Vector3> waypoint;
+    // Where an interrupted walk stops: the waypoint it was heading for.
+    Vector3 current = start;
+    if (!points.empty()) {
+        waypoint = points[next++];
+        current = *waypoint;
+        m_navMeshAgent->SetDestination(*waypoint);
+    }
+    float waypointTimeout = WaypointTimeoutSeconds;
+    Vector3 lastSample = GetTransform()->Position();
+    Vector3 sampleBefore = lastSample;
+    bool firstStep = true;
+    bool interrupted = false;
+    IsWalking = true;
+    while (true) {
+        if (!firstStep) {
+            if (Distance(sampleBefore, lastSample) < m_navMeshAgent->Speed() * FrameTime::Delta()) {
+                waypointTimeout -= FrameTime::Delta();
+            } else {
+                waypointTimeout = WaypointTimeoutSeconds;
+            }
+        }
+        firstStep = false;
+        if (!waypoint) {
+            break;
+        }
+        if (!ShouldBeWalking) {
+            interrupted = true;
+            break;
+        }
+        sampleBefore = lastSample;
+        lastSample = GetTransform()->Position();
+        if (Distance(lastSample, *waypoint) <= m_targetDist || waypointTimeout <= 0) {
+            if (m_navMeshAgent->RemainingDistance() > m_targetDist) {
+                PlaceAt(*waypoint);
+                lastSample = *waypoint;
+            }
+            waypoint.reset();
+            if (next < points.size()) {
+                waypoint = points[next++];
+                current = *waypoint;
+                m_navMeshAgent->SetDestination(*waypoint);
+                float pathWait = PathWaitSeconds;
+                while (m_navMeshAgent->PathPending() && pathWait > 0) {
+                    co_await NextFrame();
+                    pathWait -= FrameTime::Delta();
+                    if (!ShouldBeWalking) {
+                        interrupted = true;
+                        break;
+                    }
+                }
+                if (interrupted) {
+                    break;
+                }
+            }
+            waypointTimeout = WaypointTimeoutSeconds;
+        }
+        co_await NextFrame();
+    }
+    SetNavigation(false);
+    if (interrupted) {
+        PlaceAt(m_overrideWalkTarget.value_or(current));
+        m_overrideWalkTarget.reset();
+    }
+    ShouldBeWalking = false;
+    IsWalking = false;
+    if (ModelController) {
+        ModelController->SetWalking(false);
+    }
+    if (completeAction) {
+        completeAction();
+    }
+}
+
+void CustomerMB::PlaceAt(Vector3 point) {
+    if (m_navMeshAgent->IsActiveAndEnabled()) {
+        m_navMeshAgent->Warp(point);
+    } else {
+        GetTransform()->SetPosition(point);
+    }
+}
+
+void CustomerMB::SetNavigation(bool walking) {
+    // The obstacle first goes, so that the agent does not find itself cut out of the floor.
+    if (walking) {
+        m_navMeshObstacle->SetEnabled(false);
+        m_navMeshAgent->SetEnabled(true);
+    } else {
+        m_navMeshAgent->SetEnabled(false);
+        m_navMeshObstacle->SetEnabled(true);
+    }
+}
+
+void CustomerMB::SetThinking() {
+    m_thinkingDelayTimer = EngineMath::Random(m_thinkingDelaySecondsMin, m_thinkingDelaySecondsMax);
+    if (m_thinkingDelayTimer > 0) {
+        SetIsThinking(true);
+        SetOrderDisplayActive(false);
+    } else {
+        SetIsThinking(false);
+        SetOrderDisplayActive(true);
+    }
+}
+
+void CustomerMB::SetIsThinking(bool thinking) {
+    if (thinking != m_isThinking) {
+        OnThinkingChanged->Raise();
+        m_isThinking = thinking;
+    }
+}
+
+bool CustomerMB::Standing() const {
+    return !IsWalking && !m_isThinking && !IsFinished && CanShowDisplay;
+}
+
+void CustomerMB::Update() {
+    if (m_isThinking) {
+        if (m_thinkingDelayTimer < 0) {
+            SetIsThinking(false);
+            UpdateOrder();
+            SetOrderDisplayActive(true);
+        } else {
+            m_thinkingDelayTimer -= FrameTime::Delta();
+        }
+    }
+    if (m_hasBeenSetup && !IsWalking && (IsFinished || !CustomerStateIsValid())) {
+        m_faultyCustomerTimeoutTimer += FrameTime::Delta();
+        if (m_faultyCustomerTimeoutTimer > m_faultyCustomerTimeout) {
+            DestroyCustomer();
+        }
+    } else {
+        m_faultyCustomerTimeoutTimer = 0;
+    }
+}
+
+void CustomerMB::DestroyCustomer() {
+    if (MarkedForDestruction) {
+        return;
+    }
+    MarkedForDestruction = true;
+    Owner()->Destroy(DestroyDelaySeconds);
+}
+
+} // namespace Velmor
