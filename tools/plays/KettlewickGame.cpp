@@ -1,8 +1,11 @@
 #include "tools/plays/KettlewickGame.h"
 
 #include "client/frame/IEnumerableExtensions.h"
+#include "client/frame/save/SaveManager.h"
 #include "client/frame/start/StartUp.h"
+#include "client/missions/MergeMapTutorial.h"
 #include "engine/base/EngineMath.h"
+#include "engine/save/TutorialSaveData.h"
 #include "tools/plays/BoardVerbs.h"
 #include "tools/plays/GameVerbs.h"
 #include "tools/plays/PlayServer.h"
@@ -16,7 +19,18 @@ struct PlayOptions {
     bool missionPopups = false;
     /// What a build for testing offers, such as completing a mission by hand.
     bool testBuild = false;
+    /// Otherwise a new player's tutorials count as done.
+    bool tutorials = false;
 };
+
+void PassTutorials() {
+    TutorialSaveData& progress = TutorialSaveData::Instance();
+    for (const Ptr<const MergeMapTutorial> tutorial : MergeMapTutorial::All()) {
+        if (!progress.HasCompletedTutorial(tutorial->m_id)) {
+            progress.AddCompletedTutorial(tutorial->m_id);
+        }
+    }
+}
 
 std::shared_ptr<void> Launch(Driver& driver, PlayServer& server, const PlayOptions& play) {
     const DriveOptions& options = driver.Options();
@@ -25,6 +39,9 @@ std::shared_ptr<void> Launch(Driver& driver, PlayServer& server, const PlayOptio
     configuration.m_isTestMode = configuration.m_isTestMode || play.testBuild;
     if (!options.config.empty()) {
         configuration.OverrideFrom(options.config);
+    }
+    if (!play.tutorials) {
+        SaveManager::OnSaveLoaded->Add(&PassTutorials);
     }
     server.ServeIfStarted(configuration);
     EngineMath::Seed(static_cast<uint64_t>(options.seed));
@@ -43,6 +60,10 @@ DriveGame KettlewickGame() {
     // Starts the game again, with them.
     game.verbs["mission popups"] = [play](Driver& driver, PlayLine&) {
         play->missionPopups = true;
+        driver.Do("restart");
+    };
+    game.verbs["tutorials"] = [play](Driver& driver, PlayLine&) {
+        play->tutorials = true;
         driver.Do("restart");
     };
     game.verbs["test build"] = [play](Driver& driver, PlayLine&) {

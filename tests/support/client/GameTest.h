@@ -31,6 +31,8 @@ protected:
     static bool Shows(std::string_view text);
 
     KettlewickConfigurationScriptable configuration;
+    /// Otherwise a new player's tutorials count as done.
+    bool tutorials = false;
 };
 
 } // namespace Velmor
