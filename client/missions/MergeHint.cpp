@@ -29,6 +29,8 @@ void MergeHint::SetToMoveMode(const Transform& dragItem, const Transform& target
 }
 
 void MergeHint::SetToScaleMode(const Transform& target) {
+    // A drag that is still under way would carry the hand off again.
+    m_moveTween->Stop();
     const Vector3 at = target.Position();
     GetTransform()->SetPosition({at.x, at.y, GetTransform()->Position().z});
     m_currentHintMode = HintMode::Scale;
@@ -83,6 +85,8 @@ void MergeHint::Update() {
     m_showDelayed = false;
     m_spriteRenderer->SetEnabled(true);
     if (m_currentHintMode == HintMode::Move) {
+        // From the start every time: a drag that is under way would only finish its old way.
+        m_moveTween->Stop();
         m_moveTween->SetToMinVal();
         m_moveTween->Play();
     } else if (m_currentHintMode == HintMode::Scale) {

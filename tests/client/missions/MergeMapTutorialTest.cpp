@@ -45,6 +45,22 @@ protected:
         RunSeconds(1);
     }
 
+    /// The hand is on the objective, or on its way from there to the target.
+    static void ExpectTheHandOnTheStep(const MergeMapTutorialStep& step) {
+        const auto at = [](const TutorialTile* tile) {
+            return Vector2(GridItemManager::Instance()->GetGridItemPos(GridTile::GetTile(tile->m_point)));
+        };
+        const Vector2 hand(Manager().m_mergeHint->GetTransform()->Position());
+        const Vector2 from = at(TileWith(step, &TutorialTile::m_isObjectiveTile));
+        const TutorialTile* target = TileWith(step, &TutorialTile::m_isTargetTile);
+        const Vector2 to = target ? at(target) : from;
+        const Vector2 way = to - from;
+        const float along =
+            glm::dot(way, way) > 0 ? std::clamp(glm::dot(hand - from, way) / glm::dot(way, way), 0.f, 1.f) : 0.f;
+        EXPECT_LT(glm::distance(hand, from + way * along), 0.3f)
+            << "hand " << hand.x << "," << hand.y << " objective " << from.x << "," << from.y;
+    }
+
     /// What a player does for the step, by pointer, at the tiles that the step names.
     void Play(const MergeMapTutorialStep& step) {
         const TutorialTile* objective = TileWith(step, &TutorialTile::m_isObjectiveTile);
@@ -74,6 +90,7 @@ TEST_F(MergeMapTutorialTest, EveryShippedStepFindsItsItemsOnTheStarterBoardAndIs
         ASSERT_EQ(Join(complaints, "\n"), "");
         // Only the step's tiles take input.
         EXPECT_FALSE(GridSaveData::Instance().tutorialBlockedTiles.empty());
+        ExpectTheHandOnTheStep(tutorial.m_steps[i]);
         Play(tutorial.m_steps[i]);
     }
     RunUntil([] { return !MergeMapTutorialManager::HasActiveTutorial(); });
@@ -97,7 +114,15 @@ TEST_F(MergeMapTutorialTest, AGameQuitMidwayResumesAtTheFirstUnfinishedStep) {
 
 TEST_F(MergeMapTutorialTest, ASecondMergeDuringTheWaitEndsNoFurtherStep) {
     StartGame();
-    AwaitStep(0);
+    const std::vector<MergeMapTutorialStep>& steps = Shipped().m_steps;
+    const auto merge = std::ranges::find(steps, MergeTutorialType::MergeItem, &MergeMapTutorialStep::m_goalType);
+    const int mergeStep = static_cast<int>(merge - steps.begin());
+    ASSERT_LT(mergeStep + 1, std::ssize(steps));
+    for (int i = 0; i < mergeStep; ++i) {
+        AwaitStep(i);
+        Play(steps[i]);
+    }
+    AwaitStep(mergeStep);
     // Every merge is told twice: the second comes while the tutorial waits to start the next step.
     const Handle<SceneObject> echo = SceneObject::Create("Echo");
     bool echoing = false;
@@ -106,9 +131,9 @@ TEST_F(MergeMapTutorialTest, ASecondMergeDuringTheWaitEndsNoFurtherStep) {
             GridItem::InvokeGridItemsMerged(spawned, centre);
         }
     });
-    Play(Shipped().m_steps[0]);
-    AwaitStep(1);
-    EXPECT_EQ(TutorialSaveData::Instance().CurrentTutorialStep(Shipped().m_id), 0);
+    Play(steps[mergeStep]);
+    AwaitStep(mergeStep + 1);
+    EXPECT_EQ(TutorialSaveData::Instance().CurrentTutorialStep(Shipped().m_id), mergeStep);
     EXPECT_EQ(Join(complaints, "\n"), "");
     echo->Destroy();
 }
