@@ -15,7 +15,6 @@
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/windows/WindowManager.h"
-#include "client/ui/windows/startflow/StartFlowManager.h"
 #include "core/Text.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
@@ -40,8 +39,7 @@ std::string WhatHoldsInput() {
 
 /// A tutorial that starts with the game is either under way, showing its step, or has passed.
 std::string WhatTutorialIsComing() {
-    if (StartFlowManager::WaitingToRunStartFlow() || WindowManager::DoesQueueContainType({"MergeMapTutorial"}) ||
-        OnMouseBehaviour::BlockAllMouseBehaviours()) {
+    if (WindowManager::DoesQueueContainType({"MergeMapTutorial"}) || OnMouseBehaviour::BlockAllMouseBehaviours()) {
         return "A tutorial is on its way";
     }
     const bool showsStep = MergeMapTutorialManager::Instance() && MergeMapTutorialManager::Instance()->m_elements &&

@@ -24,6 +24,8 @@ struct PlayOptions {
 };
 
 void PassTutorials() {
+    // Also for every save that is loaded again, as after a refusal.
+    SaveManager::OnSaveLoaded->Add(&PassTutorials);
     TutorialSaveData& progress = TutorialSaveData::Instance();
     for (const Ptr<const MergeMapTutorial> tutorial : MergeMapTutorial::All()) {
         if (!progress.HasCompletedTutorial(tutorial->m_id)) {

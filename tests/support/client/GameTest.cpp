@@ -8,7 +8,6 @@
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/windows/WindowManager.h"
-#include "client/ui/windows/startflow/StartFlowManager.h"
 #include "core/Format.h"
 #include "core/Text.h"
 #include "engine/save/TutorialSaveData.h"
@@ -28,8 +27,7 @@ bool TakesInput() {
 
 /// A tutorial that starts with the game is either showing its step, or has passed.
 bool NoTutorialIsComing() {
-    if (StartFlowManager::WaitingToRunStartFlow() || WindowManager::DoesQueueContainType({"MergeMapTutorial"}) ||
-        OnMouseBehaviour::BlockAllMouseBehaviours()) {
+    if (WindowManager::DoesQueueContainType({"MergeMapTutorial"}) || OnMouseBehaviour::BlockAllMouseBehaviours()) {
         return false;
     }
     const Handle<MergeMapTutorialManager>& manager = MergeMapTutorialManager::Instance();
@@ -38,6 +36,8 @@ bool NoTutorialIsComing() {
 
 /// As if the player had finished every tutorial.
 void PassTutorials() {
+    // Also for every save that is loaded again, as after a refusal.
+    SaveManager::OnSaveLoaded->Add(&PassTutorials);
     TutorialSaveData& progress = TutorialSaveData::Instance();
     for (const Ptr<const MergeMapTutorial> tutorial : MergeMapTutorial::All()) {
         if (!progress.HasCompletedTutorial(tutorial->m_id)) {
