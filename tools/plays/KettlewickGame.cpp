@@ -1,8 +1,10 @@
 #include "tools/plays/KettlewickGame.h"
 
 #include "client/frame/IEnumerableExtensions.h"
+#include "client/frame/save/ClientGuideSaveData.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/start/StartUp.h"
+#include "client/missions/GeneralGuideSettings.h"
 #include "client/missions/MergeMapTutorial.h"
 #include "engine/base/EngineMath.h"
 #include "engine/save/TutorialSaveData.h"
@@ -19,7 +21,7 @@ struct PlayOptions {
     bool missionPopups = false;
     /// What a build for testing offers, such as completing a mission by hand.
     bool testBuild = false;
-    /// Otherwise a new player's tutorials count as done.
+    /// Otherwise a new player's tutorials and first-time guides count as done, and no tip shows.
     bool tutorials = false;
 };
 
@@ -30,6 +32,17 @@ void PassTutorials() {
     for (const Ptr<const MergeMapTutorial> tutorial : MergeMapTutorial::All()) {
         if (!progress.HasCompletedTutorial(tutorial->m_id)) {
             progress.AddCompletedTutorial(tutorial->m_id);
+        }
+    }
+    // The first-time guides and the tips are for new players too.
+    if (const Handle<GeneralGuideSettings>& guides = GeneralGuideSettings::Instance();
+        guides && !SaveManager::ClientSaveInstanceIsNull()) {
+        ClientGuideSaveData& shown = ClientGuideSaveData::Instance();
+        for (const FirstTimeGuide& guide : guides->m_guides) {
+            shown.AddCompletedFirstTimeGuide(guide);
+        }
+        for (const GuidingTip* tip : guides->Tips()) {
+            shown.SetTipToNotShowAgain(tip->m_identifier);
         }
     }
 }
