@@ -4,6 +4,7 @@
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/services/VelLogger.h"
 #include "client/frame/state/StateManager.h"
 #include "client/missions/MergeMapTutorial.h"
@@ -489,6 +490,8 @@ void MissionGuideManager::OnInit() {
     MissionContainer::OnMissionCompleted.Add(this, &MissionGuideManager::MissionContainer_OnMissionCompleted);
     StateManager::OnStateChangedPermanent->Add(this, &MissionGuideManager::UpdateStateValidatorsAndMissionGuides);
     StartFlowManager::OnGuidesShouldRefresh->Add(this, &MissionGuideManager::StartFlowFinished);
+    // A tutorial start that was queued may be dropped with the queue, and must not leave the world untouchable.
+    SceneLoader::OnStartSceneChangePermanent->Add(this, [] { OnMouseBehaviour::SetBlockAllMouseBehaviours(false); });
 }
 
 void MissionGuideManager::OnDestroy() {

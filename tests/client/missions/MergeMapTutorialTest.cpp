@@ -138,10 +138,12 @@ TEST_F(MergeMapTutorialTest, ASecondMergeDuringTheWaitEndsNoFurtherStep) {
     echo->Destroy();
 }
 
-TEST_F(MergeMapTutorialTest, LeavingTheBoardMidStepLeavesNoTileClosed) {
+TEST_F(MergeMapTutorialTest, LeavingTheBoardMidStepLeavesNoTileClosedAndNothingBlocked) {
     StartGame();
     AwaitStep(0);
     ASSERT_FALSE(GridSaveData::Instance().tutorialBlockedTiles.empty());
+    // As while a tutorial start waits in the queue, which the change of scene drops.
+    OnMouseBehaviour::SetBlockAllMouseBehaviours(true);
     SceneLoader::LoadScene(AssetReference(SceneLoader::SHOP_SCENE));
     RunUntil([] { return !MergeMapTutorialManager::Instance() && !SceneLoader::IsShowing(); }, 30);
     EXPECT_TRUE(GridSaveData::Instance().tutorialBlockedTiles.empty());
