@@ -12,6 +12,8 @@
 #include "client/frame/start/StartMenu.h"
 #include "client/frame/state/CustomStates.h"
 #include "client/frame/state/StateManager.h"
+#include "client/missions/MergeMapTutorialManager.h"
+#include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Text.h"
 #include "core/serial/Serializer.h"
@@ -36,6 +38,16 @@ std::string WhatHoldsInput() {
     return isHeld || (camera && !camera->IsEnabled()) ? "The camera cannot be moved" : "";
 }
 
+/// A tutorial that starts with the game is either under way, showing its step, or has passed.
+std::string WhatTutorialIsComing() {
+    if (WindowManager::DoesQueueContainType({"MergeMapTutorial"}) || OnMouseBehaviour::BlockAllMouseBehaviours()) {
+        return "A tutorial is on its way";
+    }
+    const bool showsStep = MergeMapTutorialManager::Instance() && MergeMapTutorialManager::Instance()->m_elements &&
+                           MergeMapTutorialManager::Instance()->m_elements->IsActiveSelf();
+    return MergeMapTutorialManager::HasActiveTutorial() && !showsStep ? "A tutorial is between its steps" : "";
+}
+
 void Start(Driver& driver, PlayLine&) {
     driver.Do("tap \"StartButton\"");
     driver.Await([]() -> std::string {
@@ -45,7 +57,12 @@ void Start(Driver& driver, PlayLine&) {
         return SceneLoader::LoaderState() == SceneLoaderState::Idle ? "" : "The first scene is still loading";
     });
     driver.RunFrames();
-    driver.Await(WhatHoldsInput);
+    driver.Await(WhatTutorialIsComing);
+    // A tutorial keeps the camera to itself.
+    driver.Await([] {
+        const std::string held = WhatHoldsInput();
+        return MergeMapTutorialManager::HasActiveTutorial() && held != "Input is blocked" ? std::string() : held;
+    });
 }
 
 void TakeLateSave(Driver& driver, PlayLine& line) {

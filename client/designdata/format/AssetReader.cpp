@@ -108,7 +108,11 @@ void AssetReader::DraftAsset(const std::string& file, Node entry, Ptr<Shared> sh
     if (words.empty() || words.size() > 2) {
         entry.Fail(Format("An asset's key is \"Kind name\", not \"{0}\"", entry.Key()));
     }
-    const Ptr<const TypeInfo> kind = TypeInfo::Find(Format("{0}Scriptable", words.front()));
+    // A client asset without a design object of its own may be called by its plain name.
+    Ptr<const TypeInfo> kind = TypeInfo::Find(Format("{0}Scriptable", words.front()));
+    if (!kind) {
+        kind = TypeInfo::Find(words.front());
+    }
     if (!kind || !IsKindOfAsset(*kind)) {
         entry.Fail(Format("There is no kind of asset called \"{0}\"", words.front()));
     }

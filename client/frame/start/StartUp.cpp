@@ -63,7 +63,7 @@ constexpr std::string_view SecondBatch[] = {"ParticleManager",
                                             "DailyMissionRefreshManager",
                                             "ReloadSaveOnErrorHandler"};
 /// Each of these leaves the list with the feature that brings its class.
-constexpr std::string_view ComingManagers[] = {"GeneralGuideSettings", "InfoSettingCollection", "MissionGuideManager"};
+constexpr std::string_view ComingManagers[] = {"InfoSettingCollection"};
 /// They load their templates themselves, the one before the batches and the other among them.
 constexpr std::string_view SelfLoadedManagers[] = {"StateManager", "WindowManager"};
 

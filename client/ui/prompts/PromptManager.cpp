@@ -73,6 +73,10 @@ bool PromptManager::IsButtonCurrentBlockButton(const Handle<Button>& button) {
     return button && Instance()->m_blockPrompt->BlockButton() == button;
 }
 
+Handle<Button> PromptManager::BlockPromptMessageButton() {
+    return Instance()->m_blockPrompt->MessageButton();
+}
+
 void PromptManager::ClearBlockButton() {
     PromptManager& manager = *Instance();
     BlockPrompt::SetBlockButtonWillBeClearedManually(false);

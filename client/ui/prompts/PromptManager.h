@@ -51,6 +51,8 @@ public:
     static void ShowBlockPromptMessage(std::string text, bool waitToRemove = false);
     static bool IsButtonCurrentBlockButton(const Handle<Button>& button);
     static void ClearBlockButton();
+    /// The blocking prompt's own button, which confirms its message.
+    static Handle<Button> BlockPromptMessageButton();
     /// Also safe before the manager is loaded.
     static bool IsBlockPromptActive();
     static void SetIsBlockPromptActive(bool hasButton) { Instance()->m_blockPromptHasButton = hasButton; }

@@ -10,6 +10,7 @@
 #include "client/merge/shovel/DeleteGridItemUI.h"
 #include "client/merge/shovel/Shovel.h"
 #include "client/merge/touch/GridItemMBController.h"
+#include "client/missions/MergeMapTutorial.h"
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/ui/windows/DialogWindow.h"
 #include "client/ui/windows/WindowManager.h"
@@ -141,9 +142,21 @@ TEST_F(BoardTouchTest, ASecondFingerDropsTheItemWhereItIsHeld) {
 }
 
 TEST_F(BoardTouchTest, ATutorialAllowsMovesButNoPushingAside) {
+    Put("herb_m1", {14, 17});
+    Put("herb_m1", {15, 17});
     const Handle<GridItemMB> herb = Put("herb_m1", {16, 17});
     const Handle<GridItemMB> iron = Put("iron_m1", {18, 17});
-    MergeMapTutorialManager::SetHasActiveTutorial(true);
+    const Ref<MergeMapTutorial> tutorial = MakeRef<MergeMapTutorial>();
+    tutorial->m_id = "touch";
+    MergeMapTutorialStep& step = tutorial->m_steps.emplace_back();
+    step.m_tiles = {{.m_point = {16, 17}, .m_isObjectiveTile = true},
+                    {.m_point = {17, 17}, .m_unlocked = true},
+                    {.m_point = {18, 17}, .m_unlocked = true},
+                    {.m_point = {15, 17}, .m_unlocked = true},
+                    {.m_point = {14, 17}, .m_unlocked = true}};
+    MergeMapTutorialManager::Instance()->StartTutorial(tutorial, true);
+    RunFrames(2);
+    ASSERT_TRUE(MergeMapTutorialManager::HasActiveTutorial());
     DropOn(herb, {18, 17});
     EXPECT_EQ(ItemAt({18, 17}), iron->m_gridItem);
     DropOn(herb, {17, 17});

@@ -1,10 +1,18 @@
 #include "tests/support/client/GameTest.h"
 
 #include "client/frame/input/EventSystemController.h"
+#include "client/frame/save/ClientGuideSaveData.h"
+#include "client/frame/save/SaveManager.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/frame/start/StartUp.h"
+#include "client/missions/GeneralGuideSettings.h"
+#include "client/missions/MergeMapTutorial.h"
+#include "client/missions/MergeMapTutorialManager.h"
+#include "client/ui/pointer/OnMouseBehaviour.h"
+#include "client/ui/windows/WindowManager.h"
 #include "core/Format.h"
 #include "core/Text.h"
+#include "engine/save/TutorialSaveData.h"
 #include "tools/drive/Sight.h"
 
 namespace Velmor {
@@ -19,6 +27,38 @@ bool TakesInput() {
            !EventSystemController::DisableTimerActive();
 }
 
+/// A tutorial that starts with the game is either showing its step, or has passed.
+bool NoTutorialIsComing() {
+    if (WindowManager::DoesQueueContainType({"MergeMapTutorial"}) || OnMouseBehaviour::BlockAllMouseBehaviours()) {
+        return false;
+    }
+    const Handle<MergeMapTutorialManager>& manager = MergeMapTutorialManager::Instance();
+    return !MergeMapTutorialManager::HasActiveTutorial() || manager->m_elements->IsActiveSelf();
+}
+
+/// As if the player had finished every tutorial and first-time guide, and turned the tips off one by one.
+void PassTutorials() {
+    // Also for every save that is loaded again, as after a refusal.
+    SaveManager::OnSaveLoaded->Add(&PassTutorials);
+    TutorialSaveData& progress = TutorialSaveData::Instance();
+    for (const Ptr<const MergeMapTutorial> tutorial : MergeMapTutorial::All()) {
+        if (!progress.HasCompletedTutorial(tutorial->m_id)) {
+            progress.AddCompletedTutorial(tutorial->m_id);
+        }
+    }
+    // The first-time guides and the tips are for new players too.
+    if (const Handle<GeneralGuideSettings>& guides = GeneralGuideSettings::Instance();
+        guides && !SaveManager::ClientSaveInstanceIsNull()) {
+        ClientGuideSaveData& shown = ClientGuideSaveData::Instance();
+        for (const FirstTimeGuide& guide : guides->m_guides) {
+            shown.AddCompletedFirstTimeGuide(guide);
+        }
+        for (const GuidingTip* tip : guides->Tips()) {
+            shown.SetTipToNotShowAgain(tip->m_identifier);
+        }
+    }
+}
+
 } // namespace
 
 GameTest::GameTest() : configuration(KettlewickConfigurationScriptable::ReadShipped(World::ContentFolder())) {
@@ -27,6 +67,9 @@ GameTest::GameTest() : configuration(KettlewickConfigurationScriptable::ReadShip
 }
 
 void GameTest::Launch() {
+    if (!tutorials) {
+        SaveManager::OnSaveLoaded->Add(&PassTutorials);
+    }
     LaunchGame(configuration);
     RunFrames();
 }
@@ -34,7 +77,7 @@ void GameTest::Launch() {
 void GameTest::TryToStartGame() {
     Launch();
     StartMenu::Instance()->OnStartGameButtonClicked();
-    RunUntil([] { return StartUpHasFailed() || (!StartMenu::Instance() && TakesInput()); }, 60);
+    RunUntil([] { return StartUpHasFailed() || (!StartMenu::Instance() && TakesInput() && NoTutorialIsComing()); }, 60);
 }
 
 void GameTest::StartGame() {

@@ -31,6 +31,8 @@ protected:
     static bool Shows(std::string_view text);
 
     KettlewickConfigurationScriptable configuration;
+    /// Otherwise a new player's tutorials and first-time guides count as done, and no tip shows.
+    bool tutorials = false;
 };
 
 } // namespace Velmor

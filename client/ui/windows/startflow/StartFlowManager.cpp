@@ -76,6 +76,12 @@ void StartFlowManager::WaitForRequiredMission() {
     TryToRun();
 }
 
+void StartFlowManager::LateUpdate() {
+    if (WaitingToRunStartFlow()) {
+        TryToRun();
+    }
+}
+
 void StartFlowManager::TryToRun() {
     if (!WaitingToRunStartFlow() || !m_stateValidator.GetStatesAreValid() ||
         EventSystemController::EventSystemIsEnabled()) {

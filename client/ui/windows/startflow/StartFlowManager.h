@@ -24,6 +24,8 @@ public:
 
 private:
     void OnInit() override;
+    /// A scene is announced as loaded a frame before it takes input, so the flow looks again until it can run.
+    void LateUpdate() override;
 
     void WaitForRequiredMission();
     void TryToRun();

@@ -79,11 +79,11 @@ TEST_F(ClientSaveTest, AGuideWhoseSkipMissionIsDoneIsRecordedAsCompleted) {
     AddDesign<MissionDescription>(50, "skip");
     ClientGuideSaveData& guides = ClientGuideSaveData::Instance();
     MissionContainer& missions = *MissionSaveData::Instance().MissionContainer;
-    EXPECT_FALSE(guides.HasCompletedFirstTimeGuide({"guide", "skip"}, missions));
+    EXPECT_FALSE(guides.HasCompletedFirstTimeGuide({.m_identifier = "guide", .m_skipMission = "skip"}, missions));
     missions.AddCompletedMission(50, clock.UtcNow(), clock.UtcNow(), MissionDescription::GetInstance(50), false);
-    EXPECT_TRUE(guides.HasCompletedFirstTimeGuide({"guide", "skip"}, missions));
-    EXPECT_TRUE(guides.HasCompletedFirstTimeGuide({"guide", ""}, missions));
-    EXPECT_FALSE(guides.HasCompletedFirstTimeGuide({"other", ""}, missions));
+    EXPECT_TRUE(guides.HasCompletedFirstTimeGuide({.m_identifier = "guide", .m_skipMission = "skip"}, missions));
+    EXPECT_TRUE(guides.HasCompletedFirstTimeGuide({.m_identifier = "guide"}, missions));
+    EXPECT_FALSE(guides.HasCompletedFirstTimeGuide({.m_identifier = "other"}, missions));
 }
 
 TEST_F(ClientSaveTest, ACreationTimeThatComesEarlyWaitsForTheSave) {

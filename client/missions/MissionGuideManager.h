@@ -1,0 +1,183 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "client/designdata/ResourceScriptable.h"
+#include "client/frame/Singleton.h"
+#include "client/frame/state/StateValidator.h"
+#include "client/ui/text/LocalizationString.h"
+#include "platform/assets/AssetReference.h"
+#include "platform/scene/Calls.h"
+
+namespace Velmor {
+
+class Button;
+class ButtonSearchFilter;
+class MergeMapTutorial;
+class MissionDescription;
+class MissionDescriptionScriptable;
+class OnMouseBehaviour;
+class OnMouseBehaviourSearchFilter;
+class Prompt;
+
+/// What an element of a mission guide does while its conditions hold.
+enum class GuideType {
+    BlockPrompt = 0,
+    Prompt = 1,
+    MergeMapTutorial = 2,
+    Event = 3,
+    Cutscene = 4,
+    ShopTutorial = 5,
+    ShowMessage = 6
+};
+BOOST_DESCRIBE_ENUM(GuideType, BlockPrompt, Prompt, MergeMapTutorial, Event, Cutscene, ShopTutorial, ShowMessage)
+
+/// How a current amount is held against a required one.
+enum class RequirementAmountType {
+    Equals = 0,
+    GreaterThan = 1,
+    GreaterThanOrEqual = 2,
+    LessThan = 3,
+    LessThanOrEqual = 4
+};
+BOOST_DESCRIBE_ENUM(RequirementAmountType, Equals, GreaterThan, GreaterThanOrEqual, LessThan, LessThanOrEqual)
+
+/// One hint or action of a mission guide: a prompt on a button or a world object, a blocking prompt, a message, or
+/// the start of a tutorial or a cutscene. Its target is fixed, or found by a search filter.
+class MissionGuideElement final : public Object {
+public:
+    static void Describe(Type<MissionGuideElement>& type);
+
+    void ActivateGuideElement();
+    void DeactivateGuideElement();
+    bool PassesResourceRequirement() const;
+    bool PassesWorkerRequirement() const;
+    bool DoesCurrentAmountPassRequirementType(int current, int requirement) const;
+    /// Every half second while its guide is actual.
+    void PeriodicUpdate();
+
+    std::string ToString() const;
+    bool IsActivated() const { return m_guideHasBeenActivated; }
+    bool HasBeenTriggered() const { return m_hasBeenTriggered; }
+
+    bool m_triggerOnlyOnce = false;
+    GuideType m_guideType = GuideType::BlockPrompt;
+    Ptr<const MergeMapTutorial> m_mergeTutorial;
+    Handle<Button> m_button;
+    Handle<OnMouseBehaviour> m_onMouseBehaviour;
+    Handle<ButtonSearchFilter> m_buttonSearchFilter;
+    Handle<OnMouseBehaviourSearchFilter> m_mouseBehaviourSearchFilter;
+    std::string m_searchFilterQuery;
+    int m_searchFilterIndex = -1;
+    bool m_waitToAddPromptUntilButtonIsActive = false;
+    bool m_waitToRemoveBlockPrompt = false;
+    LocalizationString m_blockPromptText;
+    AssetReference m_scriptProgramRef;
+    bool m_playCutsceneEvenIfWindowIsLoading = false;
+    Calls m_guideEvent;
+    StateValidator m_stateValidator;
+    RequirementAmountType m_requirementAmountType = RequirementAmountType::GreaterThanOrEqual;
+    ResourceAmountScriptable m_resourceRequirement;
+    int m_idleWorkerRequirement = -1;
+    bool m_moveCameraToPrompt = false;
+    Calls m_completeEvent;
+
+    /// Set by the guide: runs the guide's update of this element.
+    std::function<void(MissionGuideElement&)> m_updateAction;
+
+private:
+    void ActivateBlockPrompt(const Handle<Button>& button, std::function<bool(Button&)> readiness, bool useCutout);
+    void DeactivateBlockPrompt(const Handle<Button>& button);
+    void ActivatePrompt(const Handle<Component>& target, Handle<Transform> parent);
+    void DeactivatePrompt(const Handle<Component>& target);
+    void BlockPrompt_OnButtonClicked();
+    void PromptClicked(Prompt& prompt);
+    void PromptDestroyed();
+    void RearmFilterWaits();
+    std::function<bool(Button&)> FilterReadiness() const;
+
+    bool m_isWaitingForActiveButton = false;
+    bool m_waitForButtonSearchFilter = false;
+    Handle<Button> m_currentSearchFilterButton;
+    bool m_waitForMouseBehaviourSearchFilter = false;
+    Handle<OnMouseBehaviour> m_currentSearchFilterMouseBehaviour;
+    bool m_hasBeenTriggered = false;
+    bool m_guideHasBeenActivated = false;
+    Handle<Prompt> m_currentPrompt;
+};
+
+/// The elements that walk the player through one mission while it is active.
+struct MissionGuide {
+    static void Describe(Type<MissionGuide>& type);
+
+    void UpdateElements(bool isActualGuide);
+    void UpdateElement(MissionGuideElement& element);
+    void UpdateStateValidators();
+
+    Ptr<const MissionDescriptionScriptable> m_missionDescriptionScriptable;
+    std::vector<Ref<MissionGuideElement>> m_elements;
+    /// Once this mission is done, the guide is never actual again.
+    Ptr<const MissionDescriptionScriptable> m_ignoreGuideMission;
+    bool m_isActualGuide = false;
+};
+
+/// The mission guides of a scene.
+class MissionGuideHolder final : public Component {
+public:
+    static void Describe(Type<MissionGuideHolder>& type);
+
+    std::vector<MissionGuide>& Guides() { return m_guides; }
+
+    // For the events of the elements.
+    void Log(const std::string& msg);
+    void PlayFallbackCutscene(const std::string& line);
+    void PlayCutscene(const std::string& script);
+
+    std::vector<MissionGuide> m_guides;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Unregister();
+
+    bool m_added = false;
+};
+
+/// Keeps the guides of the active missions up to date, across scenes, and updates their elements twice a second.
+class MissionGuideManager final : public SingletonComponent<MissionGuideManager> {
+public:
+    static constexpr float _updateTimerInterval = 0.5f;
+
+    static void Describe(Type<MissionGuideManager>& type);
+
+    void UpdateActualMissions();
+    void UpdateMissionGuides();
+    void UpdateStateValidatorsAndMissionGuides();
+    void AddGuideHolder(const Handle<MissionGuideHolder>& holder);
+    void RemoveGuideHolder(const Handle<MissionGuideHolder>& holder);
+
+    /// Guides are copied into their holders, so they are named by holder and place.
+    int ActualGuideCount() const { return static_cast<int>(m_actualGuides.size()); }
+
+private:
+    struct GuideRef {
+        Handle<MissionGuideHolder> holder;
+        std::size_t index = 0;
+        MissionGuide* Get() const;
+    };
+
+    void OnInit() override;
+    void OnDestroy() override;
+    void Update() override;
+    void MissionContainer_OnMissionAdded();
+    void MissionContainer_OnMissionCompleted();
+    void StartFlowFinished();
+
+    std::vector<Handle<MissionGuideHolder>> m_guideHolders;
+    std::vector<GuideRef> m_actualGuides;
+    float m_timer = 0;
+};
+
+} // namespace Velmor
