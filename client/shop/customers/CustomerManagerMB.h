@@ -17,6 +17,8 @@ public:
     bool WaitingForServer() const { return m_waitingForServer; }
     /// Shows the customers that the save already has.
     void SpawnActiveBaseCustomers() {}
+    /// Closes the customer panel if it is open. The shop has no panel yet, so there is nothing to close.
+    static void HideCustomerCanvas(bool /*animate*/) {}
 
 private:
     void OnEditingStateChanged(bool isEditing);
