@@ -125,6 +125,24 @@ TEST_F(CraftButtonTest, ABoughtSlotIsAppendedAndPaid) {
     EXPECT_EQ(Held("silver"), 0);
 }
 
+TEST_F(CraftButtonTest, BelowTheLevelTheSlotIsSoldOnlyForGems) {
+    Give("silver", 1000);
+    Give("gem", 10);
+    TapOn("UnlockSlot");
+    RunSeconds(1);
+    ASSERT_TRUE(WindowManager::GetExistingWindow<UnlockCraftSlotWindow>(true));
+    EXPECT_TRUE(Shows("level 2"));
+    TapOn("BuyNormal");
+    AwaitAnswers();
+    EXPECT_TRUE(WindowManager::GetExistingWindow<UnlockCraftSlotWindow>(true)) << "The silver offer is greyed out.";
+    EXPECT_EQ(Slots().size(), 1U);
+    TapOn("BuyPremium");
+    AwaitAnswers();
+    EXPECT_EQ(Slots().size(), 2U);
+    EXPECT_EQ(Held("gem"), 0);
+    EXPECT_EQ(Held("silver"), 1000);
+}
+
 TEST_F(CraftButtonTest, AnAnswerAfterTheButtonIsGoneStillReachesTheSave) {
     Give("alchemyherbs", HerbsPerTonic());
     Button().CraftCallback(record);
