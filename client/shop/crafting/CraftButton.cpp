@@ -153,14 +153,6 @@ void CraftButton::OnStart() {
     UpdateUI();
 }
 
-void CraftButton::OnDestroy() {
-    for (const Handle<CraftSlotDisplay>& display : m_slotDisplayInstances) {
-        if (display) {
-            display->RemoveCraftSlot();
-        }
-    }
-}
-
 void CraftButton::ShowCraftingMenu() {
     ShowCraftingMenuInternal(std::exchange(m_targetRecipe, nullptr),
                              std::exchange(m_targetCategory, CraftCategory::NONE));

@@ -61,7 +61,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
 
     Handle<CraftSlotDisplay> SetupDisplay(const Ref<CraftSlot>& craftSlot);
     void UpdateUI();

@@ -2,6 +2,7 @@
 
 #include "client/designdata/ResourceScriptable.h"
 #include "client/designdata/shop/CraftRecipeScriptable.h"
+#include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/windows/BackButtonBehaviour.h"
@@ -45,7 +46,8 @@ void RecipeUnlockedWindow::Listen() {
 void RecipeUnlockedWindow::QueueRecipeUnlocked(const Ref<CraftRecipeRecord>& craftRecipeRecord, bool manualCall) {
     const Ptr<const CraftRecipe> recipe = craftRecipeRecord->craftRecipe;
     const Ptr<const CraftRecipeScriptable> asset = CraftRecipeScriptable::Of(recipe);
-    if (!manualCall && asset && asset->m_onlyShowRecipeUnlockManually) {
+    // A build that keeps the announcements of progress to itself, as the tests do, only logs the recipe.
+    if (!manualCall && ((asset && asset->m_onlyShowRecipeUnlockManually) || Configuration().m_disableMissionPopups)) {
         Log::Info("Unlocked CraftRecipe " + recipe->Name);
         return;
     }

@@ -24,6 +24,7 @@ public:
     void Setup(Ptr<const CraftRecipe> craftRecipe);
     void SetupSample() override;
     bool ContinueShown() const;
+    const Handle<Button>& ContinueButton() const { return m_continueButton; }
 
 private:
     void OnWake() override;

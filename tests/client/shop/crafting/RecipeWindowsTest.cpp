@@ -20,7 +20,11 @@ namespace {
 
 class RecipeWindowsTest : public GameTest {
 protected:
-    void SetUp() override { StartGame(); }
+    void SetUp() override {
+        // New recipes are announced where the game's own announcements are shown.
+        configuration.m_disableMissionPopups = false;
+        StartGame();
+    }
 
     static Ref<CraftRecipeRecord> Learn(std::string_view recipe) {
         return CraftLogic::UnlockRecipe(CraftRecipe::instances[recipe], *CraftSaveData::Instance().recipeInventory,
