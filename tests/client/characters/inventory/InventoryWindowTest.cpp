@@ -11,6 +11,7 @@
 #include "engine/save/CraftSaveData.h"
 #include "engine/save/CustomerSaveData.h"
 #include "engine/save/ResourceSaveData.h"
+#include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/customers/HaggleManager.h"
 #include "engine/state/resources/CraftedItemRecord.h"
@@ -107,10 +108,20 @@ TEST_F(InventoryWindowTest, TheWindowShowsStorageSilhouettesAndKeepsItsTallestHe
     EXPECT_EQ(UiRect::Of(potions.m_group->GetTransform())->PreferredHeight(), tall);
 }
 
-TEST_F(InventoryWindowTest, AGoodOpensItsRecipeCard) {
+TEST_F(InventoryWindowTest, AGoodOpensItsRecipeCardWhenThePlayerKnowsTheRecipe) {
+    RecipeInventory& known = *CraftSaveData::Instance().recipeInventory;
+    known.playerCraftRecipes.clear();
+    known.Init();
     inventory().AddResource(CraftedItemAmount(Good("mint_tonic"), 1, ItemQuality::Common));
     const auto menu = Open<InventoryMenu>();
-    menu->Configs().at(1).m_group->ItemInstances().front()->OnButtonClicked();
+    const auto tonic = menu->Configs().at(1).m_group->ItemInstances().front();
+    tonic->OnButtonClicked();
+    RunSeconds(1);
+    EXPECT_FALSE(WindowManager::GetExistingWindow<SingleCraftCardPopup>(true));
+
+    known.playerCraftRecipes.push_back(MakeRef<CraftRecipeRecord>(CraftRecipe::instances["mint_tonic"]));
+    known.Init();
+    tonic->OnButtonClicked();
     RunSeconds(1);
     EXPECT_TRUE(WindowManager::GetExistingWindow<SingleCraftCardPopup>(true));
 }

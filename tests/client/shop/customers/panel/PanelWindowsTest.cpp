@@ -116,12 +116,19 @@ TEST_F(PanelWindowsTest, TheProposeListHasOneEntryPerHeldQualityAndHandsBackOneC
     EXPECT_FALSE(WindowManager::GetExistingWindow<ProposeFromInventoryMenu>(true));
 }
 
-/// Recipe unlocks laid over the shipped recipes: mint_tonic at level 2 unlocks sleep_draught, which at level 3
-/// unlocks love_potion.
+/// The shipped recipes with their own unlocks taken out and these laid over them: mint_tonic at level 2 unlocks
+/// sleep_draught, which at level 3 unlocks love_potion.
 class LockedRecipePathTest : public PanelWindowsTest {
 protected:
     void SetUp() override {
         PanelWindowsTest::SetUp();
+        for (const Ptr<const CraftRecipe>& recipe : CraftRecipe::instances) {
+            for (CraftBoost& boost : const_cast<CraftRecipe&>(*recipe).craftBoosts) {
+                if (boost.boostType == CraftBoostType::UnlockRecipe) {
+                    boost = {CraftBoostType::NONE, 0, 0};
+                }
+            }
+        }
         Unlocks("mint_tonic", 2, "sleep_draught");
         Unlocks("sleep_draught", 3, "love_potion");
         Know({"mint_tonic"});
