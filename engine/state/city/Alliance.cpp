@@ -49,8 +49,9 @@ bool Alliance::IsWhole() const {
         return member && std::ranges::all_of(member->playerInvestments, hasState);
     };
     const auto isWholeBatch = [](const Ref<AllianceBatchOrder>& batch) {
-        return batch &&
-               std::ranges::all_of(batch->bigOrders, [](const Ref<AllianceBigOrder>& order) { return !!order; });
+        return batch && std::ranges::all_of(batch->bigOrders, [](const Ref<AllianceBigOrder>& order) {
+                   return order && order->cost.resource;
+               });
     };
     return std::ranges::all_of(investments, hasState) && std::ranges::all_of(members, isWholeMember) &&
            std::ranges::all_of(batchOrders, isWholeBatch) &&

@@ -402,6 +402,8 @@ TEST_F(DispatcherTest, AnAllianceThatLacksAPartIsNotTakenInAndThePlayersOwnStays
          [](Alliance& alliance) { alliance.members.front()->playerInvestments.push_back(nullptr); }},
         {"a batch", [](Alliance& alliance) { alliance.batchOrders.push_back(nullptr); }},
         {"an order", [](Alliance& alliance) { alliance.batchOrders.front()->bigOrders.push_back(nullptr); }},
+        {"what an order asks for",
+         [](Alliance& alliance) { alliance.batchOrders.front()->bigOrders.push_back(MakeRef<AllianceBigOrder>()); }},
     };
     const Ref<Alliance> own = AllianceSaveData::Instance().alliance;
     for (const auto& [part, damage] : damages) {
