@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "client/characters/PlayerSettings.h"
 #include "client/community/alliance/AllianceBigOrderDisplay.h"
 #include "client/community/alliance/AllianceMenu.h"
@@ -11,7 +13,6 @@
 #include "engine/base/StateEvent.h"
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/logic/city/CityLogic.h"
-#include "engine/protocol/responses/AllianceResponses.h"
 #include "engine/save/AllianceSaveData.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/save/ResourceSaveData.h"
@@ -107,7 +108,6 @@ void Fuzz(std::string_view input) {
     } catch (const JsonException&) {
         return;
     }
-    Read<InvestmentResponse>(body.Root());
     const Ref<BaseResponse> answer = Read<BaseResponse>(body.Root());
     if (!answer || !answer->alliance) {
         return;
