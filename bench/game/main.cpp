@@ -8,6 +8,7 @@
 
 #include "bench/game/Figures.h"
 #include "bench/game/Measuring.h"
+#include "bench/game/Scenes.h"
 #include "bench/game/Shop.h"
 #include "bench/game/Walking.h"
 #include "bench/game/WideBoard.h"
@@ -56,7 +57,7 @@ void RunEmptyWindow() {
 }
 
 /// The simulated clock makes the waits pass as fast as their frames can run. Both screens are drawn, with all that
-/// their first frames load and compile.
+/// their first frames load and compile; after the board is ready, so is every other scene, for the peak memory.
 void RunUpToBoard(const fs::path& folder) {
     WindowHost window("", LateGame::Screen);
     LateGame game(ContentIn(folder), DataIn(folder, 1'000));
@@ -73,6 +74,7 @@ void RunUpToBoard(const fs::path& folder) {
     for (int frame = 0; frame < BoardFrames; ++frame) {
         drawFrame();
     }
+    VisitEveryScene(game, drawFrame);
     PrintLine(PeakKilobytes());
 }
 
@@ -135,21 +137,44 @@ void PrintBoardFigures(const fs::path& folder) {
     PrintFigure("idle_frame_allocations", allocations, "allocations");
 }
 
+void PrintSceneFigures(const fs::path& folder) {
+    WindowHost window("", LateGame::Screen);
+    window.SetVsync(false);
+    LateGame game(ContentIn(folder), DataIn(folder, 1'000));
+    Renderer renderer(window, ContentIn(folder));
+    game->Do("start");
+    PrintFigure("scene_change_ms", Median(SceneChangeMilliseconds(game, renderer)), "ms");
+    PrintFigure("cutscene_frame_cpu_p99_ms", Percentile(CutsceneFrameCpuMilliseconds(game), 99), "ms");
+}
+
 void PrintWalkingFigures() {
     const WalkingFigures walking = MeasureWalking();
     PrintFigure("nav_rebuild_ms", Percentile(walking.rebuildMilliseconds, 100), "ms");
     PrintFigure("nav_path_p99_ms", Percentile(walking.pathMilliseconds, 99), "ms");
 }
 
-void PrintFigures() {
-    const TemporaryFolder temporary;
-    const fs::path& folder = temporary.Path();
+void PrepareGames(const fs::path& folder) {
     MakeWideBoardContent(ContentIn(folder));
     for (const int items : {250, 1'000}) {
         LateGame::Prepare(ContentIn(folder), DataIn(folder, items), items);
     }
+}
+
+/// The start, the memory and the scenes, on a late save.
+void PrintStartAndSceneFigures() {
+    const TemporaryFolder temporary;
+    PrepareGames(temporary.Path());
+    PrintProcessFigures(temporary.Path());
+    PrintSceneFigures(temporary.Path());
+}
+
+void PrintFigures() {
+    const TemporaryFolder temporary;
+    const fs::path& folder = temporary.Path();
+    PrepareGames(folder);
     PrintProcessFigures(folder);
     PrintBoardFigures(folder);
+    PrintSceneFigures(folder);
     PrintWalkingFigures();
     PrintShopFigures();
 }
@@ -161,6 +186,8 @@ int Main(int argc, char** argv) {
     const CLI::Option* upToBoard = app.add_option("--up-to-board", folder)->group("");
     bool walkingOnly = false;
     app.add_flag("--walking", walkingOnly, "Measures only the walking on the shop floor");
+    bool scenesOnly = false;
+    app.add_flag("--scenes", scenesOnly, "Measures only the start, the memory and the scenes");
     bool shopOnly = false;
     app.add_flag("--shop", shopOnly, "Measures only the shop");
     const CLI::Option* shopPictures = app.add_option("--shop-pictures", folder, "Draws the shop into this folder");
@@ -174,6 +201,8 @@ int Main(int argc, char** argv) {
         RunUpToBoard(folder);
     } else if (walkingOnly) {
         PrintWalkingFigures();
+    } else if (scenesOnly) {
+        PrintStartAndSceneFigures();
     } else if (shopOnly) {
         PrintShopFigures();
     } else if (*shopPictures) {

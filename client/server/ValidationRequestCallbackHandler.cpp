@@ -36,17 +36,6 @@ void InstallClients() {
     InstallOnlineClients({MakeRef<HttpClient>(Dispatcher::Uri(), TimeSpan::FromSeconds(timeout))});
 }
 
-void ApplyAlliance(const Ref<Alliance>& alliance) {
-    if (PlayerSettings::AllianceID() != alliance->Id) {
-        Dispatcher::StoreAllianceId(alliance->Id);
-        SaveData<PlayerData>::Instance().allianceId = alliance->Id;
-    }
-    SaveData<AllianceSaveData>::Instance().SetAlliance(alliance);
-    if (alliance->MultiplayerAlliance()) {
-        MissionLogic::CompleteAllianceJoinMission(*SaveData<MissionSaveData>::Instance().MissionContainer);
-    }
-}
-
 /// A caller without an error callback cannot undo what it has predicted, so the save has to be fetched again.
 void RouteRefusal(const RequestCallback<>& callback, const BaseResponse& answer) {
     if (callback.HasErrorCallback()) {
@@ -125,6 +114,22 @@ void ValidationRequestCallbackHandler::StoreAllianceId(int allianceId) {
         TooltipManager::GlobalMessage(TooltipLocalizations::AllianceRemoved());
     }
     PlayerSettings::SetAllianceID(allianceId);
+}
+
+void ValidationRequestCallbackHandler::ApplyAlliance(const Ref<Alliance>& alliance) {
+    if (!alliance->IsWhole()) {
+        // Every screen of the city reads each building, so the player's own stays until a whole one arrives.
+        Log::Error(Format("The alliance {0} of an answer lacks a part, and is not taken in", alliance->Id));
+        return;
+    }
+    if (PlayerSettings::AllianceID() != alliance->Id) {
+        StoreAllianceId(alliance->Id);
+        SaveData<PlayerData>::Instance().allianceId = alliance->Id;
+    }
+    SaveData<AllianceSaveData>::Instance().SetAlliance(alliance);
+    if (alliance->MultiplayerAlliance()) {
+        MissionLogic::CompleteAllianceJoinMission(*SaveData<MissionSaveData>::Instance().MissionContainer);
+    }
 }
 
 void ValidationRequestCallbackHandler::AddRequest(RequestTask requestTask) {

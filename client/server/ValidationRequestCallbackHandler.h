@@ -27,6 +27,8 @@ public:
 
     /// Stores the alliance's id in the settings, and tells a player who was in another that they no longer are.
     static void StoreAllianceId(int allianceId);
+    /// Puts the alliance that an answer carries in place of the client's, as every answer that carries one does.
+    static void ApplyAlliance(const Ref<Alliance>& alliance);
 
     void AddRequest(RequestTask requestTask);
     bool OnGoingRequests() const { return !m_requests.empty(); }

@@ -28,6 +28,7 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("far", &Camera::m_far)
         .Field("order", &Camera::m_order)
         .Field("showsWorld", &Camera::m_showsWorld)
+        .Field("showsSprites", &Camera::m_showsSprites)
         .Field("background", &Camera::m_background)
         .Property(
             "cullingMask", [](const Camera& self) { return self.m_cullingMask; },

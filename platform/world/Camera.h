@@ -31,6 +31,8 @@ public:
     /// A camera of a higher order draws over one of a lower.
     int Order() const { return m_order; }
     bool ShowsWorld() const { return m_showsWorld; }
+    /// False for a camera that films only meshes, which then spends nothing on the world's sprites.
+    bool ShowsSprites() const { return m_showsSprites; }
     const std::optional<Color>& Background() const { return m_background; }
     void SetBackground(std::optional<Color> color) { m_background = color; }
 
@@ -72,6 +74,7 @@ private:
     float m_far = 1000;
     int m_order = 0;
     bool m_showsWorld = true;
+    bool m_showsSprites = true;
     std::optional<Color> m_background;
     std::vector<std::string> m_cullingMask;
     std::uint32_t m_cullingBits = ~std::uint32_t{0};

@@ -94,7 +94,9 @@ void Display::RecordCamera(const Camera& camera, const TextureRef& target) {
                       .facing = camera.GetTransform()->Rotation()});
     if (camera.ShowsWorld()) {
         MeshPainter::Current().Paint(m_list, camera);
-        WorldPainter::Current().Paint(m_list, camera);
+        if (camera.ShowsSprites()) {
+            WorldPainter::Current().Paint(m_list, camera);
+        }
     }
     RecordCanvases(&camera, target);
 }

@@ -83,7 +83,12 @@ void ReadBuffs(const DailyBuffLiveDataResponse& answer) {
     if (buffs.empty()) {
         return;
     }
-    DailyBuffLiveData::SetInstancesIfDifferent(buffs);
+    try {
+        DailyBuffLiveData::SetInstancesIfDifferent(buffs);
+    } catch (const InvalidOperationException&) {
+        // A list that cannot be registered is refused, and the old buffs stay, as the answer's handler lets them.
+        return;
+    }
     DailyLiveOpsState state;
     DailyLiveOpsLogic::UpdateDailyLiveOpsState(state, buffs);
     DailyBuffLiveData::SetInstancesIfDifferent({});

@@ -11,6 +11,7 @@
 #include "tools/plays/BoardVerbs.h"
 #include "tools/plays/GameVerbs.h"
 #include "tools/plays/PlayServer.h"
+#include "tools/plays/ViewVerbs.h"
 
 namespace Velmor {
 namespace {
@@ -89,6 +90,7 @@ DriveGame KettlewickGame() {
     server->AddVerbs(game);
     AddGameVerbs(game);
     AddBoardVerbs(game);
+    AddViewVerbs(game);
     return game;
 }
 

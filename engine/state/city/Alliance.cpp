@@ -43,6 +43,22 @@ Ref<Alliance> Alliance::CreateNewAlliance() {
     return alliance;
 }
 
+bool Alliance::IsWhole() const {
+    const auto hasState = [](const auto& investment) { return investment && investment->investmentState; };
+    const auto isWholeMember = [&](const Ref<AllianceMember>& member) {
+        return member && std::ranges::all_of(member->playerInvestments, hasState);
+    };
+    const auto isWholeBatch = [](const Ref<AllianceBatchOrder>& batch) {
+        return batch && std::ranges::all_of(batch->bigOrders, [](const Ref<AllianceBigOrder>& order) {
+                   return order && order->cost.resource;
+               });
+    };
+    return std::ranges::all_of(investments, hasState) && std::ranges::all_of(members, isWholeMember) &&
+           std::ranges::all_of(batchOrders, isWholeBatch) &&
+           std::ranges::all_of(InvestmentLevels::BuildingTypes(),
+                               [&](InvestmentBuildingType type) { return GetInvestmentState(type) != nullptr; });
+}
+
 void Alliance::MapTownHall() {
     const Ref<InvestmentBuildingState> townHall = GetInvestmentState(InvestmentBuildingType::TownHall);
     for (const Ref<AllianceInvestment>& investment : investments) {

@@ -393,6 +393,34 @@ TEST_F(DispatcherTest, AnotherAllianceIsInstalledEvenByARefusalAndThePlayerIsTol
     EXPECT_EQ(AllianceSaveData::Instance().alliance->Id, 15);
 }
 
+TEST_F(DispatcherTest, AnAllianceThatLacksAPartIsNotTakenInAndThePlayersOwnStays) {
+    const std::pair<const char*, void (*)(Alliance&)> damages[] = {
+        {"a building", [](Alliance& alliance) { alliance.investments.pop_back(); }},
+        {"a building's state", [](Alliance& alliance) { alliance.investments.front()->investmentState = nullptr; }},
+        {"a member", [](Alliance& alliance) { alliance.members.push_back(nullptr); }},
+        {"a member's share",
+         [](Alliance& alliance) { alliance.members.front()->playerInvestments.push_back(nullptr); }},
+        {"a batch", [](Alliance& alliance) { alliance.batchOrders.push_back(nullptr); }},
+        {"an order", [](Alliance& alliance) { alliance.batchOrders.front()->bigOrders.push_back(nullptr); }},
+        {"what an order asks for",
+         [](Alliance& alliance) { alliance.batchOrders.front()->bigOrders.push_back(MakeRef<AllianceBigOrder>()); }},
+    };
+    const Ref<Alliance> own = AllianceSaveData::Instance().alliance;
+    for (const auto& [part, damage] : damages) {
+        SCOPED_TRACE(part);
+        BaseResponse answer(OK);
+        answer.alliance = server.account.Save()->allianceData->alliance->DeepClone();
+        answer.alliance->Id = 15;
+        damage(*answer.alliance);
+        server.AnswerNext(WireAnswer::Ok(ToJson(answer, JsonDefaultSettings::GetDefaultSettings())));
+        Serve();
+        Settle();
+        EXPECT_EQ(AllianceSaveData::Instance().alliance, own);
+        EXPECT_EQ(PlayerSettings::AllianceID(), own->Id);
+        EXPECT_THAT(std::exchange(complaints, {}), Contains(HasSubstr("lacks a part")));
+    }
+}
+
 TEST_F(DispatcherTest, JoiningIsSilentAndConsumesItsMissionUnpaid) {
     MissionDescription& mission = AddDesign<MissionDescription>(1, "join");
     mission.MissionType = MissionType::JoinMultiplayerAlliance;

@@ -4,12 +4,23 @@
 
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
+#include "client/server/wrappers/ShopValidation.h"
+#include "client/shop/menus/ShopSave.h"
 #include "client/ui/text/Localization.h"
 #include "client/ui/tooltips/TooltipManager.h"
+#include "core/serial/Serializer.h"
+#include "engine/base/JsonDefaultSettings.h"
+#include "engine/data/buyables/ShopBuyables.h"
+#include "engine/logic/shop/ShopBuyableLogic.h"
+#include "engine/logic/shop/ShopGridLogic.h"
+#include "engine/save/ResourceSaveData.h"
+#include "engine/save/SaveSections.h"
+#include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "platform/services/files/BackgroundFileStore.h"
 #include "platform/services/files/DiskFileStore.h"
 #include "tests/client/frame/save/SaveStoreTest.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/engine/ShopDesign.h"
 
 namespace Velmor {
 namespace {
@@ -166,6 +177,82 @@ TEST_P(SaveFaultTest, WhicheverFileOperationFailsTheNextStartFindsTheOldOrTheNew
     }
     EXPECT_GT(call, 18) << "Two files take nine calls each";
     EXPECT_EQ(outcomes.size(), GetParam() == Fault::ShortWrite ? 1 : 2);
+}
+
+/// A change of the shop that is sent as the shop's windows send it, and applied to the save as they apply its answer.
+enum class ShopChange { Purchase, Room };
+BOOST_DESCRIBE_ENUM(ShopChange, Purchase, Room)
+
+void Send(ShopChange change) {
+    if (change == ShopChange::Purchase) {
+        const auto bookshelf = As<ShopObjectBuyable>(Buyable::GetInstance(TestShop::OfferOf(TestShop::Bookshelf)));
+        BuyableValidationWrapper::PurchaseShopObjectBuyable(*bookshelf, [bookshelf](const auto&) {
+            ShopObjectBuyableLogic::Purchase(bookshelf, ShopSave::Purse(), ShopSave::Furniture(),
+                                             ShopSave::PlayerLevel(), ShopSave::TownHallLevel(), PlayerData::Instance(),
+                                             ShopSave::Purchases(), ShopSave::Missions(), ShopSave::RewardParameters());
+        });
+        return;
+    }
+    const auto nook = PlacedShopObject::CreatePlaceable<PlacedModule>(TestShop::Nook, {4, 0}, ShopOrientation::Up);
+    ShopGridValidationWrapper::PlacePlaceable(*nook, [nook](const BaseResponse&) {
+        ShopGridLogic::PlaceModule(nook, ShopSave::Grid(), ShopSave::Furniture(), ShopSave::Purse(),
+                                   ShopSave::Missions(), ShopSave::RewardParameters());
+    });
+}
+
+/// The silver, and the whole of the shop's plan and furniture, as the save holds them.
+std::pair<int, std::string> ShopNow() {
+    return {ShopSave::Purse().GetAmount(Resource::GetInstance(TestResource::Silver)),
+            ToJson(Keep(&SaveData<ShopGridSaveData>::Instance()), JsonDefaultSettings::GetDefaultSettings())};
+}
+
+TEST_P(SaveFaultTest, AShopChangeThatIsOutOrJustAnsweredIsFoundWholeOrNotAtAll) {
+    Start(Mount());
+    Inventory& inventory = *ResourceSaveData::Instance().inventory;
+    inventory.AddResource(Amount(TestResource::Silver, 5'000));
+    // A nook takes four.
+    inventory.AddResource(Amount(TestResource::FloorTile, 4));
+    SaveManager::Save();
+    store->Flush();
+    const std::string save = folder.Read("kw.dat");
+    const std::string clientSave = folder.Read("kw_client.dat");
+    for (const ShopChange change : EnumValues<ShopChange>) {
+        // The offline backend's answer is ready at once: the write applies it first, or the frames before it did.
+        for (const bool answeredBefore : {false, true}) {
+            int call = 0;
+            for (bool hasFailed = true; hasFailed; ++call) {
+                SCOPED_TRACE(Format("{0}, {1}, call {2}", change, answeredBefore ? "answered" : "out", call));
+                disk = {};
+                Mount();
+                folder.Write("kw.dat", save);
+                folder.Write("kw_client.dat", clientSave);
+                Start(Mount(disk));
+                store->Flush();
+                const auto before = ShopNow();
+                Send(change);
+                if (answeredBefore) {
+                    RunFrames(2);
+                    ASSERT_FALSE(ValidationRequestCallbackHandler::Instance()->OnGoingRequests());
+                    store->Flush();
+                }
+
+                disk.FailAt(call, GetParam());
+                const bool reportedSuccess = Succeeds(SaveManager::Save);
+                hasFailed = disk.HasFailed();
+                const auto after = ShopNow();
+                ASSERT_NE(after, before) << "The change was refused";
+
+                complaints.clear();
+                Start(Mount());
+                EXPECT_THAT(complaints, testing::IsEmpty());
+                EXPECT_THAT(ShopNow(), testing::AnyOf(before, after));
+                if (reportedSuccess) {
+                    EXPECT_EQ(ShopNow(), after);
+                }
+            }
+            EXPECT_GT(call, 18);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, testing::ValuesIn(EnumValues<Fault>),

@@ -1,0 +1,117 @@
+#include "tools/plays/ViewVerbs.h"
+
+#include <map>
+#include <tuple>
+
+#include "client/community/city/InvestmentBuildingMB.h"
+#include "client/frame/scenes/SceneLoader.h"
+#include "client/shop/furniture/TilePlaceableMB.h"
+#include "client/shop/modules/PlacedModuleMB.h"
+#include "core/Format.h"
+#include "engine/data/city/InvestmentLevels.h"
+#include "engine/save/AllianceSaveData.h"
+#include "engine/save/SaveSections.h"
+#include "engine/state/city/Alliance.h"
+#include "engine/state/shop/ShopGrid.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Label.h"
+
+namespace Velmor {
+namespace {
+
+/// A placed object as the save and a view at rest both tell it.
+using Placing = std::tuple<int, int, int, int>;
+using Placings = std::map<Placing, int>;
+
+Placing PlacingOf(const PlacedShopObject& object) {
+    return {object.BasePlaceableId, object.Position().x, object.Position().y, static_cast<int>(object.Orientation())};
+}
+
+template <class Objects>
+void Count(Placings& placings, const Objects& objects) {
+    for (const auto& object : objects) {
+        ++placings[PlacingOf(*object)];
+    }
+}
+
+/// Every view holds its object of the save, at rest where the save has it, and no object has two views or none. The
+/// one that the player has picked up may stand elsewhere, and may be a new one that the save has yet to take.
+template <class View>
+std::string FaultOfViews(std::string_view kind, const Placings& saved) {
+    Placings shown;
+    for (const Handle<View>& view : World::FindAll<View>()) {
+        if (!view->LogicPlaceable || !view->EditPlaceable) {
+            return Format("A view of {0} holds no object", kind);
+        }
+        const Placing placing = PlacingOf(*view->LogicPlaceable);
+        if (view->IsSelected()) {
+            if (saved.contains(placing)) {
+                ++shown[placing];
+            }
+            continue;
+        }
+        if (view->IsDragging() || PlacingOf(*view->EditPlaceable) != placing) {
+            return Format("The view {0} is not at rest", view->m_placeableName);
+        }
+        ++shown[placing];
+    }
+    if (shown == saved) {
+        return "";
+    }
+    int views = 0;
+    int objects = 0;
+    for (const auto& [placing, count] : shown) {
+        views += count;
+    }
+    for (const auto& [placing, count] : saved) {
+        objects += count;
+    }
+    return Format("There are {0} views of {1} {2}, not each at its own", views, objects, kind);
+}
+
+std::string FaultOfShop() {
+    if (SceneLoader::CurrentSceneName() != SceneLoader::SHOP_SCENE) {
+        return "The shop is not open";
+    }
+    const ShopGrid& plan = *SaveData<ShopGridSaveData>::Instance().ShopGrid;
+    Placings furniture;
+    Count(furniture, plan.mainFloorShopObjectGrid->placedMainFloorShopObjects);
+    Count(furniture, plan.carpetGrid->placedCarpets);
+    Placings modules;
+    Count(modules, plan.moduleGrid->AllModules());
+    const std::string fault = FaultOfViews<TilePlaceableMB>("furniture", furniture);
+    return fault.empty() ? FaultOfViews<PlacedModuleMB>("modules", modules) : fault;
+}
+
+/// Each building of the city has one view, and it shows the level of the save's alliance.
+std::string FaultOfCity() {
+    if (SceneLoader::CurrentSceneName() != SceneLoader::CITY_SCENE) {
+        return "The city is not open";
+    }
+    const Alliance& alliance = *SaveData<AllianceSaveData>::Instance().alliance;
+    std::map<InvestmentBuildingType, int> views;
+    for (const Handle<InvestmentBuildingMB>& view : World::FindAll<InvestmentBuildingMB>()) {
+        ++views[view->BuildingType()];
+        const Handle<Transform> plate = view->GetTransform()->FindChild("LevelPlate/Level");
+        const Handle<Label> level = plate ? plate->Owner()->Find<Label>() : nullptr;
+        const Ref<InvestmentBuildingState> state = alliance.GetInvestmentState(view->BuildingType());
+        if (!level || !state || level->PlainText() != Format("{0}", state->CurrentLevel())) {
+            return Format("The {0} does not show its level", view->BuildingType());
+        }
+    }
+    for (const Ptr<const InvestmentLevels> levels : InvestmentLevels::instances.Values()) {
+        if (views[levels->BuildingType] != 1) {
+            return Format("The {0} has {1} views", levels->BuildingType, views[levels->BuildingType]);
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+void AddViewVerbs(DriveGame& game) {
+    game.verbs["expect shop"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfShop); };
+    game.verbs["expect city"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfCity); };
+}
+
+} // namespace Velmor
