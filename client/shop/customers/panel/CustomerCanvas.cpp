@@ -4,6 +4,8 @@
 #include "client/shop/customers/BaseCustomerMB.h"
 #include "client/shop/customers/StoryCustomerMB.h"
 #include "client/shop/customers/TrustCustomerMB.h"
+#include "client/ui/windows/BackButtonBehaviour.h"
+#include "client/ui/windows/WindowManager.h"
 #include "core/Type.h"
 #include "platform/assets/Authoring.h"
 #include "platform/ui/Canvas.h"
@@ -24,6 +26,17 @@ void CustomerCanvas::Setup(Handle<Camera> camera, GeneralActionCallback generalA
     m_camera = std::move(camera);
     m_generalAction = std::move(generalAction);
     m_arrowClickedAction = std::move(arrowClickAction);
+    BackButtonBehaviour::OnBackButtonClicked->Add(this, &CustomerCanvas::OnBackButtonClicked);
+}
+
+void CustomerCanvas::OnDestroy() {
+    BackButtonBehaviour::OnBackButtonClicked->RemoveAll(this);
+}
+
+void CustomerCanvas::OnBackButtonClicked() {
+    if (m_currentCustomerMB && !WindowManager::IsShowing()) {
+        GeneralAction(false, false, true, false);
+    }
 }
 
 void CustomerCanvas::SelectCustomer(Handle<Velmor::CustomerMB> customer, bool showArrowButtons) {

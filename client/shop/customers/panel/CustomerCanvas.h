@@ -48,6 +48,10 @@ public:
     const std::vector<Handle<Velmor::CustomerMB>>* CurrentCustomerMBs = nullptr;
 
 private:
+    void OnDestroy() override;
+    /// The device's back key leaves the customer.
+    void OnBackButtonClicked();
+
     Handle<Canvas> m_canvas;
     Handle<Camera> m_camera;
     GeneralActionCallback m_generalAction;
