@@ -96,9 +96,9 @@ void BackOut(Driver& driver, PlayLine&) {
     constexpr int MostPresses = 20;
     for (int press = 0; press < MostPresses; ++press) {
         driver.Do("wait 2s");
-        // The close-up on a wall holds the camera until the back key leaves it.
+        // The close-up on a wall, and a customer's panel, hold the camera until the back key leaves them.
         if (!WindowManager::IsShowing() && !StateManager::HasState(CustomStates::MERGE_DELETE_MODE) &&
-            !StateManager::HasState("EDITING_WALLPAPER")) {
+            !StateManager::HasState("EDITING_WALLPAPER") && !StateManager::HasState("CustomerCanvas")) {
             return driver.Await(WhatHoldsInput);
         }
         driver.Do("back");
