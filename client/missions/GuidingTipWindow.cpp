@@ -31,6 +31,14 @@ void TipWindowMergeObject::SetupWithGridItem(const GridItemData& gridItemData) {
     }
 }
 
+void TipWindowMergeObject::OnDestroy() {
+    for (const std::vector<Handle<Image>>* images : {&m_currentGridItemImages, &m_mergedItemImage}) {
+        for (const Handle<Image>& image : *images) {
+            ContentLoader::ReleaseSprite(image);
+        }
+    }
+}
+
 void GuidingTipWindow::Describe(Type<GuidingTipWindow>& type) {
     type.Base<Window>()
         .Field("m_mergeTipObject", &GuidingTipWindow::m_mergeTipObject)

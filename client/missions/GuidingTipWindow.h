@@ -22,6 +22,9 @@ public:
 
     std::vector<Handle<Image>> m_currentGridItemImages;
     std::vector<Handle<Image>> m_mergedItemImage;
+
+private:
+    void OnDestroy() override;
 };
 
 /// Warns that an item is better merged than used up, or that five make more than three.

@@ -15,7 +15,7 @@ class InfoGridItemScriptable final : public GridItemScriptableOf<InfoGridItemDat
 public:
     static void Describe(Type<InfoGridItemScriptable>& type);
 
-    /// The information entry that a tap opens.
+    /// The info setting that a tap opens, by the key of its template.
     AssetReference m_infoSetting;
 };
 

@@ -1,5 +1,7 @@
 #include "client/frame/start/StartUp.h"
 
+#include <array>
+
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/services/VelLogger.h"
 #include "client/frame/time/FramerateManager.h"
@@ -64,7 +66,7 @@ constexpr std::string_view SecondBatch[] = {"ParticleManager",
                                             "DailyMissionRefreshManager",
                                             "ReloadSaveOnErrorHandler"};
 /// Each of these leaves the list with the feature that brings its class.
-constexpr std::string_view ComingManagers[] = {"InfoSettingCollection"};
+constexpr std::array<std::string_view, 0> ComingManagers{};
 /// They load their templates themselves, the one before the batches and the other among them.
 constexpr std::string_view SelfLoadedManagers[] = {"StateManager", "WindowManager"};
 

@@ -21,7 +21,9 @@ void InfoGridItemMB::Describe(Type<InfoGridItemMB>& type) {
 
 void InfoGridItemMB::Click(GridTileItems& gridTileItems, WorkManager& workerManager) {
     GridItemMB::Click(gridTileItems, workerManager);
-    InfoSetting::DisplayInPopup(m_scriptable->m_infoSetting);
+    if (const Handle<InfoSetting> setting = InfoSetting::Named(m_scriptable->m_infoSetting)) {
+        setting->DisplayInPopup();
+    }
 }
 
 void InfoGridItemMB::OnStart() {
