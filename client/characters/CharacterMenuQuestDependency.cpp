@@ -12,20 +12,21 @@ namespace Velmor {
 
 void CharacterMenuQuestDependency::Describe(Type<CharacterMenuQuestDependency>& type) {
     type.Base<Component>()
-        .Field("m_portrait", &CharacterMenuQuestDependency::m_portrait)
-        .Field("m_levelText", &CharacterMenuQuestDependency::m_levelText);
+        .Field("m_levelDependencyLevel", &CharacterMenuQuestDependency::m_levelDependencyLevel)
+        .Field("m_levelDependencyPortrait", &CharacterMenuQuestDependency::m_levelDependencyPortrait);
 }
 
 void CharacterMenuQuestDependency::Setup(const TrustLevelDependency& dependency) {
     const int id = dependency.requiredTrustCharacterId;
     const auto met = UnlockedTrustCharacter::Find(TrustCharacterSaveData::Instance().unlockedTrustCharacters, id);
-    ContentLoader::SetSprite(TrustCharacterDataScriptable::Instances[id]->m_portraitRef, m_portrait);
-    m_portrait->OwnMaterial().SetFloat("_Desaturate", met && met->trustLevel >= dependency.requiredLevel ? 0 : 1);
-    m_levelText->SetText(std::to_string(dependency.requiredLevel));
+    ContentLoader::SetSprite(TrustCharacterDataScriptable::Instances[id]->m_portraitRef, m_levelDependencyPortrait);
+    const bool reached = met && met->trustLevel >= dependency.requiredLevel;
+    m_levelDependencyPortrait->OwnMaterial().SetFloat("_Desaturate", reached ? 0 : 1);
+    m_levelDependencyLevel->SetText(std::to_string(dependency.requiredLevel));
 }
 
 void CharacterMenuQuestDependency::OnDestroy() {
-    ContentLoader::ReleaseSprite(m_portrait);
+    ContentLoader::ReleaseSprite(m_levelDependencyPortrait);
 }
 
 } // namespace Velmor

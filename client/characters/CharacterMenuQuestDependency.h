@@ -19,8 +19,8 @@ public:
 private:
     void OnDestroy() override;
 
-    Handle<Image> m_portrait;
-    Handle<Label> m_levelText;
+    Handle<Label> m_levelDependencyLevel;
+    Handle<Image> m_levelDependencyPortrait;
 };
 
 } // namespace Velmor

@@ -151,6 +151,10 @@ void AvatarCustomizationGroup::SetupScroll(const Handle<ScrollView>& scroll, con
     });
 }
 
+void AvatarMenu::Describe(Type<AvatarMenu>& type) {
+    type.Base<Component>();
+}
+
 void AvatarMenuItem::Describe(Type<AvatarMenuItem>& type) {
     type.Field("m_isSubMenu", &AvatarMenuItem::m_isSubMenu)
         .Field("m_headerName", &AvatarMenuItem::m_headerName)
@@ -188,14 +192,14 @@ void AvatarCustomizationWindow::OpenMenu(int index) {
     const AvatarMenuItem& item = m_menus[static_cast<size_t>(index)];
     if (item.m_isSubMenu) {
         if (m_currentMenu != _unset_menu) {
-            m_menus[static_cast<size_t>(m_currentMenu)].m_menu->SetActive(false);
+            m_menus[static_cast<size_t>(m_currentMenu)].m_menu->Owner()->SetActive(false);
         }
         if (m_currentSubMenu != _unset_menu) {
             const AvatarMenuItem& open = m_menus[static_cast<size_t>(m_currentSubMenu)];
-            open.m_menu->SetActive(false);
+            open.m_menu->Owner()->SetActive(false);
             open.m_button->OnHide();
         }
-        item.m_menu->SetActive(true);
+        item.m_menu->Owner()->SetActive(true);
         item.m_button->OnShow();
         SetHeadline(item);
         m_backButton->Owner()->SetActive(true);
@@ -203,12 +207,12 @@ void AvatarCustomizationWindow::OpenMenu(int index) {
         return;
     }
     item.m_button->OnShow();
-    item.m_menu->SetActive(true);
+    item.m_menu->Owner()->SetActive(true);
     SetHeadline(item);
     if (m_currentMenu != _unset_menu) {
         const AvatarMenuItem& previous = m_menus[static_cast<size_t>(m_currentMenu)];
         previous.m_button->OnHide();
-        previous.m_menu->SetActive(false);
+        previous.m_menu->Owner()->SetActive(false);
     }
     m_currentMenu = index;
     CloseOpenSubMenu();
@@ -219,7 +223,7 @@ void AvatarCustomizationWindow::CloseOpenSubMenu() {
         return;
     }
     const AvatarMenuItem& open = m_menus[static_cast<size_t>(m_currentSubMenu)];
-    open.m_menu->SetActive(false);
+    open.m_menu->Owner()->SetActive(false);
     open.m_button->OnHide();
     m_backButton->Owner()->SetActive(false);
     m_currentSubMenu = _unset_menu;
@@ -236,7 +240,7 @@ void AvatarCustomizationWindow::CloseSubMenu() {
 }
 
 void AvatarCustomizationWindow::ShowMainMenu(const AvatarMenuItem& item) {
-    item.m_menu->SetActive(true);
+    item.m_menu->Owner()->SetActive(true);
     item.m_button->OnShow();
     SetHeadline(item);
 }

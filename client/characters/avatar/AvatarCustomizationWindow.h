@@ -98,6 +98,12 @@ private:
     bool m_scrollsPending = false;
 };
 
+/// The root of one menu of the customisation window; the window shows and hides it.
+class AvatarMenu final : public Component {
+public:
+    static void Describe(Type<AvatarMenu>& type);
+};
+
 struct AvatarMenuItem {
     static void Describe(Type<AvatarMenuItem>& type);
 
@@ -105,8 +111,7 @@ struct AvatarMenuItem {
     /// The window's headline while it is open.
     LocalizationString m_headerName;
     Handle<AvatarMenuButton> m_button;
-    /// The menu's root.
-    Handle<SceneObject> m_menu;
+    Handle<AvatarMenu> m_menu;
 };
 
 /// The grouped customisation screen: main menus, each of which may lead to sub menus with a way back.
@@ -164,7 +169,9 @@ public:
     int CurrentToggle() const { return m_currentToggle; }
 
     /// With the index of the toggle that came on.
-    Event<int> m_onToggleChanged;
+    using ToggleChangedEvent = Event<int>;
+
+    ToggleChangedEvent m_onToggleChanged;
 
 private:
     void OnWake() override;
