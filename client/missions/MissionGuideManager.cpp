@@ -10,6 +10,8 @@
 #include "client/missions/MergeMapTutorial.h"
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/missions/OnMouseBehaviourSearchFilter.h"
+#include "client/missions/ShopTutorial.h"
+#include "client/missions/ShopTutorialManager.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/prompts/ButtonSearchFilter.h"
 #include "client/ui/prompts/OnMouseBehaviourPrompt.h"
@@ -58,6 +60,7 @@ void MissionGuideElement::Describe(Type<MissionGuideElement>& type) {
     type.Field("m_triggerOnlyOnce", &MissionGuideElement::m_triggerOnlyOnce)
         .Field("m_guideType", &MissionGuideElement::m_guideType)
         .OptionalField("m_mergeTutorial", &MissionGuideElement::m_mergeTutorial)
+        .OptionalField("m_shopTutorial", &MissionGuideElement::m_shopTutorial)
         .OptionalField("m_button", &MissionGuideElement::m_button)
         .OptionalField("m_onMouseBehaviour", &MissionGuideElement::m_onMouseBehaviour)
         .OptionalField("m_buttonSearchFilter", &MissionGuideElement::m_buttonSearchFilter)
@@ -198,9 +201,10 @@ void MissionGuideElement::ActivateGuideElement() {
             return;
         }
         case GuideType::ShopTutorial:
-            // The shop's tutorial has no manager to queue it on yet.
             m_hasBeenTriggered = true;
-            Log::Error(ToString() + " names a shop tutorial, which this build cannot run");
+            if (m_shopTutorial) {
+                ShopTutorialManager::QueueTutorial(m_shopTutorial);
+            }
             return;
         case GuideType::ShowMessage:
             ActivateBlockPrompt(PromptManager::BlockPromptMessageButton(), nullptr, false);

@@ -15,6 +15,7 @@ namespace Velmor {
 class Button;
 class ButtonSearchFilter;
 class MergeMapTutorial;
+class ShopTutorial;
 class MissionDescription;
 class MissionDescriptionScriptable;
 class OnMouseBehaviour;
@@ -64,6 +65,7 @@ public:
     bool m_triggerOnlyOnce = false;
     GuideType m_guideType = GuideType::BlockPrompt;
     Ptr<const MergeMapTutorial> m_mergeTutorial;
+    Ptr<const ShopTutorial> m_shopTutorial;
     Handle<Button> m_button;
     Handle<OnMouseBehaviour> m_onMouseBehaviour;
     Handle<ButtonSearchFilter> m_buttonSearchFilter;

@@ -13,6 +13,7 @@
 #include "client/frame/state/CustomStates.h"
 #include "client/frame/state/StateManager.h"
 #include "client/missions/MergeMapTutorialManager.h"
+#include "client/missions/ShopTutorialManager.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Text.h"
@@ -61,7 +62,8 @@ void Start(Driver& driver, PlayLine&) {
     // A tutorial keeps the camera to itself.
     driver.Await([] {
         const std::string held = WhatHoldsInput();
-        return MergeMapTutorialManager::HasActiveTutorial() && held != "Input is blocked" ? std::string() : held;
+        const bool tutorial = MergeMapTutorialManager::HasActiveTutorial() || ShopTutorialManager::HasActiveTutorial();
+        return tutorial && held != "Input is blocked" ? std::string() : held;
     });
 }
 

@@ -6,6 +6,7 @@
 #include "client/frame/start/StartUp.h"
 #include "client/missions/GeneralGuideSettings.h"
 #include "client/missions/MergeMapTutorial.h"
+#include "client/missions/ShopTutorial.h"
 #include "engine/base/EngineMath.h"
 #include "engine/save/TutorialSaveData.h"
 #include "tools/plays/BoardVerbs.h"
@@ -31,6 +32,11 @@ void PassTutorials() {
     SaveManager::OnSaveLoaded->Add(&PassTutorials);
     TutorialSaveData& progress = TutorialSaveData::Instance();
     for (const Ptr<const MergeMapTutorial> tutorial : MergeMapTutorial::All()) {
+        if (!progress.HasCompletedTutorial(tutorial->m_id)) {
+            progress.AddCompletedTutorial(tutorial->m_id);
+        }
+    }
+    for (const Ptr<const ShopTutorial> tutorial : ShopTutorial::All()) {
         if (!progress.HasCompletedTutorial(tutorial->m_id)) {
             progress.AddCompletedTutorial(tutorial->m_id);
         }

@@ -114,6 +114,12 @@ public:
     const std::vector<Handle<CustomerMB>>& LoadingMBs() const { return m_loadingMBs; }
     const std::vector<Handle<CustomerMB>>& RemovedMBs() const { return m_removedMBs; }
     const Handle<ShopPlayerAvatarMB>& PlayerAvatar() const { return m_playerAvatarInstance; }
+    // What a customer that the director does not drive is made of, and the way it walks.
+    const Handle<BaseCustomerMB>& CustomerTemplate() const { return m_customerPrefab; }
+    const AssetReference& BaseCustomerRef() const { return m_baseCustomerRef; }
+    const CustomerPoints& EntryPoints() const { return m_entryPoints; }
+    const CustomerPoints& ExitPoints() const { return m_exitPoints; }
+    const Handle<Camera>& CustomerCamera() const { return m_camera; }
     const std::vector<Point>& PlayerAvatarPoints() const { return m_playerAvatarPoints; }
     const Handle<CustomerCanvas>& GetCustomerCanvas() const { return m_customerCanvas; }
     bool HasUnspawnedTrustCustomer() const { return m_hasUnspawnedTrustCustomer; }

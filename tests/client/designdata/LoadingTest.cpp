@@ -30,7 +30,7 @@ TEST_F(DesignLoading, TheSampleIsCleanAndShowsEveryKindOfAsset) {
             EXPECT_TRUE(Any(assets, [&](const auto& asset) { return &asset->GetType() == kind; })) << kind->Name();
         }
     }
-    EXPECT_EQ(kinds, 89);
+    EXPECT_EQ(kinds, 90);
 }
 
 TEST_F(DesignLoading, EachMistakeIsReportedOnceOnItsOwnLine) {

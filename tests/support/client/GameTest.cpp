@@ -8,6 +8,7 @@
 #include "client/missions/GeneralGuideSettings.h"
 #include "client/missions/MergeMapTutorial.h"
 #include "client/missions/MergeMapTutorialManager.h"
+#include "client/missions/ShopTutorial.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Format.h"
@@ -42,6 +43,11 @@ void PassTutorials() {
     SaveManager::OnSaveLoaded->Add(&PassTutorials);
     TutorialSaveData& progress = TutorialSaveData::Instance();
     for (const Ptr<const MergeMapTutorial> tutorial : MergeMapTutorial::All()) {
+        if (!progress.HasCompletedTutorial(tutorial->m_id)) {
+            progress.AddCompletedTutorial(tutorial->m_id);
+        }
+    }
+    for (const Ptr<const ShopTutorial> tutorial : ShopTutorial::All()) {
         if (!progress.HasCompletedTutorial(tutorial->m_id)) {
             progress.AddCompletedTutorial(tutorial->m_id);
         }
