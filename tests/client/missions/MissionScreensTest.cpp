@@ -98,8 +98,8 @@ protected:
 
 TEST_F(MissionScreensTest, AnErrandFinishedAsItOpensIsPresentedFirstAndLevelsWaitBehindTheErrands) {
     StartWith(true);
-    // One answer finishes the first errand (which brings the shop its first recipe) and the chest errand that it
-    // opens, and brings a level, which teaches two recipes.
+    // One answer finishes the first errand and the chest errand that it opens (which brings the shop its first
+    // recipe), and brings a level, which teaches two more.
     Complete(MissionType::MergeItem);
     Complete(MissionType::MergeOpenChest);
     GainExperience(500);
@@ -119,8 +119,7 @@ TEST_F(MissionScreensTest, AFinishCutsceneFollowsItsErrandScreenAndComesBeforeTh
     Complete(MissionType::MergeItem);
     firstErrand.m_finishCutscene = {};
 
-    // The shop's first recipe, which the first merge brings, is announced before the cutscene.
-    EXPECT_EQ(ShownInTurn(2), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow"}));
+    EXPECT_EQ(ShownInTurn(1), std::vector<std::string>{"MissionCompleteScreen"});
     RunUntil([] { return CutsceneManager::IsPlaying(); });
     EXPECT_FALSE(WindowManager::GetExistingWindow<NewMissionScreen>(true));
     RunUntil([this] {
@@ -159,10 +158,8 @@ TEST_F(MissionScreensTest, WithoutAHudTheScreensPayNoVisitToCountersThatAreNotTh
     Complete(MissionType::MergeItem);
     GainExperience(500);
 
-    // The first merge also opens the shop to customers with its first recipe; the level teaches two more.
-    EXPECT_EQ(ShownInTurn(6),
-              (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
-                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
+    EXPECT_EQ(ShownInTurn(5), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow",
+                                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
     EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 
