@@ -19,6 +19,7 @@
 #include "client/missions/ShopTutorial.h"
 #include "client/server/wrappers/ProgressValidation.h"
 #include "client/server/wrappers/ShopValidation.h"
+#include "client/shop/crafting/RecipeUnlockedWindow.h"
 #include "client/shop/customers/BaseCustomerMB.h"
 #include "client/shop/customers/CustomerManagerMB.h"
 #include "client/shop/customers/ShopPlayerAvatarMB.h"
@@ -40,6 +41,7 @@
 #include "engine/save/PlayerSave.h"
 #include "engine/save/SaveSections.h"
 #include "engine/save/TutorialSaveData.h"
+#include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/customers/BaseOrder.h"
 #include "engine/state/customers/CustomerManager.h"
@@ -322,8 +324,9 @@ Routine ShopTutorialManager::RunStep(int index) {
 
     bool announces = false;
     if (step.m_unlockedRecipeToDisplay) {
-        // The recipe window comes with the crafting screens; until then the recipe is only logged.
-        LogStep("Recipe to announce: " + step.m_unlockedRecipeToDisplay->Name());
+        RecipeUnlockedWindow::QueueRecipeUnlocked(
+            MakeRef<CraftRecipeRecord>(Ptr<const CraftRecipe>(step.m_unlockedRecipeToDisplay->m_baseData)), true);
+        announces = true;
     }
     if (step.m_newMissionToDisplay) {
         const Ref<ActiveMission> mission = MakeRef<ActiveMission>();
