@@ -5,6 +5,7 @@
 #include "client/frame/time/FramerateManager.h"
 #include "client/missions/MissionAnnouncements.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
+#include "client/shop/crafting/RecipeUnlockedWindow.h"
 #include "client/ui/text/Localization.h"
 #include "client/ui/text/TimeSpanExtensions.h"
 #include "client/ui/tooltips/TooltipManager.h"
@@ -90,6 +91,7 @@ void LaunchGame(KettlewickConfigurationScriptable configuration) {
     StartUp();
     TimeSpanUtilities::Listen();
     MissionAnnouncements::Listen();
+    RecipeUnlockedWindow::Listen();
     ValidationRequestCallbackHandler::Construct();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/logic/avatar/PlayerAvatarValidationDataExtensions.h"
 #include "engine/logic/missions/DailyMissions.h"
 #include "engine/logic/player/LoginLogic.h"
+#include "engine/save/CraftSaveData.h"
 #include "engine/state/missions/ActiveMission.h"
 #include "engine/state/missions/MissionContainer.h"
 
@@ -32,6 +33,7 @@ public:
                                                    copy.claim);
             LoginLogic::UpdateHouseComponentData(copy.board.Values(), copy.book, copy.inventory, copy.missions,
                                                  copy.claim);
+            LoginLogic::FreeUnansweredCraftSlots(copy.save.craftSaveData->craftSlots);
             answer.PlayerId = MockedPlayerId;
             answer.currentServerTime = Clock::Current().LocalNow();
             answer.playerSave = Keep(&copy.save);

@@ -1,38 +1,33 @@
 #include "client/shop/crafting/SingleCraftCardPopup.h"
 
-#include "client/designdata/ResourceScriptable.h"
-#include "client/frame/assets/ContentLoader.h"
-#include "client/ui/text/LocalizationExtensions.h"
+#include "client/shop/crafting/CraftingMenuItemDisplay.h"
+#include "core/Type.h"
 #include "engine/data/resources/CraftRecipe.h"
-#include "engine/data/resources/Resource.h"
+#include "engine/save/CraftSaveData.h"
+#include "engine/state/craft/CraftRecipeRecord.h"
+#include "engine/state/craft/RecipeInventory.h"
 #include "platform/assets/Authoring.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 
 namespace Velmor {
 
 void SingleCraftCardPopup::Describe(Type<SingleCraftCardPopup>& type) {
-    type.Base<Window>()
-        .Field("m_image", &SingleCraftCardPopup::m_image)
-        .Field("m_nameText", &SingleCraftCardPopup::m_nameText);
+    type.Base<Window>().Field("m_craftingMenuItemDisplay", &SingleCraftCardPopup::m_craftingMenuItemDisplay);
 }
 
 void SingleCraftCardPopup::Setup(Ptr<const Resource> resource) {
     const Ptr<const CraftRecipe> recipe = CraftRecipe::GetCraftRecipeFromResourceCrafted(resource);
-    if (!recipe) {
+    const Ref<CraftRecipeRecord> record =
+        recipe ? CraftSaveData::Instance().recipeInventory->GetRecord(recipe) : nullptr;
+    if (!record) {
         Hide();
         return;
     }
-    m_nameText->SetText(LocalizationExtensions::GetLocalizedName(*recipe));
-    ContentLoader::SetSprite(ResourceScriptable::Instances[*resource]->m_spriteRef, m_image);
-}
-
-void SingleCraftCardPopup::OnHide() {
-    ContentLoader::ReleaseSprite(m_image);
+    m_craftingMenuItemDisplay->SetItem(record, [](auto&, const auto&) {});
 }
 
 void SingleCraftCardPopup::SetupSample() {
-    Setup(CraftRecipe::instances.Values().at(0)->craftedResource);
+    m_craftingMenuItemDisplay->SetItem(MakeRef<CraftRecipeRecord>(CraftRecipe::instances.Values().at(0)),
+                                       [](auto&, const auto&) {});
 }
 
 } // namespace Velmor

@@ -4,24 +4,20 @@
 
 namespace Velmor {
 
-class Image;
-class Label;
+class CraftingMenuItemDisplay;
 class Resource;
 
-/// The card of the recipe that makes one good, opened from a list of goods.
+/// One recipe card, for a good chosen in the inventory.
 class SingleCraftCardPopup final : public Window {
 public:
     static void Describe(Type<SingleCraftCardPopup>& type);
 
-    /// Closes at once for a good that no recipe makes.
+    /// Closes again for a good that no recipe of the player's makes.
     void Setup(Ptr<const Resource> resource);
     void SetupSample() override;
 
 private:
-    void OnHide() override;
-
-    Handle<Image> m_image;
-    Handle<Label> m_nameText;
+    Handle<CraftingMenuItemDisplay> m_craftingMenuItemDisplay;
 };
 
 } // namespace Velmor

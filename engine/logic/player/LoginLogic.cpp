@@ -4,6 +4,7 @@
 #include "engine/data/board/items/TrustComponentData.h"
 #include "engine/logic/board/DiscoveryBookLogic.h"
 #include "engine/state/board/items/Mansion.h"
+#include "engine/state/craft/CraftSlot.h"
 #include "engine/state/trust/UnlockedTrustCharacter.h"
 
 namespace Velmor::LoginLogic {
@@ -52,6 +53,17 @@ std::optional<ResourceAmount> UpdateHouseComponentData(const GridItemList& gridI
         Append(components, OfType<HouseComponentData>(GridItemData::GetGridItemsOfMergeType(mansion->MergeType())));
     }
     return RedeemMissing(components, discoveryBook, inventory, missions, claimParameters);
+}
+
+int FreeUnansweredCraftSlots(const std::vector<Ref<CraftSlot>>& craftSlots) {
+    int freed = 0;
+    for (const Ref<CraftSlot>& slot : craftSlots) {
+        if (slot->completionTime == TimeWrapper::MaxValue) {
+            slot->ClearCraftSlot();
+            ++freed;
+        }
+    }
+    return freed;
 }
 
 } // namespace Velmor::LoginLogic

@@ -8,6 +8,7 @@
 
 namespace Velmor {
 
+class CraftSlot;
 class DiscoveryBook;
 class UnlockedTrustCharacter;
 
@@ -27,6 +28,10 @@ std::optional<ResourceAmount> UpdateTrustCharacterChains(DiscoveryBook& discover
 std::optional<ResourceAmount> UpdateHouseComponentData(const GridItemList& gridItems, DiscoveryBook& discoveryBook,
                                                        Inventory& inventory, MissionContainer& missions,
                                                        const ClaimMissionRewardParameters& claimParameters);
+
+/// Empties the slots whose start never had its answer, because the game was left or the start failed after it was
+/// predicted. Nothing was paid for them, and no answer will come now. Returns how many were freed.
+int FreeUnansweredCraftSlots(const std::vector<Ref<CraftSlot>>& craftSlots);
 
 } // namespace LoginLogic
 

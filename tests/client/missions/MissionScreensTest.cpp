@@ -16,6 +16,7 @@
 #include "client/missions/MissionPreview.h"
 #include "client/missions/MissionScreens.h"
 #include "client/missions/MissionsMenu.h"
+#include "client/shop/crafting/RecipeUnlockedWindow.h"
 #include "client/ui/hud/MainUIHelper.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/windows/WindowManager.h"
@@ -49,6 +50,9 @@ Handle<Button> ContinueOf(const Handle<Window>& window) {
     }
     if (const auto added = dynamic_cast<NewMissionScreen*>(window.Get())) {
         return added->ContinueButton();
+    }
+    if (const auto recipe = dynamic_cast<RecipeUnlockedWindow*>(window.Get())) {
+        return recipe->ContinueButton();
     }
     const auto level = dynamic_cast<LevelUpScreen*>(window.Get());
     return level ? level->ContinueButton() : nullptr;
@@ -94,12 +98,14 @@ protected:
 
 TEST_F(MissionScreensTest, AnErrandFinishedAsItOpensIsPresentedFirstAndLevelsWaitBehindTheErrands) {
     StartWith(true);
-    // One answer finishes the first errand and the chest errand that it opens, and brings a level.
+    // One answer finishes the first errand and the chest errand that it opens, and brings a level, which teaches two
+    // recipes.
     Complete(MissionType::MergeItem);
     Complete(MissionType::MergeOpenChest);
     GainExperience(500);
 
-    EXPECT_EQ(ShownInTurn(5), (std::vector<std::string>{"MissionCompleteScreen", "NewMissionScreen",
+    EXPECT_EQ(ShownInTurn(7), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow",
+                                                        "RecipeUnlockedWindow", "NewMissionScreen",
                                                         "MissionCompleteScreen", "NewMissionScreen", "LevelUpScreen"}));
     EXPECT_TRUE(NewMissionScreen::QueuedMissions().empty());
 }
@@ -151,7 +157,8 @@ TEST_F(MissionScreensTest, WithoutAHudTheScreensPayNoVisitToCountersThatAreNotTh
     Complete(MissionType::MergeItem);
     GainExperience(500);
 
-    EXPECT_EQ(ShownInTurn(3), (std::vector<std::string>{"MissionCompleteScreen", "NewMissionScreen", "LevelUpScreen"}));
+    EXPECT_EQ(ShownInTurn(5), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow",
+                                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
     EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 

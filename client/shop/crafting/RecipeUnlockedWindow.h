@@ -1,0 +1,43 @@
+#pragma once
+
+#include "client/ui/windows/Window.h"
+#include "platform/scene/Routine.h"
+
+namespace Velmor {
+
+class Button;
+class CraftRecipe;
+class CraftRecipeRecord;
+class Image;
+class Label;
+
+/// Announces a recipe that the player has just learnt.
+class RecipeUnlockedWindow final : public Window {
+public:
+    static void Describe(Type<RecipeUnlockedWindow>& type);
+
+    /// Announces every recipe that is learnt from now on in this run.
+    static void Listen();
+    /// A recipe whose asset asks to be announced by hand is only logged, unless this is that call.
+    static void QueueRecipeUnlocked(const Ref<CraftRecipeRecord>& craftRecipeRecord, bool manualCall = false);
+
+    void Setup(Ptr<const CraftRecipe> craftRecipe);
+    void SetupSample() override;
+    bool ContinueShown() const;
+    const Handle<Button>& ContinueButton() const { return m_continueButton; }
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+    void OnShow() override;
+    void OnBackButton();
+    Routine ShowContinueLater();
+
+    Handle<Button> m_continueButton;
+    Handle<Image> m_recipeImg;
+    Handle<Label> m_recipeNameText;
+    float m_continueDelay = 0.2f;
+    Ptr<const CraftRecipe> m_craftRecipe;
+};
+
+} // namespace Velmor

@@ -1,0 +1,218 @@
+#include "client/server/ValidationRequestCallbackHandler.h"
+#include "client/shop/crafting/CraftButton.h"
+#include "client/shop/crafting/CraftButtonSearchFilter.h"
+#include "client/shop/crafting/CraftSlotDisplay.h"
+#include "client/shop/crafting/QualityItemCraftedWindow.h"
+#include "client/shop/crafting/UnlockCraftSlotWindow.h"
+#include "client/shop/menus/ShopSave.h"
+#include "client/ui/windows/WindowManager.h"
+#include "engine/base/TimeWrapper.h"
+#include "engine/data/resources/CraftRecipe.h"
+#include "engine/logic/craft/CraftLogic.h"
+#include "engine/save/CraftSaveData.h"
+#include "engine/save/ResourceSaveData.h"
+#include "engine/state/craft/CraftRecipeRecord.h"
+#include "engine/state/craft/CraftSlot.h"
+#include "engine/state/craft/RecipeInventory.h"
+#include "engine/state/player/PlayerData.h"
+#include "engine/state/resources/Inventory.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "tests/support/client/GameTest.h"
+
+namespace Velmor {
+namespace {
+
+/// The real game on its board, with a player who knows the mint tonic and holds herbs for it.
+class CraftButtonTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        record = Learn("mint_tonic");
+        // The new recipe is announced; that window is not what these tests look at.
+        RunSeconds(1.5);
+        WindowManager::HideCurrent();
+        RunSeconds(1);
+    }
+
+    static Ref<CraftRecipeRecord> Learn(std::string_view recipe) {
+        return CraftLogic::UnlockRecipe(CraftRecipe::instances[recipe], *CraftSaveData::Instance().recipeInventory,
+                                        ShopSave::Missions())
+            .record;
+    }
+
+    static Inventory& Purse() { return *ResourceSaveData::Instance().inventory; }
+    static int Held(std::string_view resource) { return Purse().GetAmount(Resource::instances[resource]); }
+    static void Give(std::string_view resource, int amount) {
+        Purse().AddResource(ResourceAmount(Resource::instances[resource], amount));
+    }
+    static std::vector<Ref<CraftSlot>>& Slots() { return CraftSaveData::Instance().craftSlots; }
+    static CraftButton& Button() { return *CraftButton::Current(); }
+
+    void AwaitAnswers() {
+        RunUntil([] { return !ValidationRequestCallbackHandler::Instance()->OnGoingRequests(); });
+        RunFrames(2);
+    }
+
+    static int HerbsPerTonic() { return CraftRecipe::instances["mint_tonic"]->craftRecipeCosts.at(0).amount; }
+
+    Ref<CraftRecipeRecord> record;
+};
+
+TEST_F(CraftButtonTest, AStartIsPredictedAtOnceAndPaidWhenTheAnswerComes) {
+    Give("alchemyherbs", HerbsPerTonic());
+    Button().CraftCallback(record);
+    const Ref<CraftSlot> slot = Slots().at(0);
+    EXPECT_EQ(slot->completionTime, TimeWrapper::MaxValue);
+    EXPECT_EQ(Held("alchemyherbs"), HerbsPerTonic()) << "Nothing is paid before the answer.";
+    EXPECT_EQ(Button().PredictedResourceCost().size(), 1U);
+    const Handle<CraftSlotDisplay> display = Button().GetCraftSlotDisplay(0);
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->m_timerText->Text(), "");
+    EXPECT_EQ(display->m_fillImage->FillAmount(), 0);
+
+    AwaitAnswers();
+    EXPECT_LT(slot->completionTime, TimeWrapper::MaxValue);
+    EXPECT_GT(slot->completionTime, TimeWrapper::UtcNow());
+    EXPECT_EQ(Held("alchemyherbs"), 0);
+    EXPECT_TRUE(Button().PredictedResourceCost().empty());
+}
+
+TEST_F(CraftButtonTest, MaterialsPromisedToACraftInFlightAreNotSpentTwice) {
+    Give("alchemyherbs", HerbsPerTonic());
+    CraftSaveData::Instance().craftSlots.push_back(MakeRef<CraftSlot>());
+    Button().CraftCallback(record);
+    Button().CraftCallback(record);
+    EXPECT_FALSE(Slots().at(0)->Empty());
+    EXPECT_TRUE(Slots().at(1)->Empty()) << "The herbs are promised to the first craft already.";
+    AwaitAnswers();
+    EXPECT_EQ(Held("alchemyherbs"), 0);
+    EXPECT_TRUE(Slots().at(1)->Empty());
+}
+
+TEST_F(CraftButtonTest, AStartWithEverySlotBusyOffersTheNextSlotAndSellsNothingItself) {
+    Give("alchemyherbs", 3 * HerbsPerTonic());
+    Button().CraftCallback(record);
+    AwaitAnswers();
+    Button().CraftCallback(record);
+    RunSeconds(1);
+    const Handle<UnlockCraftSlotWindow> window = WindowManager::GetExistingWindow<UnlockCraftSlotWindow>(true);
+    ASSERT_TRUE(window);
+    // Two pictures: the slot that is owned, and the one for sale.
+    int shown = 0;
+    for (const Handle<CraftSlotDisplay>& picture : window->SlotDisplays()) {
+        shown += picture->Owner()->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 2);
+    window->Hide();
+    AwaitAnswers();
+    EXPECT_EQ(Slots().size(), 1U) << "Closing without a buy button buys nothing.";
+}
+
+TEST_F(CraftButtonTest, ABoughtSlotIsAppendedAndPaid) {
+    PlayerData::Instance().playerLevel = 2;
+    Give("silver", 150);
+    Button().ShowUnlockCraftSlotWindow();
+    RunSeconds(1);
+    const Handle<UnlockCraftSlotWindow> window = WindowManager::GetExistingWindow<UnlockCraftSlotWindow>(true);
+    ASSERT_TRUE(window);
+    window->NormalBuyButtonClicked();
+    AwaitAnswers();
+    ASSERT_EQ(Slots().size(), 2U);
+    EXPECT_NE(Slots().at(1)->Id, Slots().at(0)->Id);
+    EXPECT_EQ(Held("silver"), 0);
+}
+
+TEST_F(CraftButtonTest, BelowTheLevelTheSlotIsSoldOnlyForGems) {
+    Give("silver", 1000);
+    Give("gem", 10);
+    TapOn("UnlockSlot");
+    RunSeconds(1);
+    ASSERT_TRUE(WindowManager::GetExistingWindow<UnlockCraftSlotWindow>(true));
+    EXPECT_TRUE(Shows("level 2"));
+    TapOn("BuyNormal");
+    AwaitAnswers();
+    EXPECT_TRUE(WindowManager::GetExistingWindow<UnlockCraftSlotWindow>(true)) << "The silver offer is greyed out.";
+    EXPECT_EQ(Slots().size(), 1U);
+    TapOn("BuyPremium");
+    AwaitAnswers();
+    EXPECT_EQ(Slots().size(), 2U);
+    EXPECT_EQ(Held("gem"), 0);
+    EXPECT_EQ(Held("silver"), 1000);
+}
+
+TEST_F(CraftButtonTest, AnAnswerAfterTheButtonIsGoneStillReachesTheSave) {
+    Give("alchemyherbs", HerbsPerTonic());
+    Button().CraftCallback(record);
+    const Ref<CraftSlot> slot = Slots().at(0);
+    Button().Owner()->DestroyNow();
+    AwaitAnswers();
+    EXPECT_LT(slot->completionTime, TimeWrapper::MaxValue);
+    EXPECT_EQ(Held("alchemyherbs"), 0);
+}
+
+TEST_F(CraftButtonTest, AFinishedCraftIsCollectedAndACommonOneOpensNoWindow) {
+    Give("alchemyherbs", HerbsPerTonic());
+    Button().CraftCallback(record);
+    AwaitAnswers();
+    RunSeconds(CraftRecipe::instances["mint_tonic"]->completionTimeMinutes * 60 + 1);
+    const Handle<CraftSlotDisplay> display = Button().GetCraftSlotDisplay(0);
+    ASSERT_TRUE(display);
+    EXPECT_TRUE(display->m_claimHighlight->IsActiveSelf());
+    const ItemQuality quality = Slots().at(0)->itemQuality;
+    const int amount = Slots().at(0)->amount;
+    Button().OnDisplayClicked(*display);
+    EXPECT_TRUE(Slots().at(0)->Empty());
+    EXPECT_EQ(Held("mint_tonic"), amount);
+    RunSeconds(1);
+    EXPECT_EQ(WindowManager::GetExistingWindow<QualityItemCraftedWindow>(true) != nullptr,
+              quality > ItemQuality::Common);
+}
+
+TEST_F(CraftButtonTest, AFinerGoodIsAnnouncedWithTheAmountThatTheSlotHeld) {
+    const Ref<CraftSlot> slot = Slots().at(0);
+    slot->craftedResource = Resource::instances["mint_tonic"];
+    slot->amount = 2;
+    slot->itemQuality = ItemQuality::Rare;
+    slot->completionTime = TimeWrapper::UtcNow() - TimeSpan::FromMinutes(1);
+    RestartGame();
+    CraftButton::Current()->OnDisplayClicked(*CraftButton::Current()->GetCraftSlotDisplay(0));
+    RunSeconds(2);
+    const Handle<QualityItemCraftedWindow> window = WindowManager::GetExistingWindow<QualityItemCraftedWindow>(true);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->CraftedItem().amount, 2);
+    EXPECT_EQ(window->CraftedItem().quality, ItemQuality::Rare);
+}
+
+TEST_F(CraftButtonTest, ASlotLeftWaitingForItsAnswerIsFreedAtTheNextLogin) {
+    const Ref<CraftSlot> slot = Slots().at(0);
+    slot->craftedResource = Resource::instances["mint_tonic"];
+    slot->amount = 1;
+    slot->itemQuality = ItemQuality::Common;
+    slot->completionTime = TimeWrapper::MaxValue;
+    RestartGame();
+    EXPECT_TRUE(Slots().at(0)->Empty());
+    EXPECT_FALSE(CraftButton::Current()->GetCraftSlotDisplay(0));
+}
+
+TEST_F(CraftButtonTest, ReadyFindsOnlyACraftWhoseTimeHasPassed) {
+    Give("alchemyherbs", HerbsPerTonic());
+    Button().CraftCallback(record);
+    AwaitAnswers();
+    CraftButtonSearchFilter& filter = *World::Find<CraftButtonSearchFilter>();
+    EXPECT_FALSE(filter.CanGetButton("READY", 0));
+    EXPECT_TRUE(filter.CanGetButton("", 0));
+    const Handle<Velmor::Button> button = filter.GetButton("", 0);
+    EXPECT_FALSE(filter.IsButtonReadyForAction(button));
+
+    Slots().at(0)->completionTime = TimeWrapper::UtcNow();
+    EXPECT_FALSE(filter.CanGetButton("READY", 0)) << "The very instant still counts as running.";
+    EXPECT_TRUE(filter.IsButtonReadyForAction(button));
+    RunSeconds(0.5);
+    EXPECT_TRUE(filter.CanGetButton("READY", 0));
+}
+
+} // namespace
+} // namespace Velmor
