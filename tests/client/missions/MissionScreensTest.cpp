@@ -98,15 +98,16 @@ protected:
 
 TEST_F(MissionScreensTest, AnErrandFinishedAsItOpensIsPresentedFirstAndLevelsWaitBehindTheErrands) {
     StartWith(true);
-    // One answer finishes the first errand and the chest errand that it opens, and brings a level, which teaches two
-    // recipes.
+    // One answer finishes the first errand, which brings the shop its first recipe, and the chest errand that it
+    // opens, and brings a level, which teaches two recipes.
     Complete(MissionType::MergeItem);
     Complete(MissionType::MergeOpenChest);
     GainExperience(500);
 
-    EXPECT_EQ(ShownInTurn(7), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow",
-                                                        "RecipeUnlockedWindow", "NewMissionScreen",
-                                                        "MissionCompleteScreen", "NewMissionScreen", "LevelUpScreen"}));
+    EXPECT_EQ(ShownInTurn(8),
+              (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
+                                        "RecipeUnlockedWindow", "NewMissionScreen", "MissionCompleteScreen",
+                                        "NewMissionScreen", "LevelUpScreen"}));
     EXPECT_TRUE(NewMissionScreen::QueuedMissions().empty());
 }
 
@@ -118,7 +119,8 @@ TEST_F(MissionScreensTest, AFinishCutsceneFollowsItsErrandScreenAndComesBeforeTh
     Complete(MissionType::MergeItem);
     firstErrand.m_finishCutscene = {};
 
-    EXPECT_EQ(ShownInTurn(1), std::vector<std::string>{"MissionCompleteScreen"});
+    // The errand's own recipe is announced with it, before the cutscene.
+    EXPECT_EQ(ShownInTurn(2), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow"}));
     RunUntil([] { return CutsceneManager::IsPlaying(); });
     EXPECT_FALSE(WindowManager::GetExistingWindow<NewMissionScreen>(true));
     RunUntil([this] {
@@ -157,8 +159,9 @@ TEST_F(MissionScreensTest, WithoutAHudTheScreensPayNoVisitToCountersThatAreNotTh
     Complete(MissionType::MergeItem);
     GainExperience(500);
 
-    EXPECT_EQ(ShownInTurn(5), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow",
-                                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
+    EXPECT_EQ(ShownInTurn(6),
+              (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
+                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
     EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 
