@@ -1,13 +1,17 @@
+#include "client/community/city/CitySceneInitializer.h"
+#include "client/community/city/InvestmentBuildingMB.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/missions/MissionHelpFinder.h"
 #include "client/shop/crafting/CraftButton.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
+#include "client/ui/pointer/WorldButton.h"
 #include "client/ui/prompts/Prompt.h"
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Lists.h"
+#include "engine/data/city/InvestmentBuildingType.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/data/resources/CraftRecipe.h"
 #include "engine/data/resources/Resource.h"
@@ -106,30 +110,47 @@ TEST_F(MissionHelpTest, ShopHelpLeadsToTheFurnitureShopOrToTheWorkbenchToUpgrade
     EXPECT_TRUE(grid->IsEditing());
 }
 
+TEST_F(MissionHelpTest, CityHelpOpensTheBuildingsInvestMenuOrPromptsItsButton) {
+    Help(MissionType::EarnInvestTokens, static_cast<int>(InvestmentBuildingType::Bank), false);
+    const Handle<CitySceneInitializer> city = World::Find<CitySceneInitializer>();
+    ASSERT_TRUE(city);
+    const Handle<InvestmentBuildingMB> bank = FirstOrDefault(city->Buildings(), [](const auto& building) {
+        return building->BuildingType() == InvestmentBuildingType::Bank;
+    });
+    ASSERT_TRUE(bank);
+    EXPECT_TRUE(IsPrompted(bank->Button()));
+
+    Help(MissionType::CityReachInvestmentLevel, static_cast<int>(InvestmentBuildingType::Bank), true);
+    EXPECT_EQ(CurrentWindow(), "InvestmentTabMenu");
+}
+
 TEST_F(MissionHelpTest, HelpWhoseTargetNamesNothingDoesNothingOrSaysToWait) {
     struct Case {
         MissionType type;
         int target;
+        /// What is on top afterwards: the city greets a first visit with its menu, and a workbench that does not exist
+        /// is still looked for in the furniture shop.
+        const char* window;
     };
-    // A material that no recipe of the player's uses, a workbench that does not exist, a trust character that does not
-    // exist or is not in the shop.
+    // A material that no recipe of the player's uses, a building that the city does not have, a workbench that does not
+    // exist, a trust character that does not exist.
     const int unused = Resource::GetInstanceOrDefaultByString("blueprint")->Id;
     for (const Case& nothing : std::initializer_list<Case>{
-             {MissionType::CraftUsingMaterial, unused},
-             {MissionType::CraftUsingMaterial, 0},
-             {MissionType::ShopUpgradeWorkbench, 999999},
-             {MissionType::TrustLevelReached, 999999},
+             {MissionType::CraftUsingMaterial, unused, ""},
+             {MissionType::CraftUsingMaterial, 0, ""},
+             {MissionType::CityReachInvestmentLevel, 999, "CityMenu"},
+             {MissionType::EarnInvestTokens, static_cast<int>(InvestmentBuildingType::None), ""},
+             {MissionType::ShopUpgradeWorkbench, 999999, "FurnitureShopMenu"},
+             {MissionType::TrustLevelReached, 999999, ""},
          }) {
         EXPECT_NO_THROW(Help(nothing.type, nothing.target, true)) << static_cast<int>(nothing.type);
-        // A workbench that does not exist is still looked for in the furniture shop.
-        if (nothing.type != MissionType::ShopUpgradeWorkbench) {
-            EXPECT_EQ(CurrentWindow(), "") << static_cast<int>(nothing.type);
-        }
+        EXPECT_EQ(CurrentWindow(), nothing.window) << static_cast<int>(nothing.type);
         if (const Handle<Window> window = WindowManager::GetCurrentWindow()) {
             window->Hide();
             RunSeconds(1);
         }
     }
+    // A trust character who is not in the shop is waited for.
     Help(MissionType::TrustOrderComplete, TrustCharacterData::instances["Clip_TCD"]->Id, true);
     EXPECT_TRUE(Shows(TooltipLocalizations::WaitForCustomers()));
 }

@@ -8,9 +8,11 @@
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/resources/CraftRecipe.h"
 #include "engine/data/resources/Resource.h"
+#include "engine/logic/craft/CraftLogic.h"
 #include "engine/save/CraftSaveData.h"
 #include "engine/save/CustomerSaveData.h"
 #include "engine/save/ResourceSaveData.h"
+#include "engine/save/SaveSections.h"
 #include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/customers/HaggleManager.h"
 #include "engine/state/resources/CraftedItemRecord.h"
@@ -108,6 +110,9 @@ TEST_F(InventoryWindowTest, TheWindowShowsStorageSilhouettesAndKeepsItsTallestHe
 }
 
 TEST_F(InventoryWindowTest, AGoodOpensItsRecipeCard) {
+    // The card shows the player's own recipe of the good.
+    CraftLogic::UnlockRecipe(CraftRecipe::GetInstanceOrDefaultByString("mint_tonic"),
+                             *CraftSaveData::Instance().recipeInventory, *MissionSaveData::Instance().MissionContainer);
     inventory().AddResource(CraftedItemAmount(Good("mint_tonic"), 1, ItemQuality::Common));
     const auto menu = Open<InventoryMenu>();
     menu->Configs().at(1).m_group->ItemInstances().front()->OnButtonClicked();
