@@ -81,6 +81,16 @@ void TrustOrderReminderPopup::OnDestroy() {
     ContentLoader::ReleaseSprite(m_charImg);
 }
 
+void TrustOrderReminderPopup::Update() {
+    // Over every window of the layer, the cards show only while this popup is the one on top.
+    if (const Handle<Canvas> cards = m_trustOrderDisplay->Owner()->Find<Canvas>()) {
+        const bool onTop = WindowManager::GetCurrentWindow().Get() == this;
+        if (cards->IsEnabled() != onTop) {
+            cards->SetEnabled(onTop);
+        }
+    }
+}
+
 bool TrustOrderReminderPopup::FillElements() {
     const Ref<ActiveTrustOrder> order = CurrentOrder();
     if (!order) {
@@ -99,7 +109,7 @@ bool TrustOrderReminderPopup::FillElements() {
                                    }
                                },
                                nullptr);
-    // The cards have a canvas of their own, which lies over the window's.
+    // The cards have a canvas of their own, which lies over the windows' (see Update).
     const Handle<Canvas> window = Owner()->FindInParents<Canvas>();
     if (const Handle<Canvas> cards = m_trustOrderDisplay->Owner()->Find<Canvas>(); cards && window) {
         cards->SetSortOrder(window->SortOrder() + 1);

@@ -30,6 +30,7 @@ public:
 private:
     void OnShow() override;
     void OnDestroy() override;
+    void Update() override;
     /// False when there is no order, and the popup closes.
     bool FillElements();
 
