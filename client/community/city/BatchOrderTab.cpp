@@ -304,9 +304,10 @@ void BatchOrderTab::CompleteSelectedOrder() {
                     tab->CompleteSelectedOrder_Internal();
                 }
             };
+            // The answer comes as the warning closes: the investment window stays open beneath it.
             WindowManager::Show<OrderTurnInQualityWarningWindow>(
                 [cost = CraftedItemAmount(order->cost), answer](OrderTurnInQualityWarningWindow& window) {
-                    window.Setup(cost, answer, true);
+                    window.Setup(cost, answer, false);
                 });
             return;
         }
