@@ -36,11 +36,6 @@
 namespace Velmor {
 namespace {
 
-Ref<ActiveTrustOrder> CurrentOrder() {
-    const Ref<CustomerManager>& customers = CustomerSaveData::Instance().customerManager;
-    return customers ? customers->currentTrustOrder : nullptr;
-}
-
 bool TutorialMissionActive() {
     const int tutorial = OrderData::instance->trustOrderTutorialCompleteMissionId;
     return Any(MissionSaveData::Instance().MissionContainer->activeRegularMissions(),
@@ -65,6 +60,26 @@ void TrustOrderReminderPopup::Describe(Type<TrustOrderReminderPopup>& type) {
         .Field("m_trustOrderDisplay", &Popup::m_trustOrderDisplay)
         .OptionalField("m_trustOrderProgressDisplay", &Popup::m_trustOrderProgressDisplay)
         .Operation("OnTravelButtonClicked", &Popup::OnTravelButtonClicked);
+}
+
+Ref<ActiveTrustOrder> TrustOrderReminderPopup::CurrentOrder() const {
+    if (m_sampleOrder) {
+        return m_sampleOrder;
+    }
+    const Ref<CustomerManager>& customers = CustomerSaveData::Instance().customerManager;
+    return customers ? customers->currentTrustOrder : nullptr;
+}
+
+void TrustOrderReminderPopup::SetupSample() {
+    m_sampleOrder = MakeRef<ActiveTrustOrder>();
+    m_sampleOrder->trustOrderData = TrustOrderData::instances.Values().front();
+    m_sampleOrder->orderFinish = TimeWrapper::UtcNow().AddHours(3);
+    const Ptr<const CraftRecipe> recipe = CraftRecipe::instances.Values().front();
+    for (int index = 0; index < TrustOrderData::SubOrderCount; ++index) {
+        const auto sub = MakeRef<ActiveSubTrustOrder>();
+        sub->cost = CraftedItemAmount(recipe->craftedResource, index + 1);
+        m_sampleOrder->subOrders.push_back(sub);
+    }
 }
 
 void TrustOrderReminderPopup::OnShow() {

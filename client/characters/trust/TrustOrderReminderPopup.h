@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "client/ui/windows/Window.h"
+#include "core/Pointers.h"
 
 namespace Velmor {
 
+class ActiveTrustOrder;
 class CraftRecipe;
 class Image;
 class Label;
@@ -26,6 +28,7 @@ public:
     void OpenCostPathWindow(const Handle<OrderDisplay>& orderDisplay);
     void OnTravelButtonClicked();
     void Tick();
+    void SetupSample() override;
 
 private:
     void OnShow() override;
@@ -33,6 +36,8 @@ private:
     void Update() override;
     /// False when there is no order, and the popup closes.
     bool FillElements();
+    /// The save's current trust order, or the sample's.
+    Ref<ActiveTrustOrder> CurrentOrder() const;
 
     Handle<Label> m_timerText;
     Handle<Image> m_charImg;
@@ -40,6 +45,7 @@ private:
     std::vector<Handle<Image>> m_checkMarks;
     Handle<TrustOrderDisplay> m_trustOrderDisplay;
     Handle<TrustOrderProgressDisplay> m_trustOrderProgressDisplay;
+    Ref<ActiveTrustOrder> m_sampleOrder;
 };
 
 } // namespace Velmor
