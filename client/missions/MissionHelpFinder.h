@@ -55,6 +55,29 @@ void HelpWithMergeMarketPurchase(bool openMenu);
 void HelpWithRedeemDiscoveredItem(bool openMenu);
 void HelpWithCollectGoldInMergeMap(bool openMenu);
 
+void HelpWithCraftItem(const MissionDescription& md, bool openMenu);
+void HelpWithCraftCategory(const MissionDescription& md, bool openMenu);
+void HelpWithCraftUsingMaterial(const MissionDescription& md, bool openMenu);
+void HelpWithPurchaseCraftSlot(bool openMenu);
+void HelpWithUnlockAnyRecipeThatContainsMaterial();
+
+void HelpWithOrderComplete();
+void HelpWithTrustOrderComplete(const MissionDescription& md);
+void HelpWithTrustLevelReached(const MissionDescription& md, bool openMenu);
+void HelpWithSurchargeOrder();
+void HelpWithTrustStartStoryOrder();
+
+/// The first decoration without a description, or one whose target is not above 0.
+void HelpWithShopPurchaseFurniture(const MissionDescription* md, bool openMenu);
+void HelpWithShopUpgradeContainer(const MissionDescription& md, bool openMenu);
+void HelpWithShopUpgradeWorkbench(const MissionDescription& md, bool openMenu);
+
+void HelpWithSpendResource(const MissionDescription& md, bool openMenu);
+void HelpWithEarnResource(const MissionDescription& md, bool openMenu);
+
+void HelpWithCityReachInvestmentLevel(const MissionDescription& md, bool openMenu);
+void HelpWithEarnInvestTokens(const MissionDescription& md);
+
 } // namespace MissionHelpFinder
 
 } // namespace Velmor

@@ -1,5 +1,6 @@
 #include "client/characters/trust/TrustOrderReminderButton.h"
 
+#include "client/characters/trust/TrustOrderReminderPopup.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
@@ -9,6 +10,7 @@
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/ui/text/GeneralLocalizations.h"
 #include "client/ui/text/TimeSpanExtensions.h"
+#include "client/ui/windows/WindowManager.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/customers/OrderData.h"
 #include "engine/data/trust/TrustOrderData.h"
@@ -46,7 +48,8 @@ void TrustOrderReminderButton::Describe(Type<TrustOrderReminderButton>& type) {
     type.Base<Component>()
         .Field("m_characterImg", &Reminder::m_characterImg)
         .Field("m_timerText", &Reminder::m_timerText)
-        .OptionalField("m_blockingMission", &Reminder::m_blockingMission);
+        .OptionalField("m_blockingMission", &Reminder::m_blockingMission)
+        .Operation("OpenTrustReminderPopup", &Reminder::OpenTrustReminderPopup);
 }
 
 void TrustOrderReminderButton::OnWake() {
@@ -58,6 +61,10 @@ void TrustOrderReminderButton::OnWake() {
 void TrustOrderReminderButton::OnDestroy() {
     Timer::OnTimerTick->RemoveAll(this);
     ContentLoader::ReleaseSprite(m_characterImg);
+}
+
+void TrustOrderReminderButton::OpenTrustReminderPopup() {
+    WindowManager::Show<TrustOrderReminderPopup>();
 }
 
 bool TrustOrderReminderButton::IsTutorialTrustOrder(const ActiveTrustOrder& trustOrder) {

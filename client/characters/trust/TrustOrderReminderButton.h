@@ -18,6 +18,8 @@ public:
 
     static bool IsTutorialTrustOrder(const ActiveTrustOrder& trustOrder);
 
+    void OpenTrustReminderPopup();
+
     bool WaitingForServer() const { return m_waitingForServer; }
     void SetWaitingForServer(bool waiting);
     void Tick();

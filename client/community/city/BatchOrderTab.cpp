@@ -9,20 +9,27 @@
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/time/Timer.h"
 #include "client/server/wrappers/AllianceValidation.h"
+#include "client/shop/crafting/CraftButton.h"
+#include "client/shop/customers/panel/LockedRecipePathWindow.h"
+#include "client/shop/customers/panel/OrderTurnInQualityWarningWindow.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/lists/ObjectPool.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/text/TimeSpanExtensions.h"
+#include "client/ui/windows/WindowManager.h"
 #include "core/Lists.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/resources/Resource.h"
 #include "engine/logic/city/CityLogic.h"
 #include "engine/save/AllianceSaveData.h"
+#include "engine/save/CraftSaveData.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/city/Alliance.h"
 #include "engine/state/city/AllianceBatchOrder.h"
 #include "engine/state/city/InvestmentBuildingState.h"
+#include "engine/state/craft/CraftRecipeRecord.h"
+#include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "engine/state/resources/CraftedItemRecord.h"
 #include "engine/state/resources/Inventory.h"
@@ -175,9 +182,13 @@ void BatchOrderTab::UpdateButtonStates() {
             if (canComplete || order->cost.resource->type == ResourceType::Currency) {
                 m_completeOrderButton->Owner()->SetActive(true);
                 m_completeOrderButton->SetInteractable(canComplete);
+            } else {
+                const bool knowsRecipe = CraftSaveData::Instance().recipeInventory->GetRecordByCraftedResource(
+                                             order->cost.resource) != nullptr;
+                const Handle<Button>& lead = knowsRecipe ? m_craftItemButton : m_findItemButton;
+                lead->Owner()->SetActive(true);
+                lead->SetInteractable(true);
             }
-            // The craft and find buttons lead to the crafting menu and the recipe paths, which the game
-            // does not have yet, so they stay hidden.
             m_declineOrderButton->Owner()->SetActive(true);
         } else {
             m_claimOrderButton->Owner()->SetActive(true);
@@ -186,7 +197,8 @@ void BatchOrderTab::UpdateButtonStates() {
     }
     m_buttonHolder->SetActive(m_claimOrderButton->Owner()->IsActiveSelf() ||
                               m_completeOrderButton->Owner()->IsActiveSelf() ||
-                              m_declineOrderButton->Owner()->IsActiveSelf());
+                              m_declineOrderButton->Owner()->IsActiveSelf() ||
+                              m_craftItemButton->Owner()->IsActiveSelf() || m_findItemButton->Owner()->IsActiveSelf());
 }
 
 void BatchOrderTab::LevelCheck() {
@@ -276,12 +288,51 @@ void BatchOrderTab::CompleteSelectedOrder() {
     }
     if (order->cost.resource->type == ResourceType::CraftedItem) {
         const auto record = ResourceSaveData::Instance().inventory->GetRecord<CraftedItemRecord>(order->cost.resource);
-        if (!record || Any(record->GetQualitiesThatWillBeUsedToPayForCost(order->cost),
-                           [](const auto& entry) { return entry.first == ItemQuality::None; })) {
+        if (!record) {
+            return;
+        }
+        const auto pairs = record->GetQualitiesThatWillBeUsedToPayForCost(order->cost);
+        if (Any(pairs, [](const auto& entry) { return entry.first == ItemQuality::None; })) {
+            return;
+        }
+        if (Any(pairs, [&](const auto& entry) {
+                return entry.first > order->cost.quality && entry.first != ItemQuality::Common;
+            })) {
+            // The answer may come after the card was given up or another one chosen; it then delivers nothing.
+            const auto answer = [tab = Keep(this), order](bool yes) {
+                if (yes && tab->IsAlive() && tab->m_selectedBigOrder && tab->m_selectedBigOrder->Item() == order) {
+                    tab->CompleteSelectedOrder_Internal();
+                }
+            };
+            // The answer comes as the warning closes: the investment window stays open beneath it.
+            WindowManager::Show<OrderTurnInQualityWarningWindow>(
+                [cost = CraftedItemAmount(order->cost), answer](OrderTurnInQualityWarningWindow& window) {
+                    window.Setup(cost, answer, false);
+                });
             return;
         }
     }
     CompleteSelectedOrder_Internal();
+}
+
+void BatchOrderTab::CraftSelectedOrderItem() {
+    const Ref<AllianceBigOrder> order = m_selectedBigOrder ? m_selectedBigOrder->Item() : nullptr;
+    if (!order || order->cost.resource->type != ResourceType::CraftedItem) {
+        return;
+    }
+    if (const Handle<CraftButton> craft = CraftButton::Current()) {
+        craft->m_targetRecipe = order->cost.originalRecipe;
+        craft->ShowCraftingMenu();
+    }
+}
+
+void BatchOrderTab::FindSelectedOrderItem() {
+    const Ref<AllianceBigOrder> order = m_selectedBigOrder ? m_selectedBigOrder->Item() : nullptr;
+    if (!order || order->cost.resource->type != ResourceType::CraftedItem) {
+        return;
+    }
+    WindowManager::Show<LockedRecipePathWindow>(
+        [cost = CraftedItemAmount(order->cost)](LockedRecipePathWindow& window) { window.Setup(cost); });
 }
 
 void BatchOrderTab::CompleteSelectedOrder_Internal() {

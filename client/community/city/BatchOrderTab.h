@@ -31,8 +31,8 @@ public:
     void UpdateButtonStates();
     void ClaimSelectedOrder();
     void CompleteSelectedOrder();
-    void CraftSelectedOrderItem() {}
-    void FindSelectedOrderItem() {}
+    void CraftSelectedOrderItem();
+    void FindSelectedOrderItem();
     void SetBuildingType(InvestmentBuildingType type) { m_buildingType = type; }
     void SetBuildingState(Ref<InvestmentBuildingState> state) { m_buildingState = std::move(state); }
 

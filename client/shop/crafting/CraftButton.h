@@ -49,6 +49,8 @@ public:
     /// None where there is no display, or it holds no slot.
     Handle<CraftSlotDisplay> GetCraftSlotDisplay(int index) const;
     const std::vector<Handle<CraftSlotDisplay>>& GetAllCraftSlotDisplays() const { return m_slotDisplayInstances; }
+    /// The button that opens the crafting menu, where help and guides point.
+    const Handle<Button>& ShowCraftingButton() const { return m_showCraftingButton; }
     /// Costs of crafts that were started here and whose answer is still out.
     std::vector<ResourceAmount> PredictedResourceCost() const;
 

@@ -80,6 +80,7 @@ public:
     const std::vector<Handle<TilePlaceableMB>>& TilePlaceableMBs() const { return m_tilePlaceableMBs; }
     /// The edit mode's upgrade button, where prompts that lead to an upgrade end.
     const Handle<Button>& UpgradeCurrentButton() const { return m_upgradeCurrentButton; }
+    const Handle<Button>& FurnitureShopButton() const { return m_furnitureShopButton; }
     const Handle<TilePlaceableMB>& ShopCounterObject() const { return m_shopCounterObject; }
     const Handle<TilePlaceableMB>& CurrentPlaceableMB() const { return m_currentPlaceableMB; }
     bool IsBuying() const { return m_isBuying; }

@@ -51,6 +51,8 @@ public:
     static std::optional<std::pair<ShopGridTile*, ShopOrientation>> GetWallClosestToPoint(Point point);
 
     const Handle<TilePlaceableControllerMB>& TilePlaceableController() const { return m_tilePlaceableController; }
+    /// The HUD button that opens edit mode.
+    const Handle<Button>& ShopEditButton() const { return m_shopEditButton; }
     const Handle<RoomModuleControllerMB>& RoomModuleController() const { return m_roomModuleControllerMB; }
     const Handle<WallpaperControllerMB>& WallpaperController() const { return m_wallPaperControllerMB; }
     const Handle<ShopControllerMB>& CurrentController() const { return m_currentController; }

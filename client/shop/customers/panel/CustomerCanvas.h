@@ -112,6 +112,7 @@ public:
 
     /// The director's list of present customers.
     const std::vector<Handle<Velmor::CustomerMB>>* CurrentCustomerMBs = nullptr;
+    const Handle<CustomerCanvasButton>& SurchargeButton() const { return m_surchargeButton; }
 
 private:
     /// A request of a regular customer that waits for the others of this moment.

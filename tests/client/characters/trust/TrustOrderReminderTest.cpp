@@ -1,12 +1,18 @@
 #include "client/characters/trust/TrustOrderProgressDisplay.h"
 #include "client/characters/trust/TrustOrderReminderButton.h"
+#include "client/characters/trust/TrustOrderReminderPopup.h"
+#include "client/frame/scenes/SceneLoader.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
+#include "client/shop/customers/OrderDisplay.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/hud/MainUIHelper.h"
 #include "client/ui/text/GeneralLocalizations.h"
+#include "client/ui/text/TooltipLocalizations.h"
+#include "client/ui/windows/WindowManager.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/TimeWrapper.h"
+#include "engine/data/resources/Resource.h"
 #include "engine/data/trust/TrustOrderData.h"
 #include "engine/protocol/BaseResponse.h"
 #include "engine/save/CustomerSaveData.h"
@@ -48,9 +54,13 @@ protected:
         return order;
     }
 
-    Handle<TrustOrderReminderButton> PlaceButton() {
-        Await(Assets::InstantiateAsync("TrustOrderReminderButton"));
-        return World::Find<TrustOrderReminderButton>(Inactive::Include);
+    /// The board's HUD holds the reminder; its tick runs at once, as on a fresh start.
+    static Handle<TrustOrderReminderButton> PlaceButton() {
+        const Handle<TrustOrderReminderButton> button = World::Find<TrustOrderReminderButton>(Inactive::Include);
+        if (button) {
+            button->Tick();
+        }
+        return button;
     }
 
     long FinishRequests() const {
@@ -141,6 +151,73 @@ TEST_F(TrustOrderReminderTest, DeliveriesFlyTokensFromTheirMarkersButAFirstFilli
     EXPECT_EQ(FlyingRewardManager::Instance()->IconsInFlight(), 0);
     EXPECT_EQ(amount(), "x10");
     EXPECT_FLOAT_EQ(progress->GetTransform()->FindChild("Bar/Fill")->Owner()->Find<Image>()->FillAmount(), 1);
+}
+
+/// The popup that the reminder opens, for an order whose first good the player cannot craft.
+class TrustOrderReminderPopupTest : public TrustOrderReminderTest {
+protected:
+    static Ref<ActiveTrustOrder> RunningOrder() {
+        const Ref<ActiveTrustOrder> order = RanOutOrder();
+        order->orderFinish = TimeWrapper::UtcNow().AddMinutes(30);
+        for (const Ref<ActiveSubTrustOrder>& sub : order->subOrders) {
+            sub->cost = CraftedItemAmount(Resource::GetInstanceOrDefaultByString("mint_tonic"), 1);
+        }
+        return order;
+    }
+
+    static std::string CurrentWindow() {
+        const Handle<Window> window = WindowManager::GetCurrentWindow();
+        return window && window->Owner()->IsActiveInHierarchy() ? window->ClassName() : "";
+    }
+
+    static bool PopupShows(const std::string& text) {
+        const Handle<TrustOrderReminderPopup> popup = World::Find<TrustOrderReminderPopup>();
+        return popup && Any(popup->FindAllInChildren<Label>(),
+                            [&](const Handle<Label>& label) { return label->Text() == text; });
+    }
+};
+
+TEST_F(TrustOrderReminderPopupTest, WithoutAnOrderThePopupClosesAndWhenTheOrderEndsItClosesToo) {
+    WindowManager::Show<TrustOrderReminderPopup>();
+    RunSeconds(1.5);
+    EXPECT_EQ(CurrentWindow(), "");
+
+    Customers().currentTrustOrder = RunningOrder();
+    WindowManager::Show<TrustOrderReminderPopup>();
+    RunSeconds(1.5);
+    ASSERT_EQ(CurrentWindow(), "TrustOrderReminderPopup");
+    EXPECT_FALSE(PopupShows(GeneralLocalizations::TimeOut()));
+    Customers().currentTrustOrder->orderFinish = TimeWrapper::UtcNow().AddMinutes(-1);
+    Customers().currentTrustOrder->subOrders[0]->orderComplete = true;
+    RunSeconds(1.5);
+    EXPECT_TRUE(PopupShows(GeneralLocalizations::TimeOut()));
+    Customers().currentTrustOrder = nullptr;
+    RunSeconds(1.5);
+    EXPECT_EQ(CurrentWindow(), "");
+}
+
+TEST_F(TrustOrderReminderPopupTest, ACardOfAnUnknownRecipeShowsItsPathAndTravelLeadsToTheShop) {
+    Customers().currentTrustOrder = RunningOrder();
+    const Handle<TrustOrderReminderButton> button = PlaceButton();
+    RunSeconds(1.5);
+    button->OpenTrustReminderPopup();
+    RunSeconds(1.5);
+    ASSERT_EQ(CurrentWindow(), "TrustOrderReminderPopup");
+    const Handle<TrustOrderReminderPopup> popup = World::Find<TrustOrderReminderPopup>();
+    const Handle<OrderDisplay> card = popup->FindInChildren<OrderDisplay>();
+    ASSERT_TRUE(card);
+    popup->DisplayButtonClicked(card);
+    RunSeconds(1.5);
+    EXPECT_EQ(CurrentWindow(), "LockedRecipePathWindow");
+    WindowManager::GetCurrentWindow()->Hide();
+    RunSeconds(1);
+
+    popup->OnTravelButtonClicked();
+    RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); });
+    AwaitInput();
+    RunSeconds(1);
+    // Clip is not in the shop yet.
+    EXPECT_TRUE(Shows(TooltipLocalizations::WaitForCustomers()));
 }
 
 } // namespace
