@@ -1,11 +1,13 @@
 #include "client/shop/crafting/CraftButton.h"
 
+#include "client/characters/inventory/InventoryMenu.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/services/AnalyticsManager.h"
 #include "client/frame/state/StateManager.h"
 #include "client/merge/windows/TimeSpeedupMenu.h"
+#include "client/missions/GeneralGuideSettings.h"
 #include "client/missions/GridItemSearchFilter.h"
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/server/wrappers/BoardValidation.h"
@@ -135,7 +137,8 @@ void CraftButton::Describe(Type<CraftButton>& type) {
         .OptionalField("m_editButton", &CraftButton::m_editButton)
         .OptionalField("m_collectSound", &CraftButton::m_collectSound)
         .Operation("ShowCraftingMenu", &CraftButton::ShowCraftingMenu)
-        .Operation("ShowUnlockCraftSlotWindow", &CraftButton::ShowUnlockCraftSlotWindow);
+        .Operation("ShowUnlockCraftSlotWindow", &CraftButton::ShowUnlockCraftSlotWindow)
+        .Operation("ShowInventory", &CraftButton::ShowInventory);
 }
 
 Handle<CraftButton> CraftButton::Current() {
@@ -192,6 +195,10 @@ void CraftButton::ShowUnlockCraftSlotWindow() {
             }
         });
     });
+}
+
+void CraftButton::ShowInventory() {
+    WindowManager::Show<InventoryMenu>();
 }
 
 void CraftButton::HideCraftingMenu() {
@@ -470,6 +477,7 @@ void CraftButton::LeadToStorage(Ptr<const Resource> resource) {
             candidates.push_back(container);
         }
     }
+    GeneralGuideSettings::CraftedItemCapacityReached();
     const std::string containerName = LocalizationExtensions::GetContainerName(category);
     if (candidates.empty()) {
         PromptOnEditOrTravel();

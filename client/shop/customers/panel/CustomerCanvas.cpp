@@ -709,22 +709,30 @@ void CustomerCanvas::DiscountOrder() {
     SoundManager::Play(m_customerDiscountSound);
     const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
     const int customerId = customer->CustomerState->customerId;
-    CustomerLogic::DiscountOrder(*customer->CustomerState, *m_haggleManager);
-    UpdateUI(false);
+    DiscountOrderLogic(customer);
     StartWaitingToCallServer(customer, [customerId] { CustomerValidationWrapper::DiscountOrder(customerId); });
+}
+
+void CustomerCanvas::DiscountOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
+    CustomerLogic::DiscountOrder(*baseCustomerMB->CustomerState, *m_haggleManager);
+    UpdateUI(false);
 }
 
 void CustomerCanvas::SurchargeOrder() {
     SoundManager::Play(m_customerSurchargeSound);
     const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
     const int customerId = customer->CustomerState->customerId;
+    SurchargeOrderLogic(customer);
+    StartWaitingToCallServer(customer, [customerId] { CustomerValidationWrapper::SurchargeOrder(customerId); });
+}
+
+void CustomerCanvas::SurchargeOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
     const int oldEnergy = CurrentHaggleEnergy();
     HoldBackHaggleRise();
-    CustomerLogic::SurchargeOrder(*customer->CustomerState, *m_haggleManager, Missions(),
+    CustomerLogic::SurchargeOrder(*baseCustomerMB->CustomerState, *m_haggleManager, Missions(),
                                   ClaimMissionRewardParameters(SaveManager::SaveInstance()));
     UpdateHaggleEnergyDisplay(oldEnergy, CurrentHaggleEnergy(), true);
     UpdateUI(false);
-    StartWaitingToCallServer(customer, [customerId] { CustomerValidationWrapper::SurchargeOrder(customerId); });
 }
 
 void CustomerCanvas::RejectOrder() {

@@ -139,6 +139,8 @@ private:
     void CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB);
     void CompleteSubOrder(bool story);
     void ProposeOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB, Ref<QuickOrder> proposedOrder);
+    void DiscountOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB);
+    void SurchargeOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB);
     void RejectBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB);
     void OnChatAnswered(Handle<Velmor::BaseCustomerMB> customer, int randomMultiplier);
     void StartWaitingToCallServer(Handle<Velmor::BaseCustomerMB> customerMB, std::function<void()> callback);

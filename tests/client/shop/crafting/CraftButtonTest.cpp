@@ -1,3 +1,5 @@
+#include "client/frame/save/ClientGuideSaveData.h"
+#include "client/missions/GeneralGuideSettings.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/shop/crafting/CraftButton.h"
 #include "client/shop/crafting/CraftButtonSearchFilter.h"
@@ -16,6 +18,7 @@
 #include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/player/PlayerData.h"
 #include "engine/state/resources/Inventory.h"
+#include "engine/state/resources/ResourceLimitContainer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -184,6 +187,30 @@ TEST_F(CraftButtonTest, AFinerGoodIsAnnouncedWithTheAmountThatTheSlotHeld) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->CraftedItem().amount, 2);
     EXPECT_EQ(window->CraftedItem().quality, ItemQuality::Rare);
+}
+
+TEST_F(CraftButtonTest, ACraftThatDoesNotFitStaysInItsSlotAndTellsTheGuides) {
+    const Ref<CraftSlot> slot = Slots().at(0);
+    slot->craftedResource = Resource::instances["mint_tonic"];
+    slot->amount = 1;
+    slot->itemQuality = ItemQuality::Common;
+    slot->completionTime = TimeWrapper::UtcNow() - TimeSpan::FromMinutes(1);
+    RestartGame();
+    // A guide under a name that this player has never met, with a window to show that it acted.
+    FirstTimeGuide& guide = GeneralGuideSettings::Instance()->m_craftedItemCapacityReachedGuide;
+    guide.m_identifier = "unseen_storage_guide";
+    guide.m_actionType = FirstTimeGuideActionType::QueueWindow;
+    guide.m_windowType = WindowType::EnergyMenu;
+    const CraftCategory category = slot->craftedResource->CraftingCategory();
+    const ResourceLimitContainer& caps = *Purse().resourceLimitContainer;
+    Give("mint_tonic", caps.GetMaxAmount(category) - caps.GetCurrentAmountCrafted(category));
+    const int held = Held("mint_tonic");
+
+    CraftButton::Current()->OnDisplayClicked(*CraftButton::Current()->GetCraftSlotDisplay(0));
+    EXPECT_EQ(Slots().at(0)->amount, 1);
+    EXPECT_EQ(Held("mint_tonic"), held);
+    EXPECT_TRUE(CraftButton::Current()->GetCraftSlotDisplay(0));
+    EXPECT_TRUE(ClientGuideSaveData::Instance().HasCompletedFirstTimeGuide(guide, ShopSave::Missions()));
 }
 
 TEST_F(CraftButtonTest, ASlotLeftWaitingForItsAnswerIsFreedAtTheNextLogin) {

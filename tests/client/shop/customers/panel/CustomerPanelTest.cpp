@@ -1,4 +1,6 @@
 #include "client/frame/save/ClientCustomerSaveData.h"
+#include "client/shop/crafting/CraftButton.h"
+#include "client/shop/crafting/CraftingMenu.h"
 #include "client/shop/customers/BaseCustomerMB.h"
 #include "client/shop/customers/StoryCustomerMB.h"
 #include "client/shop/customers/TrustCustomerMB.h"
@@ -192,6 +194,22 @@ TEST_F(CustomerPanelTest, ASecondTapWithinTheDeferralDoesNothing) {
     EXPECT_FALSE(m_customer->WaitingToCallServer);
     Group("Reject")->m_button->OnClick().Invoke();
     EXPECT_EQ(m_state->currentOrderIndex, 1);
+}
+
+TEST_F(CustomerPanelTest, QuickCraftOpensTheMenuAtTheCraftButtonsTargetAndUsesItUp) {
+    Handle<Button> quickCraft;
+    for (const Handle<Button>& button : m_panel->Owner()->FindAllInChildren<Button>(Inactive::Include)) {
+        if (button->Owner()->Name() == "QuickCraft") {
+            quickCraft = button;
+        }
+    }
+    ASSERT_TRUE(quickCraft && quickCraft->Owner()->IsActiveSelf()) << "Nothing is held to pay the order.";
+    CraftButton& craftButton = *CraftButton::Current();
+    craftButton.m_targetRecipe = CraftRecipe::instances["herbal_tea"];
+    quickCraft->OnClick().Invoke();
+    RunSeconds(1);
+    EXPECT_TRUE(WindowManager::GetExistingWindow<CraftingMenu>(true));
+    EXPECT_FALSE(craftButton.m_targetRecipe);
 }
 
 TEST_F(CustomerPanelTest, ProposingFromStockReplacesTheOrderAndSpendsItsCost) {
