@@ -60,7 +60,7 @@ void TilePlaceableMB::OnWake() {
     m_colliders.push_back(collider);
     // Customers walk round the furniture.
     NavMeshObstacle = Owner()->Add<NavObstacle>();
-    NavMeshObstacle->SetBounds(*bounds);
+    NavMeshObstacle->SetBounds({.center = bounds->center, .size = bounds->size * 0.5f});
 }
 
 void TilePlaceableMB::SetCollidersEnabled(bool enabled) {
