@@ -15,17 +15,6 @@
 #include "tools/plays/ViewVerbs.h"
 
 namespace Velmor {
-namespace {
-
-/// A play sees the windows that announce missions and levels only once it asks for them, so that a play about
-/// something else need not close each one.
-struct PlayOptions {
-    bool missionPopups = false;
-    /// What a build for testing offers, such as completing a mission by hand.
-    bool testBuild = false;
-    /// Otherwise a new player's tutorials and first-time guides count as done, and no tip shows.
-    bool tutorials = false;
-};
 
 void PassTutorials() {
     // Also for every save that is loaded again, as after a refusal.
@@ -53,6 +42,18 @@ void PassTutorials() {
         }
     }
 }
+
+namespace {
+
+/// A play sees the windows that announce missions and levels only once it asks for them, so that a play about
+/// something else need not close each one.
+struct PlayOptions {
+    bool missionPopups = false;
+    /// What a build for testing offers, such as completing a mission by hand.
+    bool testBuild = false;
+    /// Otherwise a new player's tutorials and first-time guides count as done, and no tip shows.
+    bool tutorials = false;
+};
 
 std::shared_ptr<void> Launch(Driver& driver, PlayServer& server, const PlayOptions& play) {
     const DriveOptions& options = driver.Options();

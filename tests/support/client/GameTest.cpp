@@ -1,20 +1,16 @@
 #include "tests/support/client/GameTest.h"
 
 #include "client/frame/input/EventSystemController.h"
-#include "client/frame/save/ClientGuideSaveData.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/frame/start/StartUp.h"
-#include "client/missions/GeneralGuideSettings.h"
-#include "client/missions/MergeMapTutorial.h"
 #include "client/missions/MergeMapTutorialManager.h"
-#include "client/missions/ShopTutorial.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Format.h"
 #include "core/Text.h"
-#include "engine/save/TutorialSaveData.h"
 #include "tools/drive/Sight.h"
+#include "tools/plays/KettlewickGame.h"
 
 namespace Velmor {
 namespace {
@@ -35,34 +31,6 @@ bool NoTutorialIsComing() {
     }
     const Handle<MergeMapTutorialManager>& manager = MergeMapTutorialManager::Instance();
     return !MergeMapTutorialManager::HasActiveTutorial() || manager->m_elements->IsActiveSelf();
-}
-
-/// As if the player had finished every tutorial and first-time guide, and turned the tips off one by one.
-void PassTutorials() {
-    // Also for every save that is loaded again, as after a refusal.
-    SaveManager::OnSaveLoaded->Add(&PassTutorials);
-    TutorialSaveData& progress = TutorialSaveData::Instance();
-    for (const Ptr<const MergeMapTutorial> tutorial : MergeMapTutorial::All()) {
-        if (!progress.HasCompletedTutorial(tutorial->m_id)) {
-            progress.AddCompletedTutorial(tutorial->m_id);
-        }
-    }
-    for (const Ptr<const ShopTutorial> tutorial : ShopTutorial::All()) {
-        if (!progress.HasCompletedTutorial(tutorial->m_id)) {
-            progress.AddCompletedTutorial(tutorial->m_id);
-        }
-    }
-    // The first-time guides and the tips are for new players too.
-    if (const Handle<GeneralGuideSettings>& guides = GeneralGuideSettings::Instance();
-        guides && !SaveManager::ClientSaveInstanceIsNull()) {
-        ClientGuideSaveData& shown = ClientGuideSaveData::Instance();
-        for (const FirstTimeGuide& guide : guides->m_guides) {
-            shown.AddCompletedFirstTimeGuide(guide);
-        }
-        for (const GuidingTip* tip : guides->Tips()) {
-            shown.SetTipToNotShowAgain(tip->m_identifier);
-        }
-    }
 }
 
 } // namespace
