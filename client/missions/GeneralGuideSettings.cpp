@@ -13,6 +13,7 @@
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/missions/MissionButton.h"
 #include "client/missions/MissionScreens.h"
+#include "client/missions/ShopTutorialManager.h"
 #include "client/ui/hud/MainUIHelper.h"
 #include "client/ui/locks/ProgressionLockManager.h"
 #include "client/ui/prompts/PromptManager.h"
@@ -169,7 +170,7 @@ void GeneralGuideSettings::TipAboutThreeMerges(Ptr<const GridItemData> mergedIte
 bool GeneralGuideSettings::ShowTip(const GuidingTip& guidingTip, Handle<GridItemMB> gridItemMB,
                                    Ptr<const GridItemData> mergedItem) {
     if (!guidingTip.IsSet() || MergeMapTutorialManager::HasActiveTutorial() ||
-        !PlayerSettings::TipsAndTricksEnabled()) {
+        ShopTutorialManager::HasActiveTutorial() || !PlayerSettings::TipsAndTricksEnabled()) {
         return false;
     }
     if (guidingTip.m_daysToNotShowAfter > 0 && !SaveManager::ClientSaveInstanceIsNull()) {

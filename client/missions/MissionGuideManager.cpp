@@ -76,6 +76,7 @@ void MissionGuideElement::Describe(Type<MissionGuideElement>& type) {
         .Field("m_stateValidator", &MissionGuideElement::m_stateValidator)
         .Field("m_requirementAmountType", &MissionGuideElement::m_requirementAmountType)
         .Field("m_resourceRequirement", &MissionGuideElement::m_resourceRequirement)
+        .Field("m_craftedItemRequirement", &MissionGuideElement::m_craftedItemRequirement)
         .Field("m_idleWorkerRequirement", &MissionGuideElement::m_idleWorkerRequirement)
         .Field("m_moveCameraToPrompt", &MissionGuideElement::m_moveCameraToPrompt)
         .OptionalField("m_completeEvent", &MissionGuideElement::m_completeEvent);
@@ -97,12 +98,16 @@ bool MissionGuideElement::DoesCurrentAmountPassRequirementType(int current, int 
 }
 
 bool MissionGuideElement::PassesResourceRequirement() const {
-    const std::optional<ResourceAmount> cost = m_resourceRequirement.CreateCost();
-    if (!cost) {
-        return true;
+    const Ref<Inventory>& inventory = ResourceSaveData::Instance().inventory;
+    if (const std::optional<ResourceAmount> cost = m_resourceRequirement.CreateCost()) {
+        const Ref<ResourceRecord> record = inventory->GetRecord(cost->resource);
+        return DoesCurrentAmountPassRequirementType(record ? record->GetAmount() : 0, cost->amount);
     }
-    const Ref<ResourceRecord> record = ResourceSaveData::Instance().inventory->GetRecord(cost->resource);
-    return DoesCurrentAmountPassRequirementType(record ? record->GetAmount() : 0, cost->amount);
+    if (const std::optional<CraftedItemAmount> cost = m_craftedItemRequirement.CreateCraftedItemCost()) {
+        const Ref<CraftedItemRecord> record = inventory->GetRecord<CraftedItemRecord>(cost->resource);
+        return DoesCurrentAmountPassRequirementType(record ? record->GetQualityAmount(cost->quality) : 0, cost->amount);
+    }
+    return true;
 }
 
 bool MissionGuideElement::PassesWorkerRequirement() const {

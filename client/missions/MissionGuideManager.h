@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/designdata/ResourceScriptable.h"
+#include "client/designdata/shop/CraftRecipeScriptable.h"
 #include "client/frame/Singleton.h"
 #include "client/frame/state/StateValidator.h"
 #include "client/ui/text/LocalizationString.h"
@@ -81,6 +82,7 @@ public:
     StateValidator m_stateValidator;
     RequirementAmountType m_requirementAmountType = RequirementAmountType::GreaterThanOrEqual;
     ResourceAmountScriptable m_resourceRequirement;
+    CraftedItemAmountScriptable m_craftedItemRequirement;
     int m_idleWorkerRequirement = -1;
     bool m_moveCameraToPrompt = false;
     Calls m_completeEvent;

@@ -1,11 +1,15 @@
 #include "client/characters/PlayerSettings.h"
 #include "client/frame/save/ClientGuideSaveData.h"
+#include "client/frame/scenes/SceneLoader.h"
 #include "client/merge/energy/EnergyMenu.h"
 #include "client/merge/energy/FreeEnergyScratchDisplay.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridTileManager.h"
 #include "client/missions/GeneralGuideSettings.h"
 #include "client/missions/GuidingTipWindow.h"
+#include "client/missions/MergeMapTutorialManager.h"
+#include "client/missions/ShopTutorial.h"
+#include "client/missions/ShopTutorialManager.h"
 #include "client/ui/prompts/PromptManager.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/board/items/GridItemData.h"
@@ -104,6 +108,22 @@ TEST_F(GeneralGuideSettingsTest, TheMergeTipShowsTheItemAndWhatItBecomesAndNothi
     const Ptr<const GridItemData> herb = GridItemData::instances["herb_m1"];
     window->m_mergeTipObject->SetupWithGridItem(*GridItemData::GetGridItemDataMaxRank(herb->mergeType));
     EXPECT_FALSE(next->Owner()->IsActiveSelf());
+}
+
+TEST_F(GeneralGuideSettingsTest, NoTipShowsWhileTheShopTutorialRuns) {
+    SceneLoader::LoadScene(AssetReference(SceneLoader::SHOP_SCENE));
+    RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); },
+             30);
+    ShopTutorialManager::Instance()->StartTutorialManual(ShopTutorial::All().at(0), true);
+    RunUntil([] { return ShopTutorialManager::HasActiveTutorial(); }, 10);
+    ASSERT_TRUE(ShopTutorialManager::HasActiveTutorial());
+    ASSERT_FALSE(MergeMapTutorialManager::HasActiveTutorial());
+    const GuidingTip& tip = Settings().m_threeMergeWarningTip;
+    ASSERT_TRUE(ClientGuideSaveData::Instance().ShouldShowTip(tip.m_identifier));
+
+    EXPECT_FALSE(Settings().ShowTip(tip, nullptr, GridItemData::instances["herb_m1"]));
+    RunSeconds(1);
+    EXPECT_FALSE(WindowManager::GetExistingWindow<GuidingTipWindow>(true));
 }
 
 } // namespace
