@@ -6,7 +6,9 @@
 #include "client/missions/MergeHint.h"
 #include "client/missions/MergeMapTutorial.h"
 #include "client/missions/MergeMapTutorialManager.h"
+#include "client/missions/MissionGuideManager.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
+#include "client/ui/windows/WindowManager.h"
 #include "core/Text.h"
 #include "engine/data/board/items/GridItemData.h"
 #include "engine/save/GridSaveData.h"
@@ -148,6 +150,24 @@ TEST_F(MergeMapTutorialTest, LeavingTheBoardMidStepLeavesNoTileClosedAndNothingB
     RunUntil([] { return !MergeMapTutorialManager::Instance() && !SceneLoader::IsShowing(); }, 30);
     EXPECT_TRUE(GridSaveData::Instance().tutorialBlockedTiles.empty());
     EXPECT_FALSE(OnMouseBehaviour::BlockAllMouseBehaviours());
+}
+
+TEST_F(MergeMapTutorialTest, AStartQueuedOffTheBoardGivesThePointerBackAndHoldsNoQueue) {
+    StartGame();
+    SceneLoader::LoadScene(AssetReference(SceneLoader::SHOP_SCENE));
+    RunUntil([] { return !MergeMapTutorialManager::Instance() && !SceneLoader::IsShowing(); }, 30);
+    RunSeconds(1);
+    const Ref<MergeMapTutorial> tutorial = MakeRef<MergeMapTutorial>();
+    tutorial->m_id = "off_the_board";
+    const Ref<MissionGuideElement> element = MakeRef<MissionGuideElement>();
+    element->m_guideType = GuideType::MergeMapTutorial;
+    element->m_mergeTutorial = tutorial;
+    element->ActivateGuideElement();
+    bool after = false;
+    WindowManager::QueueAction([&after] { after = true; }, "After");
+    RunUntil([&after] { return after; }, 5);
+    EXPECT_FALSE(OnMouseBehaviour::BlockAllMouseBehaviours());
+    EXPECT_FALSE(TutorialSaveData::Instance().HasCompletedTutorial("off_the_board"));
 }
 
 /// Merge steps want three of one kind and rank, or two and a crystal, and one of them the player's to move.

@@ -11,6 +11,7 @@
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
 #include "client/ui/camera/TargetCamera.h"
+#include "client/ui/windows/WindowManager.h"
 #include "core/Text.h"
 #include "engine/data/missions/MissionType.h"
 #include "engine/data/resources/Resource.h"
@@ -108,6 +109,16 @@ protected:
         return nullptr;
     }
 
+    /// In the shop, with the shipped tutorial out of the way of the one that a test starts.
+    void EnterTheShopWithItsTutorialDone() {
+        FinishTheBoardErrands();
+        TutorialSaveData::Instance().AddCompletedTutorial(Shipped().m_id);
+        SceneLoader::LoadScene(AssetReference(SceneLoader::SHOP_SCENE));
+        RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); },
+                 30);
+        RunSeconds(1);
+    }
+
     void EnterShop() {
         RestartGame();
         RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); },
@@ -180,12 +191,7 @@ TEST_F(ShopTutorialTest, AGameQuitAfterTheUpgradeResumesAtTheCustomerWithTheFurn
 }
 
 TEST_F(ShopTutorialTest, AStepPassedOverByItsMissionLeavesTheRealFurnitureUp) {
-    FinishTheBoardErrands();
-    TutorialSaveData::Instance().AddCompletedTutorial(Shipped().m_id);
-    SceneLoader::LoadScene(AssetReference(SceneLoader::SHOP_SCENE));
-    RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); },
-             30);
-    RunSeconds(1);
+    EnterTheShopWithItsTutorialDone();
     const Ptr<const MainFloorShopObjectScriptable> design = Shipped().m_steps[0].m_fakeUpgradeObject;
     const Ref<ShopTutorial> tutorial = MakeRef<ShopTutorial>();
     tutorial->m_id = "passed_over";
@@ -198,6 +204,43 @@ TEST_F(ShopTutorialTest, AStepPassedOverByItsMissionLeavesTheRealFurnitureUp) {
     RunSeconds(1);
     EXPECT_FALSE(Manager().FakeObjectFor(design));
     EXPECT_TRUE(Placed(*design)->Colliders().front()->IsEnabled());
+}
+
+TEST_F(ShopTutorialTest, AStandInThatCannotBeLoadedLeavesTheUpgradeToTheRealFurniture) {
+    EnterTheShopWithItsTutorialDone();
+    const Ptr<const MainFloorShopObjectScriptable> design = Shipped().m_steps[0].m_fakeUpgradeObject;
+    const Ref<ShopTutorial> tutorial = MakeRef<ShopTutorial>();
+    tutorial->m_id = "no_stand_in";
+    ShopTutorialStep& step = tutorial->m_steps.emplace_back();
+    step.m_fakeUpgradeObject = design;
+    step.m_fakeStartShopObject = AssetReference("NoSuchStandIn");
+    ShopTutorialManager::Instance()->StartTutorialManual(tutorial, true);
+    RunUntil([] { return Manager().m_fakeUpgradeParent->Owner()->IsActiveSelf(); }, 30);
+    EXPECT_FALSE(Manager().FakeObjectFor(design));
+    // Shown as it is, and its own to tap.
+    EXPECT_TRUE(Placed(*design)->Colliders().front()->IsEnabled());
+    Tap(CentreOf(*Manager().m_fakeUpgradeButton));
+    RunUntil([] { return TutorialSaveData::Instance().HasCompletedTutorial("no_stand_in"); }, 30);
+    // The failed load is told, and nothing else.
+    ASSERT_FALSE(complaints.empty());
+    for (const std::string& complaint : complaints) {
+        EXPECT_NE(complaint.find("NoSuchStandIn"), std::string::npos) << complaint;
+    }
+}
+
+TEST_F(ShopTutorialTest, AnAnnouncementThatIsNeverShownHoldsTheTutorialOnlyAWhile) {
+    EnterTheShopWithItsTutorialDone();
+    const Ref<ShopTutorial> tutorial = MakeRef<ShopTutorial>();
+    tutorial->m_id = "unannounced";
+    // A hidden errand gets no new-mission screen.
+    tutorial->m_steps.emplace_back().m_newMissionToDisplay = GetAsset<MissionDescriptionScriptable>("customers_come");
+    tutorial->m_steps.emplace_back();
+    ShopTutorialManager::Instance()->StartTutorialManual(tutorial, true);
+    RunSeconds(3);
+    EXPECT_EQ(Manager().StepIndex(), 0);
+    RunUntil([] { return TutorialSaveData::Instance().HasCompletedTutorial("unannounced"); }, 10);
+    EXPECT_FALSE(WindowManager::IsShowing());
+    EXPECT_EQ(Join(complaints, "\n"), "");
 }
 
 } // namespace
