@@ -223,6 +223,7 @@ void TilePlaceableControllerMB::SetupPlaceableMB(const Handle<TilePlaceableMB>& 
     placeableMB->OnTouchUpSlow.Add(this, &TilePlaceableControllerMB::StopDraggingShopObject);
     SetPlaceableWorldRotation(*placeableMB);
     SetPlaceableWorldPosition(*placeableMB);
+    placeableMB->FitObstacleToTiles(TileSize);
     EnableObstacle(*placeableMB);
     if (select) {
         SelectPlaceable(placeableMB);

@@ -6,6 +6,7 @@
 #include "platform/assets/Authoring.h"
 #include "platform/input/Collider.h"
 #include "platform/nav/NavObstacle.h"
+#include "platform/nav/Navigation.h"
 #include "platform/world/MeshRenderer.h"
 
 namespace Velmor {
@@ -58,9 +59,36 @@ void TilePlaceableMB::OnWake() {
     collider->SetBounds(*bounds);
     collider->SetLayer(std::string(ShopObjectLayer));
     m_colliders.push_back(collider);
-    // Customers walk round the furniture.
+    // Customers walk round the furniture; the box is fitted to the piece's tiles once it has them.
     NavMeshObstacle = Owner()->Add<NavObstacle>();
-    NavMeshObstacle->SetBounds({.center = bounds->center, .size = bounds->size * 0.5f});
+    NavMeshObstacle->SetBounds(*bounds);
+}
+
+void TilePlaceableMB::FitObstacleToTiles(float tileSize) {
+    const Ref<TilePlaceable> tile = EditTile();
+    const OrderedSet<Point>& tiles = tile->GlobalOccupiedGridTiles();
+    if (!NavMeshObstacle || tiles.empty()) {
+        return;
+    }
+    // The view stands on the mean of its tiles' centres and turns with the piece, so in its own space the tiles lie
+    // round that mean whatever the orientation. Models may reach past their tiles; walkers only keep off the tiles.
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    Vector2 sum;
+    for (const Point global : tiles) {
+        const Point local = tile->GetLocalPoint(global);
+        const Vector2 point(static_cast<float>(local.x), static_cast<float>(local.y));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+        sum += point;
+    }
+    const Vector2 middle = ((low + high) * 0.5f - sum / static_cast<float>(tiles.size())) * tileSize;
+    // The floor is cut the walkers' radius round the box: the cut, not the box, is what must match the tiles.
+    const float radius = Navigation::Current().Mesh().GetSettings().agentRadius;
+    const Vector2 size = glm::max((high - low + 1.0f) * tileSize - 2.0f * radius, Vector2(0));
+    const Box& model = NavMeshObstacle->Bounds();
+    NavMeshObstacle->SetBounds(
+        {.center = {middle.x, model.center.y, middle.y}, .size = {size.x, model.size.y, size.y}});
 }
 
 void TilePlaceableMB::SetCollidersEnabled(bool enabled) {

@@ -25,6 +25,8 @@ public:
     void ResetToOrgOrientationAndPos();
     void EnableShadow(bool enabled);
     void SetVisibility(bool visible, bool doShadow);
+    /// Fits the walkers' box to the tiles the piece covers, each `tileSize` across, keeping the model's height.
+    void FitObstacleToTiles(float tileSize);
     const std::vector<Handle<Collider>>& Colliders() const { return m_colliders; }
 
     Handle<NavObstacle> NavMeshObstacle;

@@ -24,6 +24,8 @@
 #include "engine/state/shop/ShopGrid.h"
 #include "platform/input/Collider.h"
 #include "platform/math/Rotations.h"
+#include "platform/nav/NavObstacle.h"
+#include "platform/nav/Navigation.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/controls/Button.h"
@@ -132,6 +134,46 @@ TEST_F(ShopFloorTest, TheSavedShopStandsOnItsTiles) {
     EXPECT_EQ(Furniture().TilePlaceableMBs().size(), Grid().mainFloorShopObjectGrid->placedMainFloorShopObjects.size() +
                                                          Grid().carpetGrid->placedCarpets.size());
     EXPECT_TRUE(Furniture().ShopCounterObject());
+}
+
+TEST_F(ShopFloorTest, WalkersGoRoundTheWholeOfEachPieceButNotPastItsTiles) {
+    constexpr float Slack = 1e-3f;
+    const float tileSize = Furniture().TileSize;
+    // The floor is cut this far round each box.
+    const float radius = Navigation::Current().Mesh().GetSettings().agentRadius;
+    int pieces = 0;
+    for (const Handle<TilePlaceableMB>& view : Furniture().TilePlaceableMBs()) {
+        if (!view->NavMeshObstacle || view->EditTile()->GlobalOccupiedGridTiles().empty()) {
+            continue;
+        }
+        ++pieces;
+        const Transform& transform = *view->GetTransform();
+        const Box& box = view->NavMeshObstacle->Bounds();
+        const Box obstacle{.center = box.center, .size = box.size + Vector3(radius * 2, 0, radius * 2)};
+        const std::string& name = view->Owner()->Name();
+        // Every corner of every tile the piece stands on is inside its cut...
+        for (const Point tile : view->EditTile()->GlobalOccupiedGridTiles()) {
+            for (const float dx : {-0.5f, 0.5f}) {
+                for (const float dz : {-0.5f, 0.5f}) {
+                    const Vector3 corner((static_cast<float>(tile.x) + dx) * tileSize, 0,
+                                         (static_cast<float>(tile.y) + dz) * tileSize);
+                    const Vector3 local = transform.PointToLocal(corner) - obstacle.center;
+                    EXPECT_LE(std::abs(local.x), obstacle.size.x * 0.5f + Slack) << name;
+                    EXPECT_LE(std::abs(local.z), obstacle.size.z * 0.5f + Slack) << name;
+                }
+            }
+        }
+        // ...and every corner of the cut lies on one of those tiles, however far the model reaches.
+        for (const float dx : {-0.5f, 0.5f}) {
+            for (const float dz : {-0.5f, 0.5f}) {
+                const Vector3 inset = obstacle.size * Vector3(dx, 0, dz) * (1.0f - Slack);
+                const Vector3 corner = transform.PointToWorld(obstacle.center + inset) / tileSize;
+                const Point tile{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.z))};
+                EXPECT_TRUE(view->EditTile()->Covers(tile)) << name << " reaches " << tile.x << "," << tile.y;
+            }
+        }
+    }
+    EXPECT_GT(pieces, 3);
 }
 
 TEST_F(ShopFloorTest, TheNearestTileIsTheOneThereOrTheFirstOfTheNearest) {
