@@ -1,11 +1,15 @@
 #include "client/community/city/CitySceneInitializer.h"
 #include "client/community/city/InvestmentBuildingMB.h"
+#include "client/designdata/shop/ShopObjectScriptables.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/missions/MissionHelpFinder.h"
 #include "client/shop/crafting/CraftButton.h"
+#include "client/shop/customers/BaseCustomerMB.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
+#include "client/shop/menus/FurnitureShopItemDisplay.h"
+#include "client/shop/menus/FurnitureShopMenu.h"
 #include "client/ui/pointer/WorldButton.h"
 #include "client/ui/prompts/Prompt.h"
 #include "client/ui/text/TooltipLocalizations.h"
@@ -153,6 +157,34 @@ TEST_F(MissionHelpTest, HelpWhoseTargetNamesNothingDoesNothingOrSaysToWait) {
     // A trust character who is not in the shop is waited for.
     Help(MissionType::TrustOrderComplete, TrustCharacterData::instances["Clip_TCD"]->Id, true);
     EXPECT_TRUE(Shows(TooltipLocalizations::WaitForCustomers()));
+}
+
+TEST_F(MissionHelpTest, SilverMissionsAreHelpedInTheShop) {
+    // Silver is spent on furniture: the furniture shop opens at the first decoration, on the decorations' tab.
+    const int silver = Resource::GetInstanceOrDefaultByString("silver")->Id;
+    Help(MissionType::SpendResource, silver, true);
+    const Handle<FurnitureShopMenu> shop = Cast<FurnitureShopMenu>(WindowManager::GetCurrentWindow());
+    ASSERT_TRUE(shop);
+    const auto categoryOf = [](const Ptr<const ShopObjectData>& piece) {
+        const Ptr<const IShopObjectDataScriptable> asset = FirstOrDefault(
+            IShopObjectDataScriptable::Instances.Values(),
+            [&](const Ptr<const IShopObjectDataScriptable>& each) { return each->GetShopObjectData() == piece; });
+        return asset ? asset->GetCatergory() : FurnitureShopCategories{};
+    };
+    const std::vector<Handle<FurnitureShopItemDisplay>> cards = World::FindAll<FurnitureShopItemDisplay>();
+    ASSERT_FALSE(cards.empty());
+    for (const Handle<FurnitureShopItemDisplay>& card : cards) {
+        EXPECT_EQ(categoryOf(card->Item()->shopObjectData), FurnitureShopCategories::Decorations)
+            << card->Item()->shopObjectData->Name;
+    }
+    shop->Hide();
+    RunSeconds(1);
+
+    // Silver is earned at the counter: a regular customer is pointed at, or the player is told that more are coming.
+    Help(MissionType::EarnResource, silver, true);
+    const bool customerPrompted = Any(
+        Prompted(), [](const Handle<Component>& element) { return static_cast<bool>(Cast<BaseCustomerMB>(element)); });
+    EXPECT_TRUE(customerPrompted || Shows(TooltipLocalizations::WaitForCustomers()));
 }
 
 } // namespace
