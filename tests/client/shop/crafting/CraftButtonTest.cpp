@@ -201,7 +201,8 @@ TEST_F(CraftButtonTest, ACraftThatDoesNotFitStaysInItsSlotAndTellsTheGuides) {
     guide.m_identifier = "unseen_storage_guide";
     guide.m_actionType = FirstTimeGuideActionType::QueueWindow;
     guide.m_windowType = WindowType::EnergyMenu;
-    const CraftCategory category = slot->craftedResource->CraftingCategory();
+    // A restart makes the design anew: ask the new one.
+    const CraftCategory category = Resource::instances["mint_tonic"]->CraftingCategory();
     const ResourceLimitContainer& caps = *Purse().resourceLimitContainer;
     Give("mint_tonic", caps.GetMaxAmount(category) - caps.GetCurrentAmountCrafted(category));
     const int held = Held("mint_tonic");
