@@ -433,6 +433,31 @@ void CustomerManagerMB::SpawnActiveBaseCustomers() {
     }
 }
 
+template <class View>
+void CustomerManagerMB::SetupCallbacks(View& customer, CardAction cardClicked) {
+    const Handle<CustomerManagerMB> self = this;
+    CustomerMB::DisplayClickAction displayClicked;
+    if (cardClicked) {
+        displayClicked = [self, cardClicked](Handle<OrderDisplay> card) {
+            if (self) {
+                (self.Get()->*cardClicked)(card);
+            }
+        };
+    }
+    customer.SetupCallbacks(
+        [self](Handle<CustomerMB> tapped) {
+            if (self) {
+                self->CustomerClicked(std::move(tapped));
+            }
+        },
+        [self](int change) {
+            if (self) {
+                self->OrderDisplayArrowClicked(change);
+            }
+        },
+        displayClicked, m_camera);
+}
+
 void CustomerManagerMB::AddBaseCustomer(const Ref<BaseCustomer>& baseCustomer, const Ref<ClientCustomer>& record) {
     const bool isNew = !record->HasEntered();
     record->SetHasEntered(true);
@@ -440,18 +465,7 @@ void CustomerManagerMB::AddBaseCustomer(const Ref<BaseCustomer>& baseCustomer, c
     const Handle<BaseCustomerMB> customer = SpawnCustomer<BaseCustomer>(
         m_customerPrefab, baseCustomer, record, m_baseCustomerRef, nullptr,
         [self, isNew](Handle<BaseCustomerMB> loaded) {
-            loaded->SetupCallbacks(
-                [self](Handle<CustomerMB> tapped) {
-                    if (self) {
-                        self->CustomerClicked(std::move(tapped));
-                    }
-                },
-                [self](int change) {
-                    if (self) {
-                        self->OrderDisplayArrowClicked(change);
-                    }
-                },
-                nullptr, self->m_camera);
+            self->SetupCallbacks(*loaded, nullptr);
             self->WalkIn(loaded, isNew);
             self->m_customerMBs.push_back(loaded);
             loaded->WhenShown([loaded] {
@@ -1139,6 +1153,37 @@ AssetReference StoryCutscene(Ptr<const TrustCharacterData> character, bool start
 
 } // namespace
 
+std::optional<bool> CustomerManagerMB::CharacterEnters(ClientCharacterCustomer& record, bool& heldBack) {
+    heldBack = false;
+    bool isNew = false;
+    if (!record.HasEntered()) {
+        if (!TrustCustomerCooldownIsDone()) {
+            heldBack = true;
+            return std::nullopt;
+        }
+        isNew = true;
+    }
+    record.SetHasEntered(true);
+    return isNew;
+}
+
+template <class T, class View>
+void CustomerManagerMB::SpawnCharacterCustomer(const Handle<View>& prefab, const Ref<T>& customerState,
+                                               const Ref<ClientCharacterCustomer>& record,
+                                               Ptr<const TrustCharacterData> character, bool isNew,
+                                               CardAction cardClicked,
+                                               std::vector<Handle<View>> CustomerManagerMB::* shown) {
+    const Ptr<const TrustCharacterDataScriptable> asset = AssetOf(character);
+    const Handle<CustomerManagerMB> self = this;
+    SpawnCustomer<T>(prefab, customerState, record, asset ? AssetReference(asset->m_modelRef) : AssetReference(),
+                     character, [self, isNew, cardClicked, shown](Handle<View> loaded) {
+                         self->SetupCallbacks(*loaded, cardClicked);
+                         self->WalkIn(loaded, isNew);
+                         (self.Get()->*shown).push_back(loaded);
+                         self->m_customerMBs.push_back(loaded);
+                     });
+}
+
 bool CustomerManagerMB::IsTutorialTrustOrder(const ActiveTrustOrder& trustOrder) {
     const int tutorial = OrderData::instance ? OrderData::instance->trustOrderTutorialCompleteMissionId : 0;
     return trustOrder.orderFinish == TimeWrapper::MinValue ||
@@ -1157,42 +1202,12 @@ void CustomerManagerMB::AddTrustCustomer(const Ref<ActiveTrustOrder>& trustOrder
     if (!m_spawnRequirementCompleted) {
         return;
     }
-    m_hasUnspawnedTrustCustomer = false;
-    bool isNew = false;
-    if (!record->HasEntered()) {
-        if (!TrustCustomerCooldownIsDone()) {
-            m_hasUnspawnedTrustCustomer = true;
-            return;
-        }
-        isNew = true;
+    const std::optional<bool> isNew = CharacterEnters(*record, m_hasUnspawnedTrustCustomer);
+    if (!isNew) {
+        return;
     }
-    record->SetHasEntered(true);
-    const Ptr<const TrustCharacterDataScriptable> asset = AssetOf(character);
-    const Handle<CustomerManagerMB> self = this;
-    SpawnCustomer<ActiveTrustOrder>(m_trustCustomerPrefab, trustOrder, record,
-                                    asset ? AssetReference(asset->m_modelRef) : AssetReference(), character,
-                                    [self, isNew](Handle<TrustCustomerMB> loaded) {
-                                        loaded->SetupCallbacks(
-                                            [self](Handle<CustomerMB> tapped) {
-                                                if (self) {
-                                                    self->CustomerClicked(std::move(tapped));
-                                                }
-                                            },
-                                            [self](int change) {
-                                                if (self) {
-                                                    self->OrderDisplayArrowClicked(change);
-                                                }
-                                            },
-                                            [self](Handle<OrderDisplay> card) {
-                                                if (self) {
-                                                    self->TrustOrderDisplayClicked(card);
-                                                }
-                                            },
-                                            self->m_camera);
-                                        self->WalkIn(loaded, isNew);
-                                        self->m_trustCustomerMBs.push_back(loaded);
-                                        self->m_customerMBs.push_back(loaded);
-                                    });
+    SpawnCharacterCustomer(m_trustCustomerPrefab, trustOrder, record, character, *isNew,
+                           &CustomerManagerMB::TrustOrderDisplayClicked, &CustomerManagerMB::m_trustCustomerMBs);
 }
 
 void CustomerManagerMB::AddStoryCustomer(const Ref<ActiveStoryChain>& storyChain, bool isNewCustomer) {
@@ -1203,47 +1218,17 @@ void CustomerManagerMB::AddStoryCustomer(const Ref<ActiveStoryChain>& storyChain
     const Ref<ClientCharacterCustomer> record =
         Records().CreateOrUpdateCharacterCustomer(*character, isNewCustomer, storyChain->hasEntered);
     // Only the story customer's own wait ends here: a trust customer held back stays so.
-    m_hasUnspawnedStoryCustomer = false;
-    bool isNew = false;
-    if (!record->HasEntered()) {
-        if (!TrustCustomerCooldownIsDone()) {
-            m_hasUnspawnedStoryCustomer = true;
-            return;
-        }
-        isNew = true;
+    const std::optional<bool> isNew = CharacterEnters(*record, m_hasUnspawnedStoryCustomer);
+    if (!isNew) {
+        return;
     }
-    record->SetHasEntered(true);
-    if (isNew) {
+    if (*isNew) {
         if (const AssetReference cutscene = StoryCutscene(character, true); cutscene.IsValid()) {
             CutsceneManager::PlayCutscene(cutscene);
         }
     }
-    const Ptr<const TrustCharacterDataScriptable> asset = AssetOf(character);
-    const Handle<CustomerManagerMB> self = this;
-    SpawnCustomer<ActiveStoryChain>(m_storyCustomerPrefab, storyChain, record,
-                                    asset ? AssetReference(asset->m_modelRef) : AssetReference(), character,
-                                    [self, isNew](Handle<StoryCustomerMB> loaded) {
-                                        loaded->SetupCallbacks(
-                                            [self](Handle<CustomerMB> tapped) {
-                                                if (self) {
-                                                    self->CustomerClicked(std::move(tapped));
-                                                }
-                                            },
-                                            [self](int change) {
-                                                if (self) {
-                                                    self->OrderDisplayArrowClicked(change);
-                                                }
-                                            },
-                                            [self](Handle<OrderDisplay> card) {
-                                                if (self) {
-                                                    self->StoryOrderDisplayClicked(card);
-                                                }
-                                            },
-                                            self->m_camera);
-                                        self->WalkIn(loaded, isNew);
-                                        self->m_storyCustomerMBs.push_back(loaded);
-                                        self->m_customerMBs.push_back(loaded);
-                                    });
+    SpawnCharacterCustomer(m_storyCustomerPrefab, storyChain, record, character, *isNew,
+                           &CustomerManagerMB::StoryOrderDisplayClicked, &CustomerManagerMB::m_storyCustomerMBs);
 }
 
 void CustomerManagerMB::SpawnHeldBackStoryCustomer() {

@@ -16,6 +16,7 @@ class ActiveTrustOrder;
 class BaseCustomer;
 class BaseCustomerMB;
 struct BaseResponse;
+class ClientCharacterCustomer;
 class CustomerCanvas;
 class CustomerManager;
 class CustomerMBSearchFilter;
@@ -140,6 +141,21 @@ private:
                                const Ref<ClientCustomer>& record, const AssetReference& modelRef,
                                Ptr<const TrustCharacterData> character,
                                std::type_identity_t<std::function<void(Handle<View>)>> onLoaded);
+    using CardAction = void (CustomerManagerMB::*)(const Handle<OrderDisplay>&);
+    /// Hands the customer's taps and its card's arrows to this director, and its card to `cardClicked` when there is
+    /// one, as long as the director lives.
+    template <class View>
+    void SetupCallbacks(View& customer, CardAction cardClicked);
+    /// Whether a trust or story character comes in for the first time; none while that first entrance waits for the
+    /// trust cooldown, which `heldBack` then says.
+    std::optional<bool> CharacterEnters(ClientCharacterCustomer& record, bool& heldBack);
+    /// Brings in a trust or story character in its own model, and once it is loaded walks it in and keeps it in
+    /// `shown`.
+    template <class T, class View>
+    void SpawnCharacterCustomer(const Handle<View>& prefab, const Ref<T>& customerState,
+                                const Ref<ClientCharacterCustomer>& record, Ptr<const TrustCharacterData> character,
+                                bool isNew, CardAction cardClicked,
+                                std::vector<Handle<View>> CustomerManagerMB::* shown);
     bool SpawnRequirementCompleted() const;
     int FloorTiles() const;
     bool HasRegularObjectFor(const BaseCustomer& customer) const;
