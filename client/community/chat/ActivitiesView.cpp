@@ -10,6 +10,7 @@
 #include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/windows/DialogWindow.h"
 #include "client/ui/windows/WindowManager.h"
+#include "core/time/Clock.h"
 #include "platform/assets/Authoring.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -242,6 +243,33 @@ void ActivitiesView::RefreshRow(Handle<Element> row) {
             }
         },
         [](const CommunityError& error) { GetSocialManager::PrintError(error, "GetActivity"); });
+}
+
+void ActivitiesView::LoadMoreBehindWelcome(SceneObject& welcome, bool openedBefore,
+                                           const std::function<void(int64_t)>& markSeen, const std::string& cursor,
+                                           bool updateNextCursor, bool resetScrollView) {
+    if (openedBefore) {
+        const bool wasWelcoming = welcome.IsActiveSelf();
+        m_allowedToAutoReload = true;
+        m_elementParent->Owner()->SetActive(true);
+        welcome.SetActive(false);
+        ActivitiesView::LoadMore(cursor, updateNextCursor, resetScrollView || wasWelcoming);
+        return;
+    }
+    welcome.SetActive(true);
+    markSeen(1);
+    m_allowedToAutoReload = false;
+    m_lastReload = Clock::Current().LocalNow() - TimeSpan::FromSeconds(HARD_RELOAD_COOLDOWN);
+    m_reloadMoreTimer = 0;
+    FinishLoading();
+}
+
+int64_t ActivitiesView::NewestShownCreatedAt() const {
+    int64_t newest = 1;
+    for (const Handle<ChatElement<>>& row : ShownRows()) {
+        newest = std::max(newest, Cast<Element>(row)->DisplayedItem->createdAt);
+    }
+    return newest;
 }
 
 void ActivitiesView::ReportAsSpam(Handle<Element> row) {

@@ -44,6 +44,12 @@ protected:
     /// Fetches the post again, and shows it in the row.
     void RefreshRow(Handle<Element> row);
     bool IsOwnPost(const Handle<Element>& row) const;
+    /// Loads the posts of a chat that the player has opened before, from the top when its welcome was up; a first
+    /// visit shows only the welcome, marks the chat seen by `markSeen` and does not reload by itself.
+    void LoadMoreBehindWelcome(SceneObject& welcome, bool openedBefore, const std::function<void(int64_t)>& markSeen,
+                               const std::string& cursor, bool updateNextCursor, bool resetScrollView);
+    /// When the newest post shown was made; 1 when none is shown.
+    int64_t NewestShownCreatedAt() const;
 
     bool m_showReactions = false;
     bool m_showReplies = false;

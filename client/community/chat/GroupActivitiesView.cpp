@@ -6,7 +6,6 @@
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/ClientSaveSections.h"
 #include "client/ui/tooltips/TooltipManager.h"
-#include "core/time/Clock.h"
 #include "platform/assets/Authoring.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -100,29 +99,15 @@ void GroupActivitiesView::ShowGroup(const CommunityGroup& group) {
 
 void GroupActivitiesView::LoadMore(const std::string& cursor, bool updateNextCursor, bool resetScrollView) {
     ClientChatSaveData& seen = ClientChatSaveData::Instance();
-    if (seen.HasOpenedAllianceChatAtAll()) {
-        const bool wasWelcoming = IsShowingWelcome();
-        m_allowedToAutoReload = true;
-        m_elementParent->Owner()->SetActive(true);
-        m_fakeWelcomeActivity->SetActive(false);
-        ActivitiesView::LoadMore(cursor, updateNextCursor, resetScrollView || wasWelcoming);
-        return;
-    }
-    m_fakeWelcomeActivity->SetActive(true);
-    seen.UpdatemLastSeenAllianceActivityTimestamp(1);
-    m_allowedToAutoReload = false;
-    m_lastReload = Clock::Current().LocalNow() - TimeSpan::FromSeconds(HARD_RELOAD_COOLDOWN);
-    m_reloadMoreTimer = 0;
-    FinishLoading();
+    LoadMoreBehindWelcome(
+        *m_fakeWelcomeActivity, seen.HasOpenedAllianceChatAtAll(),
+        [&seen](int64_t createdAt) { seen.UpdatemLastSeenAllianceActivityTimestamp(createdAt); }, cursor,
+        updateNextCursor, resetScrollView);
 }
 
 void GroupActivitiesView::AddNewItems(std::vector<CommunityActivity> items) {
     ActivitiesView::AddNewItems(std::move(items));
-    int64_t newest = 1;
-    for (const Handle<ChatElement<>>& row : ShownRows()) {
-        newest = std::max(newest, Cast<Element>(row)->DisplayedItem->createdAt);
-    }
-    ClientChatSaveData::Instance().UpdatemLastSeenAllianceActivityTimestamp(newest);
+    ClientChatSaveData::Instance().UpdatemLastSeenAllianceActivityTimestamp(NewestShownCreatedAt());
     *HasUnread = false;
     UpdateTabButton();
 }

@@ -2,7 +2,6 @@
 
 #include "client/community/chat/ChatMenu.h"
 #include "client/frame/save/ClientSaveSections.h"
-#include "core/time/Clock.h"
 #include "platform/assets/Authoring.h"
 
 namespace Velmor {
@@ -26,29 +25,15 @@ void TopicActivitiesView::LoadChatViewInternal(bool reload) {
 
 void TopicActivitiesView::LoadMore(const std::string& cursor, bool updateNextCursor, bool resetScrollView) {
     ClientChatSaveData& seen = ClientChatSaveData::Instance();
-    if (seen.HasOpenedGlobalChatAtAll()) {
-        const bool wasWelcoming = IsShowingWelcome();
-        m_allowedToAutoReload = true;
-        m_elementParent->Owner()->SetActive(true);
-        m_fakeWelcomeActivity->SetActive(false);
-        ActivitiesView::LoadMore(cursor, updateNextCursor, resetScrollView || wasWelcoming);
-        return;
-    }
-    m_fakeWelcomeActivity->SetActive(true);
-    seen.UpdateLastSeenGlobalChatActivityTimestamp(1);
-    m_allowedToAutoReload = false;
-    m_lastReload = Clock::Current().LocalNow() - TimeSpan::FromSeconds(HARD_RELOAD_COOLDOWN);
-    m_reloadMoreTimer = 0;
-    FinishLoading();
+    LoadMoreBehindWelcome(
+        *m_fakeWelcomeActivity, seen.HasOpenedGlobalChatAtAll(),
+        [&seen](int64_t createdAt) { seen.UpdateLastSeenGlobalChatActivityTimestamp(createdAt); }, cursor,
+        updateNextCursor, resetScrollView);
 }
 
 void TopicActivitiesView::AddNewItems(std::vector<CommunityActivity> items) {
     ActivitiesView::AddNewItems(std::move(items));
-    int64_t newest = 1;
-    for (const Handle<ChatElement<>>& row : ShownRows()) {
-        newest = std::max(newest, Cast<Element>(row)->DisplayedItem->createdAt);
-    }
-    ClientChatSaveData::Instance().UpdateLastSeenGlobalChatActivityTimestamp(newest);
+    ClientChatSaveData::Instance().UpdateLastSeenGlobalChatActivityTimestamp(NewestShownCreatedAt());
 }
 
 bool TopicActivitiesView::SendInput(const std::string& input, std::function<void(bool)> postCallback) {
