@@ -9,7 +9,6 @@
 #include "client/community/city/InvestmentTabMenu.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "core/serial/Serializer.h"
-#include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/StateEvent.h"
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/logic/city/CityLogic.h"
@@ -24,6 +23,7 @@
 #include "platform/scene/World.h"
 #include "platform/services/files/MemoryFileStore.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/ReadAnswer.h"
 #include "tests/fuzz/ShippedRules.h"
 
 namespace Velmor {
@@ -44,17 +44,6 @@ struct Run {
     SilentAudioDevice audio{FrameTime::Monotonic};
     World world{{host, files, audio, FindContentFolder()}};
 };
-
-template <class Answer>
-Ref<Answer> Read(Node body) {
-    const Ref<Answer> answer = MakeRef<Answer>();
-    try {
-        Reader(JsonDefaultSettings::GetDefaultSettings()).ReadRecord(body, TypeOf<Answer>(), answer.Get());
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-    return answer;
-}
 
 /// What the city's buildings, their pages and the big orders' cards read of the alliance.
 void ShowCity(const Alliance& alliance, const Inventory& inventory) {
@@ -108,7 +97,7 @@ void Fuzz(std::string_view input) {
     } catch (const JsonException&) {
         return;
     }
-    const Ref<BaseResponse> answer = Read<BaseResponse>(body.Root());
+    const Ref<BaseResponse> answer = ReadAnswer<BaseResponse>(body.Root());
     if (!answer || !answer->alliance) {
         return;
     }

@@ -3,7 +3,6 @@
 #include "client/community/liveops/MailBoxWindow.h"
 #include "core/Enums.h"
 #include "core/serial/Serializer.h"
-#include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/liveops/ChallengePass.h"
 #include "engine/data/liveops/DailyBuffData.h"
@@ -18,21 +17,11 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/text/RichText.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/ReadAnswer.h"
 #include "tests/fuzz/ShippedRules.h"
 
 namespace Velmor {
 namespace {
-
-template <class Answer>
-Ref<Answer> Read(Node body) {
-    const Ref<Answer> answer = MakeRef<Answer>();
-    try {
-        Reader(JsonDefaultSettings::GetDefaultSettings()).ReadRecord(body, TypeOf<Answer>(), answer.Get());
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-    return answer;
-}
 
 /// What the mailbox does with the server's mails: merges them, counts them, and lays out their texts.
 void ReadMails(const MailBoxResponse& answer, const SpriteLibrary& sprites) {
@@ -106,13 +95,13 @@ void Fuzz(std::string_view input) {
     } catch (const JsonException&) {
         return;
     }
-    if (const Ref<MailBoxResponse> mails = Read<MailBoxResponse>(body.Root())) {
+    if (const Ref<MailBoxResponse> mails = ReadAnswer<MailBoxResponse>(body.Root())) {
         ReadMails(*mails, sprites);
     }
-    if (const Ref<ChallengePassResponse> passes = Read<ChallengePassResponse>(body.Root())) {
+    if (const Ref<ChallengePassResponse> passes = ReadAnswer<ChallengePassResponse>(body.Root())) {
         ReadPasses(*passes);
     }
-    if (const Ref<DailyBuffLiveDataResponse> buffs = Read<DailyBuffLiveDataResponse>(body.Root())) {
+    if (const Ref<DailyBuffLiveDataResponse> buffs = ReadAnswer<DailyBuffLiveDataResponse>(body.Root())) {
         ReadBuffs(*buffs);
     }
 }
