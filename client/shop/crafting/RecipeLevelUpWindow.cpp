@@ -5,7 +5,6 @@
 #include "client/frame/assets/ContentLoader.h"
 #include "client/shop/crafting/CraftBoostIcon.h"
 #include "client/ui/text/LocalizationExtensions.h"
-#include "client/ui/windows/BackButtonBehaviour.h"
 #include "client/ui/windows/QueueInfo.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Lists.h"
@@ -15,23 +14,19 @@
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/RecipeInventory.h"
 #include "platform/assets/Authoring.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/controls/Button.h"
 
 namespace Velmor {
 namespace {
 
-constexpr float ContinueStepSeconds = 0.5f;
+constexpr float ContinueSeconds = 1;
 
 } // namespace
 
 void RecipeLevelUpWindow::Describe(Type<RecipeLevelUpWindow>& type) {
     using W = RecipeLevelUpWindow;
-    type.Base<Window>()
-        .Field("m_continueButton", &W::m_continueButton)
-        .Field("m_recipeImg", &W::m_recipeImg)
+    type.Base<RecipeAnnouncementWindow>()
         .Field("m_nextLevelText", &W::m_nextLevelText)
         .Field("m_nextLevelImgBack", &W::m_nextLevelImgBack)
         .Field("m_nextLevelImgFront", &W::m_nextLevelImgFront);
@@ -45,7 +40,7 @@ void RecipeLevelUpWindow::QueueRecipeLevelUp(Ref<CraftRecipeRecord> craftRecipeR
 
 void RecipeLevelUpWindow::Setup(Ref<CraftRecipeRecord> craftRecipeRecord) {
     m_craftRecipeRecord = std::move(craftRecipeRecord);
-    m_continueButton->Owner()->SetActive(false);
+    HideContinue();
 }
 
 void RecipeLevelUpWindow::SetupSample() {
@@ -54,22 +49,8 @@ void RecipeLevelUpWindow::SetupSample() {
     Setup(sample);
 }
 
-bool RecipeLevelUpWindow::ContinueShown() const {
-    return m_continueButton->Owner()->IsActiveSelf();
-}
-
-void RecipeLevelUpWindow::OnWake() {
-    Window::OnWake();
-    BackButtonBehaviour::OnBackButtonClicked->Add(this, &RecipeLevelUpWindow::OnBackButton);
-}
-
-void RecipeLevelUpWindow::OnDestroy() {
-    BackButtonBehaviour::OnBackButtonClicked->Remove(this, &RecipeLevelUpWindow::OnBackButton);
-    ContentLoader::ReleaseSprite(m_recipeImg);
-}
-
 void RecipeLevelUpWindow::OnShow() {
-    StartRoutine(ShowContinueLater());
+    StartRoutine(ShowContinueLater(ContinueSeconds));
     const CraftRecipe& recipe = *m_craftRecipeRecord->craftRecipe;
     ContentLoader::SetSprite(CraftRecipeScriptable::Of(&recipe)->m_resourceCrafted->m_spriteRef, m_recipeImg);
     const int reached = m_craftRecipeRecord->craftLevel - 1;
@@ -77,18 +58,6 @@ void RecipeLevelUpWindow::OnShow() {
         const CraftBoost& boost = recipe.craftBoosts.at(reached);
         ShowCraftBoostIcon(recipe, boost, m_nextLevelImgBack, m_nextLevelImgFront);
         m_nextLevelText->SetText(LocalizationExtensions::GetCraftBoostLocalization(boost));
-    }
-}
-
-Routine RecipeLevelUpWindow::ShowContinueLater() {
-    co_await Seconds(ContinueStepSeconds);
-    co_await Seconds(ContinueStepSeconds);
-    m_continueButton->Owner()->SetActive(true);
-}
-
-void RecipeLevelUpWindow::OnBackButton() {
-    if (Owner()->IsActiveInHierarchy() && !WindowManager::PlayingCutscene() && ContinueShown()) {
-        Hide();
     }
 }
 

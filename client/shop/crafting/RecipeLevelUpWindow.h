@@ -1,17 +1,15 @@
 #pragma once
 
-#include "client/ui/windows/Window.h"
-#include "platform/scene/Routine.h"
+#include "client/shop/crafting/RecipeAnnouncementWindow.h"
 
 namespace Velmor {
 
-class Button;
 class CraftRecipeRecord;
 class Image;
 class Label;
 
 /// Tells of the level that a craft has just brought a recipe to, and of what that level gives.
-class RecipeLevelUpWindow final : public Window {
+class RecipeLevelUpWindow final : public RecipeAnnouncementWindow {
 public:
     static void Describe(Type<RecipeLevelUpWindow>& type);
 
@@ -19,17 +17,10 @@ public:
 
     void Setup(Ref<CraftRecipeRecord> craftRecipeRecord);
     void SetupSample() override;
-    bool ContinueShown() const;
 
 private:
-    void OnWake() override;
-    void OnDestroy() override;
     void OnShow() override;
-    void OnBackButton();
-    Routine ShowContinueLater();
 
-    Handle<Button> m_continueButton;
-    Handle<Image> m_recipeImg;
     Handle<Label> m_nextLevelText;
     Handle<Image> m_nextLevelImgBack;
     Handle<Image> m_nextLevelImgFront;

@@ -5,7 +5,6 @@
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/ui/text/LocalizationExtensions.h"
-#include "client/ui/windows/BackButtonBehaviour.h"
 #include "client/ui/windows/QueueInfo.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Type.h"
@@ -15,10 +14,8 @@
 #include "platform/assets/Authoring.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/PerRun.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/controls/Button.h"
 
 namespace Velmor {
 namespace {
@@ -30,9 +27,7 @@ PerRun<Ref<Object>> s_listener;
 
 void RecipeUnlockedWindow::Describe(Type<RecipeUnlockedWindow>& type) {
     using W = RecipeUnlockedWindow;
-    type.Base<Window>()
-        .Field("m_continueButton", &W::m_continueButton)
-        .Field("m_recipeImg", &W::m_recipeImg)
+    type.Base<RecipeAnnouncementWindow>()
         .Field("m_recipeNameText", &W::m_recipeNameText)
         .Field("m_continueDelay", &W::m_continueDelay);
 }
@@ -57,42 +52,17 @@ void RecipeUnlockedWindow::QueueRecipeUnlocked(const Ref<CraftRecipeRecord>& cra
 
 void RecipeUnlockedWindow::Setup(Ptr<const CraftRecipe> craftRecipe) {
     m_craftRecipe = craftRecipe;
-    m_continueButton->Owner()->SetActive(false);
+    HideContinue();
 }
 
 void RecipeUnlockedWindow::SetupSample() {
     Setup(CraftRecipe::instances.Values().at(0));
 }
 
-bool RecipeUnlockedWindow::ContinueShown() const {
-    return m_continueButton->Owner()->IsActiveSelf();
-}
-
-void RecipeUnlockedWindow::OnWake() {
-    Window::OnWake();
-    BackButtonBehaviour::OnBackButtonClicked->Add(this, &RecipeUnlockedWindow::OnBackButton);
-}
-
-void RecipeUnlockedWindow::OnDestroy() {
-    BackButtonBehaviour::OnBackButtonClicked->Remove(this, &RecipeUnlockedWindow::OnBackButton);
-    ContentLoader::ReleaseSprite(m_recipeImg);
-}
-
 void RecipeUnlockedWindow::OnShow() {
-    StartRoutine(ShowContinueLater());
+    StartRoutine(ShowContinueLater(m_continueDelay));
     ContentLoader::SetSprite(CraftRecipeScriptable::Of(m_craftRecipe)->m_resourceCrafted->m_spriteRef, m_recipeImg);
     m_recipeNameText->SetText(LocalizationExtensions::GetLocalizedName(*m_craftRecipe));
-}
-
-Routine RecipeUnlockedWindow::ShowContinueLater() {
-    co_await Seconds(m_continueDelay);
-    m_continueButton->Owner()->SetActive(true);
-}
-
-void RecipeUnlockedWindow::OnBackButton() {
-    if (Owner()->IsActiveInHierarchy() && !WindowManager::PlayingCutscene() && ContinueShown()) {
-        Hide();
-    }
 }
 
 } // namespace Velmor

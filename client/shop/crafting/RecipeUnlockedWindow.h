@@ -1,18 +1,16 @@
 #pragma once
 
-#include "client/ui/windows/Window.h"
-#include "platform/scene/Routine.h"
+#include "client/shop/crafting/RecipeAnnouncementWindow.h"
 
 namespace Velmor {
 
-class Button;
 class CraftRecipe;
 class CraftRecipeRecord;
 class Image;
 class Label;
 
 /// Announces a recipe that the player has just learnt.
-class RecipeUnlockedWindow final : public Window {
+class RecipeUnlockedWindow final : public RecipeAnnouncementWindow {
 public:
     static void Describe(Type<RecipeUnlockedWindow>& type);
 
@@ -23,18 +21,10 @@ public:
 
     void Setup(Ptr<const CraftRecipe> craftRecipe);
     void SetupSample() override;
-    bool ContinueShown() const;
-    const Handle<Button>& ContinueButton() const { return m_continueButton; }
 
 private:
-    void OnWake() override;
-    void OnDestroy() override;
     void OnShow() override;
-    void OnBackButton();
-    Routine ShowContinueLater();
 
-    Handle<Button> m_continueButton;
-    Handle<Image> m_recipeImg;
     Handle<Label> m_recipeNameText;
     float m_continueDelay = 0.2f;
     Ptr<const CraftRecipe> m_craftRecipe;
