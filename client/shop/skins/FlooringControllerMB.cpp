@@ -1,32 +1,23 @@
 #include "client/shop/skins/FlooringControllerMB.h"
 
 #include "client/designdata/shop/ShopSkinScriptables.h"
-#include "client/frame/input/EventSystemController.h"
 #include "client/frame/state/StateManager.h"
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
-#include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
 #include "client/shop/grid/ShopGridTile.h"
-#include "client/shop/menus/ShopSkinBuyableWindow.h"
-#include "client/shop/menus/ShopSkinMenu.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "client/shop/skins/FloorSelectorMB.h"
 #include "client/shop/skins/ShopSkinEditing.h"
-#include "client/ui/camera/TargetCamera.h"
-#include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/windows/CutscenePlayer.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/shop/ShopGridData.h"
 #include "engine/logic/shop/ShopSkinRules.h"
 #include "engine/save/SaveSections.h"
-#include "engine/state/buyables/BuyableContainer.h"
 #include "engine/state/shop/ShopGrid.h"
 #include "platform/assets/Authoring.h"
-#include "platform/assets/Catalogue.h"
 #include "platform/ui/controls/Button.h"
-#include "platform/world/MeshRenderer.h"
 
 namespace Velmor {
 
@@ -83,15 +74,7 @@ void FlooringControllerMB::ShowControlsInternal() {
     m_tilePlaceableController->SetPlaceableCollidersEnabled(false);
     m_moduleController->EnableWalls(false);
     ShowSaveElements(false);
-    if (TargetCamera::Instance()) {
-        TargetCamera::Instance()->MoveToTarget(m_floorSelector->GetTransform()->Position(),
-                                               {.saveCurrentValues = true,
-                                                .waitUntilCanMove = true,
-                                                .tilt = m_cameraTilt,
-                                                .stayAtCurrentYPos = true,
-                                                .enableControllerAfterMove = true,
-                                                .waitUntilCanMoveSeconds = 0.5f});
-    }
+    ShopSkinEditing::MoveCameraToSelector(m_floorSelector->GetTransform()->Position(), m_cameraTilt);
     m_applyAllprompted = false;
 }
 
@@ -107,13 +90,7 @@ void FlooringControllerMB::HideControlsInternal(bool /*callStateChangeEvents*/) 
 void FlooringControllerMB::BackButtonClicked() {
     UpdateFlooringDictionaries();
     StartTextureUpdate();
-    if (const Handle<ShopSkinMenu> menu = WindowManager::GetExistingWindow<ShopSkinMenu>(false)) {
-        WindowManager::ShowExisting(menu, false);
-        if (const Ptr<const Ptr<const IShopSkinScriptable>> skin =
-                IShopSkinScriptable::Instances.TryGetValue(m_floorSelector->SkinID)) {
-            menu->RefreshSpecificItem(*skin);
-        }
-    }
+    ShopSkinEditing::ShowMenuAgain(m_floorSelector->SkinID);
     HideControls(true, true);
 }
 
@@ -218,9 +195,7 @@ void FlooringControllerMB::SaveChangesButton() {
 }
 
 void FlooringControllerMB::ToggleFurnitureVisibilityButton() {
-    const std::vector<Handle<TilePlaceableMB>>& pieces = m_tilePlaceableController->TilePlaceableMBs();
-    const bool visible =
-        pieces.empty() || pieces.front()->Renderers().empty() || !pieces.front()->Renderers().front()->IsEnabled();
+    const bool visible = ShopSkinEditing::ToggleShowsFurniture(*m_tilePlaceableController);
     m_tilePlaceableController->SetPlaceableVisibility(visible);
     m_moduleController->EnableWalls(visible);
 }
@@ -249,10 +224,7 @@ void FlooringControllerMB::StartTextureUpdate() {
 Routine FlooringControllerMB::UpdateFloorTextures() {
     UpdatingTextures = true;
     const int defaultId = DefaultFloorSkinId();
-    for (const auto& [tile, id] : m_visualsFlooring) {
-        TextureOf(id);
-    }
-    TextureOf(defaultId);
+    ShopSkinEditing::PreloadTextures(m_visualsFlooring, defaultId, [this](int id) { return TextureOf(id); });
     co_await Until([] { return !RoomModuleControllerMB::TileMBs()->empty(); });
     for (const auto& [point, tile] : *RoomModuleControllerMB::TileMBs()) {
         const int id = m_visualsFlooring.GetOr(point, defaultId);

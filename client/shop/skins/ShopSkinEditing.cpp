@@ -1,8 +1,12 @@
 #include "client/shop/skins/ShopSkinEditing.h"
 
 #include "client/frame/input/EventSystemController.h"
+#include "client/shop/furniture/TilePlaceableControllerMB.h"
+#include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopControllerMB.h"
 #include "client/shop/menus/ShopSkinBuyableWindow.h"
+#include "client/shop/menus/ShopSkinMenu.h"
+#include "client/ui/camera/TargetCamera.h"
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/windows/WindowManager.h"
@@ -10,6 +14,7 @@
 #include "engine/save/SaveSections.h"
 #include "engine/state/buyables/BuyableContainer.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/world/MeshRenderer.h"
 
 namespace Velmor::ShopSkinEditing {
 
@@ -17,6 +22,31 @@ void ShowSaveElements(const Handle<SceneObject>& elements, bool shown) {
     if (elements && elements->IsActiveSelf() != shown) {
         elements->SetActive(shown);
     }
+}
+
+void ShowMenuAgain(int skinId) {
+    if (const Handle<ShopSkinMenu> menu = WindowManager::GetExistingWindow<ShopSkinMenu>(false)) {
+        WindowManager::ShowExisting(menu, false);
+        if (const Ptr<const Ptr<const IShopSkinScriptable>> skin = IShopSkinScriptable::Instances.TryGetValue(skinId)) {
+            menu->RefreshSpecificItem(*skin);
+        }
+    }
+}
+
+void MoveCameraToSelector(Vector3 position, float tilt) {
+    if (TargetCamera::Instance()) {
+        TargetCamera::Instance()->MoveToTarget(position, {.saveCurrentValues = true,
+                                                          .waitUntilCanMove = true,
+                                                          .tilt = tilt,
+                                                          .stayAtCurrentYPos = true,
+                                                          .enableControllerAfterMove = true,
+                                                          .waitUntilCanMoveSeconds = 0.5f});
+    }
+}
+
+bool ToggleShowsFurniture(const TilePlaceableControllerMB& controller) {
+    const std::vector<Handle<TilePlaceableMB>>& pieces = controller.TilePlaceableMBs();
+    return pieces.empty() || pieces.front()->Renderers().empty() || !pieces.front()->Renderers().front()->IsEnabled();
 }
 
 void MakeSureSkinHasBeenBought(ShopControllerMB& controller, int skinId, int defaultId, bool& prompted,

@@ -8,6 +8,7 @@
 #include "core/OrderedMap.h"
 #include "engine/protocol/BaseResponse.h"
 #include "platform/assets/Catalogue.h"
+#include "platform/math/Vectors.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Routine.h"
 
@@ -16,6 +17,7 @@ namespace Velmor {
 class Button;
 class SceneObject;
 class ShopControllerMB;
+class TilePlaceableControllerMB;
 
 /// What the floor-skin mode and the wallpaper mode share. Each place of the shop that wears a skin (a floor tile, a
 /// wall) wears one as saved, one as applied but not yet saved, and one as shown; a place with no saved skin wears the
@@ -109,6 +111,24 @@ Ptr<const Sprite> CachedTexture(OrderedMap<int, Ptr<const Sprite>>& cache, int s
     cache.Add(skinId, found);
     return found;
 }
+
+/// Looks up the textures of the shown skins and of the default one, before the places ask for them.
+template <class Place, class TextureOf>
+void PreloadTextures(const SkinMap<Place>& visuals, int defaultId, TextureOf textureOf) {
+    for (const auto& [place, id] : visuals) {
+        textureOf(id);
+    }
+    textureOf(defaultId);
+}
+
+/// Brings the skin menu back, its card of the skin brought up to date.
+void ShowMenuAgain(int skinId);
+
+/// Moves the shop camera over the selector at the mode's tilt and at its present height, once it may move.
+void MoveCameraToSelector(Vector3 position, float tilt);
+
+/// What the furniture toggle makes of the furniture: shown when it is hidden, and when there is none to tell by.
+bool ToggleShowsFurniture(const TilePlaceableControllerMB& controller);
 
 /// Switches the save button and its surroundings only when they are not already so.
 void ShowSaveElements(const Handle<SceneObject>& elements, bool shown);

@@ -2,31 +2,24 @@
 
 #include "client/designdata/shop/ShopSkinScriptables.h"
 #include "client/frame/ObjectFlagManager.h"
-#include "client/frame/input/EventSystemController.h"
 #include "client/frame/state/StateManager.h"
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
-#include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
 #include "client/shop/grid/ShopGridTile.h"
-#include "client/shop/menus/ShopSkinBuyableWindow.h"
-#include "client/shop/menus/ShopSkinMenu.h"
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "client/shop/skins/ShopSkinEditing.h"
 #include "client/shop/skins/WallSelectorMB.h"
 #include "client/ui/camera/TargetCamera.h"
-#include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/windows/CutscenePlayer.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/shop/ShopGridData.h"
 #include "engine/logic/shop/ShopSkinRules.h"
 #include "engine/save/SaveSections.h"
-#include "engine/state/buyables/BuyableContainer.h"
 #include "engine/state/shop/ShopGrid.h"
 #include "engine/state/shop/SkinPolicies.h"
 #include "platform/assets/Authoring.h"
-#include "platform/assets/Catalogue.h"
 #include "platform/input/Collider.h"
 #include "platform/input/Input.h"
 #include "platform/math/Rotations.h"
@@ -212,15 +205,7 @@ void WallpaperControllerMB::ShowControlsInternal() {
     if (start) {
         SelectWall(*start);
     }
-    if (TargetCamera::Instance()) {
-        TargetCamera::Instance()->MoveToTarget(m_wallSelector->GetTransform()->Position(),
-                                               {.saveCurrentValues = true,
-                                                .waitUntilCanMove = true,
-                                                .tilt = m_cameraTilt,
-                                                .stayAtCurrentYPos = true,
-                                                .enableControllerAfterMove = true,
-                                                .waitUntilCanMoveSeconds = 0.5f});
-    }
+    ShopSkinEditing::MoveCameraToSelector(m_wallSelector->GetTransform()->Position(), m_cameraTilt);
     m_tilePlaceableController->SetPlaceableVisibility(false);
     m_tilePlaceableController->SetPlaceableCollidersEnabled(false);
     EnableWallsForEditing(true);
@@ -359,13 +344,7 @@ void WallpaperControllerMB::StopEditingButton() {
 void WallpaperControllerMB::BackButtonClicked() {
     UpdateWallpaperDictionaries();
     StartTextureUpdate();
-    if (const Handle<ShopSkinMenu> menu = WindowManager::GetExistingWindow<ShopSkinMenu>(false)) {
-        WindowManager::ShowExisting(menu, false);
-        if (const Ptr<const Ptr<const IShopSkinScriptable>> skin =
-                IShopSkinScriptable::Instances.TryGetValue(m_wallSelector->WallpaperID)) {
-            menu->RefreshSpecificItem(*skin);
-        }
-    }
+    ShopSkinEditing::ShowMenuAgain(m_wallSelector->WallpaperID);
     HideControls(true, true);
 }
 
@@ -452,9 +431,7 @@ void WallpaperControllerMB::SaveChangesButton() {
 }
 
 void WallpaperControllerMB::ToggleFurnitureVisibilityButton() {
-    const std::vector<Handle<TilePlaceableMB>>& pieces = m_tilePlaceableController->TilePlaceableMBs();
-    const bool visible =
-        pieces.empty() || pieces.front()->Renderers().empty() || !pieces.front()->Renderers().front()->IsEnabled();
+    const bool visible = ShopSkinEditing::ToggleShowsFurniture(*m_tilePlaceableController);
     m_tilePlaceableController->SetPlaceableVisibility(visible);
 }
 
@@ -604,10 +581,7 @@ void WallpaperControllerMB::StartTextureUpdate() {
 Routine WallpaperControllerMB::UpdateWallpaperTextures() {
     UpdatingTextures = true;
     const int defaultId = DefaultWallpaperId();
-    for (const auto& [wall, id] : m_visualsWallpapers) {
-        TextureOf(id);
-    }
-    TextureOf(defaultId);
+    ShopSkinEditing::PreloadTextures(m_visualsWallpapers, defaultId, [this](int id) { return TextureOf(id); });
     co_await Until([] { return !RoomModuleControllerMB::TileMBs()->empty(); });
     for (const auto& [point, tile] : *RoomModuleControllerMB::TileMBs()) {
         for (const auto& [side, wall] : tile->Walls()) {
