@@ -350,20 +350,19 @@ bool HasImplementedHelpMethod(const MissionDescription& md) {
         case MissionType::CraftCategory:
         case MissionType::CraftUsingMaterial:
         case MissionType::PurchaseCraftSlot:
-        case MissionType::UnlockAnyRecipeThatContainsMaterial:
         case MissionType::OrderComplete:
         case MissionType::PlayerLevelReached:
         case MissionType::TrustOrderComplete:
         case MissionType::TrustLevelReached:
         case MissionType::SurchargeOrder:
-        case MissionType::TrustStartStoryOrder:
         case MissionType::ShopPurchaseFurniture:
         case MissionType::ShopUpgradeContainer:
         case MissionType::ShopUpgradeWorkbench:
-        case MissionType::SpendResource:
-        case MissionType::EarnResource:
         case MissionType::CityReachInvestmentLevel:
         case MissionType::EarnInvestTokens: return true;
+        // Only the resources whose help leads somewhere.
+        case MissionType::SpendResource:
+        case MissionType::EarnResource: return GetMissionScene(md) != SceneType::None;
         default: return false;
     }
 }

@@ -159,6 +159,32 @@ TEST_F(MissionHelpTest, HelpWhoseTargetNamesNothingDoesNothingOrSaysToWait) {
     EXPECT_TRUE(Shows(TooltipLocalizations::WaitForCustomers()));
 }
 
+TEST_F(MissionHelpTest, HelpIsOfferedOnlyWhereItLeadsSomewhere) {
+    const auto id = [](const char* name) { return Resource::GetInstanceOrDefaultByString(name)->Id; };
+    const struct {
+        MissionType type;
+        int target;
+        bool offered;
+    } cases[] = {
+        {MissionType::MergeItem, 0, true},
+        {MissionType::CraftItem, id("mint_tonic"), true},
+        {MissionType::SpendResource, id("silver"), true},
+        {MissionType::SpendResource, id("blueprint"), true},
+        {MissionType::SpendResource, id("mint_tonic"), false},
+        {MissionType::EarnResource, id("silver"), true},
+        {MissionType::EarnResource, id("iron"), true},
+        {MissionType::EarnResource, id("mint_tonic"), false},
+        {MissionType::MergeMansionMaxLevel, 0, false},
+        {MissionType::UnlockAnyRecipeThatContainsMaterial, id("mint_tonic"), false},
+        {MissionType::TrustStartStoryOrder, 0, false},
+    };
+    for (const auto& [type, target, offered] : cases) {
+        md.MissionType = type;
+        md.TargetSpecifier = target;
+        EXPECT_EQ(MissionHelpFinder::HasImplementedHelpMethod(md), offered) << EnumName(type) << " " << target;
+    }
+}
+
 TEST_F(MissionHelpTest, SilverMissionsAreHelpedInTheShop) {
     // Silver is spent on furniture: the furniture shop opens at the first decoration, on the decorations' tab.
     const int silver = Resource::GetInstanceOrDefaultByString("silver")->Id;
