@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputField.h"
 
 namespace Velmor {
 namespace {
@@ -270,6 +271,11 @@ int64_t ActivitiesView::NewestShownCreatedAt() const {
         newest = std::max(newest, Cast<Element>(row)->DisplayedItem->createdAt);
     }
     return newest;
+}
+
+void ActivitiesView::ReplyTo(const CommunityActivity& activity) const {
+    m_chatManager->m_inputField->SetText("@" + activity.author.displayName + " ");
+    m_chatManager->m_inputField->Focus();
 }
 
 void ActivitiesView::ReportAsSpam(Handle<Element> row) {

@@ -50,6 +50,8 @@ protected:
                                const std::string& cursor, bool updateNextCursor, bool resetScrollView);
     /// When the newest post shown was made; 1 when none is shown.
     int64_t NewestShownCreatedAt() const;
+    /// Puts "@name " into the chat's input, and the keyboard on it.
+    void ReplyTo(const CommunityActivity& activity) const;
 
     bool m_showReactions = false;
     bool m_showReplies = false;

@@ -2,7 +2,6 @@
 
 #include "client/community/chat/ChatMenu.h"
 #include "client/community/chat/GetSocialManager.h"
-#include "client/community/chat/GroupActivitiesView.h"
 #include "client/community/chat/TopicActivitiesView.h"
 #include "client/ui/windows/tabs/TabButton.h"
 #include "platform/assets/Authoring.h"
@@ -34,7 +33,7 @@ void CommentActivitiesView::BackButtonClicked() {
 
 void CommentActivitiesView::MainButtonClicked(Handle<Element> row) {
     if (row->DisplayedItem) {
-        ReplyTo(*m_chatManager, *row->DisplayedItem);
+        ReplyTo(*row->DisplayedItem);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "platform/assets/Authoring.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/controls/InputField.h"
 
 namespace Velmor {
 namespace {
@@ -17,11 +16,6 @@ namespace {
 constexpr float TooltipSeconds = 2;
 
 } // namespace
-
-void ReplyTo(const ChatMenu& menu, const CommunityActivity& activity) {
-    menu.m_inputField->SetText("@" + activity.author.displayName + " ");
-    menu.m_inputField->Focus();
-}
 
 void GroupActivitiesView::Describe(Type<GroupActivitiesView>& type) {
     type.Base<ActivitiesView>()
@@ -122,7 +116,7 @@ void GroupActivitiesView::MainButtonClicked(Handle<Element> row) {
 
 void GroupActivitiesView::ReplyButtonClicked(Handle<ActivityElement> row) {
     if (row->DisplayedItem) {
-        ReplyTo(*m_chatManager, *row->DisplayedItem);
+        ReplyTo(*row->DisplayedItem);
     }
 }
 

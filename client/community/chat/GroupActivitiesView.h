@@ -48,7 +48,4 @@ private:
     std::optional<CommunityGroup> m_currentGroup;
 };
 
-/// Puts "@name " into the chat's input, and the keyboard on it.
-void ReplyTo(const ChatMenu& menu, const CommunityActivity& activity);
-
 } // namespace Velmor
