@@ -2,6 +2,7 @@
 
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/frame/start/StartUp.h"
 #include "client/missions/MergeMapTutorialManager.h"
@@ -81,6 +82,12 @@ void GameTest::AwaitInput() {
 void GameTest::TapOn(std::string_view textOrName) {
     RunUntil([&] { return AimAt(textOrName).point.has_value(); });
     Tap(AimAt(textOrName).point.value());
+}
+
+void GameTest::GoToShop() {
+    TapOn("ShopButton");
+    RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); });
+    AwaitInput();
 }
 
 bool GameTest::Shows(std::string_view text) {

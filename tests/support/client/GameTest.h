@@ -28,6 +28,8 @@ protected:
     void AwaitInput();
     /// Taps the label with that text, or else the object of that name, as soon as a finger can reach it.
     void TapOn(std::string_view textOrName);
+    /// Taps the HUD's way to the shop, and plays until the shop takes input.
+    void GoToShop();
     static bool Shows(std::string_view text);
 
     KettlewickConfigurationScriptable configuration;

@@ -1,5 +1,4 @@
 #include "client/frame/input/EventSystemController.h"
-#include "client/frame/scenes/SceneLoader.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
@@ -37,10 +36,7 @@ class FurnitureShopMenuTest : public GameTest {
 protected:
     void SetUp() override {
         StartGame();
-        TapOn("ShopButton");
-        RunUntil(
-            [] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); });
-        AwaitInput();
+        GoToShop();
         ResourceSaveData::Instance().inventory->AddResource(ResourceAmount(Resource::instances["silver"], 5000));
     }
 

@@ -1,4 +1,3 @@
-#include "client/frame/scenes/SceneLoader.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
@@ -23,10 +22,7 @@ class UpgradeShopObjectWindowTest : public GameTest {
 protected:
     void SetUp() override {
         StartGame();
-        TapOn("ShopButton");
-        RunUntil(
-            [] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); });
-        AwaitInput();
+        GoToShop();
         PlayerData::Instance().playerLevel = 20;
         Give(5000);
     }
