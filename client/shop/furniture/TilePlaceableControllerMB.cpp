@@ -317,7 +317,7 @@ void TilePlaceableControllerMB::EnableObstacle(TilePlaceableMB& placeableMB) con
     const bool onDoor = std::ranges::any_of(placeableMB.EditTile()->GlobalOccupiedGridTiles(), [&](Point tile) {
         return RoomModuleControllerMB::IsDoorTile(*m_shopGrid, tile);
     });
-    placeableMB.NavMeshObstacle->SetEnabled(!onDoor);
+    placeableMB.SetObstacleEnabled(!onDoor);
 }
 
 void TilePlaceableControllerMB::SelectPlaceable(const Handle<TilePlaceableMB>& placeableMB) {
@@ -330,9 +330,7 @@ void TilePlaceableControllerMB::SelectPlaceable(const Handle<TilePlaceableMB>& p
     placeableMB->SetSelected(true);
     for (const Handle<TilePlaceableMB>& view : m_tilePlaceableMBs) {
         view->SetCollidersEnabled(view == placeableMB);
-        if (view->NavMeshObstacle) {
-            view->NavMeshObstacle->SetEnabled(false);
-        }
+        view->SetObstacleEnabled(false);
     }
     if (!ControlsShown() && TargetCamera::Instance()) {
         TargetCamera::Instance()->MoveToTarget(placeableMB->GetTransform()->Position(),
