@@ -317,7 +317,9 @@ void TilePlaceableControllerMB::EnableObstacle(TilePlaceableMB& placeableMB) con
     const bool onDoor = std::ranges::any_of(placeableMB.EditTile()->GlobalOccupiedGridTiles(), [&](Point tile) {
         return RoomModuleControllerMB::IsDoorTile(*m_shopGrid, tile);
     });
-    placeableMB.SetObstacleEnabled(!onDoor);
+    // A carpet lies under the walkers' feet, and its tiles are free for customers to stand on.
+    const bool carpet = placeableMB.EditTile()->GetPlaceableType() == PlaceableType::Carpet;
+    placeableMB.SetObstacleEnabled(!onDoor && !carpet);
 }
 
 void TilePlaceableControllerMB::SelectPlaceable(const Handle<TilePlaceableMB>& placeableMB) {

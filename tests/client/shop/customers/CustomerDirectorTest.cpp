@@ -241,6 +241,29 @@ TEST_F(CustomerDirectorTest, WaitingCustomersComeInOneByOneToFreeTilesBeforeTheC
     EXPECT_EQ(faces.size(), 5u) << "Each has a face of its own";
 }
 
+TEST_F(CustomerDirectorTest, ACustomerWalksOntoARugToItsTile) {
+    // A rug over two of the tiles before the counter, and the other two covered: both customers stand on the rug.
+    Grid().carpetGrid->placedCarpets.push_back(PlacedShopObject::CreatePlaceable<PlacedCarpetShopObject>(
+        BaseData<ShopObjectData>::GetInstanceOrDefaultByString("SO_RagRug")->Id, Point(10, 2), ShopOrientation::Up));
+    Cover({10, 4});
+    Cover({9, 2});
+    Waiting(1);
+    Waiting(2);
+    EnterShop();
+    RunSeconds(20);
+    ASSERT_EQ(Regulars().size(), 2u);
+    for (const Handle<BaseCustomerMB>& customer : Regulars()) {
+        ASSERT_TRUE(customer->TilePoint());
+        const Point tile = *customer->TilePoint();
+        EXPECT_TRUE(Grid().carpetGrid->GetCarpetOnTile(tile)) << tile.x << "," << tile.y;
+        EXPECT_FALSE(customer->IsWalking);
+        EXPECT_LT(glm::distance(customer->GetTransform()->Position(),
+                                RoomModuleControllerMB::TileMBs()->at(tile)->GetTransform()->Position()),
+                  0.25f)
+            << "Reached " << tile.x << "," << tile.y;
+    }
+}
+
 TEST_F(CustomerDirectorTest, TheAvatarStandsBehindTheCounterAndNamedCustomersBesideIt) {
     EnterShop();
     // The counter stands on 9,4 and 9,3 facing +x: the player's side is x = 8, the customers' x = 10.
