@@ -514,7 +514,7 @@ void PrintTo(const PanelAction& action, std::ostream* out) {
 
 enum class QuitAt { AnswerOut, AfterAnswer };
 
-/// One customer of each kind that the panel serves, in the shop; one mint tonic in the player's hands.
+/// The shop with the one customer that an action is for, and a mint tonic in the player's hands.
 class PanelQuitTest : public CustomerDirectorTest, public testing::WithParamInterface<std::tuple<PanelAction, QuitAt>> {
 public:
     static Inventory& Held() { return *ResourceSaveData::Instance().inventory; }
@@ -599,7 +599,7 @@ public:
             throw InvalidOperationException("The customer was not selected");
         }
     }
-    void RunSecondsFor(double seconds) { RunSeconds(seconds); }
+    using CustomerDirectorTest::RunSeconds;
 };
 
 const std::vector<PanelAction>& PanelActions() {
@@ -630,7 +630,7 @@ const std::vector<PanelAction>& PanelActions() {
              [](Test& test, const Purse& before) {
                  test.Select<BaseCustomerMB>();
                  Test::PanelButton("Propose")->m_alternateButton->OnClick().Invoke();
-                 test.RunSecondsFor(1);
+                 test.RunSeconds(1);
                  const auto menu = WindowManager::GetExistingWindow<ProposeFromInventoryMenu>(true);
                  if (!menu) {
                      throw InvalidOperationException("No goods to propose");
@@ -712,6 +712,7 @@ const std::vector<PanelAction>& PanelActions() {
              [](Test& test, Purse before) {
                  test.Select<TrustCustomerMB>();
                  Test::Press("Complete");
+                 EXPECT_FALSE(Test::State().currentTrustOrder->subOrders.at(0)->orderComplete) << "Before the answer";
                  before.tonics -= 1;
                  return before;
              },
@@ -728,6 +729,7 @@ const std::vector<PanelAction>& PanelActions() {
              [](Test& test, Purse before) {
                  test.Select<StoryCustomerMB>();
                  Test::Press("Complete");
+                 EXPECT_FALSE(Test::State().currentStoryChain->subOrders.at(0)->orderComplete) << "Before the answer";
                  before.tonics -= 1;
                  return before;
              },
