@@ -514,6 +514,10 @@ void PrintTo(const PanelAction& action, std::ostream* out) {
 
 enum class QuitAt { AnswerOut, AfterAnswer };
 
+void PrintTo(QuitAt at, std::ostream* out) {
+    *out << (at == QuitAt::AnswerOut ? "while its answer is out" : "after its answer");
+}
+
 /// The shop with the one customer that an action is for, and a mint tonic in the player's hands.
 class PanelQuitTest : public CustomerDirectorTest, public testing::WithParamInterface<std::tuple<PanelAction, QuitAt>> {
 public:
