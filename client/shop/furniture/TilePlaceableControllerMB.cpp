@@ -317,7 +317,9 @@ void TilePlaceableControllerMB::EnableObstacle(TilePlaceableMB& placeableMB) con
     const bool onDoor = std::ranges::any_of(placeableMB.EditTile()->GlobalOccupiedGridTiles(), [&](Point tile) {
         return RoomModuleControllerMB::IsDoorTile(*m_shopGrid, tile);
     });
-    placeableMB.NavMeshObstacle->SetEnabled(!onDoor);
+    // A carpet lies under the walkers' feet, and its tiles are free for customers to stand on.
+    const bool carpet = placeableMB.EditTile()->GetPlaceableType() == PlaceableType::Carpet;
+    placeableMB.SetObstacleEnabled(!onDoor && !carpet);
 }
 
 void TilePlaceableControllerMB::SelectPlaceable(const Handle<TilePlaceableMB>& placeableMB) {
@@ -330,9 +332,7 @@ void TilePlaceableControllerMB::SelectPlaceable(const Handle<TilePlaceableMB>& p
     placeableMB->SetSelected(true);
     for (const Handle<TilePlaceableMB>& view : m_tilePlaceableMBs) {
         view->SetCollidersEnabled(view == placeableMB);
-        if (view->NavMeshObstacle) {
-            view->NavMeshObstacle->SetEnabled(false);
-        }
+        view->SetObstacleEnabled(false);
     }
     if (!ControlsShown() && TargetCamera::Instance()) {
         TargetCamera::Instance()->MoveToTarget(placeableMB->GetTransform()->Position(),

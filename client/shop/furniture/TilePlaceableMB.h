@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "client/shop/grid/ShopPlaceableMB.h"
+#include "platform/math/Ray.h"
 
 namespace Velmor {
 
@@ -25,8 +28,18 @@ public:
     void ResetToOrgOrientationAndPos();
     void EnableShadow(bool enabled);
     void SetVisibility(bool visible, bool doShadow);
-    /// Fits the walkers' box to the tiles the piece covers, each `tileSize` across, keeping the model's height.
+    /// Fits the walkers' boxes to the tiles the piece covers, each `tileSize` across, keeping the model's height: one
+    /// box for a rectangle of tiles, more for other shapes.
     void FitObstacleToTiles(float tileSize);
+    /// Switches every box of the piece on or off.
+    void SetObstacleEnabled(bool enabled);
+    /// `NavMeshObstacle` first, then the further boxes of a piece that is not a rectangle.
+    std::vector<Handle<NavObstacle>> Obstacles() const;
+    /// Boxes in the view's own space whose cuts, `radius` wider all round, cover the tiles of a footprint given in the
+    /// piece's own grid and nothing else: tiles side by side in a row make one box, and equal rows one behind the
+    /// other grow it. Height comes from `model`.
+    static std::vector<Box> ObstacleBoxes(const std::vector<Point>& localTiles, float tileSize, float radius,
+                                          const Box& model);
     const std::vector<Handle<Collider>>& Colliders() const { return m_colliders; }
 
     Handle<NavObstacle> NavMeshObstacle;
@@ -39,6 +52,8 @@ private:
     std::string m_model;
     Handle<MeshRenderer> m_shadow;
     std::vector<Handle<Collider>> m_colliders;
+    /// The boxes after the first, for a piece that is not a rectangle.
+    std::vector<Handle<NavObstacle>> m_moreObstacles;
 };
 
 } // namespace Velmor

@@ -150,9 +150,7 @@ void UpgradeShopObjectWindow::ShowPreview() {
     // A model, not a piece of the shop: nothing touches it and nobody walks round it.
     if (const Handle<TilePlaceableMB> view = m_previewInstance->Find<TilePlaceableMB>()) {
         view->SetCollidersEnabled(false);
-        if (view->NavMeshObstacle) {
-            view->NavMeshObstacle->SetEnabled(false);
-        }
+        view->SetObstacleEnabled(false);
     }
     // Its props all show, as they do while nothing empties them.
     if (const Handle<ShopContainerFillVisualizationMB> fill =

@@ -15,6 +15,7 @@
 #include "client/shop/skins/WallpaperControllerMB.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "engine/data/buyables/ShopBuyables.h"
+#include "engine/data/shop/ShopObjectData.h"
 #include "engine/data/shop/ShopSkinData.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
@@ -148,32 +149,103 @@ TEST_F(ShopFloorTest, WalkersGoRoundTheWholeOfEachPieceButNotPastItsTiles) {
         }
         ++pieces;
         const Transform& transform = *view->GetTransform();
-        const Box& box = view->NavMeshObstacle->Bounds();
-        const Box obstacle{.center = box.center, .size = box.size + Vector3(radius * 2, 0, radius * 2)};
+        std::vector<Box> cuts;
+        for (const Handle<NavObstacle>& obstacle : view->Obstacles()) {
+            const Box& box = obstacle->Bounds();
+            cuts.push_back({.center = box.center, .size = box.size + Vector3(radius * 2, 0, radius * 2)});
+        }
+        const auto inCut = [&](Vector3 world, const Box& cut) {
+            const Vector3 local = transform.PointToLocal(world) - cut.center;
+            return std::abs(local.x) <= cut.size.x * 0.5f + Slack && std::abs(local.z) <= cut.size.z * 0.5f + Slack;
+        };
         const std::string& name = view->Owner()->Name();
-        // Every corner of every tile the piece stands on is inside its cut...
+        // Every corner of every tile the piece stands on is inside a cut...
         for (const Point tile : view->EditTile()->GlobalOccupiedGridTiles()) {
             for (const float dx : {-0.5f, 0.5f}) {
                 for (const float dz : {-0.5f, 0.5f}) {
                     const Vector3 corner((static_cast<float>(tile.x) + dx) * tileSize, 0,
                                          (static_cast<float>(tile.y) + dz) * tileSize);
-                    const Vector3 local = transform.PointToLocal(corner) - obstacle.center;
-                    EXPECT_LE(std::abs(local.x), obstacle.size.x * 0.5f + Slack) << name;
-                    EXPECT_LE(std::abs(local.z), obstacle.size.z * 0.5f + Slack) << name;
+                    EXPECT_TRUE(std::ranges::any_of(cuts, [&](const Box& cut) { return inCut(corner, cut); }))
+                        << name << " leaves a corner of " << tile.x << "," << tile.y;
                 }
             }
         }
-        // ...and every corner of the cut lies on one of those tiles, however far the model reaches.
-        for (const float dx : {-0.5f, 0.5f}) {
-            for (const float dz : {-0.5f, 0.5f}) {
-                const Vector3 inset = obstacle.size * Vector3(dx, 0, dz) * (1.0f - Slack);
-                const Vector3 corner = transform.PointToWorld(obstacle.center + inset) / tileSize;
-                const Point tile{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.z))};
-                EXPECT_TRUE(view->EditTile()->Covers(tile)) << name << " reaches " << tile.x << "," << tile.y;
+        // ...and every corner of a cut lies on one of those tiles, however far the model reaches.
+        for (const Box& cut : cuts) {
+            for (const float dx : {-0.5f, 0.5f}) {
+                for (const float dz : {-0.5f, 0.5f}) {
+                    const Vector3 inset = cut.size * Vector3(dx, 0, dz) * (1.0f - Slack);
+                    const Vector3 corner = transform.PointToWorld(cut.center + inset) / tileSize;
+                    const Point tile{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.z))};
+                    EXPECT_TRUE(view->EditTile()->Covers(tile)) << name << " reaches " << tile.x << "," << tile.y;
+                }
             }
         }
     }
     EXPECT_GT(pieces, 3);
+}
+
+TEST_F(ShopFloorTest, APieceOfAnyShapeIsCutFromTheFloorTileByTile) {
+    constexpr float TileSize = 0.5f;
+    constexpr float Radius = 0.12f;
+    std::vector<std::pair<std::string, std::vector<Point>>> shapes{
+        {"L", {{0, 0}, {1, 0}, {0, 1}}},
+        {"U", {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}}},
+        {"T", {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {1, 2}}},
+        {"S", {{0, 0}, {1, 0}, {1, 1}, {2, 1}}},
+        {"apart", {{0, 0}, {2, 0}, {0, 2}}},
+        {"ring", {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}}};
+    // Every piece that ships, as it lies in its own grid.
+    for (const Ptr<const ShopObjectData>& design : BaseData<ShopObjectData>::instances.Values()) {
+        if (const auto piece = As<const MainFloorShopObject>(design)) {
+            shapes.emplace_back(piece->Name, piece->LocalOccupiedGridTiles);
+        } else if (const auto carpet = As<const CarpetShopObject>(design)) {
+            shapes.emplace_back(carpet->Name, carpet->LocalOccupiedGridTiles);
+        }
+    }
+    ASSERT_GT(shapes.size(), 20u);
+    const Box model{.center = {0, 0.4f, 0}, .size = {3, 0.8f, 3}};
+    for (const auto& [name, tiles] : shapes) {
+        ASSERT_FALSE(tiles.empty()) << name;
+        const std::vector<Box> boxes = TilePlaceableMB::ObstacleBoxes(tiles, TileSize, Radius, model);
+        Vector2 mean;
+        Point low = tiles[0];
+        Point high = tiles[0];
+        for (const Point tile : tiles) {
+            mean += Vector2(static_cast<float>(tile.x), static_cast<float>(tile.y)) / static_cast<float>(tiles.size());
+            low = {std::min(low.x, tile.x), std::min(low.y, tile.y)};
+            high = {std::max(high.x, tile.x), std::max(high.y, tile.y)};
+        }
+        const bool rectangle = tiles.size() == static_cast<size_t>((high.x - low.x + 1) * (high.y - low.y + 1));
+        if (rectangle) {
+            EXPECT_EQ(boxes.size(), 1u) << name;
+        }
+        for (const Box& box : boxes) {
+            EXPECT_FLOAT_EQ(box.center.y, model.center.y) << name;
+            EXPECT_FLOAT_EQ(box.size.y, model.size.y) << name;
+            // The cut's edges lie on the lines between tiles.
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vector2 edge =
+                    (Vector2(box.center.x, box.center.z) + side * (Vector2(box.size.x, box.size.z) * 0.5f + Radius)) /
+                        TileSize +
+                    mean + 0.5f;
+                EXPECT_NEAR(edge.x, std::round(edge.x), 1e-4f) << name;
+                EXPECT_NEAR(edge.y, std::round(edge.y), 1e-4f) << name;
+            }
+        }
+        // The middle of each tile round the piece is cut once when the piece stands on it, and otherwise not at all.
+        for (int x = low.x - 1; x <= high.x + 1; ++x) {
+            for (int y = low.y - 1; y <= high.y + 1; ++y) {
+                const Vector2 middle = (Vector2(static_cast<float>(x), static_cast<float>(y)) - mean) * TileSize;
+                const auto cuts = std::ranges::count_if(boxes, [&](const Box& box) {
+                    return std::abs(middle.x - box.center.x) < box.size.x * 0.5f + Radius &&
+                           std::abs(middle.y - box.center.z) < box.size.z * 0.5f + Radius;
+                });
+                const bool onPiece = std::ranges::find(tiles, Point{x, y}) != tiles.end();
+                EXPECT_EQ(cuts, onPiece ? 1 : 0) << name << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(ShopFloorTest, TheNearestTileIsTheOneThereOrTheFirstOfTheNearest) {
@@ -214,15 +286,15 @@ TEST_F(ShopFloorTest, APieceIsMovedAndTurnedOnlyWhenTheServerAgrees) {
     const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
     const Ref<PlacedShopObject> logic = shelf->LogicPlaceable;
     const ShopOrientation turned = Turned(logic->Orientation(), 1);
-    MoveInHand(shelf, {9, 3});
+    MoveInHand(shelf, {7, 2});
     Furniture().RotateObject(1);
     EXPECT_EQ(logic->Position(), Point(6, 1)) << "Nothing is saved before the answer.";
     Furniture().PlaceCurrent();
     RunUntil([&] { return logic->Position() != Point(6, 1); });
-    EXPECT_EQ(logic->Position(), Point(9, 3));
+    EXPECT_EQ(logic->Position(), Point(7, 2));
     EXPECT_EQ(logic->Orientation(), turned);
-    EXPECT_EQ(Grid().GetPlaceableOnTile({9, 3}, PlaceableType::MainFloor), logic);
-    EXPECT_EQ(Inventory().GetContainerOnPosition(std::nullopt, {9, 3})->positionOnGrid, Point(9, 3));
+    EXPECT_EQ(Grid().GetPlaceableOnTile({7, 2}, PlaceableType::MainFloor), logic);
+    EXPECT_EQ(Inventory().GetContainerOnPosition(std::nullopt, {7, 2})->positionOnGrid, Point(7, 2));
     EXPECT_FALSE(Furniture().CurrentPlaceableMB());
     EXPECT_EQ(shelf->GetTransform()->Position(), Furniture().GetTilePosConverted(*shelf->LogicTile()));
     // Edit mode stays open for the next piece, until the back key.
@@ -303,15 +375,15 @@ TEST_F(ShopFloorTest, AGuideFindsAPlacedPieceByItsDesignNameUntilItIsPutAway) {
 TEST_F(ShopFloorTest, EachAnswerMovesThePieceThatItWasSentFor) {
     const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
     const Handle<TilePlaceableMB> crate = ViewOf("SO_StorageCrate_U1");
-    MoveInHand(shelf, {9, 3});
+    MoveInHand(shelf, {7, 2});
     Furniture().PlaceCurrent();
     // The second goes out before the first is answered.
     MoveInHand(crate, {10, 3});
     Furniture().PlaceCurrent();
     RunUntil([&] { return crate->LogicPlaceable->Position() == Point(10, 3); });
     RunFrames(3);
-    EXPECT_EQ(shelf->LogicPlaceable->Position(), Point(9, 3));
-    EXPECT_EQ(Grid().GetPlaceableOnTile({9, 3}, PlaceableType::MainFloor), shelf->LogicPlaceable);
+    EXPECT_EQ(shelf->LogicPlaceable->Position(), Point(7, 2));
+    EXPECT_EQ(Grid().GetPlaceableOnTile({7, 2}, PlaceableType::MainFloor), shelf->LogicPlaceable);
     EXPECT_EQ(Grid().GetPlaceableOnTile({10, 3}, PlaceableType::MainFloor), crate->LogicPlaceable);
     EXPECT_EQ(shelf->GetTransform()->Position(), Furniture().GetTilePosConverted(*shelf->LogicTile()));
     EXPECT_EQ(crate->GetTransform()->Position(), Furniture().GetTilePosConverted(*crate->LogicTile()));
@@ -320,18 +392,18 @@ TEST_F(ShopFloorTest, EachAnswerMovesThePieceThatItWasSentFor) {
 TEST_F(ShopFloorTest, AMoveLeftUnsentByAnUpgradeReachesThePiecesNewLook) {
     const Handle<TilePlaceableMB> shelf = ViewOf("SO_Bookshelf_U1");
     const Ref<PlacedShopObject> logic = shelf->LogicPlaceable;
-    MoveInHand(shelf, {9, 3});
+    MoveInHand(shelf, {7, 2});
     const Ref<UpgradableShopObject> record =
         Inventory().GetUpgradableShopObject(*Cast<PlacedMainFloorShopObject>(logic));
     record->upgradeLevel = 2;
     Furniture().UpdateObjectAfterUpgrade(shelf, record);
-    RunUntil([&] { return logic->Position() == Point(9, 3); });
+    RunUntil([&] { return logic->Position() == Point(7, 2); });
     RunFrames(3);
     EXPECT_FALSE(shelf) << "The new look is a new view.";
     const Handle<TilePlaceableMB> upgraded = ViewOf("SO_Bookshelf_U1");
     ASSERT_TRUE(upgraded);
     EXPECT_EQ(upgraded->LogicPlaceable, logic);
-    EXPECT_EQ(upgraded->EditPlaceable->Position(), Point(9, 3));
+    EXPECT_EQ(upgraded->EditPlaceable->Position(), Point(7, 2));
     EXPECT_EQ(upgraded->GetTransform()->Position(), Furniture().GetTilePosConverted(*upgraded->LogicTile()));
     EXPECT_FALSE(Manager().IsEditing());
     EXPECT_TRUE(complaints.empty()) << complaints.front();
