@@ -3,15 +3,20 @@
 #include <map>
 #include <tuple>
 
+#include "client/characters/avatar/PlayerAvatarEditorMB.h"
 #include "client/community/city/InvestmentBuildingMB.h"
+#include "client/designdata/avatar/AvatarPartScriptables.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/modules/PlacedModuleMB.h"
 #include "core/Format.h"
+#include "core/Lists.h"
+#include "engine/data/avatar/AvatarPart.h"
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/save/AllianceSaveData.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/city/Alliance.h"
+#include "engine/state/player/PlayerAvatar.h"
 #include "engine/state/shop/ShopGrid.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
@@ -107,11 +112,57 @@ std::string FaultOfCity() {
     return "";
 }
 
+/// The player's figure that is shown, in the shop or the avatar editor, wears the saved avatar: its record is the
+/// save's, and each part that the save chooses is the one of its type that shows.
+std::string FaultOfAvatar() {
+    const Ref<PlayerAvatar>& saved = PlayerAvatarSaveData::Instance().playerAvatar;
+    if (!saved) {
+        return "The save has no avatar";
+    }
+    const std::vector<Handle<PlayerAvatarEditorMB>> figures =
+        Where(World::FindAll<PlayerAvatarEditorMB>(), [](const Handle<PlayerAvatarEditorMB>& figure) {
+            return figure->m_initializeUsingSaveFile && figure->Owner()->IsActiveInHierarchy();
+        });
+    if (figures.empty()) {
+        return "The player's figure is not shown";
+    }
+    for (const Handle<PlayerAvatarEditorMB>& figure : figures) {
+        if (figure->IsLoadingParts()) {
+            return "The player's figure is still being dressed";
+        }
+        if (!figure->m_avatarState || *figure->m_avatarState != *saved) {
+            return Format("The figure {0} wears another avatar than the saved one", figure->Owner()->Path());
+        }
+        for (const auto& [type, chosen] : saved->chosenParts) {
+            if (!chosen.avatarPart) {
+                continue;
+            }
+            // A part without a mesh, such as no wings, shows none of its type.
+            if (!AvatarPartScriptable::Of(chosen.avatarPart)->m_mesh.IsValid()) {
+                if (figure->ShownPart(type)) {
+                    return Format("The figure {0} shows a {1} that it does not wear", figure->Owner()->Path(), type);
+                }
+                continue;
+            }
+            const auto ofType = PlayerAvatarEditorMB::Cache().Find(type);
+            const Ptr<const Ref<InstantiatedAvatarTemplate>> entry =
+                ofType ? ofType->Find(chosen.avatarPart->Id) : nullptr;
+            const Handle<SceneObject> copy = entry ? (*entry)->InstanceOf(*figure) : nullptr;
+            if (!copy || !copy->IsActiveInHierarchy()) {
+                return Format("The figure {0} does not show its {1}, {2}", figure->Owner()->Path(), type,
+                              chosen.avatarPart->Name);
+            }
+        }
+    }
+    return "";
+}
+
 } // namespace
 
 void AddViewVerbs(DriveGame& game) {
     game.verbs["expect shop"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfShop); };
     game.verbs["expect city"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfCity); };
+    game.verbs["expect avatar"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfAvatar); };
 }
 
 } // namespace Velmor

@@ -203,6 +203,12 @@ TEST_F(MissionHelpTest, SilverMissionsAreHelpedInTheShop) {
         EXPECT_EQ(categoryOf(card->Item()->shopObjectData), FurnitureShopCategories::Decorations)
             << card->Item()->shopObjectData->Name;
     }
+    // The card pointed at is one that silver can buy.
+    const Handle<FurnitureShopItemDisplay> pointed =
+        FirstOrDefault(cards, [](const Handle<FurnitureShopItemDisplay>& card) { return IsPrompted(card->m_button); });
+    ASSERT_TRUE(pointed);
+    EXPECT_NE(pointed->Item()->shopObjectData->startState, ShopState::Hidden) << pointed->Item()->shopObjectData->Name;
+    EXPECT_EQ(pointed->LockedState(), FurnitureShopItemDisplay::DisplayState::Open);
     shop->Hide();
     RunSeconds(1);
 
