@@ -245,6 +245,7 @@ private:
         const std::optional<Hand> hand = ShownHand();
         if (!hand) {
             m_watched.clear();
+            m_misread.clear();
         }
         if (EventSystemController::EventSystemIsEnabled() || WindowManager::IsLoadingWindow()) {
             m_problem = Step() + ": input is blocked";
@@ -341,9 +342,16 @@ private:
         }
         m_watched.push_back(hand);
         if (Now() - m_watchedSince < HandWatch) {
-            m_problem = Step() + ": the hand is being watched";
+            // A hand that was read as pointing astray is watched again, and stays the problem until it is read anew.
+            m_problem = m_misread.empty() ? Step() + ": the hand is being watched" : m_misread;
             return std::nullopt;
         }
+        std::optional<Move> move = ReadHand();
+        m_misread = move ? "" : m_problem;
+        return move;
+    }
+
+    std::optional<Move> ReadHand() {
         const std::vector<Hand> seen = std::exchange(m_watched, {});
         size_t start = 0;
         size_t end = 0;
@@ -428,7 +436,8 @@ private:
     /// A guided move that is made again and again for longer than the play's patience moves nothing on.
     void Make(const Move& move) {
         const Vector2 from = FlipOnScreen(move.from);
-        m_driver.Output() << Format("{0} at {1:.0f},{2:.0f}\n", move.what, from.x, from.y);
+        m_driver.Output() << Format("{0:.1f} s: {1} at {2:.0f},{3:.0f}\n",
+                                    (Now() - m_driver.Options().start).TotalSeconds(), move.what, from.x, from.y);
         if (move.guided) {
             if (move.what != m_lastGuided) {
                 m_lastGuided = move.what;
@@ -454,6 +463,8 @@ private:
     std::optional<TimeSpan> m_shopDone;
     std::string m_problem;
     std::vector<Hand> m_watched;
+    /// Why the hand that is watched could not be followed when it was last read.
+    std::string m_misread;
     DateTime m_watchedSince;
     DateTime m_idleSince = m_started;
     std::string m_lastGuided;
