@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "client/frame/input/EventSystemController.h"
+#include "client/merge/items/GridItemMB.h"
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/missions/ShopTutorialManager.h"
 #include "client/ui/prompts/Prompt.h"
@@ -130,6 +131,13 @@ std::string NameOf(const Control& control) {
     return text.empty() ? control.Owner()->Name() : Format("\"{0}\"", text);
 }
 
+/// A board item by its design and its place, anything else by its path.
+std::string NameOf(const SceneObject& object) {
+    const Handle<GridItemMB> view = object.FindInParents<GridItemMB>();
+    const Ptr<const GridTile> tile = view ? view->m_gridItem->MainGridTile() : nullptr;
+    return tile ? Format("{0} at {1}", view->m_gridItem->componentData->Name, tile->position) : object.Path();
+}
+
 /// The first thing along the finger, from its tip: the middle of a control, or the point of something in the world.
 std::optional<Target> PointedAt(const Hand& hand) {
     const float reach = Reach * std::min(World::ScreenSize().x, World::ScreenSize().y);
@@ -146,7 +154,7 @@ std::optional<Target> PointedAt(const Hand& hand) {
             continue;
         }
         if (const Handle<Collider> collider = hand.inWorld ? Collider::At(at) : nullptr) {
-            return Target{at, collider->Owner()->Path()};
+            return Target{at, NameOf(*collider->Owner())};
         }
     }
     return std::nullopt;
@@ -307,17 +315,15 @@ private:
         const std::vector<Handle<Button>> buttons =
             Where(window->Owner()->FindAllInChildren<Button>(),
                   [](const Handle<Button>& button) { return IsReachable(*button) && !TextOf(*button).empty(); });
-        Handle<Button> chosen;
-        for (const Handle<Button>& button : buttons) {
-            if (TextOf(*button) == "Go") {
-                if (!chosen || TextOf(*chosen) != "Go" || IsBeside(*button, m_askedAbout)) {
-                    chosen = button;
-                }
-                if (IsBeside(*button, m_askedAbout)) {
-                    break;
-                }
-            } else if (!chosen ||
-                       (TextOf(*chosen) != "Go" && button->ScreenRect().Center().y < chosen->ScreenRect().Center().y)) {
+        const std::vector<Handle<Button>> ways =
+            Where(buttons, [](const Handle<Button>& button) { return TextOf(*button) == "Go"; });
+        Handle<Button> chosen =
+            FirstOrDefault(ways, [&](const Handle<Button>& button) { return IsBeside(*button, m_askedAbout); });
+        if (!chosen && !ways.empty()) {
+            chosen = ways.front();
+        }
+        for (const Handle<Button>& button : ways.empty() ? buttons : std::vector<Handle<Button>>()) {
+            if (!chosen || button->ScreenRect().Center().y < chosen->ScreenRect().Center().y) {
                 chosen = button;
             }
         }
@@ -436,7 +442,7 @@ private:
     /// A guided move that is made again and again for longer than the play's patience moves nothing on.
     void Make(const Move& move) {
         const Vector2 from = FlipOnScreen(move.from);
-        m_driver.Output() << Format("{0:.1f} s: {1} at {2:.0f},{3:.0f}\n",
+        m_driver.Output() << Format("{0:.1f} s: {1}, pixel {2:.0f},{3:.0f}\n",
                                     (Now() - m_driver.Options().start).TotalSeconds(), move.what, from.x, from.y);
         if (move.guided) {
             if (move.what != m_lastGuided) {
