@@ -4,6 +4,7 @@
 
 #include "client/frame/input/EventSystemController.h"
 #include "client/merge/items/GridItemMB.h"
+#include "client/merge/popups/GridItemPopupUIHolder.h"
 #include "client/missions/MergeMapTutorialManager.h"
 #include "client/missions/ShopTutorialManager.h"
 #include "client/ui/prompts/Prompt.h"
@@ -266,6 +267,9 @@ private:
         if (std::optional<Move> move = WindowMove()) {
             return move;
         }
+        if (std::optional<Move> move = ItemPopupMove()) {
+            return move;
+        }
         if (hand) {
             return Watch(*hand);
         }
@@ -337,6 +341,18 @@ private:
         }
         return Move{Format("{0}: {1} in {2}", Step(), NameOf(*chosen), window->ClassName()),
                     chosen->ScreenRect().Center()};
+    }
+
+    /// The popup over a board item offers what the item can do, on its one button.
+    std::optional<Move> ItemPopupMove() {
+        if (!GridItemPopupUIHolder::IsShowing()) {
+            return std::nullopt;
+        }
+        const Aim button = AimAt("PopupButton");
+        if (!button.point) {
+            return std::nullopt;
+        }
+        return Move{Format("{0}: presses the item's popup", Step()), *button.point};
     }
 
     /// A hand is watched until it has gone its whole way: one that travels shows a drag from its start to its end, one
