@@ -56,7 +56,7 @@ struct Move {
     std::string what;
     Vector2 from;
     std::optional<Vector2> to;
-    /// Made for a hand or a tutorial's own button, which moves the tutorial on or is a fault.
+    /// It answers a hand or a tutorial's own button; made again and again, it shows that nothing moves on.
     bool guided = false;
 };
 
