@@ -84,6 +84,7 @@ public:
     void RunFor(TimeSpan span);
     /// Runs frames until `problem` answers with an empty text. If that takes too long, fails with its last answer.
     void Await(const std::function<std::string()>& problem);
+    TimeSpan Patience() const { return m_patience; }
     void SetPatience(TimeSpan patience) { m_patience = patience; }
 
     /// How far apart the fingers of the camera's gestures come down.

@@ -12,6 +12,7 @@
 #include "tools/plays/BoardVerbs.h"
 #include "tools/plays/GameVerbs.h"
 #include "tools/plays/PlayServer.h"
+#include "tools/plays/TutorialVerbs.h"
 #include "tools/plays/ViewVerbs.h"
 
 namespace Velmor {
@@ -98,6 +99,7 @@ DriveGame KettlewickGame() {
     AddGameVerbs(game);
     AddBoardVerbs(game);
     AddViewVerbs(game);
+    AddTutorialVerbs(game);
     return game;
 }
 
