@@ -99,27 +99,28 @@ protected:
 TEST_F(MissionScreensTest, AnErrandFinishedAsItOpensIsPresentedFirstAndLevelsWaitBehindTheErrands) {
     StartWith(true);
     // One answer finishes the chest errand (which brings the shop its first recipe) and the merge errand that it
-    // opens, and brings a level, which teaches two more.
+    // opens, which the tutorial presents, and brings a level, which teaches two more.
     Complete(MissionType::MergeOpenChest);
     Complete(MissionType::MergeItem);
     GainExperience(500);
 
-    EXPECT_EQ(ShownInTurn(8),
-              (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
-                                        "RecipeUnlockedWindow", "NewMissionScreen", "MissionCompleteScreen",
-                                        "NewMissionScreen", "LevelUpScreen"}));
+    EXPECT_EQ(ShownInTurn(7), (std::vector<std::string>{"MissionCompleteScreen", "MissionCompleteScreen",
+                                                        "RecipeUnlockedWindow", "RecipeUnlockedWindow",
+                                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
     EXPECT_TRUE(NewMissionScreen::QueuedMissions().empty());
 }
 
 TEST_F(MissionScreensTest, AFinishCutsceneFollowsItsErrandScreenAndComesBeforeTheNextErrand) {
     StartWith(true);
     auto& firstErrand =
-        const_cast<MissionDescriptionScriptable&>(*MissionDescriptionScriptable::Of(Mission("open_chest")));
-    firstErrand.m_finishCutscene = "Clip_Lvl1_End";
+        const_cast<MissionDescriptionScriptable&>(*MissionDescriptionScriptable::Of(Mission("first_merge")));
     Complete(MissionType::MergeOpenChest);
+    EXPECT_EQ(ShownInTurn(2), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow"}));
+    firstErrand.m_finishCutscene = "Clip_Lvl1_End";
+    Complete(MissionType::MergeItem);
     firstErrand.m_finishCutscene = {};
 
-    EXPECT_EQ(ShownInTurn(2), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow"}));
+    EXPECT_EQ(ShownInTurn(1), std::vector<std::string>{"MissionCompleteScreen"});
     RunUntil([] { return CutsceneManager::IsPlaying(); });
     EXPECT_FALSE(WindowManager::GetExistingWindow<NewMissionScreen>(true));
     RunUntil([this] {
@@ -158,9 +159,9 @@ TEST_F(MissionScreensTest, WithoutAHudTheScreensPayNoVisitToCountersThatAreNotTh
     Complete(MissionType::MergeOpenChest);
     GainExperience(500);
 
-    EXPECT_EQ(ShownInTurn(6),
+    EXPECT_EQ(ShownInTurn(5),
               (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
-                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
+                                        "RecipeUnlockedWindow", "LevelUpScreen"}));
     EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 
