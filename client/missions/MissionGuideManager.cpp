@@ -23,7 +23,6 @@
 #include "core/Lists.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
-#include "engine/save/TutorialSaveData.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/WorkManager.h"
@@ -174,10 +173,7 @@ void MissionGuideElement::ActivateGuideElement() {
             return;
         case GuideType::MergeMapTutorial: {
             m_hasBeenTriggered = true;
-            // A finished tutorial would only be refused, with the board's pointer held until the queue got to it.
-            if (m_mergeTutorial && TutorialSaveData::Instance().HasCompletedTutorial(m_mergeTutorial->m_id)) {
-                return;
-            }
+            // Nothing on the board reacts until the queue gets to the start, which gives the pointer back.
             OnMouseBehaviour::SetBlockAllMouseBehaviours(true);
             const Ptr<const MergeMapTutorial> tutorial = m_mergeTutorial;
             WindowManager::QueueAction(

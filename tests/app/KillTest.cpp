@@ -4,6 +4,7 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 
+#include "core/Text.h"
 #include "tests/app/RealProgramTest.h"
 
 namespace Velmor {
@@ -111,7 +112,8 @@ TEST_F(KillTest, WheneverTheProgramDiesTheNextStartLoadsAWholeSave) {
         }
         const int signal = Inflict(death, !inPlay);
         EXPECT_EQ(AwaitEnd(), 128 + signal);
-        EXPECT_EQ(Printed(), "");
+        // Its save has the board's tutorial passed and the tutorial's first errand open, whose guide is turned away.
+        EXPECT_EQ(ReplaceAll(Printed(), "warning: Has already completed tutorial: board_tutorial\n", ""), "");
 
         LoadItsFiles();
         EXPECT_THAT(complaints, testing::IsEmpty());

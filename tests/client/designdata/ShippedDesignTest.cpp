@@ -58,10 +58,13 @@ TEST_F(ShippedDesign, TheBotsSaveCanBeStoredAndPlayedOn) {
 }
 
 TEST_F(ShippedDesign, TheBotGivesUpAtADeadEndAndKeepsItsGems) {
+    // The first errand asks for a good that no recipe of a new player makes.
+    Edit(MissionDescription::instances["open_chest"]).MissionType = MissionType::CraftItem;
+    PlayerSave::UnloadInstances();
+    save = BoardPlayer::NewSave();
     const auto gems = Resource::instances[ResourceNames::Gem];
     Inventory& inventory = *save->resourceSaveData->inventory;
     inventory.AddResource(ResourceExtensions::AsResourceCost(gems, 500));
-    Edit(MissionDescription::instances["open_chest"]).MissionType = MissionType::CraftItem;
     Bot bot(save, clock);
 
     EXPECT_FALSE(bot.PlayUntil(MissionDescription::instances["collect_coins"], TimeSpan::FromMinutes(30)));

@@ -98,16 +98,15 @@ protected:
 
 TEST_F(MissionScreensTest, AnErrandFinishedAsItOpensIsPresentedFirstAndLevelsWaitBehindTheErrands) {
     StartWith(true);
-    // One answer finishes the first errand and the chest errand that it opens (which brings the shop its first
-    // recipe), and brings a level, which teaches two more.
-    Complete(MissionType::MergeItem);
+    // One answer finishes the chest errand (which brings the shop its first recipe) and the merge errand that it
+    // opens, which the tutorial presents, and brings a level, which teaches two more.
     Complete(MissionType::MergeOpenChest);
+    Complete(MissionType::MergeItem);
     GainExperience(500);
 
-    EXPECT_EQ(ShownInTurn(8),
-              (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
-                                        "RecipeUnlockedWindow", "NewMissionScreen", "MissionCompleteScreen",
-                                        "NewMissionScreen", "LevelUpScreen"}));
+    EXPECT_EQ(ShownInTurn(7), (std::vector<std::string>{"MissionCompleteScreen", "MissionCompleteScreen",
+                                                        "RecipeUnlockedWindow", "RecipeUnlockedWindow",
+                                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
     EXPECT_TRUE(NewMissionScreen::QueuedMissions().empty());
 }
 
@@ -115,6 +114,8 @@ TEST_F(MissionScreensTest, AFinishCutsceneFollowsItsErrandScreenAndComesBeforeTh
     StartWith(true);
     auto& firstErrand =
         const_cast<MissionDescriptionScriptable&>(*MissionDescriptionScriptable::Of(Mission("first_merge")));
+    Complete(MissionType::MergeOpenChest);
+    EXPECT_EQ(ShownInTurn(2), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow"}));
     firstErrand.m_finishCutscene = "Clip_Lvl1_End";
     Complete(MissionType::MergeItem);
     firstErrand.m_finishCutscene = {};
@@ -155,11 +156,12 @@ TEST_F(MissionScreensTest, WithoutAHudTheScreensPayNoVisitToCountersThatAreNotTh
     MainUIHelper::Instance()->Owner()->Destroy();
     RunFrames(2);
     ASSERT_FALSE(MainUIHelper::Instance());
-    Complete(MissionType::MergeItem);
+    Complete(MissionType::MergeOpenChest);
     GainExperience(500);
 
-    EXPECT_EQ(ShownInTurn(5), (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow",
-                                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
+    EXPECT_EQ(ShownInTurn(5),
+              (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
+                                        "RecipeUnlockedWindow", "LevelUpScreen"}));
     EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 
@@ -211,7 +213,7 @@ TEST_F(MissionScreensTest, TheMainErrandThatStandsInCarriesItsOwnText) {
     const Handle<MainMissionGuideController> guide = World::Find<MainMissionGuideController>();
     ASSERT_TRUE(guide);
     const Handle<Label> text = Named("MainMission")->FindInChildren<TextLocalizer>()->GetLabel();
-    EXPECT_EQ(text->Text(), "Put three of a kind together");
+    EXPECT_EQ(text->Text(), "Peek inside a chest");
 
     // With no order to follow, the first errand that can be seen stands in, and the text is its own, not the one shown
     // before.
@@ -223,8 +225,8 @@ TEST_F(MissionScreensTest, TheMainErrandThatStandsInCarriesItsOwnText) {
     sections = shipped;
     ASSERT_TRUE(guide->Preview()->GetActiveMission());
     EXPECT_TRUE(guide->IsTemporaryMission());
-    EXPECT_EQ(guide->Preview()->GetActiveMission()->Description(), Mission("first_merge"));
-    EXPECT_EQ(text->Text(), "Put three of a kind together");
+    EXPECT_EQ(guide->Preview()->GetActiveMission()->Description(), Mission("open_chest"));
+    EXPECT_EQ(text->Text(), "Peek inside a chest");
 }
 
 TEST_F(MissionScreensTest, TheOrderShowsTheFurthestChainFirstAndStopsAtASectionThatIsNotDone) {
@@ -236,21 +238,21 @@ TEST_F(MissionScreensTest, TheOrderShowsTheFurthestChainFirstAndStopsAtASectionT
     // wins.
     order.m_missionGuideSections = {
         MainMissionSection{.m_items = {MainMissionSubSection{{item("no_such_errand")}}}},
-        MainMissionSection{.m_items = {MainMissionSubSection{{item("open_chest"), item("meet_clip", true)}},
-                                       MainMissionSubSection{{item("first_merge")}}}},
+        MainMissionSection{.m_items = {MainMissionSubSection{{item("first_merge"), item("meet_clip", true)}},
+                                       MainMissionSubSection{{item("open_chest")}}}},
     };
     EXPECT_EQ(order.GetMostRelevantGuideSection(missions), -1) << "a name that no errand has is never done";
 
     order.m_missionGuideSections.erase(order.m_missionGuideSections.begin());
     const MissionGuideOrderScriptable::Relevant found = order.GetMostRelevantMission(missions);
     ASSERT_TRUE(found.mission);
-    EXPECT_EQ(found.mission->Description(), Mission("first_merge"));
+    EXPECT_EQ(found.mission->Description(), Mission("open_chest"));
     EXPECT_FALSE(found.temporary);
 
-    Complete(MissionType::MergeItem);
+    Complete(MissionType::MergeOpenChest);
     const MissionGuideOrderScriptable::Relevant next = order.GetMostRelevantMission(missions);
     ASSERT_TRUE(next.mission);
-    EXPECT_EQ(next.mission->Description(), Mission("open_chest"));
+    EXPECT_EQ(next.mission->Description(), Mission("first_merge"));
 }
 
 TEST_F(MissionScreensTest, BoardQueriesFindTheirKindAndKeepTheirAnswersUntilTheBoardChanges) {

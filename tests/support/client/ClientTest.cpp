@@ -1,5 +1,7 @@
 #include "tests/support/client/ClientTest.h"
 
+#include <algorithm>
+
 #include "client/frame/Singleton.h"
 #include "engine/base/EngineMath.h"
 #include "platform/scene/Log.h"
@@ -9,7 +11,10 @@ namespace Velmor {
 ClientTest::ClientTest() {
     EngineMath::Seed(1);
     Log::OnMessage().Add(this, [this](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Warning || level == LogLevel::Error) {
+        const bool expected =
+            level == LogLevel::Warning &&
+            std::ranges::any_of(expectedWarnings, [&](const auto& text) { return message.starts_with(text); });
+        if ((level == LogLevel::Warning || level == LogLevel::Error) && !expected) {
             complaints.emplace_back(message);
         }
     });

@@ -26,6 +26,8 @@ protected:
     ManualClock clock{DateTime::Utc(2024, 5, 6, 12)};
     /// The warnings and errors that were logged.
     std::vector<std::string> complaints;
+    /// Warnings that start with one of these are no complaint.
+    std::vector<std::string> expectedWarnings;
 
 private:
     void BeforeFrame() override { clock.Advance(TimeSpan::FromTicks(TimeSpan::TicksPerSecond / 60 + 1)); }

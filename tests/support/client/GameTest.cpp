@@ -44,6 +44,8 @@ GameTest::GameTest() : configuration(KettlewickConfigurationScriptable::ReadShip
 void GameTest::Launch() {
     if (!tutorials) {
         SaveManager::OnSaveLoaded->Add(&PassTutorials);
+        // The guide of a starting errand still asks for the board's tutorial, which turns it away.
+        expectedWarnings.emplace_back("Has already completed tutorial: ");
     }
     LaunchGame(configuration);
     RunFrames();
