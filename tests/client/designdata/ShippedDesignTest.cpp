@@ -17,7 +17,10 @@
 #include "engine/state/city/Alliance.h"
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/CraftSlot.h"
+#include "engine/state/craft/RecipeInventory.h"
+#include "engine/state/customers/BaseCustomer.h"
 #include "engine/state/customers/BaseOrder.h"
+#include "engine/state/customers/CustomerManager.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/shop/FurnitureInventory.h"
@@ -61,7 +64,7 @@ TEST_F(ShippedDesign, TheBotGivesUpAtADeadEndAndKeepsItsGems) {
     const auto gems = Resource::instances[ResourceNames::Gem];
     Inventory& inventory = *save->resourceSaveData->inventory;
     inventory.AddResource(ResourceExtensions::AsResourceCost(gems, 500));
-    Edit(MissionDescription::instances["open_chest"]).MissionType = MissionType::CraftItem;
+    Edit(MissionDescription::instances["open_chest"]).MissionType = MissionType::JoinMultiplayerAlliance;
     Bot bot(save, clock);
 
     EXPECT_FALSE(bot.PlayUntil(MissionDescription::instances["collect_coins"], TimeSpan::FromMinutes(30)));
@@ -103,6 +106,45 @@ TEST_F(ShippedDesign, TrustOrdersCityOrdersAndDailyMissionsCanBeDrawn) {
     city.TryImmediateUpdate();
     EXPECT_EQ(CountOf(city.GetBatchOrder(InvestmentBuildingType::TownHall)->LiveOrders()), 4);
     EXPECT_EQ(CountOf(MissionLogic::GenerateDailyMissionsServer(missions(), 0)), 3);
+}
+
+TEST_F(ShippedDesign, TheBotEarnsItsFirstThousandSilverInTheShopWithoutGems) {
+    const auto gems = Resource::instances[ResourceNames::Gem];
+    const int gemsAtStart = save->resourceSaveData->inventory->GetAmount(gems);
+    Bot bot(save, clock);
+
+    ASSERT_TRUE(bot.PlayUntil([&] { return bot.SilverEarned() >= 1'000; }, TimeSpan::FromHours(3)));
+    EXPECT_TRUE(missions().IsMissionCompleted(MissionDescription::instances["customers_come"]));
+    EXPECT_GT(Sum(crafts().recipeInventory->playerCraftRecipes, &CraftRecipeRecord::timesCrafted), 3);
+    EXPECT_GE(bot.Shopkeeper().OrdersServed(), 5);
+    EXPECT_GE(save->resourceSaveData->inventory->GetAmount(gems), gemsAtStart);
+}
+
+// After the first sale, and past those who are in the shop on coming in, they come one at a time, a quarter to a whole
+// minute apart.
+TEST_F(ShippedDesign, TheBotsCustomersComeAtTheDirectorsPace) {
+    Bot(save, clock).PlayUntil(MissionDescription::instances["customers_come"], TimeSpan::FromHours(1));
+    ASSERT_TRUE(missions().IsMissionCompleted(MissionDescription::instances["customers_come"]));
+    BoardPlayer board(save, clock);
+    ShopPlayer shop(board);
+    const auto waiting = [&] { return CountOf(save->customerSaveData->customerManager->activeCustomers); };
+
+    std::vector<DateTime> arrivals;
+    int atCounter = 0;
+    for (int second = 0; second < 600 && atCounter < waiting(); ++second) {
+        shop.LookAround();
+        if (const int now = CountOf(shop.CustomersAtCounter()); now > atCounter) {
+            atCounter = now;
+            arrivals.push_back(clock.UtcNow());
+        }
+        board.Wait(TimeSpan::FromSeconds(1));
+    }
+    ASSERT_GE(CountOf(arrivals), 2);
+    for (size_t next = 1; next < arrivals.size(); ++next) {
+        const double gap = (arrivals[next] - arrivals[next - 1]).TotalSeconds();
+        EXPECT_GE(gap, ShopPlayer::FewestSecondsBetweenCustomers);
+        EXPECT_LE(gap, ShopPlayer::MostSecondsBetweenCustomers + 1);
+    }
 }
 
 // Of several levels gained at once only the last is rewarded.
