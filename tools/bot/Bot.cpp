@@ -1,7 +1,10 @@
 #include "tools/bot/Bot.h"
 
+#include <limits>
+
 #include "core/Lists.h"
 #include "engine/data/buyables/BoardBuyables.h"
+#include "engine/data/city/InvestmentLevels.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/data/resources/CraftRecipe.h"
 #include "engine/logic/board/MergeGridLogic.h"
@@ -21,6 +24,7 @@
 #include "engine/state/city/Alliance.h"
 #include "engine/state/city/AllianceBatchOrder.h"
 #include "engine/state/city/AllianceBigOrder.h"
+#include "engine/state/city/InvestmentBuildingState.h"
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/CraftSlot.h"
 #include "engine/state/craft/RecipeInventory.h"
@@ -321,8 +325,9 @@ bool Bot::CraftForMission(const MissionDescription& mission) {
                    [this](const Ref<CraftRecipeRecord>& record) { return m_shop.Craft(*record); });
 }
 
-// While nobody asks for anything, the workbenches make what there is least of, for the customers to come; the city
-// takes what is in stock, and gets its goods made next. A full counter where an order cannot be made is cleared.
+// While nobody in the shop asks for anything, the city takes what is in stock and gets its goods made; then the
+// workbenches make what there is least of, for the customers to come. A full counter where an order cannot be made is
+// cleared.
 bool Bot::StockShop() {
     const Inventory& purse = m_shop.Purse();
     std::vector<Ref<CraftRecipeRecord>> records = m_player.Save().craftSaveData->recipeInventory->playerCraftRecipes;
@@ -336,18 +341,18 @@ bool Bot::StockShop() {
     const auto stock = [&](const Ref<CraftRecipeRecord>& record) {
         return held(record) < StockOfEachGood && m_shop.Craft(*record);
     };
-    if (OnFirst(records, stock) || DeliverToCity()) {
+    if (DeliverToCity()) {
         return true;
     }
     std::vector<CraftedItemAmount> forTheCity;
-    for (const Ref<AllianceBatchOrder>& batch : m_player.Save().allianceData->alliance->batchOrders) {
+    if (const Ptr<AllianceBatchOrder> batch = CityBuildingInHand()) {
         for (const Ref<AllianceBigOrder>& order : batch->LiveOrders()) {
             if (order->cost.IsCraftedItemAmount() && !order->completed && !order->CanAfford(purse)) {
                 forTheCity.push_back(CraftedItemAmount(order->cost));
             }
         }
     }
-    if (CraftAny(forTheCity)) {
+    if (CraftAny(forTheCity) || OnFirst(records, stock)) {
         return true;
     }
     if (!m_shop.IsShopFull()) {
@@ -364,14 +369,36 @@ bool Bot::StockShop() {
     });
 }
 
-bool Bot::DeliverToCity() {
-    for (const Ref<AllianceBatchOrder>& batch : m_player.Save().allianceData->alliance->batchOrders) {
-        if (OnFirst(batch->LiveOrders(),
-                    [this](const Ref<AllianceBigOrder>& order) { return m_shop.Deliver(*order); })) {
-            return true;
+// One building at a time: the one nearest its next level of those whose open orders the player can meet, the silver
+// ones and those of known goods.
+Ptr<AllianceBatchOrder> Bot::CityBuildingInHand() const {
+    const Alliance& city = *m_player.Save().allianceData->alliance;
+    const RecipeInventory& recipes = *m_player.Save().craftSaveData->recipeInventory;
+    const auto canMeet = [&](const Ref<AllianceBigOrder>& order) {
+        return order->completed || !order->cost.IsCraftedItemAmount() ||
+               recipes.GetRecordByCraftedResource(order->cost.resource);
+    };
+    Ptr<AllianceBatchOrder> best;
+    int fewestMissing = std::numeric_limits<int>::max();
+    for (const Ref<AllianceBatchOrder>& batch : city.batchOrders) {
+        const Ref<InvestmentBuildingState> building = city.GetInvestmentState(batch->buildingType);
+        const auto orders = batch->LiveOrders();
+        if (!building || !building->NextLevelData() || orders.empty() || !All(orders, canMeet)) {
+            continue;
+        }
+        const int missing = building->NextLevelData()->PointCost - building->TotalBuildingTokens();
+        if (missing < fewestMissing) {
+            best = batch;
+            fewestMissing = missing;
         }
     }
-    return false;
+    return best;
+}
+
+bool Bot::DeliverToCity() {
+    const Ptr<AllianceBatchOrder> batch = CityBuildingInHand();
+    return batch &&
+           OnFirst(batch->LiveOrders(), [this](const Ref<AllianceBigOrder>& order) { return m_shop.Deliver(*order); });
 }
 
 // Once, when the shop has opened, where the avatar stands behind the counter.

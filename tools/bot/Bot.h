@@ -7,6 +7,7 @@
 
 namespace Velmor {
 
+class AllianceBatchOrder;
 class MissionDescription;
 
 /// Plays the merge board and the shop like a keen but unsubtle player: it merges whatever it can as soon as it can,
@@ -71,6 +72,7 @@ private:
     bool CraftAny(const std::vector<CraftedItemAmount>& goods);
     bool CraftForMission(const MissionDescription& mission);
     bool DeliverToCity();
+    Ptr<AllianceBatchOrder> CityBuildingInHand() const;
 
     BoardPlayer m_player;
     ShopPlayer m_shop;
