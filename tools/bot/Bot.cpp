@@ -4,9 +4,11 @@
 
 #include "core/Lists.h"
 #include "engine/data/buyables/BoardBuyables.h"
+#include "engine/data/buyables/ShopBuyables.h"
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/data/resources/CraftRecipe.h"
+#include "engine/data/shop/ShopObjectData.h"
 #include "engine/logic/board/MergeGridLogic.h"
 #include "engine/logic/board/TimerLogic.h"
 #include "engine/logic/craft/CraftLogic.h"
@@ -33,6 +35,7 @@
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/WorkManager.h"
+#include "engine/state/shop/FurnitureInventory.h"
 #include "engine/state/trust/TrustOrders.h"
 #include "engine/state/trust/UnlockedTrustCharacter.h"
 
@@ -240,6 +243,7 @@ bool Bot::RunErrand(const MissionDescription& mission) {
         case MissionType::CraftItem:
         case MissionType::CraftCategory:
         case MissionType::CraftUsingMaterial: return CraftForMission(mission);
+        case MissionType::ShopPurchaseFurniture: return Furnish(mission);
         case MissionType::CityReachInvestmentLevel:
         case MissionType::EarnInvestTokens: return DeliverToCity();
         case MissionType::RedeemDiscoveredItem:
@@ -264,7 +268,12 @@ bool Bot::Shop() {
         (m_player.Scratch() || Any(OfType<MergeEnergyBuyable>(Buyable::instances.Values()), buy))) {
         return true;
     }
-    return m_player.Board().bubbles.empty() && BuyFromMarket();
+    return m_player.Board().bubbles.empty() && !IsSavingUp() && BuyFromMarket();
+}
+
+// Silver is saved up for the furniture that a mission asks for.
+bool Bot::IsSavingUp() const {
+    return !m_player.Missions().Item(MissionType::ShopPurchaseFurniture).empty();
 }
 
 bool Bot::BuyFromMarket() {
@@ -299,6 +308,28 @@ bool Bot::TendShop() {
            OnFirst(m_player.Save().trustCharacterSaveData->unlockedTrustCharacters,
                    [this](const auto& character) { return m_shop.StartStory(character); }) ||
            CraftAny(m_shop.MissingGoods());
+}
+
+// The piece that the mission names, or the cheapest that silver buys; bought, and then set out.
+bool Bot::Furnish(const MissionDescription& mission) {
+    auto offers =
+        Where(OfType<ShopObjectBuyable>(Buyable::instances.Values()), [&](Ptr<const ShopObjectBuyable> offer) {
+            return !mission.TargetSpecifier || offer->shopObjectData->Id == mission.TargetSpecifier;
+        });
+    SortBy(offers, [](Ptr<const ShopObjectBuyable> offer) { return offer->baseCost.amount; });
+    const FurnitureInventory& furniture = *m_player.Save().shopGridSaveData->furnitureInventory;
+    return Any(offers, [&](Ptr<const ShopObjectBuyable> offer) {
+        const Ptr<const ShopObjectData> design = offer->shopObjectData;
+        if (furniture.CanPlaceFurniture(design->Id)) {
+            return m_shop.Place(design);
+        }
+        if (!m_shop.Buy(offer)) {
+            return false;
+        }
+        // On a floor without room the piece waits in the furniture inventory.
+        m_shop.Place(design);
+        return true;
+    });
 }
 
 bool Bot::CraftAny(const std::vector<CraftedItemAmount>& goods) {

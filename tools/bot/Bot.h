@@ -71,6 +71,8 @@ private:
     bool BuyFromMarket();
     bool CraftAny(const std::vector<CraftedItemAmount>& goods);
     bool CraftForMission(const MissionDescription& mission);
+    bool Furnish(const MissionDescription& mission);
+    bool IsSavingUp() const;
     bool DeliverToCity();
     Ptr<AllianceBatchOrder> CityBuildingInHand() const;
 

@@ -5,21 +5,26 @@
 #include "core/Lists.h"
 #include "engine/base/EngineMath.h"
 #include "engine/data/avatar/AvatarSwatch.h"
+#include "engine/data/buyables/ShopBuyables.h"
 #include "engine/data/customers/CustomerData.h"
 #include "engine/data/customers/OrderData.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/data/resources/CraftRecipe.h"
+#include "engine/data/shop/ShopObjectData.h"
 #include "engine/logic/avatar/PlayerAvatarLogic.h"
 #include "engine/logic/city/CityLogic.h"
 #include "engine/logic/craft/CraftLogic.h"
 #include "engine/logic/customers/CustomerLogic.h"
 #include "engine/logic/customers/OrderLogic.h"
+#include "engine/logic/shop/ShopBuyableLogic.h"
+#include "engine/logic/shop/ShopGridLogic.h"
 #include "engine/logic/trust/StoryChainLogic.h"
 #include "engine/logic/trust/TrustOrderLogic.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/city/Alliance.h"
 #include "engine/state/city/AllianceBatchOrder.h"
 #include "engine/state/city/AllianceBigOrder.h"
+#include "engine/state/city/InvestmentBuildingState.h"
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/CraftSlot.h"
 #include "engine/state/craft/RecipeInventory.h"
@@ -31,6 +36,7 @@
 #include "engine/state/resources/ResourceLimitContainer.h"
 #include "engine/state/shop/FurnitureInventory.h"
 #include "engine/state/shop/ModuleGrid.h"
+#include "engine/state/shop/PlacedShopObject.h"
 #include "engine/state/shop/ShopGrid.h"
 #include "engine/state/trust/TrustOrders.h"
 #include "engine/state/trust/UnlockedTrustCharacter.h"
@@ -380,6 +386,36 @@ bool ShopPlayer::Deliver(AllianceBigOrder& order) {
                                 m_board.Claim(), BoardPlayer::PlayerId);
     city.PurgeDeletedOrders();
     return m_board.Took(BoardPlayer::WindowTime);
+}
+
+bool ShopPlayer::Buy(Ptr<const ShopObjectBuyable> offer) {
+    PlayerSave& save = Save();
+    BuyableContainer& purchases = *save.buyableSaveData->buyableContainer;
+    FurnitureInventory& furniture = *save.shopGridSaveData->furnitureInventory;
+    const int playerLevel = save.playerData->playerLevel;
+    const int townHall =
+        save.allianceData->alliance->GetInvestmentState(InvestmentBuildingType::TownHall)->CurrentLevel();
+    return offer->baseCost.resource->Name != ResourceNames::Gem &&
+           ShopObjectBuyableLogic::CanBuyShopObject(offer, playerLevel, townHall, furniture, Purse(), purchases) &&
+           ShopObjectBuyableLogic::Purchase(offer, Purse(), furniture, playerLevel, townHall, *save.playerData,
+                                            purchases, m_board.Missions(), m_board.Claim()) &&
+           m_board.Took(BoardPlayer::WindowTime);
+}
+
+bool ShopPlayer::Place(Ptr<const ShopObjectData> design) {
+    ShopGrid& floor = *Save().shopGridSaveData->ShopGrid;
+    FurnitureInventory& furniture = *Save().shopGridSaveData->furnitureInventory;
+    for (const Point point : floor.moduleGrid->availableTiles) {
+        for (const ShopOrientation facing : EnumValues<ShopOrientation>) {
+            const Ref<PlacedShopObject> piece =
+                PlacedShopObject::CreatePlaceable(design->Id, point, facing, design->GetPlaceableType());
+            if (ShopGridLogic::CanPlaceFurniture(piece, floor, furniture)) {
+                ShopGridLogic::PlaceFurniture(piece, floor, furniture);
+                return m_board.Took(BoardPlayer::DragTime);
+            }
+        }
+    }
+    return false;
 }
 
 bool ShopPlayer::ChangeAvatar() {

@@ -14,6 +14,8 @@ class CraftRecipeRecord;
 class CraftSlot;
 class CustomerManager;
 class Inventory;
+class ShopObjectBuyable;
+class ShopObjectData;
 class UnlockedTrustCharacter;
 
 /// A player's hands in the shop, the city and the avatar editor, without the screens. Like the board's, each action
@@ -67,6 +69,10 @@ public:
     bool StartStory(const Ref<UnlockedTrustCharacter>& character);
     bool DeliverToStoryCharacter(int subOrderIndex);
     bool Deliver(AllianceBigOrder& order);
+    /// Buys with silver only. The piece goes to the furniture inventory.
+    bool Buy(Ptr<const ShopObjectBuyable> offer);
+    /// Puts an unplaced piece of plain furniture on the first free place of the shop's floor that takes it.
+    bool Place(Ptr<const ShopObjectData> design);
     /// Gives the avatar another hair colour that the player owns.
     bool ChangeAvatar();
 

@@ -8,6 +8,7 @@
 #include "engine/data/player/PlayerLevelData.h"
 #include "engine/data/resources/CraftRecipe.h"
 #include "engine/data/resources/ResourceExtensions.h"
+#include "engine/data/shop/ShopObjectData.h"
 #include "engine/data/trust/TrustOrderData.h"
 #include "engine/logic/craft/CraftLogic.h"
 #include "engine/logic/customers/OrderLogic.h"
@@ -23,7 +24,9 @@
 #include "engine/state/customers/CustomerManager.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
+#include "engine/state/shop/FloorObjectGrids.h"
 #include "engine/state/shop/FurnitureInventory.h"
+#include "engine/state/shop/ShopGrid.h"
 #include "engine/state/trust/TrustOrders.h"
 #include "tests/support/engine/RulesTest.h"
 #include "tools/bot/Bot.h"
@@ -118,6 +121,18 @@ TEST_F(ShippedDesign, TheBotEarnsItsFirstThousandSilverInTheShopWithoutGems) {
     EXPECT_GT(Sum(crafts().recipeInventory->playerCraftRecipes, &CraftRecipeRecord::timesCrafted), 3);
     EXPECT_GE(bot.Shopkeeper().OrdersServed(), 5);
     EXPECT_GE(save->resourceSaveData->inventory->GetAmount(gems), gemsAtStart);
+}
+
+TEST_F(ShippedDesign, TheBotBuysAndSetsOutTheFurnitureThatAMissionAsksFor) {
+    const auto fern = ShopObjectData::instances["SO_PottedFern"];
+    MissionDescription& errand = Edit(MissionDescription::instances["collect_coins"]);
+    errand.MissionType = MissionType::ShopPurchaseFurniture;
+    errand.TargetSpecifier = fern->Id;
+    errand.TargetValue = 1;
+
+    ASSERT_TRUE(Bot(save, clock).PlayUntil(MissionDescription::instances["collect_coins"], TimeSpan::FromHours(1)));
+    const auto& placed = save->shopGridSaveData->ShopGrid->mainFloorShopObjectGrid->placedMainFloorShopObjects;
+    EXPECT_TRUE(Any(placed, [&](const auto& piece) { return piece->BasePlaceableId == fern->Id; }));
 }
 
 // After the first sale, and past those who are in the shop on coming in, they come one at a time, a quarter to a whole
