@@ -282,7 +282,7 @@ bool Bot::BuyFromMarket() {
 }
 
 // What is done at the counter pays, and frees a workbench or a place for the next customer. Trust and story characters
-// go first, and a customer is not sold what they are waiting for.
+// go first, and a customer is not sold what one of them is waiting for.
 bool Bot::TendShop() {
     const auto collect = [this](const Ref<CraftSlot>& slot) { return m_shop.Collect(*slot); };
     const auto serve = [this](const Ref<BaseCustomer>& customer) {
