@@ -39,7 +39,6 @@ namespace Velmor {
 namespace {
 
 constexpr int EngineVersion = 1;
-constexpr int PlayerId = 1;
 
 bool CostsGems(const Buyable& buyable) {
     return buyable.baseCost.resource->Name == ResourceNames::Gem;
@@ -52,6 +51,7 @@ Ref<PlayerSave> BoardPlayer::NewSave() {
     const Ref<PlayerSave> save = PlayerSave::CreateNewSaveClient(EngineVersion);
     const Ref<Alliance> alliance = Alliance::CreateNewAlliance();
     alliance->AddNewMember(PlayerId, "Bot", *save, {});
+    alliance->TryImmediateUpdate();
     save->allianceData->SetAlliance(alliance);
     return save;
 }

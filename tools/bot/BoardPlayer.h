@@ -28,6 +28,8 @@ public:
     static constexpr TimeSpan DragTime = TimeSpan::FromSeconds(3);
     /// To open a window, use it and close it.
     static constexpr TimeSpan WindowTime = TimeSpan::FromSeconds(6);
+    /// The bot's own place in its alliance.
+    static constexpr int PlayerId = 1;
 
     /// A new player's save with an alliance of their own. It becomes the current one.
     static Ref<PlayerSave> NewSave();
@@ -38,6 +40,7 @@ public:
     GridSaveData& Board() const;
     MissionContainer& Missions() const;
     WorkManager& Workers() const { return *m_claim.workManager; }
+    const ClaimMissionRewardParameters& Claim() const { return m_claim; }
     /// The items that can be touched, in the order of their tiles.
     const GridItemList& Items() const { return m_items; }
     const GridTileSet& ClosedTiles() const { return m_closedTiles; }
@@ -46,6 +49,8 @@ public:
 
     /// Lets time pass, and does what the game then does by itself.
     void Wait(TimeSpan span);
+    /// Ends an action, here or in the shop, that took `span`. Always true.
+    bool Took(TimeSpan span);
 
     /// How many items would merge if the one were dropped on the other.
     int MergeSize(const Ref<GridItem>& dragged, const GridItem& target) const;
@@ -72,8 +77,6 @@ public:
 
 private:
     bool Use(const Ref<GridItem>& dragged, const Ref<GridItem>& target);
-    /// Ends an action. Always true.
-    bool Took(TimeSpan span);
     void CountFinishedBuilds();
     void BringButterfliesAndOffers();
     void LookAtBoard();

@@ -1,10 +1,17 @@
 #include "tools/bot/Bot.h"
 
+#include <limits>
+
 #include "core/Lists.h"
 #include "engine/data/buyables/BoardBuyables.h"
+#include "engine/data/buyables/ShopBuyables.h"
+#include "engine/data/city/InvestmentLevels.h"
 #include "engine/data/missions/MissionDescription.h"
+#include "engine/data/resources/CraftRecipe.h"
+#include "engine/data/shop/ShopObjectData.h"
 #include "engine/logic/board/MergeGridLogic.h"
 #include "engine/logic/board/TimerLogic.h"
+#include "engine/logic/craft/CraftLogic.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/board/ButterfliesState.h"
 #include "engine/state/board/DiscoveryBook.h"
@@ -16,8 +23,21 @@
 #include "engine/state/board/items/Mansion.h"
 #include "engine/state/board/items/ProductionFarm.h"
 #include "engine/state/board/items/TrustCharacterComponent.h"
+#include "engine/state/city/Alliance.h"
+#include "engine/state/city/AllianceBatchOrder.h"
+#include "engine/state/city/AllianceBigOrder.h"
+#include "engine/state/city/InvestmentBuildingState.h"
+#include "engine/state/craft/CraftRecipeRecord.h"
+#include "engine/state/craft/CraftSlot.h"
+#include "engine/state/craft/RecipeInventory.h"
+#include "engine/state/customers/BaseCustomer.h"
+#include "engine/state/customers/CustomerManager.h"
 #include "engine/state/missions/MissionContainer.h"
+#include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/WorkManager.h"
+#include "engine/state/shop/FurnitureInventory.h"
+#include "engine/state/trust/TrustOrders.h"
+#include "engine/state/trust/UnlockedTrustCharacter.h"
 
 namespace Velmor {
 namespace {
@@ -25,6 +45,8 @@ namespace {
 constexpr int BonusMergeSize = 5;
 constexpr double SecondsWorthAnInstantWorker = 60;
 constexpr float LowEnergy = 10;
+/// What the workbenches keep of each known good while nobody asks for anything.
+constexpr int StockOfEachGood = 2;
 
 /// Tries the action on each, up to the first on which it works. The list is a copy, since acting changes the original.
 template <class T, class Action>
@@ -51,12 +73,22 @@ TimeSpan NextLook(TimeSpan lull) {
 
 } // namespace
 
-Bot::Bot(Ref<PlayerSave> save, ManualClock& clock) : m_player(std::move(save), clock), m_start(TimeWrapper::UtcNow()) {}
+Bot::Bot(Ref<PlayerSave> save, ManualClock& clock)
+    : m_player(std::move(save), clock), m_shop(m_player), m_start(TimeWrapper::UtcNow()) {}
 
 bool Bot::PlayUntil(Ptr<const MissionDescription> mission, TimeSpan limit) {
+    return PlayUntil([&] { return m_player.Missions().IsMissionCompleted(mission); }, limit);
+}
+
+bool Bot::PlayUntil(const std::function<bool()>& goal, TimeSpan limit) {
+    const Inventory& purse = *m_player.Claim().inventory;
+    const Ptr<const Resource> silver = Resource::instances[ResourceNames::Silver];
     bool isInLull = false;
-    while (!m_player.Missions().IsMissionCompleted(mission) && TimePlayed() < limit) {
-        if (Act()) {
+    while (!goal() && TimePlayed() < limit) {
+        const int silverBefore = purse.GetAmount(silver);
+        const bool acted = Act();
+        m_silverEarned += std::max(0, purse.GetAmount(silver) - silverBefore);
+        if (acted) {
             isInLull = false;
             continue;
         }
@@ -67,7 +99,7 @@ bool Bot::PlayUntil(Ptr<const MissionDescription> mission, TimeSpan limit) {
         m_player.Wait(NextLook(lull.length));
         lull.length = TimePlayed() - lull.start;
     }
-    return m_player.Missions().IsMissionCompleted(mission);
+    return goal();
 }
 
 TimeSpan Bot::TimePlayed() const {
@@ -81,8 +113,9 @@ std::vector<Bot::Milestone> Bot::Milestones() const {
 }
 
 bool Bot::Act() {
-    return OpenLand() || FillBuildings() || MergeSomething() || FollowMissions() || PutWorkerToWork() ||
-           UseInstantWorker() || TakeWhatIsReady() || MakeRoom() || Shop();
+    m_shop.LookAround();
+    return OpenLand() || FillBuildings() || TendShop() || MergeSomething() || FollowMissions() || PutWorkerToWork() ||
+           UseInstantWorker() || TakeWhatIsReady() || StockShop() || MakeRoom() || Shop();
 }
 
 bool Bot::OpenLand() {
@@ -207,6 +240,12 @@ bool Bot::RunErrand(const MissionDescription& mission) {
         case MissionType::MergeBonus: return TakeWhatIsReady();
         case MissionType::MergeMarketPurchase: return BuyFromMarket();
         case MissionType::UseFreeScratchTicket: return m_player.Scratch();
+        case MissionType::CraftItem:
+        case MissionType::CraftCategory:
+        case MissionType::CraftUsingMaterial: return CraftForMission(mission);
+        case MissionType::ShopPurchaseFurniture: return Furnish(mission);
+        case MissionType::CityReachInvestmentLevel:
+        case MissionType::EarnInvestTokens: return DeliverToCity();
         case MissionType::RedeemDiscoveredItem:
             return Any(GridItemData::instances.Values(),
                        [this](Ptr<const GridItemData> item) { return m_player.ClaimDiscovery(item); });
@@ -229,12 +268,174 @@ bool Bot::Shop() {
         (m_player.Scratch() || Any(OfType<MergeEnergyBuyable>(Buyable::instances.Values()), buy))) {
         return true;
     }
-    return m_player.Board().bubbles.empty() && BuyFromMarket();
+    return m_player.Board().bubbles.empty() && !IsSavingUp() && BuyFromMarket();
+}
+
+// Silver is saved up for the furniture that a mission asks for.
+bool Bot::IsSavingUp() const {
+    return !m_player.Missions().Item(MissionType::ShopPurchaseFurniture).empty();
 }
 
 bool Bot::BuyFromMarket() {
     return OnFirst(m_player.Save().mergeMarketSaveData->MergeMarketState->mergeMarketRecords,
                    [this](const auto& offer) { return m_player.Buy(offer); });
+}
+
+// What is done at the counter pays, and frees a workbench or a place for the next customer. Trust and story characters
+// go first, and a customer is not sold what one of them is waiting for.
+bool Bot::TendShop() {
+    const auto collect = [this](const Ref<CraftSlot>& slot) { return m_shop.Collect(*slot); };
+    const auto serve = [this](const Ref<BaseCustomer>& customer) {
+        const CraftedItemAmount& good = customer->CurrentOrder()->cost;
+        return m_shop.Purse().GetAmount(good.resource) - m_shop.AskedByCharacters(good.resource) >= good.amount &&
+               m_shop.Serve(customer);
+    };
+    const CustomerManager& customers = m_shop.Customers();
+    const auto deliver = [&](int count, auto give) {
+        for (int index = 0; index < count; ++index) {
+            if ((m_shop.*give)(index)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const int trustOrders = customers.currentTrustOrder ? CountOf(customers.currentTrustOrder->subOrders) : 0;
+    const int storyOrders = customers.currentStoryChain ? CountOf(customers.currentStoryChain->subOrders) : 0;
+    return OnFirst(m_player.Save().craftSaveData->craftSlots, collect) ||
+           deliver(trustOrders, &ShopPlayer::DeliverToTrustCharacter) ||
+           deliver(storyOrders, &ShopPlayer::DeliverToStoryCharacter) || OnFirst(m_shop.CustomersAtCounter(), serve) ||
+           m_shop.OpenTheShop() || TryTheAvatarEditor() ||
+           OnFirst(m_player.Save().trustCharacterSaveData->unlockedTrustCharacters,
+                   [this](const auto& character) { return m_shop.StartStory(character); }) ||
+           CraftAny(m_shop.MissingGoods());
+}
+
+// The piece that the mission names, or the cheapest that silver buys; bought, and then set out.
+bool Bot::Furnish(const MissionDescription& mission) {
+    auto offers =
+        Where(OfType<ShopObjectBuyable>(Buyable::instances.Values()), [&](Ptr<const ShopObjectBuyable> offer) {
+            return !mission.TargetSpecifier || offer->shopObjectData->Id == mission.TargetSpecifier;
+        });
+    SortBy(offers, [](Ptr<const ShopObjectBuyable> offer) { return offer->baseCost.amount; });
+    const FurnitureInventory& furniture = *m_player.Save().shopGridSaveData->furnitureInventory;
+    return Any(offers, [&](Ptr<const ShopObjectBuyable> offer) {
+        const Ptr<const ShopObjectData> design = offer->shopObjectData;
+        if (furniture.CanPlaceFurniture(design->Id)) {
+            return m_shop.Place(design);
+        }
+        if (!m_shop.Buy(offer)) {
+            return false;
+        }
+        // On a floor without room the piece waits in the furniture inventory.
+        m_shop.Place(design);
+        return true;
+    });
+}
+
+bool Bot::CraftAny(const std::vector<CraftedItemAmount>& goods) {
+    const RecipeInventory& recipes = *m_player.Save().craftSaveData->recipeInventory;
+    return Any(goods, [&](const CraftedItemAmount& good) {
+        const Ref<CraftRecipeRecord> record = recipes.GetRecordByCraftedResource(good.resource);
+        return record && m_shop.Craft(*record);
+    });
+}
+
+bool Bot::CraftForMission(const MissionDescription& mission) {
+    const RecipeInventory& recipes = *m_player.Save().craftSaveData->recipeInventory;
+    const Ref<CraftRecipeRecord> named =
+        mission.MissionType == MissionType::CraftItem && mission.TargetSpecifier
+            ? FirstOrDefault(recipes.playerCraftRecipes,
+                             [&](const auto& record) {
+                                 return record->craftRecipe->craftedResource->Id == mission.TargetSpecifier;
+                             })
+            : nullptr;
+    if (named) {
+        return m_shop.Craft(*named);
+    }
+    return OnFirst(recipes.playerCraftRecipes,
+                   [this](const Ref<CraftRecipeRecord>& record) { return m_shop.Craft(*record); });
+}
+
+// While nobody in the shop asks for anything, the city takes what is in stock and gets its goods made; then the
+// workbenches make what there is least of, for the customers to come. A full counter where an order cannot be made is
+// cleared.
+bool Bot::StockShop() {
+    const Inventory& purse = m_shop.Purse();
+    std::vector<Ref<CraftRecipeRecord>> records = m_player.Save().craftSaveData->recipeInventory->playerCraftRecipes;
+    const auto held = [&](const Ref<CraftRecipeRecord>& record) {
+        const Ptr<const Resource> good = record->craftRecipe->craftedResource;
+        return purse.GetAmount(good) + Sum(m_player.Save().craftSaveData->craftSlots, [&](const Ref<CraftSlot>& slot) {
+                   return slot->craftedResource == good ? slot->amount : 0;
+               });
+    };
+    SortBy(records, held);
+    const auto stock = [&](const Ref<CraftRecipeRecord>& record) {
+        return held(record) < StockOfEachGood && m_shop.Craft(*record);
+    };
+    if (DeliverToCity()) {
+        return true;
+    }
+    std::vector<CraftedItemAmount> forTheCity;
+    if (const Ptr<AllianceBatchOrder> batch = CityBuildingInHand()) {
+        for (const Ref<AllianceBigOrder>& order : batch->LiveOrders()) {
+            if (order->cost.IsCraftedItemAmount() && !order->completed && !order->CanAfford(purse)) {
+                forTheCity.push_back(CraftedItemAmount(order->cost));
+            }
+        }
+    }
+    if (CraftAny(forTheCity) || OnFirst(records, stock)) {
+        return true;
+    }
+    if (!m_shop.IsShopFull()) {
+        return false;
+    }
+    const auto missing = m_shop.MissingGoods();
+    const RecipeInventory& recipes = *m_player.Save().craftSaveData->recipeInventory;
+    return OnFirst(m_shop.CustomersAtCounter(), [&](const Ref<BaseCustomer>& customer) {
+        const Ptr<const Resource> good = customer->CurrentOrder()->cost.resource;
+        const Ref<CraftRecipeRecord> record = recipes.GetRecordByCraftedResource(good);
+        const bool isMissing = Any(missing, [&](const CraftedItemAmount& goods) { return goods.resource == good; });
+        return isMissing && (!record || !CraftLogic::HasIngredientsForRecipe(*record, purse)) &&
+               m_shop.Reject(customer);
+    });
+}
+
+// One building at a time: the one nearest its next level of those whose open orders the player can meet, the silver
+// ones and those of known goods.
+Ptr<AllianceBatchOrder> Bot::CityBuildingInHand() const {
+    const Alliance& city = *m_player.Save().allianceData->alliance;
+    const RecipeInventory& recipes = *m_player.Save().craftSaveData->recipeInventory;
+    const auto canMeet = [&](const Ref<AllianceBigOrder>& order) {
+        return order->completed || !order->cost.IsCraftedItemAmount() ||
+               recipes.GetRecordByCraftedResource(order->cost.resource);
+    };
+    Ptr<AllianceBatchOrder> best;
+    int fewestMissing = std::numeric_limits<int>::max();
+    for (const Ref<AllianceBatchOrder>& batch : city.batchOrders) {
+        const Ref<InvestmentBuildingState> building = city.GetInvestmentState(batch->buildingType);
+        const auto orders = batch->LiveOrders();
+        if (!building || !building->NextLevelData() || orders.empty() || !All(orders, canMeet)) {
+            continue;
+        }
+        const int missing = building->NextLevelData()->PointCost - building->TotalBuildingTokens();
+        if (missing < fewestMissing) {
+            best = batch;
+            fewestMissing = missing;
+        }
+    }
+    return best;
+}
+
+bool Bot::DeliverToCity() {
+    const Ptr<AllianceBatchOrder> batch = CityBuildingInHand();
+    return batch &&
+           OnFirst(batch->LiveOrders(), [this](const Ref<AllianceBigOrder>& order) { return m_shop.Deliver(*order); });
+}
+
+// Once, when the shop has opened, where the avatar stands behind the counter.
+bool Bot::TryTheAvatarEditor() {
+    return !m_shop.CustomersAtCounter().empty() && !std::exchange(m_hasTriedTheAvatarEditor, true) &&
+           m_shop.ChangeAvatar();
 }
 
 } // namespace Velmor

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/bot/BoardPlayer.h"
+#include "tools/bot/ShopPlayer.h"
 
 namespace Velmor {
 
+class AllianceBatchOrder;
 class MissionDescription;
 
-/// Plays the merge board like a keen but unsubtle player: it merges whatever it can as soon as it can, keeps its
-/// workers busy, shops when it is bored, and sits every timer out. It serves to balance the design data, and to make a
+/// Plays the merge board and the shop like a keen but unsubtle player: it merges whatever it can as soon as it can,
+/// keeps its workers and workbenches busy, serves whoever comes to the counter, shops when it is bored, and sits every
+/// timer out. It serves to balance the design data, and to make a
 /// late save:
 ///
 ///     Bot bot(BoardPlayer::NewSave(), clock);
@@ -30,8 +35,13 @@ public:
 
     /// False if the mission is not completed by the time that the bot has played for `limit` in all.
     bool PlayUntil(Ptr<const MissionDescription> mission, TimeSpan limit);
+    /// The same for any goal that the save can tell.
+    bool PlayUntil(const std::function<bool()>& goal, TimeSpan limit);
 
     const BoardPlayer& Player() const { return m_player; }
+    const ShopPlayer& Shopkeeper() const { return m_shop; }
+    /// All the silver that has come in, whatever was spent of it.
+    int SilverEarned() const { return m_silverEarned; }
     TimeSpan TimePlayed() const;
     /// In the order of completion.
     std::vector<Milestone> Milestones() const;
@@ -49,6 +59,9 @@ private:
     bool FollowMissions();
     bool MakeRoom();
     bool Shop();
+    bool TendShop();
+    bool StockShop();
+    bool TryTheAvatarEditor();
 
     bool Merge(const GridItemList& equals);
     bool MergeAtOnce(const GridItemList& equals, int size);
@@ -56,10 +69,19 @@ private:
     bool MoveBeside(const Ref<GridItem>& item, const GridItem& neighbour);
     bool RunErrand(const MissionDescription& mission);
     bool BuyFromMarket();
+    bool CraftAny(const std::vector<CraftedItemAmount>& goods);
+    bool CraftForMission(const MissionDescription& mission);
+    bool Furnish(const MissionDescription& mission);
+    bool IsSavingUp() const;
+    bool DeliverToCity();
+    Ptr<AllianceBatchOrder> CityBuildingInHand() const;
 
     BoardPlayer m_player;
+    ShopPlayer m_shop;
     DateTime m_start;
     std::vector<Lull> m_lulls;
+    int m_silverEarned = 0;
+    bool m_hasTriedTheAvatarEditor = false;
 };
 
 } // namespace Velmor

@@ -21,6 +21,7 @@
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/RecipeBuffManager.h"
 #include "engine/state/craft/RecipeInventory.h"
+#include "engine/state/customers/BaseCustomer.h"
 #include "engine/state/customers/CustomerManager.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
@@ -62,13 +63,19 @@ void BuyFurniture(PlayerSave& save) {
     }
 }
 
+// Those whom the shop's opening brought stay; the rest come after them.
 void LetCustomersIn(PlayerSave& save) {
     CustomerManager& customers = *save.customerSaveData->customerManager;
     const RecipeInventory& recipes = *save.craftSaveData->recipeInventory;
-    for (int lastId = 0; lastId < Customers; ++lastId) {
+    int lastId = 0;
+    for (const Ref<BaseCustomer>& customer : customers.activeCustomers) {
+        lastId = std::max(lastId, customer->customerId);
+    }
+    while (CountOf(customers.activeCustomers) < Customers) {
         customers.activeCustomers.push_back(CustomerLogic::CreateCustomer(
             PlayerLevel, customers, recipes, *save.resourceSaveData->inventory, save.allianceData->alliance, {},
             *save.craftSaveData->recipeBuffManager, lastId, false, *save.missionSaveData->MissionContainer));
+        lastId = customers.activeCustomers.back()->customerId;
     }
 }
 

@@ -1,8 +1,14 @@
+#include <fmt/ranges.h>
+
 #include "client/designdata/BaseDataScriptableCollection.h"
 #include "engine/base/EngineMath.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/save/PlayerSave.h"
+#include "engine/state/city/Alliance.h"
+#include "engine/state/city/InvestmentBuildingState.h"
 #include "engine/state/missions/MissionContainer.h"
+#include "engine/state/player/PlayerAvatar.h"
+#include "engine/state/trust/UnlockedTrustCharacter.h"
 #include "tools/bot/Bot.h"
 #include "tools/content/Subcommand.h"
 
@@ -11,12 +17,16 @@ namespace {
 
 // A new player is never kept waiting for long.
 constexpr TimeSpan FirstImpression = TimeSpan::FromMinutes(10);
+constexpr TimeSpan FirstHour = TimeSpan::FromHours(1);
 constexpr TimeSpan LongestEarlyLull = TimeSpan::FromSeconds(30);
 
 struct Trial {
     int seeds = 20;
     std::vector<std::string> goals{"harvest_manor", "Mission_Trust_Rirarid_07_Unlock", "lucky_scratch"};
     double hours = 1;
+    /// In place of the missions: the silver to earn, or the first hour's three steps.
+    int silver = 0;
+    bool firstHour = false;
 };
 
 using MilestonesByMission = OrderedMap<Ptr<const MissionDescription>, std::vector<Bot::Milestone>>;
@@ -33,6 +43,76 @@ TimeSpan LongestLull(const Bot& bot, TimeSpan before) {
         }
     }
     return longest;
+}
+
+/// A goal that is not a mission, and when it was reached.
+struct Goal {
+    std::string name;
+    std::function<bool()> isReached;
+    std::optional<TimeSpan> reached;
+};
+
+using TimesByGoal = OrderedMap<std::string, std::vector<TimeSpan>>;
+
+/// The first hour of a newcomer: a trust character's first level, a level of a city building and another look.
+std::vector<Goal> FirstHourGoals(const PlayerSave& save) {
+    const Alliance& city = *save.allianceData->alliance;
+    std::vector<std::pair<InvestmentBuildingType, int>> levels;
+    for (const InvestmentBuildingType type : EnumValues<InvestmentBuildingType>) {
+        if (const Ref<InvestmentBuildingState> building = city.GetInvestmentState(type)) {
+            levels.emplace_back(type, building->CurrentLevel());
+        }
+    }
+    const Ref<const PlayerAvatar> look = save.playerAvatarSaveData->playerAvatar->Copy();
+    const auto& characters = save.trustCharacterSaveData->unlockedTrustCharacters;
+    const auto isHigher = [&city](const auto& level) {
+        return city.GetInvestmentState(level.first)->CurrentLevel() > level.second;
+    };
+    return {
+        {"trust level", [&characters] { return Any(characters, [](const auto& one) { return one->trustLevel > 1; }); }},
+        {"city level", [levels, isHigher] { return Any(levels, isHigher); }},
+        {"avatar", [&save, look] { return !(*save.playerAvatarSaveData->playerAvatar == *look); }},
+    };
+}
+
+std::vector<Goal> GoalsOf(const Trial& trial, const Bot& bot) {
+    if (trial.firstHour) {
+        return FirstHourGoals(bot.Player().Save());
+    }
+    return {{fmt::format("{} silver", trial.silver), [&bot, &trial] { return bot.SilverEarned() >= trial.silver; }}};
+}
+
+bool PlayGoals(int seed, const Trial& trial, TimesByGoal& times) {
+    ManualClock clock(DateTime::Utc(2030, 1, 1).AddHours(seed));
+    EngineMath::Seed(seed);
+    Bot bot(BoardPlayer::NewSave(), clock);
+    std::vector<Goal> goals = GoalsOf(trial, bot);
+    const auto allReached = [&] {
+        for (Goal& goal : goals) {
+            if (!goal.reached && goal.isReached()) {
+                goal.reached = bot.TimePlayed();
+            }
+        }
+        return All(goals, [](const Goal& goal) { return goal.reached.has_value(); });
+    };
+    const bool isFinished = bot.PlayUntil(allReached, TimeSpan::FromHours(trial.hours));
+
+    std::vector<std::string> reached;
+    for (const Goal& goal : goals) {
+        reached.push_back(fmt::format("{} {}", goal.name, goal.reached ? AsClock(*goal.reached) : "NOT REACHED"));
+        if (goal.reached) {
+            times[goal.name].push_back(*goal.reached);
+        }
+    }
+    const TimeSpan lull = LongestLull(bot, FirstHour);
+    const ShopPlayer& shop = bot.Shopkeeper();
+    fmt::print(
+        "seed {:2}: {} in {} actions, {} orders served for {} of {} silver; {}; longest wait in the first hour "
+        "{}{}\n",
+        seed, AsClock(bot.TimePlayed()), bot.Player().ActionCount(), shop.OrdersServed(), shop.SilverTaken(),
+        bot.SilverEarned(), fmt::join(reached, ", "), AsClock(lull),
+        lull > LongestEarlyLull ? ", which is TOO LONG" : "");
+    return isFinished && lull <= LongestEarlyLull;
 }
 
 bool PlaySeed(int seed, const Trial& trial, MilestonesByMission& milestones) {
@@ -77,14 +157,31 @@ void PrintMissionTimes(const MilestonesByMission& milestones) {
     }
 }
 
+void PrintGoalTimes(const TimesByGoal& times) {
+    constexpr std::string_view row = "{:38}{:>5}{:>33}\n";
+    fmt::print("\n");
+    fmt::print(row, "goal", "seeds", "reached at: least, median, most");
+    for (const auto& [goal, reached] : times) {
+        fmt::print(row, goal, reached.size(), Spread(reached));
+    }
+}
+
 int Play(const Trial& trial, const std::filesystem::path& contentFolder) {
     BaseDataScriptableCollection::LoadAndInitialize(contentFolder / "design");
     MilestonesByMission milestones;
     int failures = 0;
-    for (int seed = 1; seed <= trial.seeds; ++seed) {
-        failures += PlaySeed(seed, trial, milestones) ? 0 : 1;
+    if (trial.silver > 0 || trial.firstHour) {
+        TimesByGoal times;
+        for (int seed = 1; seed <= trial.seeds; ++seed) {
+            failures += PlayGoals(seed, trial, times) ? 0 : 1;
+        }
+        PrintGoalTimes(times);
+    } else {
+        for (int seed = 1; seed <= trial.seeds; ++seed) {
+            failures += PlaySeed(seed, trial, milestones) ? 0 : 1;
+        }
+        PrintMissionTimes(milestones);
     }
-    PrintMissionTimes(milestones);
     fmt::print("\n{} of {} seeds failed\n", failures, trial.seeds);
     PlayerSave::UnloadInstances();
     BaseDataScriptableCollection::Unload();
@@ -96,6 +193,10 @@ Subcommand::Run Prepare(CLI::App& options) {
     options.add_option("--seeds", trial->seeds, "How many games to play")->check(CLI::PositiveNumber);
     options.add_option("--until", trial->goals, "The missions to complete, in place of the opening's");
     options.add_option("--hours", trial->hours, "The game time allowed for them")->check(CLI::PositiveNumber);
+    options.add_option("--silver", trial->silver, "Play until this much silver has been earned")
+        ->check(CLI::PositiveNumber);
+    options.add_flag("--first-hour", trial->firstHour,
+                     "Play to a trust character's first level, a city building's level-up and a changed avatar");
     return [trial](const std::filesystem::path& contentFolder) { return Play(*trial, contentFolder); };
 }
 

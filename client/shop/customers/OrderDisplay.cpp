@@ -67,7 +67,10 @@ void OrderDisplay::Setup(std::function<void(int)> arrowButtonAction,
     }
     if (m_displayButton) {
         m_displayButton->OnClick().Clear();
-        m_displayButton->OnClick().Add(this, [this, displayClickAction] { displayClickAction(this); });
+        // A regular customer's card has no action of its own.
+        if (displayClickAction) {
+            m_displayButton->OnClick().Add(this, [this, displayClickAction] { displayClickAction(this); });
+        }
     }
     SetSize(false);
 }

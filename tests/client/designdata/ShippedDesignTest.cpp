@@ -8,6 +8,7 @@
 #include "engine/data/player/PlayerLevelData.h"
 #include "engine/data/resources/CraftRecipe.h"
 #include "engine/data/resources/ResourceExtensions.h"
+#include "engine/data/shop/ShopObjectData.h"
 #include "engine/data/trust/TrustOrderData.h"
 #include "engine/logic/craft/CraftLogic.h"
 #include "engine/logic/customers/OrderLogic.h"
@@ -17,10 +18,15 @@
 #include "engine/state/city/Alliance.h"
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/CraftSlot.h"
+#include "engine/state/craft/RecipeInventory.h"
+#include "engine/state/customers/BaseCustomer.h"
 #include "engine/state/customers/BaseOrder.h"
+#include "engine/state/customers/CustomerManager.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
+#include "engine/state/shop/FloorObjectGrids.h"
 #include "engine/state/shop/FurnitureInventory.h"
+#include "engine/state/shop/ShopGrid.h"
 #include "engine/state/trust/TrustOrders.h"
 #include "tests/support/engine/RulesTest.h"
 #include "tools/bot/Bot.h"
@@ -58,8 +64,8 @@ TEST_F(ShippedDesign, TheBotsSaveCanBeStoredAndPlayedOn) {
 }
 
 TEST_F(ShippedDesign, TheBotGivesUpAtADeadEndAndKeepsItsGems) {
-    // The first errand asks for a good that no recipe of a new player makes.
-    Edit(MissionDescription::instances["open_chest"]).MissionType = MissionType::CraftItem;
+    // The first errand asks for what a player on their own cannot do.
+    Edit(MissionDescription::instances["open_chest"]).MissionType = MissionType::JoinMultiplayerAlliance;
     PlayerSave::UnloadInstances();
     save = BoardPlayer::NewSave();
     const auto gems = Resource::instances[ResourceNames::Gem];
@@ -106,6 +112,57 @@ TEST_F(ShippedDesign, TrustOrdersCityOrdersAndDailyMissionsCanBeDrawn) {
     city.TryImmediateUpdate();
     EXPECT_EQ(CountOf(city.GetBatchOrder(InvestmentBuildingType::TownHall)->LiveOrders()), 4);
     EXPECT_EQ(CountOf(MissionLogic::GenerateDailyMissionsServer(missions(), 0)), 3);
+}
+
+TEST_F(ShippedDesign, TheBotEarnsItsFirstThousandSilverInTheShopWithoutGems) {
+    const auto gems = Resource::instances[ResourceNames::Gem];
+    const int gemsAtStart = save->resourceSaveData->inventory->GetAmount(gems);
+    Bot bot(save, clock);
+
+    ASSERT_TRUE(bot.PlayUntil([&] { return bot.SilverEarned() >= 1'000; }, TimeSpan::FromHours(3)));
+    EXPECT_TRUE(missions().IsMissionCompleted(MissionDescription::instances["customers_come"]));
+    EXPECT_GT(Sum(crafts().recipeInventory->playerCraftRecipes, &CraftRecipeRecord::timesCrafted), 3);
+    EXPECT_GE(bot.Shopkeeper().OrdersServed(), 5);
+    EXPECT_GE(save->resourceSaveData->inventory->GetAmount(gems), gemsAtStart);
+}
+
+TEST_F(ShippedDesign, TheBotBuysAndSetsOutTheFurnitureThatAMissionAsksFor) {
+    const auto fern = ShopObjectData::instances["SO_PottedFern"];
+    MissionDescription& errand = Edit(MissionDescription::instances["collect_coins"]);
+    errand.MissionType = MissionType::ShopPurchaseFurniture;
+    errand.TargetSpecifier = fern->Id;
+    errand.TargetValue = 1;
+
+    ASSERT_TRUE(Bot(save, clock).PlayUntil(MissionDescription::instances["collect_coins"], TimeSpan::FromHours(1)));
+    const auto& placed = save->shopGridSaveData->ShopGrid->mainFloorShopObjectGrid->placedMainFloorShopObjects;
+    EXPECT_TRUE(Any(placed, [&](const auto& piece) { return piece->BasePlaceableId == fern->Id; }));
+}
+
+// After the first sale, and past those who are in the shop on coming in, they come one at a time, a quarter to a whole
+// minute apart.
+TEST_F(ShippedDesign, TheBotsCustomersComeAtTheDirectorsPace) {
+    Bot(save, clock).PlayUntil(MissionDescription::instances["customers_come"], TimeSpan::FromHours(1));
+    ASSERT_TRUE(missions().IsMissionCompleted(MissionDescription::instances["customers_come"]));
+    BoardPlayer board(save, clock);
+    ShopPlayer shop(board);
+    const auto waiting = [&] { return CountOf(save->customerSaveData->customerManager->activeCustomers); };
+
+    std::vector<DateTime> arrivals;
+    int atCounter = 0;
+    for (int second = 0; second < 600 && atCounter < waiting(); ++second) {
+        shop.LookAround();
+        if (const int now = CountOf(shop.CustomersAtCounter()); now > atCounter) {
+            atCounter = now;
+            arrivals.push_back(clock.UtcNow());
+        }
+        board.Wait(TimeSpan::FromSeconds(1));
+    }
+    ASSERT_GE(CountOf(arrivals), 2);
+    for (size_t next = 1; next < arrivals.size(); ++next) {
+        const double gap = (arrivals[next] - arrivals[next - 1]).TotalSeconds();
+        EXPECT_GE(gap, ShopPlayer::FewestSecondsBetweenCustomers);
+        EXPECT_LE(gap, ShopPlayer::MostSecondsBetweenCustomers + 1);
+    }
 }
 
 // Of several levels gained at once only the last is rewarded.
