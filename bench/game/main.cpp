@@ -13,6 +13,7 @@
 #include "bench/game/Shop.h"
 #include "bench/game/Walking.h"
 #include "bench/game/WideBoard.h"
+#include "platform/desktop/Process.h"
 #include "platform/desktop/TemporaryFolder.h"
 #include "platform/desktop/WindowHost.h"
 #include "platform/world/Display.h"
@@ -198,6 +199,8 @@ int Main(int argc, char** argv) {
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    // As the program does.
+    ReturnFreedMemory();
     if (*emptyWindow) {
         RunEmptyWindow();
     } else if (*upToBoard) {
