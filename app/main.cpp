@@ -62,6 +62,7 @@ int Main(int argc, char** argv) {
         ->type_name("FOLDER");
     CLI11_PARSE(app, argc, argv);
 
+    ReturnFreedMemory();
     if (Play(options) == Ending::Restart) {
         RestartProgram(argv);
     }

@@ -6,12 +6,14 @@
 #include <CLI/CLI.hpp>
 #include <GLES3/gl3.h>
 
+#include "bench/game/Customers.h"
 #include "bench/game/Figures.h"
 #include "bench/game/Measuring.h"
 #include "bench/game/Scenes.h"
 #include "bench/game/Shop.h"
 #include "bench/game/Walking.h"
 #include "bench/game/WideBoard.h"
+#include "platform/desktop/Process.h"
 #include "platform/desktop/TemporaryFolder.h"
 #include "platform/desktop/WindowHost.h"
 #include "platform/world/Display.h"
@@ -145,6 +147,7 @@ void PrintSceneFigures(const fs::path& folder) {
     game->Do("start");
     PrintFigure("scene_change_ms", Median(SceneChangeMilliseconds(game, renderer)), "ms");
     PrintFigure("cutscene_frame_cpu_p99_ms", Percentile(CutsceneFrameCpuMilliseconds(game), 99), "ms");
+    PrintFigure("customers_frame_cpu_p99_ms", Percentile(CustomerFrameCpuMilliseconds(game), 99), "ms");
 }
 
 void PrintWalkingFigures() {
@@ -155,6 +158,7 @@ void PrintWalkingFigures() {
 
 void PrepareGames(const fs::path& folder) {
     MakeWideBoardContent(ContentIn(folder));
+    MakeBusyShopContent(ContentIn(folder));
     for (const int items : {250, 1'000}) {
         LateGame::Prepare(ContentIn(folder), DataIn(folder, items), items);
     }
@@ -195,6 +199,8 @@ int Main(int argc, char** argv) {
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    // As the program does.
+    ReturnFreedMemory();
     if (*emptyWindow) {
         RunEmptyWindow();
     } else if (*upToBoard) {

@@ -1,5 +1,6 @@
 #include "platform/assets/Models.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -11,9 +12,26 @@
 
 namespace Velmor {
 
+namespace {
+
+using LoadedModels = std::map<std::string, std::shared_ptr<const ModelData>, std::less<>>;
+
+LoadedModels& Loaded() {
+    static const PerRun<LoadedModels> loaded;
+    return *loaded;
+}
+
+/// Only the list of loaded models holds it, and nothing draws any of its meshes.
+bool IsUnused(const std::shared_ptr<const ModelData>& model) {
+    return model.use_count() == 1 &&
+           std::ranges::all_of(model->meshes, [](const MeshRef& mesh) { return mesh.use_count() == 1; });
+}
+
+} // namespace
+
 std::shared_ptr<const ModelData> LoadModel(std::string_view key) {
-    static const PerRun<std::map<std::string, std::shared_ptr<const ModelData>, std::less<>>> loaded;
-    if (const auto found = loaded->find(key); found != loaded->end()) {
+    LoadedModels& loaded = Loaded();
+    if (const auto found = loaded.find(key); found != loaded.end()) {
         return found->second;
     }
     const std::filesystem::path file = World::ContentFolder() / "baked" / "models" / (std::string(key) + ".glb");
@@ -21,8 +39,14 @@ std::shared_ptr<const ModelData> LoadModel(std::string_view key) {
         throw KeyNotFoundException(fmt::format("There is no model \"{}\".", key));
     }
     auto model = std::make_shared<const ModelData>(ReadGltf(file));
-    loaded->emplace(key, model);
+    // The frames drawn since the last scene closed have let go of its meshes.
+    ForgetUnusedModels();
+    loaded.emplace(key, model);
     return model;
+}
+
+void ForgetUnusedModels() {
+    std::erase_if(Loaded(), [](const auto& entry) { return IsUnused(entry.second); });
 }
 
 } // namespace Velmor

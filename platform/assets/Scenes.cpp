@@ -2,6 +2,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/assets/Blueprint.h"
+#include "platform/assets/Models.h"
 #include "platform/assets/Template.h"
 #include "platform/scene/World.h"
 
@@ -24,6 +25,7 @@ void DestroyOpenScene() {
 void Replace(const Template& scene) {
     const Blueprint& blueprint = scene.GetBlueprint();
     DestroyOpenScene();
+    ForgetUnusedModels();
     *s_activeName = scene.Key();
 
     Build build;

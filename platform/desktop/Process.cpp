@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -55,6 +56,13 @@ fs::path FindContentFolder() {
 fs::path DefaultDataFolder(std::string_view name) {
     const std::optional<fs::path> dataHome = FolderFromEnvironment("XDG_DATA_HOME");
     return (dataHome ? *dataHome : HomeFolder() / ".local/share") / name;
+}
+
+void ReturnFreedMemory() {
+    // The allocator raises this threshold each time it frees a mapped block, up to 32 MB; kept at its first value, a
+    // block of more than 128 KB is always mapped on its own, and freeing it unmaps it.
+    constexpr int LargeBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 }
 
 bool StartDetached(const std::vector<std::string>& command) {

@@ -293,6 +293,21 @@ TEST_F(MeshTest, ABakedModelKeepsItsBonesPartsAndColoursAndItsShadowIsAnOverlay)
     EXPECT_THROW(LoadModel("../models/stand_in"), KeyNotFoundException);
 }
 
+TEST_F(MeshTest, AModelStaysLoadedWhileSomethingShowsItAndIsForgottenAfter) {
+    const std::weak_ptr<const ModelData> loaded = LoadModel("counter");
+    const Handle<SceneObject> counter = MakeModel("counter");
+    RunFrames();
+    ForgetUnusedModels();
+    EXPECT_EQ(LoadModel("counter"), loaded.lock());
+
+    counter->Destroy();
+    RunFrames();
+    ForgetUnusedModels();
+    EXPECT_TRUE(loaded.expired());
+    // Read again when it is next wanted.
+    EXPECT_FALSE(LoadModel("counter")->meshes.empty());
+}
+
 TEST_F(MeshTest, FurnitureFacesPlusZAsCharactersDo) {
     // Where a colour of the model lies, along z from the middle of its mesh: in front or behind.
     struct Case {
