@@ -25,6 +25,8 @@
 #include "engine/data/resources/Resource.h"
 #include "engine/logic/missions/DailyMissions.h"
 #include "engine/protocol/responses/MissionResponses.h"
+#include "engine/state/missions/ActiveMission.h"
+#include "engine/state/missions/MissionContainer.h"
 #include "platform/assets/Authoring.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/scene/SceneObject.h"
@@ -107,6 +109,12 @@ void DailyMissionDisplay::ClaimButtonClicked() {
         return;
     }
     const Ptr<const MissionDescription> description = m_missionDescription;
+    // The day may have ended while the page was open: the rules refuse the claim, so nothing flies and the button goes.
+    if (!Board::Missions().ContainsKey(description->Id) ||
+        Board::Missions()[description->Id]->IsExpired(TimeWrapper::UtcNow())) {
+        SetClaimable(false);
+        return;
+    }
     const ClaimMissionRewardParameters parameters = Board::RewardParameters();
     for (const ResourceAmount& reward : description->MissionReward.ResourceRewards) {
         FlyingRewardManager::ShowReward(*reward.resource, GetTransform(), reward.amount,

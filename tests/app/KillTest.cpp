@@ -4,7 +4,20 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 
+#include "client/frame/save/SaveManager.h"
 #include "core/Text.h"
+#include "core/serial/Serializer.h"
+#include "engine/base/JsonDefaultSettings.h"
+#include "engine/base/TimeWrapper.h"
+#include "engine/data/resources/CraftRecipe.h"
+#include "engine/save/CraftSaveData.h"
+#include "engine/save/PlayerSave.h"
+#include "engine/save/ResourceSaveData.h"
+#include "engine/state/craft/CraftRecipeRecord.h"
+#include "engine/state/craft/CraftSlot.h"
+#include "engine/state/craft/RecipeInventory.h"
+#include "engine/state/player/PlayerData.h"
+#include "engine/state/resources/Inventory.h"
 #include "tests/app/RealProgramTest.h"
 
 namespace Velmor {
@@ -49,6 +62,37 @@ private:
     int m_events;
 };
 
+/// What the crafts have done to a save. A start fills a slot and counts the craft, and its answer pays for it.
+struct Crafts {
+    int filledSlots = 0;
+    int slots = 0;
+    int crafted = 0;
+    int herbs = 0;
+    /// A slot waits for the server's answer to its start.
+    bool isWaiting = false;
+};
+
+constexpr const char* Tea = "herbal_tea";
+
+/// What tea is made of. The design data is that of the fixture's game that runs.
+Ptr<const Resource> Herbs() {
+    return CraftRecipe::instances[Tea]->craftRecipeCosts.front().resource;
+}
+
+Crafts CraftsOf(const PlayerSave& save) {
+    Crafts crafts;
+    for (const Ref<CraftSlot>& slot : save.craftSaveData->craftSlots) {
+        ++crafts.slots;
+        crafts.filledSlots += slot->Empty() ? 0 : 1;
+        crafts.isWaiting = crafts.isWaiting || slot->completionTime == TimeWrapper::MaxValue;
+    }
+    for (const Ref<CraftRecipeRecord>& record : save.craftSaveData->recipeInventory->playerCraftRecipes) {
+        crafts.crafted += record->timesCrafted;
+    }
+    crafts.herbs = save.resourceSaveData->inventory->GetAmount(Herbs());
+    return crafts;
+}
+
 int Setting(const char* variable, int otherwise) {
     const char* value = std::getenv(variable);
     return value ? std::stoi(value) : otherwise;
@@ -82,6 +126,19 @@ protected:
         return SIGKILL;
     }
 
+    /// What the program printed, less the warning of a guide that the board turns away: the saves here have the
+    /// board's tutorial passed and its first errand open.
+    std::string PrintedBesidesTheTurnedAwayGuide() const {
+        return ReplaceAll(Printed(), "warning: Has already completed tutorial: board_tutorial\n", "");
+    }
+
+    Crafts CraftsOnDisk() const {
+        const auto save = FromBson<Ref<PlayerSave>>(scratch.Read(dataFolder / "kw.dat"),
+                                                    JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings());
+        save->Init();
+        return CraftsOf(*save);
+    }
+
 private:
     void SetLimit(decltype(RLIMIT_CORE) resource, rlim_t most) const {
         const rlimit limit{most, most};
@@ -112,13 +169,65 @@ TEST_F(KillTest, WheneverTheProgramDiesTheNextStartLoadsAWholeSave) {
         }
         const int signal = Inflict(death, !inPlay);
         EXPECT_EQ(AwaitEnd(), 128 + signal);
-        // Its save has the board's tutorial passed and the tutorial's first errand open, whose guide is turned away.
-        EXPECT_EQ(ReplaceAll(Printed(), "warning: Has already completed tutorial: board_tutorial\n", ""), "");
+        EXPECT_EQ(PrintedBesidesTheTurnedAwayGuide(), "");
 
         LoadItsFiles();
         EXPECT_THAT(complaints, testing::IsEmpty());
         EXPECT_GE(Silver(), saved) << "What was saved is lost";
         EXPECT_EQ(AllSilver(), allSilver) << "It is another game, or half a move was saved";
+    }
+}
+
+// The player starts crafts from the crafting menu as fast as it takes them, and buys a slot when they are full.
+TEST_F(KillTest, AKillWhileACraftOrASlotPurchaseIsOutLeavesAWholeSaveWithNoSlotWaiting) {
+    for (const Death death : EnumValues<Death>) {
+        SCOPED_TRACE(Format("{0}", death));
+        WriteSave([] {
+            const Ptr<const CraftRecipe> tea = CraftRecipe::instances[Tea];
+            PlayerSave& save = SaveManager::SaveInstance();
+            // From level 2 a slot is sold for silver.
+            save.playerData->playerLevel = 3;
+            RecipeInventory& recipes = *save.craftSaveData->recipeInventory;
+            if (!recipes.GetRecord(tea)) {
+                recipes.AddCraftRecipeRecord(MakeRef<CraftRecipeRecord>(tea));
+            }
+            Inventory& inventory = *ResourceSaveData::Instance().inventory;
+            inventory.AddResource(ResourceAmount(Herbs(), 90));
+            inventory.AddResource(ResourceAmount(Resource::instances["silver"], 5'000));
+        });
+        const Crafts before = CraftsOf(SaveManager::SaveInstance());
+        // Found in the fixture's own game: the menu, its tab, the start, and the offer of a slot that a start opens
+        // when the slots are full.
+        std::vector<Vector2> taps{InProgram("CraftButton")};
+        TapOn("CraftButton");
+        taps.push_back(InProgram("Alchemy"));
+        TapOn("Alchemy");
+        const std::string start = Format("CraftingMenuCard {0}/Craft", Tea);
+        taps.push_back(InProgram(start));
+        for (int free = before.slots - before.filledSlots; free >= 0; --free) {
+            AwaitInput();
+            TapOn(start);
+        }
+        // The offer takes a moment to open, and a tap elsewhere closes it.
+        const Vector2 buy = InProgram("BuyNormal");
+        taps.insert(taps.end(), {buy, buy, buy});
+
+        RunAndTap(taps);
+        Crafts saved;
+        AwaitThat([&] { return (saved = CraftsOnDisk()).crafted > before.crafted; });
+        const int signal = Inflict(death, false);
+        EXPECT_EQ(AwaitEnd(), 128 + signal);
+        EXPECT_EQ(PrintedBesidesTheTurnedAwayGuide(), "");
+
+        const Crafts onDisk = CraftsOnDisk();
+        EXPECT_FALSE(onDisk.isWaiting) << "A start was saved without its answer";
+        LoadItsFiles();
+        EXPECT_THAT(complaints, testing::IsEmpty());
+        const Crafts after = CraftsOf(SaveManager::SaveInstance());
+        EXPECT_FALSE(after.isWaiting);
+        EXPECT_GE(after.crafted, saved.crafted) << "What was saved is lost";
+        EXPECT_EQ(after.filledSlots - before.filledSlots, after.crafted - before.crafted) << "Half a start was saved";
+        EXPECT_LT(after.herbs, before.herbs) << "The starts were not paid for";
     }
 }
 

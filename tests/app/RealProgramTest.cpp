@@ -75,20 +75,21 @@ void RealProgramTest::Run(std::vector<std::string> arguments) {
     program.emplace(std::move(arguments), scratch / "printed");
 }
 
-void RealProgramTest::RunAndPlay() {
+void RealProgramTest::RunAndTap(std::vector<Vector2> points) {
     const fs::path save = dataFolder / "kw.dat";
     const fs::file_time_type before = LastWritten(save);
     Run();
-    m_player = std::jthread([save, before, start = m_startButton, coins = coins](const std::stop_token& stop) {
-        for (size_t turn = 0; !stop.stop_requested(); ++turn) {
-            if (LastWritten(save) == before) {
-                Click(start);
-            } else if (!coins.empty()) {
-                Click(coins.at(turn % coins.size()));
+    m_player =
+        std::jthread([save, before, start = m_startButton, points = std::move(points)](const std::stop_token& stop) {
+            for (size_t turn = 0; !stop.stop_requested(); ++turn) {
+                if (LastWritten(save) == before) {
+                    Click(start);
+                } else if (!points.empty()) {
+                    Click(points.at(turn % points.size()));
+                }
+                std::this_thread::sleep_for(400ms);
             }
-            std::this_thread::sleep_for(400ms);
-        }
-    });
+        });
 }
 
 std::optional<int> RealProgramTest::AwaitEnd() {
@@ -123,13 +124,22 @@ void RealProgramTest::LoadItsFiles() {
 }
 
 void RealProgramTest::WriteSaveWithCoins() {
+    WriteSave(FillBoardWithCoins);
+}
+
+void RealProgramTest::WriteSave(const std::function<void()>& arrange) {
     KillGame();
     files.Remove("kw.dat");
     StartGame();
-    FillBoardWithCoins();
+    arrange();
     SaveManager::Save();
     scratch.Write(dataFolder / "kw.dat", files.Read("kw.dat").value());
     LoadItsFiles();
+}
+
+Vector2 RealProgramTest::InProgram(std::string_view textOrName) {
+    RunUntil([&] { return AimAt(textOrName).point.has_value(); });
+    return InWindow(AimAt(textOrName).point.value());
 }
 
 int RealProgramTest::AllSilver() {

@@ -15,7 +15,9 @@ protected:
 
     void Run(std::vector<std::string> arguments = {});
     /// Runs it, presses the start button, and then picks up the coins on the board, about two a second.
-    void RunAndPlay();
+    void RunAndPlay() { RunAndTap(coins); }
+    /// The same, tapping these points of its window in turn.
+    void RunAndTap(std::vector<Vector2> points);
     /// Waits for the program's end, and gives its exit code.
     std::optional<int> AwaitEnd();
     std::string Printed() const { return scratch.Read("printed"); }
@@ -26,6 +28,10 @@ protected:
     void LoadItsFiles();
     /// Replaces the program's save by a new player's, with a coin on every free tile.
     void WriteSaveWithCoins();
+    /// Replaces the program's save by a new player's, as `arrange` leaves it.
+    void WriteSave(const std::function<void()>& arrange);
+    /// Where a finger of the fixture's game would tap that label or object, in the program's window.
+    Vector2 InProgram(std::string_view textOrName);
     /// What the player has and what still lies on the board. Picking up coins does not change it.
     static int AllSilver();
     static int Silver();

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Lists.h"
+#include "platform/input/Input.h"
 #include "tools/drive/Sight.h"
 
 namespace Velmor {
@@ -51,6 +52,12 @@ void Monkey::Act() {
         LeaveAndReturn();
     } else if (roll < 94) {
         TurnOrTilt();
+    } else if (roll < 96) {
+        HoldAndMove();
+    } else if (roll < 97) {
+        m_driver.GetHost().Push(
+            {.kind = Kind::Wheel, .position = SomePoint(), .wheel = static_cast<float>(Below(7) - 3)});
+        m_driver.RunFrames(2);
     } else {
         m_driver.RunFrames(1 + Below(Driver::FramesPerSecond));
     }
@@ -89,6 +96,18 @@ void Monkey::TurnOrTilt() {
             m_driver.GetHost().Push({.kind = Kind::Turn, .position = middle, .delta = {slide, degrees}});
             m_driver.RunFrames(2);
     }
+}
+
+/// A finger that rests, as on something to pick up, and then maybe wanders off before it lets go.
+void Monkey::HoldAndMove() {
+    m_driver.Touch(Kind::PointerDown, SomePoint());
+    m_driver.RunFrames(Below(2 * Driver::FramesPerSecond));
+    for (int step = Below(4); step > 0; --step) {
+        m_driver.Touch(Kind::PointerMove, SomePoint());
+        m_driver.RunFrames(1 + Below(10));
+    }
+    m_driver.Touch(Below(8) == 0 ? Kind::PointerCancel : Kind::PointerUp, Input::Raw().Position());
+    m_driver.RunFrames(2);
 }
 
 void Monkey::LeaveAndReturn() {

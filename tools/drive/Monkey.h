@@ -19,6 +19,7 @@ private:
     void GiveInToTemptation();
     void Pinch();
     void TurnOrTilt();
+    void HoldAndMove();
     void LeaveAndReturn();
     void TypeSomething();
 

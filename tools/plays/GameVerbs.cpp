@@ -19,11 +19,13 @@
 #include "core/Text.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
+#include "engine/data/missions/MissionDescription.h"
 #include "engine/save/PlayerSave.h"
 #include "platform/scene/World.h"
 #include "platform/services/CommunityService.h"
 #include "platform/services/files/FileStore.h"
 #include "platform/world/TouchCameraController.h"
+#include "tools/bot/Bot.h"
 #include "tools/bot/LateSave.h"
 #include "tools/drive/Sight.h"
 
@@ -74,6 +76,22 @@ void TakeLateSave(Driver& driver, PlayLine& line) {
     driver.Files().Write(
         Format("{0}{1}", SaveManager::SAVE_FILE_NAME, JsonFileUtility::BSON_SUFFIX),
         ToBson(MakeLateSave(driver.GetClock(), items), JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings()));
+    PlayerSave::UnloadInstances();
+    BaseDataScriptableCollection::Unload();
+    driver.Start();
+}
+
+/// A save halfway through the game, as the bot leaves it when it has lifted the first mist.
+void TakeMiddleSave(Driver& driver, PlayLine&) {
+    driver.Stop();
+    BaseDataScriptableCollection::LoadAndInitialize(driver.Options().content / "design");
+    const Ref<PlayerSave> save = BoardPlayer::NewSave();
+    Bot bot(save, driver.GetClock());
+    if (!bot.PlayUntil(MissionDescription::instances["lift_rirarid_mist"], TimeSpan::FromHours(24))) {
+        throw PlayFailure("The bot did not get as far as the first mist");
+    }
+    driver.Files().Write(Format("{0}{1}", SaveManager::SAVE_FILE_NAME, JsonFileUtility::BSON_SUFFIX),
+                         ToBson(save, JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings()));
     PlayerSave::UnloadInstances();
     BaseDataScriptableCollection::Unload();
     driver.Start();
@@ -245,6 +263,7 @@ void AddGameVerbs(DriveGame& game) {
     game.verbs["back to board"] = BackToBoard;
     game.verbs["travel to"] = TravelTo;
     game.verbs["late save"] = TakeLateSave;
+    game.verbs["middle save"] = TakeMiddleSave;
     game.verbs["expect window"] = [](Driver& driver, PlayLine& line) { AwaitWindow(driver, line.Word()); };
     game.verbs["expect no window"] = [](Driver& driver, PlayLine&) { AwaitWindow(driver, ""); };
     game.verbs["expect save"] = ExpectSave;
