@@ -2,6 +2,7 @@
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/protocol/responses/PlayerResponses.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/ReadAnswer.h"
 #include "tests/fuzz/ShippedRules.h"
 
 namespace Velmor {
@@ -26,15 +27,13 @@ void ReadAs(const TypeInfo& type, Node body) {
 /// Reads one body as each class of answer.
 void Fuzz(std::string_view input) {
     const ShippedRules rules;
-    Document body;
-    try {
-        body = ParseJson(input);
-    } catch (const JsonException&) {
+    const std::optional<Document> body = ParseBody(input);
+    if (!body) {
         return;
     }
     for (const TypeInfo* type : TypeInfo::All()) {
         if (type->IsA(TypeOf<BaseResponse>())) {
-            ReadAs(*type, body.Root());
+            ReadAs(*type, body->Root());
         }
     }
 }

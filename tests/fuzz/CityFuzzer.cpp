@@ -91,13 +91,11 @@ void ShowMembers(const Alliance& alliance) {
 void Fuzz(std::string_view input) {
     [[maybe_unused]] static const Run* const run = new Run;
     const ShippedRules rules;
-    Document body;
-    try {
-        body = ParseJson(input);
-    } catch (const JsonException&) {
+    const std::optional<Document> body = ParseBody(input);
+    if (!body) {
         return;
     }
-    const Ref<BaseResponse> answer = ReadAnswer<BaseResponse>(body.Root());
+    const Ref<BaseResponse> answer = ReadAnswer<BaseResponse>(body->Root());
     if (!answer || !answer->alliance) {
         return;
     }

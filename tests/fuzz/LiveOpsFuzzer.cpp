@@ -89,19 +89,17 @@ void ReadBuffs(const DailyBuffLiveDataResponse& answer) {
 void Fuzz(std::string_view input) {
     const ShippedRules rules;
     static const SpriteLibrary sprites(FindContentFolder());
-    Document body;
-    try {
-        body = ParseJson(input);
-    } catch (const JsonException&) {
+    const std::optional<Document> body = ParseBody(input);
+    if (!body) {
         return;
     }
-    if (const Ref<MailBoxResponse> mails = ReadAnswer<MailBoxResponse>(body.Root())) {
+    if (const Ref<MailBoxResponse> mails = ReadAnswer<MailBoxResponse>(body->Root())) {
         ReadMails(*mails, sprites);
     }
-    if (const Ref<ChallengePassResponse> passes = ReadAnswer<ChallengePassResponse>(body.Root())) {
+    if (const Ref<ChallengePassResponse> passes = ReadAnswer<ChallengePassResponse>(body->Root())) {
         ReadPasses(*passes);
     }
-    if (const Ref<DailyBuffLiveDataResponse> buffs = ReadAnswer<DailyBuffLiveDataResponse>(body.Root())) {
+    if (const Ref<DailyBuffLiveDataResponse> buffs = ReadAnswer<DailyBuffLiveDataResponse>(body->Root())) {
         ReadBuffs(*buffs);
     }
 }

@@ -33,22 +33,12 @@
 #include "engine/state/shop/ModuleGrid.h"
 #include "engine/state/shop/ShopGrid.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/ReadAnswer.h"
 #include "tests/fuzz/ShippedRules.h"
 #include "tools/bot/LateSave.h"
 
 namespace Velmor {
 namespace {
-
-template <class Answer>
-Ref<Answer> Read(Node body) {
-    const Ref<Answer> answer = MakeRef<Answer>();
-    try {
-        Reader(JsonDefaultSettings::GetDefaultSettings()).ReadRecord(body, TypeOf<Answer>(), answer.Get());
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-    return answer;
-}
 
 /// A save far into the game, with customers in the shop, every recipe and furniture to spare, as its file holds it.
 const std::string& LateSaveFile() {
@@ -86,7 +76,7 @@ int TownHallLevel() {
 
 /// The customers that arrived, as the customers' director takes them in.
 void ApplyArrivals(PlayerSave& save, Node body) {
-    if (const auto arrived = Read<CreateCustomersResponse>(body)) {
+    if (const auto arrived = ReadAnswer<CreateCustomersResponse>(body)) {
         const int floorTiles = static_cast<int>(save.shopGridSaveData->ShopGrid->moduleGrid->availableTiles.size());
         CustomerLogic::CreateQueuedCustomersClient(*save.customerSaveData->customerManager, arrived->CreatedCustomers,
                                                    floorTiles, TimeWrapper::UtcNow());
@@ -94,7 +84,7 @@ void ApplyArrivals(PlayerSave& save, Node body) {
 }
 
 void ApplyTrustOrder(PlayerSave& save, Node body) {
-    if (const auto trust = Read<ActivatedTrustOrderResponse>(body)) {
+    if (const auto trust = ReadAnswer<ActivatedTrustOrderResponse>(body)) {
         CustomerLogic::ActivateTrustOrderClient(trust->activeTrustOrder, *save.customerSaveData->customerManager,
                                                 save.trustCharacterSaveData->unlockedTrustCharacters, 0,
                                                 trust->trustOrderResetTime, trust->trustWindow);
@@ -104,7 +94,7 @@ void ApplyTrustOrder(PlayerSave& save, Node body) {
 /// The customer's panel chats with the customer that it shows.
 void ApplyChat(PlayerSave& save, Node body) {
     const std::vector<Ref<BaseCustomer>>& customers = save.customerSaveData->customerManager->activeCustomers;
-    if (const auto chat = Read<ChatWithCustomerResponse>(body); chat && !customers.empty()) {
+    if (const auto chat = ReadAnswer<ChatWithCustomerResponse>(body); chat && !customers.empty()) {
         CustomerLogic::ChatWithCustomer(*customers.front(), *save.customerSaveData->haggleManager,
                                         chat->randomMultiplier);
     }
@@ -115,7 +105,7 @@ void ApplyStart(PlayerSave& save, Node body) {
     const std::vector<Ref<CraftSlot>>& slots = save.craftSaveData->craftSlots;
     const Ref<CraftSlot> slot = FirstOrDefault(slots, [](const Ref<CraftSlot>& each) { return each->Empty(); });
     const std::vector<Ref<CraftRecipeRecord>>& records = save.craftSaveData->recipeInventory->playerCraftRecipes;
-    const auto started = Read<StartCraftServerResponse>(body);
+    const auto started = ReadAnswer<StartCraftServerResponse>(body);
     if (!started || !slot || records.empty()) {
         return;
     }
@@ -131,7 +121,7 @@ void ApplyStart(PlayerSave& save, Node body) {
 
 /// A slot that was bought for silver.
 void ApplySlot(PlayerSave& save, Node body) {
-    if (const auto bought = Read<UnlockNextCraftSlotServerResponse>(body)) {
+    if (const auto bought = ReadAnswer<UnlockNextCraftSlotServerResponse>(body)) {
         UnlockCraftSlotLogic::UnlockNextCraftSlotClient(
             false, save.craftSaveData->craftSlots, *save.playerData, *save.resourceSaveData->inventory,
             *save.missionSaveData->MissionContainer, ClaimMissionRewardParameters(save), bought->craftSlot);
@@ -140,7 +130,7 @@ void ApplySlot(PlayerSave& save, Node body) {
 
 /// As the furniture shop applies a purchase, which the answer names.
 void ApplyPurchase(PlayerSave& save, Node body) {
-    const auto bought = Read<PurchaseBuyableServerResponse>(body);
+    const auto bought = ReadAnswer<PurchaseBuyableServerResponse>(body);
     const auto offer = bought ? As<ShopObjectBuyable>(Buyable::GetInstanceOrDefault(bought->buyableID)) : nullptr;
     if (offer) {
         ShopObjectBuyableLogic::Purchase(offer, *save.resourceSaveData->inventory,
@@ -158,10 +148,8 @@ void Fuzz(std::string_view input) {
     // As the game's own start sets it.
     SaveData<>::ThrowErrorIfStaticInstanceUsed = false;
     const ShippedRules rules;
-    Document body;
-    try {
-        body = ParseJson(input);
-    } catch (const JsonException&) {
+    const std::optional<Document> body = ParseBody(input);
+    if (!body) {
         return;
     }
     LateSaveFile();
@@ -169,7 +157,7 @@ void Fuzz(std::string_view input) {
     for (void (*apply)(PlayerSave&, Node) :
          {ApplyArrivals, ApplyTrustOrder, ApplyChat, ApplyStart, ApplySlot, ApplyPurchase}) {
         try {
-            apply(*save, body.Root());
+            apply(*save, body->Root());
         } catch (const std::exception& error) {
             // The request's dispatcher logs it, and the game goes on with what was applied.
             std::fprintf(stderr, "%s\n", error.what());
