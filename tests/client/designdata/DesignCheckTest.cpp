@@ -50,7 +50,7 @@ TEST_F(DesignCheckTest, FindsWhatWouldFailInPlay) {
         {"board/island.json", R"("tower_foundation": "8,13")", R"("tower_foundation": "8,12")", "8,12 across a coast"},
         {"board/island.json", R"("unlockedByCloud": true)", R"("unlockedByCloud": false)", "never becomes accessible"},
         {"missions/opening.json", R"("after": "open_chest")", R"("after": "chop_wood")", "first_merge can never start"},
-        {"missions/daily.json", R"(WorkshopMissionCount": 0)", R"(WorkshopMissionCount": 9)", "draws 9 of only 3"},
+        {"missions/daily.json", R"(WorkshopMissionCount": 1)", R"(WorkshopMissionCount": 9)", "draws 9 of only 3"},
         {"shop/neighbours.json", R"("Ring", "tier": 1)", R"("Ring", "tier": 4)", "a recipe makes in slot 2"},
         {"shop/settings.json", "[0, 2, 5, 10]", "[0, 2, 5]", "4 entries in trustOrderTokenChain"},
         {"shop/settings.json", "[6, 9, 12, 16, 20]", "[6, 9]", "SO_Bookshelf_U1 reaches level 4"},

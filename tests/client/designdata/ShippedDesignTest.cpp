@@ -111,7 +111,7 @@ TEST_F(ShippedDesign, TrustOrdersCityOrdersAndDailyMissionsCanBeDrawn) {
     Alliance& city = *save->allianceData->alliance;
     city.TryImmediateUpdate();
     EXPECT_EQ(CountOf(city.GetBatchOrder(InvestmentBuildingType::TownHall)->LiveOrders()), 4);
-    EXPECT_EQ(CountOf(MissionLogic::GenerateDailyMissionsServer(missions(), 0)), 3);
+    EXPECT_EQ(CountOf(MissionLogic::GenerateDailyMissionsServer(missions(), 0)), 4);
 }
 
 TEST_F(ShippedDesign, TheBotEarnsItsFirstThousandSilverInTheShopWithoutGems) {
@@ -122,7 +122,8 @@ TEST_F(ShippedDesign, TheBotEarnsItsFirstThousandSilverInTheShopWithoutGems) {
     ASSERT_TRUE(bot.PlayUntil([&] { return bot.SilverEarned() >= 1'000; }, TimeSpan::FromHours(3)));
     EXPECT_TRUE(missions().IsMissionCompleted(MissionDescription::instances["customers_come"]));
     EXPECT_GT(Sum(crafts().recipeInventory->playerCraftRecipes, &CraftRecipeRecord::timesCrafted), 3);
-    EXPECT_GE(bot.Shopkeeper().OrdersServed(), 5);
+    // The errands after the first sale pay silver too, so a few orders are enough.
+    EXPECT_GE(bot.Shopkeeper().OrdersServed(), 3);
     EXPECT_GE(save->resourceSaveData->inventory->GetAmount(gems), gemsAtStart);
 }
 
