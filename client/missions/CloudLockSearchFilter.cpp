@@ -93,11 +93,11 @@ Handle<LockedAreaHolder> CloudLockSearchFilter::GetLockArea(int id) const {
         FirstOrDefault(m_target->m_lockedAreaHolders,
                        [&](const Handle<LockedAreaHolder>& candidate) { return candidate->m_lockedArea == area; });
     if (!holder) {
-        Log::Error(Format("{0}Lock Area with id {1} exists but it didn't have a LockAreaHolder MB!", DebugOnly, id));
+        Log::Warning(Format("{0}Lock Area with id {1} exists but it didn't have a LockAreaHolder MB!", DebugOnly, id));
         return nullptr;
     }
     if (!holder->m_lockedAreaUI) {
-        Log::Error(
+        Log::Warning(
             Format("{0}Tried to find Lock Area with id {1} but it didn't have an active UI object!", DebugOnly, id));
         return nullptr;
     }

@@ -149,13 +149,15 @@ void GeneralGuideSettings::ResolveGuide(const FirstTimeGuide& guide) {
     }
 }
 
-bool GeneralGuideSettings::HasCompletedRequiredGuideForShowingMission(const MissionDescriptionScriptable& mission) {
+bool GeneralGuideSettings::HasCompletedRequiredGuideForShowingMission(
+    const MissionDescriptionScriptable& missionDescriptionScriptable) {
     const Handle<GeneralGuideSettings>& settings = Instance();
-    if (!mission.m_shownAfterFirstTimeGuide || !settings) {
+    if (!missionDescriptionScriptable.m_shownAfterFirstTimeGuide || !settings) {
         return true;
     }
     const auto guide = std::ranges::find_if(settings->m_guides, [&](const FirstTimeGuide& entry) {
-        return entry.m_actionType == FirstTimeGuideActionType::UnlockMission && entry.m_unlockMission == mission.Name();
+        return entry.m_actionType == FirstTimeGuideActionType::UnlockMission &&
+               entry.m_unlockMission == missionDescriptionScriptable.Name();
     });
     return guide == settings->m_guides.end() ||
            ClientGuideSaveData::Instance().HasCompletedFirstTimeGuide(*guide, Missions());

@@ -37,7 +37,8 @@ public:
     /// After a merge of three or four items, with the design item of the chain before the merge.
     static void TipAboutThreeMerges(Ptr<const GridItemData> mergedItem);
     /// Whether a mission that waits for its first-time guide may be listed and announced.
-    static bool HasCompletedRequiredGuideForShowingMission(const MissionDescriptionScriptable& mission);
+    static bool HasCompletedRequiredGuideForShowingMission(
+        const MissionDescriptionScriptable& missionDescriptionScriptable);
 
     bool AllowGridCollectableToBeCollected(GridCollectableMB& collectableMB);
     bool AllowChestToBeOpened(ChestMB& chestMB);

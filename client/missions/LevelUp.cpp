@@ -203,10 +203,11 @@ void LevelUpDisplay::Describe(Type<LevelUpDisplay>& type) {
         .Field("m_unlockParent", &LevelUpDisplay::m_unlockParent);
 }
 
-void LevelUpDisplay::Setup(Ptr<const LevelUpReward> reward, const std::vector<Ptr<const ShopObjectData>>& upgrades,
+void LevelUpDisplay::Setup(Ptr<const LevelUpReward> levelUpRewards,
+                           const std::vector<Ptr<const ShopObjectData>>& upgrades,
                            const std::vector<Ptr<const ShopObjectData>>& purchasableObjects,
                            const std::optional<CraftSlotDefinition>& craftSlotDef) {
-    SetupRewards(reward);
+    SetupRewards(levelUpRewards);
     SetupUnlocks(upgrades, purchasableObjects, craftSlotDef);
 }
 

@@ -81,7 +81,7 @@ public:
     static void Describe(Type<LevelUpDisplay>& type);
 
     /// A missing reward pays only the refill.
-    void Setup(Ptr<const LevelUpReward> reward, const std::vector<Ptr<const ShopObjectData>>& upgrades,
+    void Setup(Ptr<const LevelUpReward> levelUpRewards, const std::vector<Ptr<const ShopObjectData>>& upgrades,
                const std::vector<Ptr<const ShopObjectData>>& purchasableObjects,
                const std::optional<CraftSlotDefinition>& craftSlotDef);
     void SetupRewards(Ptr<const LevelUpReward> reward);

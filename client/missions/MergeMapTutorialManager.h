@@ -50,8 +50,10 @@ public:
     const MergeMapTutorialStep* CurrentStep() const;
     int StepIndex() const { return m_stepIndex; }
 
+    using TutorialFinishDelegate = Event<>;
+
     /// Once for every tutorial that ends, and once for every refused start.
-    static inline PerRun<Event<>> OnTutorialFinished;
+    static inline PerRun<TutorialFinishDelegate> OnTutorialFinished;
 
     Handle<GridTileManager> m_gridTileManager;
     Handle<GridItemManager> m_gridItemManager;

@@ -35,13 +35,13 @@ namespace {
 constexpr const char* CustomizeName = "CUSTOMIZE";
 constexpr const char* NoSpeakerName = "NONE";
 constexpr const char* TrustCharacterSuffix = "_TCD";
-constexpr float ShowTimeoutMax = 5;
+constexpr float _showTimeoutMax = 5;
 
 struct Statics {
-    bool isPlaying = false;
-    float showDelay = 0;
-    bool waitingForDelay = false;
-    std::optional<float> showTimeout;
+    bool _isPlaying = false;
+    float _showDelay = 0;
+    bool _waitingForDelay = false;
+    std::optional<float> _showTimeout;
 };
 
 PerRun<Statics> s_run;
@@ -135,12 +135,12 @@ void CutsceneManager::SetShowDelay(float showDelay) {
     if (!StateManager::HasState(StateString)) {
         StateManager::AddState(StateString);
     }
-    s_run->showDelay = showDelay;
+    s_run->_showDelay = showDelay;
 }
 
 bool CutsceneManager::IsPlaying() {
     const Handle<CutsceneManager>& manager = Instance();
-    return manager && (s_run->waitingForDelay || s_run->isPlaying || manager->m_dialogueRunner->IsRunning());
+    return manager && (s_run->_waitingForDelay || s_run->_isPlaying || manager->m_dialogueRunner->IsRunning());
 }
 
 void CutsceneManager::StopCutscene() {
@@ -170,12 +170,12 @@ void CutsceneManager::StartLoading(AssetReference cutsceneReference) {
 }
 
 Routine CutsceneManager::LoadCutsceneInternal(AssetReference cutsceneReference, int start) {
-    if (s_run->showDelay > 0) {
-        const float delay = std::exchange(s_run->showDelay, 0.0f);
-        s_run->waitingForDelay = true;
+    if (s_run->_showDelay > 0) {
+        const float delay = std::exchange(s_run->_showDelay, 0.0f);
+        s_run->_waitingForDelay = true;
         EventSystemController::StartDisableInputTimer(delay);
         co_await Seconds(std::round(delay * 1000) / 1000);
-        s_run->waitingForDelay = false;
+        s_run->_waitingForDelay = false;
         if (start != m_start) {
             co_return;
         }
@@ -188,7 +188,7 @@ Routine CutsceneManager::LoadCutsceneInternal(AssetReference cutsceneReference, 
         }
     }
     ShowCutsceneManager();
-    s_run->isPlaying = true;
+    s_run->_isPlaying = true;
     m_dialogueRunner->Clear();
 
     Ref<const DialogueScript> program;
@@ -286,7 +286,7 @@ Routine CutsceneManager::PlayCutsceneInternal(Ref<const DialogueScript> program,
 }
 
 void CutsceneManager::ShowCutsceneManager() {
-    s_run->showTimeout.reset();
+    s_run->_showTimeout.reset();
     if (!StateManager::HasState(StateString)) {
         StateManager::AddState(StateString);
     }
@@ -304,9 +304,9 @@ void CutsceneManager::ShowCutsceneManager() {
 // Ending
 
 void CutsceneManager::AbandonStart() {
-    const bool pending = s_run->waitingForDelay || s_run->isPlaying;
-    s_run->waitingForDelay = false;
-    s_run->showDelay = 0;
+    const bool pending = s_run->_waitingForDelay || s_run->_isPlaying;
+    s_run->_waitingForDelay = false;
+    s_run->_showDelay = 0;
     m_currentCustomizableText = m_defaultCustomizeCutsceneText;
     ++m_start;
     if (pending) {
@@ -321,7 +321,7 @@ void CutsceneManager::DialogueCompleteCallback() {
     for (const RoutineHandle& routine : std::exchange(m_commandRoutines, {})) {
         routine.Stop();
     }
-    s_run->isPlaying = false;
+    s_run->_isPlaying = false;
     // The slots are emptied before anyone hears of the end, who may start the next cutscene and fill them at once.
     m_leftController->ResetController();
     m_rightController->ResetController();
@@ -623,15 +623,15 @@ void CutsceneManager::UpdateShowTimeout() {
     if (m_dialogueCanvas->IsActiveSelf() || !StateManager::HasState(StateString)) {
         return;
     }
-    if (!s_run->showTimeout) {
-        s_run->showTimeout = ShowTimeoutMax;
+    if (!s_run->_showTimeout) {
+        s_run->_showTimeout = _showTimeoutMax;
         return;
     }
-    *s_run->showTimeout -= FrameTime::Delta();
-    if (*s_run->showTimeout < 0) {
+    *s_run->_showTimeout -= FrameTime::Delta();
+    if (*s_run->_showTimeout < 0) {
         StateManager::RemoveState(StateString);
         StopCutscene();
-        s_run->showTimeout.reset();
+        s_run->_showTimeout.reset();
     }
 }
 

@@ -13,7 +13,7 @@ namespace Velmor::ChatUtilities {
 namespace {
 
 /// A picture that is on its way has none yet.
-PerRun<OrderedMap<std::string, TextureRef>> s_textureDic;
+PerRun<OrderedMap<std::string, TextureRef>> _textureDic;
 
 constexpr int64_t Minute = 60;
 constexpr int64_t Hour = 60 * Minute;
@@ -67,23 +67,23 @@ Routine DownloadTextureAndDisplay(std::string url, Handle<TextureImage> image) {
         Log::Info("ChatUtilities.DownloadTextureAndDisplay | Not an http or https address; nothing is fetched");
         co_return;
     }
-    while (s_textureDic->contains(url) && !s_textureDic->at(url)) {
+    while (_textureDic->contains(url) && !_textureDic->at(url)) {
         co_await NextFrame();
     }
     TextureRef texture;
-    if (s_textureDic->contains(url)) {
-        texture = s_textureDic->at(url);
+    if (_textureDic->contains(url)) {
+        texture = _textureDic->at(url);
     } else {
-        (*s_textureDic)[url] = nullptr;
+        (*_textureDic)[url] = nullptr;
         const Task<TextureRef> download = Service<CommunityImages>::Get().Download(url);
         co_await download.Completion();
         if (download.Error()) {
             Log::Error("ChatUtilities.DownloadTextureAndDisplay | Failed to download texture, reason: " +
                        MessageOf(download.Error()));
-            s_textureDic->erase(url);
+            _textureDic->erase(url);
         } else {
             texture = download.Result();
-            (*s_textureDic)[url] = texture;
+            (*_textureDic)[url] = texture;
         }
     }
     if (image) {
@@ -92,11 +92,11 @@ Routine DownloadTextureAndDisplay(std::string url, Handle<TextureImage> image) {
 }
 
 void ClearTextureDictionary() {
-    s_textureDic->clear();
+    _textureDic->clear();
 }
 
 int CachedTextureCount() {
-    return static_cast<int>(s_textureDic->size());
+    return static_cast<int>(_textureDic->size());
 }
 
 } // namespace Velmor::ChatUtilities

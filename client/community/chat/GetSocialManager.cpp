@@ -362,12 +362,12 @@ void GetSocialManager::ShowChatMenu(std::function<void()> hideAction) {
 }
 
 void GetSocialManager::GetActivitiesInCurrentGroup(
-    std::function<void(const std::vector<CommunityActivity>*)> callback) {
+    std::function<void(const std::vector<CommunityActivity>*)> activitiesCallback) {
     Service().GetActivities(
         ActivitiesQuery::InGroup(AllianceGroupID()), "", CommunityService::DefaultPageSize,
-        [callback](const CommunityPage<CommunityActivity>& page) { callback(&page.entries); },
-        [callback](const CommunityError& error) {
-            callback(nullptr);
+        [activitiesCallback](const CommunityPage<CommunityActivity>& page) { activitiesCallback(&page.entries); },
+        [activitiesCallback](const CommunityError& error) {
+            activitiesCallback(nullptr);
             PrintError(error, "GetActivitiesInCurrentGroup");
         });
 }

@@ -25,8 +25,11 @@ public:
     /// Between a failed membership update and the next try.
     static constexpr float RetryDelaySeconds = 5;
 
-    static inline PerRun<Event<>> OnMembershipUpdateFlowFinish;
-    static inline PerRun<Event<bool>> OnGroupChatAvailabilityChanged;
+    using RefreshDelegate = Event<>;
+    using AvailableDelegate = Event<bool>;
+
+    static inline PerRun<RefreshDelegate> OnMembershipUpdateFlowFinish;
+    static inline PerRun<AvailableDelegate> OnGroupChatAvailabilityChanged;
 
     static CommunityService& Service();
 
@@ -55,7 +58,8 @@ public:
 
     static void ShowChatMenu(std::function<void()> hideAction);
     /// The first page of the alliance's feed, or none after a failure.
-    static void GetActivitiesInCurrentGroup(std::function<void(const std::vector<CommunityActivity>*)> callback);
+    static void GetActivitiesInCurrentGroup(
+        std::function<void(const std::vector<CommunityActivity>*)> activitiesCallback);
     static void PrintError(const CommunityError& error, const std::string& callerContext);
 
     /// The group of the present alliance, once it has been found and joined.

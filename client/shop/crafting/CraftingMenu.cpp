@@ -146,21 +146,21 @@ void CraftingMenu::OnShow() {
         ClickFilter(0, byCategory(m_targetCategory));
         m_findDisplayAfterDisplaysUpdated = true;
         ClickFilter(1, bySort(recent));
-    } else if (s_lastOpened->category && s_lastOpened->sortIndex) {
-        ClickFilter(0, [text = *s_lastOpened->category](const MenuFilterOption& option) {
+    } else if (s_lastOpened->_lastOpenedCategory && s_lastOpened->_lastOpenedSortIndex) {
+        ClickFilter(0, [text = *s_lastOpened->_lastOpenedCategory](const MenuFilterOption& option) {
             return option.m_filter.ToString() == text;
         });
-        ClickFilter(1, bySort(*s_lastOpened->sortIndex));
+        ClickFilter(1, bySort(*s_lastOpened->_lastOpenedSortIndex));
     }
 }
 
 void CraftingMenu::OnHide() {
     OrganizedMenu::OnHide();
     if (CountOf(m_filterGroups) > 0 && m_filterGroups.at(0).CurrentFilterOption) {
-        s_lastOpened->category = m_filterGroups.at(0).CurrentFilterOption->m_filter.ToString();
+        s_lastOpened->_lastOpenedCategory = m_filterGroups.at(0).CurrentFilterOption->m_filter.ToString();
     }
     if (CountOf(m_filterGroups) > 1 && m_filterGroups.at(1).CurrentFilterOption) {
-        s_lastOpened->sortIndex = m_filterGroups.at(1).CurrentFilterOption->m_sortIndex;
+        s_lastOpened->_lastOpenedSortIndex = m_filterGroups.at(1).CurrentFilterOption->m_sortIndex;
     }
 }
 

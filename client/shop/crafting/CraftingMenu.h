@@ -41,8 +41,8 @@ public:
 
 private:
     struct Remembered {
-        std::optional<std::string> category;
-        std::optional<int> sortIndex = 0;
+        std::optional<std::string> _lastOpenedCategory;
+        std::optional<int> _lastOpenedSortIndex = 0;
     };
 
     void OnDisable() override;

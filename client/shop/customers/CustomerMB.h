@@ -30,8 +30,10 @@ public:
     using DisplayClickAction = std::function<void(Handle<OrderDisplay>)>;
     using LoadedAction = std::function<void(Handle<CharacterModelController>)>;
 
+    using ThinkingChange = Event<>;
+
     /// Raised by every change of any customer's thinking.
-    static inline PerRun<Event<>> OnThinkingChanged;
+    static inline PerRun<ThinkingChange> OnThinkingChanged;
 
     /// The state of the engine that the customer shows.
     virtual Ref<Object> GetCustomerState() const = 0;

@@ -85,8 +85,8 @@ constexpr int StreetRows = 2;
 constexpr int StreetOverhang = 6;
 
 struct Cooldowns {
-    DateTime nextBaseCustomerTime = TimeWrapper::MinValue;
-    DateTime nextTrustCustomerTime = TimeWrapper::MinValue;
+    DateTime _nextBaseCustomerTime = TimeWrapper::MinValue;
+    DateTime _nextTrustCustomerTime = TimeWrapper::MinValue;
 };
 PerRun<Cooldowns> s_cooldowns;
 /// The director of the shop scene that is open.
@@ -183,23 +183,23 @@ void CustomerManagerMB::Describe(Type<CustomerManagerMB>& type) {
 }
 
 DateTime CustomerManagerMB::NextBaseCustomerTime() {
-    return s_cooldowns->nextBaseCustomerTime;
+    return s_cooldowns->_nextBaseCustomerTime;
 }
 
 DateTime CustomerManagerMB::NextTrustCustomerTime() {
-    return s_cooldowns->nextTrustCustomerTime;
+    return s_cooldowns->_nextTrustCustomerTime;
 }
 
 void CustomerManagerMB::SetNextTrustCustomerTime(DateTime time) {
-    s_cooldowns->nextTrustCustomerTime = time;
+    s_cooldowns->_nextTrustCustomerTime = time;
 }
 
 bool CustomerManagerMB::BaseCustomerCooldownIsDone() {
-    return TimeWrapper::UtcNow() > s_cooldowns->nextBaseCustomerTime;
+    return TimeWrapper::UtcNow() > s_cooldowns->_nextBaseCustomerTime;
 }
 
 bool CustomerManagerMB::TrustCustomerCooldownIsDone() {
-    return TimeWrapper::UtcNow() > s_cooldowns->nextTrustCustomerTime;
+    return TimeWrapper::UtcNow() > s_cooldowns->_nextTrustCustomerTime;
 }
 
 void CustomerManagerMB::SetWaitingForServer(bool waiting) {
@@ -426,7 +426,7 @@ void CustomerManagerMB::SpawnActiveBaseCustomers() {
             --batch;
             AddBaseCustomer(candidate, record);
         } else {
-            s_cooldowns->nextBaseCustomerTime = TimeWrapper::UtcNow().AddSeconds(
+            s_cooldowns->_nextBaseCustomerTime = TimeWrapper::UtcNow().AddSeconds(
                 RandomDelaySeconds(m_randomCustomerDelaySecondsMin, m_randomCustomerDelaySecondsMax));
             AddBaseCustomer(candidate, record);
         }
@@ -1258,7 +1258,7 @@ void CustomerManagerMB::ActivateTrustCustomer() {
             return;
         }
         const DateTime now = TimeWrapper::UtcNow();
-        s_cooldowns->nextTrustCustomerTime =
+        s_cooldowns->_nextTrustCustomerTime =
             IsTutorialTrustOrder(*order) ? now
                                          : now.AddSeconds(RandomDelaySeconds(self->m_randomCustomerDelaySecondsMin,
                                                                              self->m_randomCustomerDelaySecondsMax));
