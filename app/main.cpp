@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <iostream>
 
 #include <CLI/CLI.hpp>
 
@@ -73,10 +72,5 @@ int Main(int argc, char** argv) {
 } // namespace Velmor
 
 int main(int argc, char** argv) {
-    try {
-        return Velmor::Main(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "kettlewick: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return Velmor::RunProgram("kettlewick", Velmor::Main, argc, argv);
 }

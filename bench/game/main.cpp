@@ -223,10 +223,5 @@ int Main(int argc, char** argv) {
 } // namespace Velmor
 
 int main(int argc, char** argv) {
-    try {
-        return Velmor::Main(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "kettlewick-bench: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return Velmor::RunProgram("kettlewick-bench", Velmor::Main, argc, argv);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <thread>
 
 #include <fmt/format.h>
@@ -84,6 +85,15 @@ bool StartDetached(const std::vector<std::string>& command) {
         std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     }
     return started;
+}
+
+int RunProgram(std::string_view name, int (*main)(int argc, char** argv), int argc, char** argv) {
+    try {
+        return main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", name, error.what());
+        return EXIT_FAILURE;
+    }
 }
 
 void RestartProgram(char* const* argv) {

@@ -20,6 +20,10 @@ void ReturnFreedMemory();
 /// Starts a program from the PATH without a shell, and does not wait for it. False if it could not be started.
 bool StartDetached(const std::vector<std::string>& command);
 
+/// Calls a program's `main`, and ends an error that escapes it with a line on stderr, headed by the program's name,
+/// and a failed exit.
+int RunProgram(std::string_view name, int (*main)(int argc, char** argv), int argc, char** argv);
+
 /// Replaces this process by a fresh run of the same program. Everything must be saved first. Throws IOException.
 [[noreturn]] void RestartProgram(char* const* argv);
 
