@@ -44,10 +44,7 @@ class ShopFloorTest : public GameTest {
 protected:
     void SetUp() override {
         StartGame();
-        TapOn("ShopButton");
-        RunUntil(
-            [] { return SceneLoader::CurrentSceneName() == SceneLoader::SHOP_SCENE && !SceneLoader::IsShowing(); });
-        AwaitInput();
+        GoToShop();
     }
 
     static ShopGridManagerMB& Manager() { return *World::Find<ShopGridManagerMB>(); }
