@@ -1,87 +1,24 @@
-#include "client/designdata/shop/ShopLayoutScriptables.h"
+#include "tests/client/shop/ShopFloorTest.h"
+
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/state/StateManager.h"
 #include "client/shop/furniture/ShopContainerFillVisualizationMB.h"
 #include "client/shop/furniture/ShopGridManagerSearchFilter.h"
-#include "client/shop/furniture/TilePlaceableControllerMB.h"
-#include "client/shop/furniture/TilePlaceableMB.h"
-#include "client/shop/grid/ShopGridManagerMB.h"
 #include "client/shop/grid/ShopGridTile.h"
-#include "client/shop/modules/PlacedModuleMB.h"
-#include "client/shop/modules/RoomModuleControllerMB.h"
-#include "client/shop/skins/FloorSelectorMB.h"
-#include "client/shop/skins/FlooringControllerMB.h"
-#include "client/shop/skins/WallSelectorMB.h"
 #include "client/shop/skins/WallpaperControllerMB.h"
-#include "client/ui/camera/TargetCamera.h"
 #include "engine/data/buyables/ShopBuyables.h"
-#include "engine/data/shop/ShopObjectData.h"
-#include "engine/data/shop/ShopSkinData.h"
-#include "engine/save/ResourceSaveData.h"
-#include "engine/save/SaveSections.h"
-#include "engine/state/buyables/BuyableContainer.h"
 #include "engine/state/resources/Inventory.h"
-#include "engine/state/shop/FurnitureInventory.h"
-#include "engine/state/shop/ShopGrid.h"
-#include "platform/input/Collider.h"
-#include "platform/math/Rotations.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/Navigation.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/controls/Button.h"
-#include "platform/world/Camera.h"
 #include "platform/world/MeshRenderer.h"
-#include "tests/support/client/GameTest.h"
 
 namespace Velmor {
 namespace {
 
 using CameraOrientation = WallpaperControllerMB::CameraOrientation;
-
-/// The real game, in its shop.
-class ShopFloorTest : public GameTest {
-protected:
-    void SetUp() override {
-        StartGame();
-        GoToShop();
-    }
-
-    static ShopGridManagerMB& Manager() { return *World::Find<ShopGridManagerMB>(); }
-    static TilePlaceableControllerMB& Furniture() { return *Manager().TilePlaceableController(); }
-    static ShopGrid& Grid() { return *SaveData<ShopGridSaveData>::Instance().ShopGrid; }
-    static FurnitureInventory& Inventory() { return *SaveData<ShopGridSaveData>::Instance().furnitureInventory; }
-
-    static Handle<TilePlaceableMB> ViewOf(std::string_view designName) {
-        for (const Handle<TilePlaceableMB>& view : Furniture().TilePlaceableMBs()) {
-            if (BaseData<ShopObjectData>::GetInstance(view->LogicPlaceable->BasePlaceableId)->Name == designName) {
-                return view;
-            }
-        }
-        return nullptr;
-    }
-
-    /// Picks the piece up and sets it down there, without the server.
-    static void MoveInHand(const Handle<TilePlaceableMB>& view, Point to) {
-        Furniture().SelectPlaceable(view);
-        Furniture().SelectOffset = {};
-        Furniture().SetPlaceablePos(to);
-    }
-
-    /// Turns the camera about the floor's middle to that yaw.
-    static void TurnCameraTo(float yaw) {
-        const Handle<Camera> camera = Camera::Main();
-        const Vector3 middle(4.25f, 0, 1.25f);
-        const Quaternion turn = FromEulerAngles({52, yaw, 0});
-        camera->GetTransform()->SetPosition(middle - turn * Vector3(0, 0, 9.5f));
-        camera->GetTransform()->SetRotation(turn);
-    }
-
-    static bool WallShown(Point tile, ShopOrientation side) {
-        const Ptr<WallMB> wall = RoomModuleControllerMB::GetWallMB(tile, side);
-        return wall && wall->IsShown() && wall->m_wallRenderer->IsEnabled();
-    }
-};
 
 TEST(ShopFloorRulesTest, NewFurnitureFacesTheCamera) {
     const std::vector<std::pair<float, ShopOrientation>> cases{
@@ -460,91 +397,6 @@ TEST_F(ShopFloorTest, ClosingTheControlsEndsThePurchaseOnce) {
     EXPECT_EQ(shop->results, std::vector<bool>({false}));
 }
 
-TEST_F(ShopFloorTest, TheWallsOnTheCamerasSideFadeAsItTurns) {
-    TurnCameraTo(45);
-    RunFrames(30);
-    // The room runs from (6,0) to (11,5), with its door at (8,0) and (9,0): its near walls are on the Down and Left
-    // sides at this yaw.
-    EXPECT_FALSE(WallShown({10, 0}, ShopOrientation::Down));
-    EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
-    EXPECT_TRUE(WallShown({8, 5}, ShopOrientation::Up));
-    EXPECT_TRUE(WallShown({11, 3}, ShopOrientation::Right));
-    TurnCameraTo(135);
-    RunFrames(30);
-    EXPECT_TRUE(WallShown({10, 0}, ShopOrientation::Down));
-    EXPECT_FALSE(WallShown({8, 5}, ShopOrientation::Up));
-    EXPECT_FALSE(WallShown({6, 3}, ShopOrientation::Left));
-}
-
-TEST_F(ShopFloorTest, PillarsStandAtCornersAndBesideTheDoor) {
-    const auto pillar = [](Point tile, ShopOrientation side) {
-        return RoomModuleControllerMB::GetWallMB(tile, side)->m_pillarParent->Owner()->IsActiveSelf();
-    };
-    const auto leftShadow = [](Point tile, ShopOrientation side) {
-        return RoomModuleControllerMB::GetWallMB(tile, side)->m_wallShadowLeftRenderer->Owner()->IsActiveSelf();
-    };
-    // The front wall runs along +x, with the door at (8,0) and (9,0).
-    EXPECT_TRUE(pillar({7, 0}, ShopOrientation::Down)) << "the last segment before the door";
-    EXPECT_FALSE(pillar({10, 0}, ShopOrientation::Down));
-    EXPECT_TRUE(leftShadow({10, 0}, ShopOrientation::Down)) << "the first segment after the door";
-    EXPECT_FALSE(pillar({6, 2}, ShopOrientation::Left)) << "a straight run";
-    EXPECT_TRUE(pillar({11, 0}, ShopOrientation::Down)) << "the segment before the corner";
-}
-
-TEST_F(ShopFloorTest, InWallpaperModeATapOnAWallPicksIt) {
-    WallpaperControllerMB& walls = *Manager().WallpaperController();
-    Manager().ShowControlsFromUI();
-    walls.StartEditing(BaseData<ShopSkinData>::GetInstanceOrDefaultByString("wall_panels")->Id);
-    AwaitInput();
-    const Ptr<WallMB> wall = RoomModuleControllerMB::GetWallMB({11, 3}, ShopOrientation::Right);
-    ASSERT_TRUE(wall->m_boxCollider);
-    const Box bounds = wall->m_wallRenderer->WorldBounds();
-    EXPECT_LT(glm::distance(wall->m_boxCollider->WorldBounds().center, bounds.center), 0.01f);
-    Tap(Camera::Main()->WorldToScreen(bounds.center + Vector3(-0.1f, 0.2f, 0)));
-    EXPECT_EQ(walls.WallSelector()->CurrentWall, RoomWall({11, 3}, ShopOrientation::Right));
-}
-
-/// Holds a decoration for the walls, which the shipped shop never puts in hand.
-class WallPieceController final : public ShopControllerMB {
-public:
-    static void Describe(Type<WallPieceController>& type) { type.Base<ShopControllerMB>(); }
-
-    Ptr<PlacedShopObject> PlacedShopObjectInEdit() const override { return piece.Get(); }
-
-    Ref<PlacedWallShopObject> piece;
-
-protected:
-    void SetupInternal() override {}
-    void ShowControlsInternal() override {}
-    void HideControlsInternal(bool /*callStateChangeEvents*/) override {}
-    void OnBackButtonBehaviourClicked() override {}
-    void CursorPositionUpdate(Point /*offsetAdjustedCursorPos*/) override {}
-};
-
-TEST_F(ShopFloorTest, ADecorationOnTwoWallsOfATileTintsItsFloorOnceAndBothWalls) {
-    const Ref<WallShopObject> mirror = MakeRef<WallShopObject>();
-    mirror->Id = 9001;
-    mirror->Name = "TestMirror";
-    mirror->LocalWallPlacements = {{{0, 0}, ShopOrientation::Up}, {{0, 0}, ShopOrientation::Right}};
-    mirror->AddToBaseData();
-    const Handle<WallPieceController> controller = SceneObject::Create("Walls")->Add<WallPieceController>();
-    controller->piece = PlacedShopObject::CreatePlaceable<PlacedWallShopObject>(9001, {11, 5}, ShopOrientation::Up);
-    Manager().OnShopControllerVisibilityChange(controller.Get(), true, true, true, false);
-    Manager().UpdateGridVisuals();
-
-    const ShopGridTile& corner = *RoomModuleControllerMB::TileMBs()->At({11, 5});
-    const Color tint = corner.FloorRenderer()->SharedMaterial().GetColor(Material::Tint);
-    EXPECT_NE(tint, Color(1, 1, 1, 1));
-    for (const ShopOrientation side : {ShopOrientation::Up, ShopOrientation::Right}) {
-        const WallMB& wall = *RoomModuleControllerMB::GetWallMB({11, 5}, side);
-        EXPECT_TRUE(wall.IsShown());
-        EXPECT_EQ(wall.m_wallRenderer->SharedMaterial().GetColor(Material::Tint), tint);
-    }
-    EXPECT_EQ(
-        RoomModuleControllerMB::TileMBs()->At({10, 5})->FloorRenderer()->SharedMaterial().GetColor(Material::Tint),
-        Color(1, 1, 1, 1));
-}
-
 TEST_F(ShopFloorTest, TheTilesAreGoneOnceTheShopIsLeft) {
     EXPECT_FALSE(RoomModuleControllerMB::TileMBs()->empty());
     TapOn("BoardButton");
@@ -579,116 +431,6 @@ TEST_F(ShopFloorTest, AContainerShowsItsPropsByTheShareOfItsStoreThatIsFull) {
     }
 }
 
-/// The shop in module mode, with floor tiles to spend.
-class RoomModuleModeTest : public ShopFloorTest {
-protected:
-    void SetUp() override {
-        ShopFloorTest::SetUp();
-        Manager().ShowControlsFromUI();
-        Modules().ShowControlsFromUI();
-        AwaitInput();
-    }
-
-    static RoomModuleControllerMB& Modules() { return *Manager().RoomModuleController(); }
-    static void GiveFloorTiles(int amount) {
-        SaveData<ResourceSaveData>::Instance().inventory->AddResource(
-            ResourceAmount(BaseData<Resource>::GetInstanceOrDefaultByString("floortile"), amount));
-    }
-    static bool Shown(std::string_view name) { return Named(name)->IsActiveInHierarchy(); }
-};
-
-TEST_F(RoomModuleModeTest, ANewRoomWaitsForFloorTilesAndIsPlacedWhenTheServerAgrees) {
-    const size_t tiles = RoomModuleControllerMB::TileMBs()->size();
-    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
-    ASSERT_TRUE(Modules().CurrentModuleMB());
-    EXPECT_TRUE(StateManager::HasState("EDITING_MODULE"));
-    Manager().UpdateGridVisuals();
-    EXPECT_TRUE(Shown("CantAfford"));
-    EXPECT_FALSE(Named("Buy")->IsActiveInHierarchy() && Named("Buy")->Find<Button>()->IsInteractable());
-
-    GiveFloorTiles(4);
-    Manager().UpdateGridVisuals();
-    EXPECT_FALSE(Shown("CantAfford"));
-    Modules().BuyCurrent();
-    RunUntil([&] { return RoomModuleControllerMB::TileMBs()->size() == tiles + 4; });
-    EXPECT_EQ(Grid().moduleGrid->availableTiles.size(), tiles + 4);
-    EXPECT_EQ(Grid().moduleGrid->attachedModules.size(), 1u);
-    EXPECT_FALSE(StateManager::HasState("EDITING_MODULE"));
-    EXPECT_EQ(SaveData<ResourceSaveData>::Instance().inventory->GetAmount(
-                  BaseData<Resource>::GetInstanceOrDefaultByString("floortile")),
-              0);
-}
-
-TEST_F(RoomModuleModeTest, ARoomBeingBoughtCarriesNoFurniture) {
-    GiveFloorTiles(4);
-    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
-    const Handle<PlacedModuleMB> nook = Modules().CurrentModuleMB();
-    // Dragged over the counter, and taken up again there, it leaves the counter where it stands.
-    Modules().SelectOffset = {};
-    Modules().SetPlaceablePos(ViewOf("SO_Counter")->LogicPlaceable->Position());
-    Modules().SelectExistingModule(nook);
-    EXPECT_TRUE(Modules().PlaceablesOnModule().empty());
-    const Point counter = ViewOf("SO_Counter")->EditPlaceable->Position();
-    Modules().SetPlaceablePos(counter + Point(3, 3));
-    EXPECT_EQ(ViewOf("SO_Counter")->EditPlaceable->Position(), counter);
-    EXPECT_TRUE(Shown("NeedToConnect"));
-    Modules().CancelPlace();
-    RunFrames();
-    EXPECT_FALSE(nook);
-    EXPECT_FALSE(Modules().CurrentModuleMB());
-}
-
-TEST_F(RoomModuleModeTest, ARoomCarriesItsFurnitureAndGivesItBackWhenTakenAway) {
-    GiveFloorTiles(4);
-    Modules().StartEditingNewModule(RoomModuleScriptable::Instances["nook"]);
-    const Handle<PlacedModuleMB> nook = Modules().CurrentModuleMB();
-    Modules().BuyCurrent();
-    RunUntil([&] { return Grid().moduleGrid->attachedModules.size() == 1; });
-    RunFrames(3);
-    const Point corner = nook->LogicPlaceable->Position();
-
-    // A fern is set on the new room, through furniture mode.
-    Modules().HideControls(true);
-    const Handle<TilePlaceableMB> fern = ViewOf("SO_PottedFern");
-    MoveInHand(fern, corner);
-    Furniture().PlaceCurrent();
-    RunUntil([&] { return fern->LogicPlaceable->Position() == corner; });
-    Furniture().HideControls(true);
-    AwaitInput();
-
-    // Dragged, the room takes the fern along; let go where it cannot stand, both go back.
-    Modules().ShowControlsFromUI();
-    Modules().SelectExistingModule(nook);
-    ASSERT_EQ(Modules().PlaceablesOnModule().size(), 1u);
-    Modules().SelectOffset = {};
-    Modules().SetPlaceablePos(corner + Point(0, 5));
-    EXPECT_EQ(fern->EditPlaceable->Position(), corner + Point(0, 5));
-    Modules().CancelPlace();
-    EXPECT_EQ(nook->EditPlaceable->Position(), corner);
-    EXPECT_EQ(fern->EditPlaceable->Position(), corner);
-
-    // Taken away, it refunds its tiles and puts the fern back in the furniture inventory.
-    Modules().SelectExistingModule(nook);
-    Modules().RemoveCurrent();
-    RunUntil([&] { return Grid().moduleGrid->attachedModules.empty(); });
-    RunFrames(3);
-    EXPECT_FALSE(fern);
-    EXPECT_FALSE(Grid().GetPlaceableOnTile(corner, PlaceableType::MainFloor));
-    EXPECT_EQ(SaveData<ResourceSaveData>::Instance().inventory->GetAmount(
-                  BaseData<Resource>::GetInstanceOrDefaultByString("floortile")),
-              4);
-    EXPECT_TRUE(complaints.empty()) << complaints.front();
-}
-
-TEST_F(RoomModuleModeTest, TheStarterRoomCannotBeTakenAway) {
-    Modules().SelectExistingModule(Modules().StarterModule);
-    EXPECT_FALSE(Shown("Remove"));
-    Modules().RemoveCurrent();
-    RunFrames(5);
-    EXPECT_EQ(Grid().moduleGrid->availableTiles.size(), RoomModuleControllerMB::TileMBs()->size());
-    EXPECT_TRUE(Modules().StarterModule);
-}
-
 TEST_F(ShopFloorTest, TheLevelBadgeStandsJustBeforeTheNameHoweverLongItIs) {
     const auto badgeOf = [] {
         for (const Handle<UiRect>& rect : World::FindAll<UiRect>(Inactive::Include)) {
@@ -719,44 +461,6 @@ TEST_F(ShopFloorTest, TheLevelBadgeStandsJustBeforeTheNameHoweverLongItIs) {
     EXPECT_NEAR(shortBadge, shortText, 0.5f);
     EXPECT_NEAR(longBadge, longText, 0.5f);
     EXPECT_NE(shortText, longText) << "The two names should differ in length.";
-}
-
-TEST_F(ShopFloorTest, TheFloorSelectorGrowsFromOneToTenAndPaintsOnlyTheFloor) {
-    FlooringControllerMB& floors = *World::Find<FlooringControllerMB>();
-    Manager().ShowControlsFromUI();
-    floors.StartEditing(BaseData<ShopSkinData>::GetInstanceOrDefaultByString("floor_walnut")->Id);
-    RunFrames();
-    EXPECT_TRUE(floors.Changes().empty()) << "A preview is no change.";
-    for (int press = 0; press < 12; ++press) {
-        floors.IncreaseSizeButton();
-    }
-    EXPECT_EQ(World::Find<FloorSelectorMB>()->CurrentDimension, FlooringControllerMB::MAX_SELECTOR_SIZE);
-    for (int press = 0; press < 12; ++press) {
-        floors.DecreaseSizeButton();
-    }
-    EXPECT_EQ(World::Find<FloorSelectorMB>()->CurrentDimension, 1);
-
-    // A 3 by 3 at the room's corner covers four of its tiles, and nothing off the floor.
-    floors.IncreaseSizeButton();
-    floors.IncreaseSizeButton();
-    floors.SelectOffset = {};
-    floors.SetPlaceablePos({10, 4});
-    SaveData<BuyableSaveData>::Instance().buyableContainer->AddNonConsumablePurchased(
-        BaseData<ShopSkinData>::GetInstanceOrDefaultByString("floor_walnut")->buyable);
-    floors.ApplyButton();
-    size_t painted = 0;
-    for (const auto& [skin, tiles] : floors.Changes()) {
-        painted += tiles.size();
-        for (const Point tile : tiles) {
-            EXPECT_TRUE(Grid().moduleGrid->availableTiles.contains(tile)) << tile.ToString();
-        }
-    }
-    EXPECT_EQ(painted, 4u);
-    EXPECT_EQ(floors.EditFlooring().size(), Grid().moduleGrid->availableTiles.size());
-
-    // Back forgets what was not saved.
-    floors.BackButtonClicked();
-    EXPECT_TRUE(floors.Changes().empty());
 }
 
 } // namespace
