@@ -24,8 +24,6 @@ struct Options {
     fs::path out;
     fs::path typeface;
     fs::path soundScript;
-    /// A change to the baker makes what it has baked stale.
-    fs::path bakerSources;
 };
 
 Options ReadOptions(std::span<char*> arguments) {
@@ -35,19 +33,16 @@ Options ReadOptions(std::span<char*> arguments) {
                 return fs::absolute(arguments[i + 1]);
             }
         }
-        throw ArgumentException(
-            "usage: --sources DIR --out DIR --typeface FILE --sound-script FILE --baker-sources DIR");
+        throw ArgumentException("usage: --sources DIR --out DIR --typeface FILE --sound-script FILE");
     };
-    return {option("--sources"), option("--out"), option("--typeface"), option("--sound-script"),
-            option("--baker-sources")};
+    return {option("--sources"), option("--out"), option("--typeface"), option("--sound-script")};
 }
 
 void Bake(const Options& options) {
     const BakeCache cache(options.out.native() + "-cache");
-    Fingerprint baker;
-    for (const fs::path& file : FilesBelow(options.bakerSources)) {
-        baker = baker.With(ReadWholeFile(file));
-    }
+    // The program holds all that it is built from, here and in the libraries, so a change to any of it makes what it
+    // has baked stale.
+    const Fingerprint baker = Fingerprint().With(ReadWholeFile("/proc/self/exe"));
     const fs::path baked = options.out / "baked";
     auto sounds = std::async(std::launch::async,
                              [&] { return BakeSounds(options.sources / "audio", options.soundScript, cache); });

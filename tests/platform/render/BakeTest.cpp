@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/Errors.h"
 #include "core/Files.h"
 #include "core/serial/Json.h"
@@ -29,11 +31,10 @@ protected:
     }
 
     /// What the baker complained of.
-    std::string Bake(std::string_view out = "out") {
+    std::string Bake(std::string_view out = "out", const fs::path& baker = KETTLEWICK_BAKER) {
         const std::string command = fmt::format(
-            "cd '{}' && '{}' --sources content --out {} --typeface '{}' --sound-script script --baker-sources none 2> "
-            "log",
-            folder.Path().string(), KETTLEWICK_BAKER, out, (FindContentFolder() / "baked/font/typeface.ttf").string());
+            "cd '{}' && '{}' --sources content --out {} --typeface '{}' --sound-script script 2> log",
+            folder.Path().string(), baker.string(), out, (FindContentFolder() / "baked/font/typeface.ttf").string());
         const bool failed = std::system(command.c_str()) != 0;
         EXPECT_EQ(failed, !folder.Read("log").empty());
         return folder.Read("log");
@@ -75,6 +76,26 @@ TEST_F(BakeTest, BakesSpritesSoundsAndLinksAndRedoesOnlyWhatChanged) {
     EXPECT_FALSE(again.Find("card"));
     EXPECT_EQ(folder.Read("other/baked/audio/ding.ogg"), "ding");
     EXPECT_EQ(folder.Read("runs"), "x");
+}
+
+TEST_F(BakeTest, AChangedBakerBakesAgainWhatItsFormerSelfLeftInTheCache) {
+    Draw("board/moth", "");
+    folder.Write("content/models/box.model", "colour wood #a06030\npart Box\nbox 1 1 1 colour wood\n");
+    const fs::path baker = folder / "baker";
+    fs::copy_file(KETTLEWICK_BAKER, baker);
+    const auto pieces = [&] {
+        const fs::directory_iterator cached(folder / "cache/kettlewick-bake");
+        return std::distance(fs::begin(cached), fs::end(cached));
+    };
+    ASSERT_EQ(Bake("out", baker), "");
+    const auto first = pieces();
+    ASSERT_EQ(Bake("out", baker), "");
+    EXPECT_EQ(pieces(), first) << "The same baker finds its pieces";
+
+    // As a change to a library that the baker is built from leaves it.
+    std::ofstream(baker, std::ios::app) << '\0';
+    ASSERT_EQ(Bake("out", baker), "");
+    EXPECT_EQ(pieces(), 2 * first - 1) << "Every piece again but the pixels of the drawing, which the library draws";
 }
 
 TEST_F(BakeTest, AModelSourceBecomesGltfWithItsBonesPartsAndColours) {
