@@ -91,6 +91,11 @@ TEST_F(RoomTest, TheRoomComesUpWholeWithEveryPartOnItsRig) {
         }
     }
     EXPECT_LT(dark, screen.size.width * screen.size.height / 16 / 200) << "pixels that are nearly black";
+
+    // The floor and the walls go by instances of a few meshes: the two sides that face the camera are faded out.
+    const DrawList& list = Display::Current().Record();
+    EXPECT_LE(list.DrawCallCount(), 40);
+    EXPECT_GT(list.LitInstances().size(), 120 + 22 * 3);
 }
 
 TEST_F(RoomTest, TheCharactersWalkToSpotsRoundTheFurnitureAndStandThere) {
@@ -195,6 +200,13 @@ TEST_F(RoomTest, WallsHalfwayThroughTheirFadeAreBatchedByKindAsTheOpaqueAre) {
     // Every wall and the door are on their way in or out, yet all of a kind fade in one batch, which draws twice:
     // the parts of the wall's body, top and pillar, and those of the door.
     EXPECT_EQ(blended.size(), 8);
+    // What fades is drawn after everything opaque.
+    const auto batches = list.LitBatches();
+    const auto firstBlended = std::ranges::find(batches, LitQueue::Blended, &DrawList::LitBatch::queue);
+    EXPECT_TRUE(std::all_of(firstBlended, batches.end(),
+                            [](const DrawList::LitBatch& batch) { return batch.queue == LitQueue::Blended; }));
+    EXPECT_TRUE(std::any_of(batches.begin(), firstBlended,
+                            [](const DrawList::LitBatch& batch) { return batch.queue == LitQueue::Opaque; }));
     EXPECT_LE(list.DrawCallCount(), atRest + 2 * blended.size()) << atRest;
 }
 
@@ -241,6 +253,13 @@ TEST_F(RoomTest, ThePortraitShowsTheCharacterAndNothingOfTheRoom) {
     for (const auto& [x, y] : {std::pair(3, 3), {136, 3}, {3, 136}, {136, 136}}) {
         EXPECT_EQ(portrait(x, y).ToHexRgb(), "FFF8E6") << x << "," << y;
     }
+    const Color coat = portrait(70, 50);
+    EXPECT_GT(coat.g, coat.r + 0.15f) << coat.ToHexRgb();
+    // A character faces +z, the way that it walks; the portrait looks it in the face.
+    const Handle<Transform> preview = Named("PreviewCamera")->GetTransform();
+    const Handle<Transform> character = Named("Portrait")->GetTransform();
+    EXPECT_LT(glm::dot(preview->Forward(), character->Forward()), -0.9f);
+    EXPECT_GT(glm::dot(preview->Position() - character->Position(), character->Forward()), 0);
 }
 
 } // namespace
