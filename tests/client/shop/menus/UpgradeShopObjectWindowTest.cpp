@@ -1,47 +1,28 @@
 #include "client/server/ValidationRequestCallbackHandler.h"
-#include "client/shop/furniture/TilePlaceableControllerMB.h"
-#include "client/shop/furniture/TilePlaceableMB.h"
-#include "client/shop/grid/ShopGridManagerMB.h"
 #include "client/shop/menus/UpgradeShopObjectWindow.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/buyables/ShopBuyables.h"
 #include "engine/save/ResourceSaveData.h"
-#include "engine/save/SaveSections.h"
 #include "engine/state/player/PlayerData.h"
 #include "engine/state/resources/Inventory.h"
-#include "engine/state/shop/FurnitureInventory.h"
 #include "engine/state/shop/PlacedShopObject.h"
 #include "platform/world/Camera.h"
-#include "tests/support/client/GameTest.h"
+#include "tests/client/shop/ShopFloorTest.h"
 
 namespace Velmor {
 namespace {
 
 /// The real game, in its shop, with a player who may upgrade the workbenches.
-class UpgradeShopObjectWindowTest : public GameTest {
+class UpgradeShopObjectWindowTest : public ShopFloorTest {
 protected:
     void SetUp() override {
-        StartGame();
-        GoToShop();
+        ShopFloorTest::SetUp();
         PlayerData::Instance().playerLevel = 20;
         Give(5000);
     }
 
     static void Give(int silver) {
         ResourceSaveData::Instance().inventory->AddResource(ResourceAmount(Resource::instances["silver"], silver));
-    }
-
-    static TilePlaceableControllerMB& Furniture() {
-        return *World::Find<ShopGridManagerMB>()->TilePlaceableController();
-    }
-
-    static Handle<TilePlaceableMB> ViewOf(std::string_view designName) {
-        for (const Handle<TilePlaceableMB>& view : Furniture().TilePlaceableMBs()) {
-            if (BaseData<ShopObjectData>::GetInstance(view->LogicPlaceable->BasePlaceableId)->Name == designName) {
-                return view;
-            }
-        }
-        return nullptr;
     }
 
     static Ref<UpgradableShopObject> RecordOf(const Handle<TilePlaceableMB>& view) {
