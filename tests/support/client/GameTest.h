@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "client/frame/KettlewickConfigurationScriptable.h"
+#include "client/ui/windows/WindowManager.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace Velmor {
@@ -31,6 +34,13 @@ protected:
     /// Taps the HUD's way to the shop, and plays until the shop takes input.
     void GoToShop();
     static bool Shows(std::string_view text);
+    /// Shows a window of that class, set up so, and plays for a second while it comes up.
+    template <class T>
+    Handle<T> Open(std::function<void(T&)> setup = {}) {
+        WindowManager::Show<T>(std::move(setup));
+        RunSeconds(1);
+        return WindowManager::GetExistingWindow<T>(true);
+    }
 
     KettlewickConfigurationScriptable configuration;
     /// Otherwise a new player's tutorials and first-time guides count as done, and no tip shows.

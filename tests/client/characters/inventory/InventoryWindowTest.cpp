@@ -33,13 +33,6 @@ protected:
     static Ptr<const Resource> Good(std::string_view name) { return Resource::instances[std::string(name)]; }
     static void Forget(std::string_view name) { inventory().resourceRecords.Remove(*Good(name)); }
 
-    template <class T>
-    Handle<T> Open(std::function<void(T&)> setup = {}) {
-        WindowManager::Show<T>(std::move(setup));
-        RunSeconds(1);
-        return WindowManager::GetExistingWindow<T>(true);
-    }
-
     static std::vector<std::string> Listed(const InventoryGroupConfig& config) {
         std::vector<std::string> entries;
         for (const auto& [amount, held] : InventoryMenuGroup::EntriesOf(config.SelectResources(), config)) {

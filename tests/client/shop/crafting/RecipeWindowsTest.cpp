@@ -44,13 +44,6 @@ protected:
         return const_cast<CraftRecipe&>(*CraftRecipe::instances[recipe]);
     }
 
-    template <class T>
-    Handle<T> Open(std::function<void(T&)> setup) {
-        WindowManager::Show<T>(std::move(setup));
-        RunSeconds(1);
-        return WindowManager::GetExistingWindow<T>(true);
-    }
-
     /// The categories of the recipes on the cards that the menu shows.
     static std::vector<CraftCategory> ShownCategories(CraftingMenu& menu) {
         std::vector<CraftCategory> shown;

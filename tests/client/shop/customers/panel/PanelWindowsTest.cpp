@@ -27,13 +27,6 @@ protected:
     static Inventory& inventory() { return *ResourceSaveData::Instance().inventory; }
     static Ptr<const Resource> Good(std::string_view name) { return Resource::instances[std::string(name)]; }
 
-    template <class T>
-    Handle<T> Open(std::function<void(T&)> setup) {
-        WindowManager::Show<T>(std::move(setup));
-        RunSeconds(1);
-        return WindowManager::GetExistingWindow<T>(true);
-    }
-
     static std::vector<std::string> Shown(const std::vector<Handle<ResourceAmountDisplay>>& displays) {
         std::vector<std::string> texts;
         for (const Handle<ResourceAmountDisplay>& display : displays) {
