@@ -18,10 +18,16 @@ const int MainTexChannelID = Material::PropertyToId("_MainTexChannel");
 const int MidtoneColorID = Material::PropertyToId("_MidtoneColor");
 const int ShadowColorID = Material::PropertyToId("_ShadowColor");
 const int HighlightColorID = Material::PropertyToId("_HighlightColor");
+const int TextureColorChannel1ID = Material::PropertyToId("_OverlayTexChannel1");
+const int TextureColor1ID = Material::PropertyToId("_OverlayTexColor1");
+const int TextureColorChannel2ID = Material::PropertyToId("_OverlayTexChannel2");
+const int TextureColor2ID = Material::PropertyToId("_OverlayTexColor2");
+const int TextureColorChannel3ID = Material::PropertyToId("_OverlayTexChannel3");
+const int TextureColor3ID = Material::PropertyToId("_OverlayTexColor3");
 const std::array<DecalProperties, 3> DecalIDs{{
-    {Material::PropertyToId("_OverlayTexChannel1"), Material::PropertyToId("_OverlayTexColor1")},
-    {Material::PropertyToId("_OverlayTexChannel2"), Material::PropertyToId("_OverlayTexColor2")},
-    {Material::PropertyToId("_OverlayTexChannel3"), Material::PropertyToId("_OverlayTexColor3")},
+    {TextureColorChannel1ID, TextureColor1ID},
+    {TextureColorChannel2ID, TextureColor2ID},
+    {TextureColorChannel3ID, TextureColor3ID},
 }};
 
 SwatchSubType SubTypeOf(AvatarPartType garment, SwatchSubType otherwise) {
