@@ -59,9 +59,8 @@ void AdsController::UpdateRewardedAdAvailability() {
     OnAvailabilityChanged(Ads().IsVideoAvailable());
 }
 
-void AdsController::WatchRewardedVideo(const std::string& placement,
-                                       std::function<void(const std::string&)> rewardCallback,
-                                       std::function<void(const AdErrorData&)> errorCallback) {
+void AdsController::WatchRewardedVideo(const std::string& placement, RewardCallback rewardCallback,
+                                       ErrorCallback errorCallback) {
     EventSystemController::StartDisableInputTimer(InputBlockSeconds);
     if (Ads().IsVideoAvailable()) {
         m_rewardedVideoSuccessCallback = std::move(rewardCallback);

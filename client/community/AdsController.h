@@ -25,6 +25,9 @@ struct AdErrorData {
 class AdsController final : public LazyLoadSingleton<AdsController> {
 public:
     using AvailabilityChangeDelegate = Event<bool>;
+    /// Gets the name of the placement.
+    using RewardCallback = std::function<void(const std::string&)>;
+    using ErrorCallback = std::function<void(const AdErrorData&)>;
 
     static void Describe(Type<AdsController>& type);
 
@@ -33,9 +36,7 @@ public:
 
     void SetupAgent();
     void UpdateRewardedAdAvailability();
-    /// The reward's callback gets the name of the placement.
-    void WatchRewardedVideo(const std::string& placement, std::function<void(const std::string&)> rewardCallback,
-                            std::function<void(const AdErrorData&)> errorCallback);
+    void WatchRewardedVideo(const std::string& placement, RewardCallback rewardCallback, ErrorCallback errorCallback);
 
     static inline PerRun<AvailabilityChangeDelegate> OnRewardedVideoAvailabilityChanged;
 
@@ -46,8 +47,8 @@ private:
     void OnRewarded(const AdPlacement& placement);
     void OnShowFailed(const AdServiceError& error);
 
-    std::function<void(const std::string&)> m_rewardedVideoSuccessCallback;
-    std::function<void(const AdErrorData&)> m_rewardedVideoErrorCallback;
+    RewardCallback m_rewardedVideoSuccessCallback;
+    ErrorCallback m_rewardedVideoErrorCallback;
     bool m_available = false;
 };
 

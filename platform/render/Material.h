@@ -102,7 +102,8 @@ public:
 
     /// A picture is only kept: drawing takes none from a material.
     const Sprite* GetTexture(std::string_view name) const;
-    void SetTexture(std::string_view name, const Sprite* picture) { m_textures[PropertyToId(name)] = picture; }
+    void SetTexture(int id, const Sprite* picture) { m_textures[id] = picture; }
+    void SetTexture(std::string_view name, const Sprite* picture) { SetTexture(PropertyToId(name), picture); }
     /// "_MainTex", which a mesh shows across its faces.
     const Sprite* MainTexture() const;
     /// Every picture that has been set, by the id of its name.

@@ -18,10 +18,22 @@ const int MainTexChannelID = Material::PropertyToId("_MainTexChannel");
 const int MidtoneColorID = Material::PropertyToId("_MidtoneColor");
 const int ShadowColorID = Material::PropertyToId("_ShadowColor");
 const int HighlightColorID = Material::PropertyToId("_HighlightColor");
+const int TextureColorChannel1ID = Material::PropertyToId("_OverlayTexChannel1");
+const int TextureColor1ID = Material::PropertyToId("_OverlayTexColor1");
+const int TextureColorChannel2ID = Material::PropertyToId("_OverlayTexChannel2");
+const int TextureColor2ID = Material::PropertyToId("_OverlayTexColor2");
+const int TextureColorChannel3ID = Material::PropertyToId("_OverlayTexChannel3");
+const int TextureColor3ID = Material::PropertyToId("_OverlayTexColor3");
+const int _overlayTex1ID = Material::PropertyToId("_OverlayTex1");
+const int _overlayTex2ID = Material::PropertyToId("_OverlayTex2");
+const int _overlayTexColor1ID = Material::PropertyToId("_OverlayTexColor1");
+const int _overlayTexColor2ID = Material::PropertyToId("_OverlayTexColor2");
+const int _overlayTexSlider1ID = Material::PropertyToId("_overlayTexSlider1");
+const int _overlayTexSlider2ID = Material::PropertyToId("_overlayTexSlider2");
 const std::array<DecalProperties, 3> DecalIDs{{
-    {Material::PropertyToId("_OverlayTexChannel1"), Material::PropertyToId("_OverlayTexColor1")},
-    {Material::PropertyToId("_OverlayTexChannel2"), Material::PropertyToId("_OverlayTexColor2")},
-    {Material::PropertyToId("_OverlayTexChannel3"), Material::PropertyToId("_OverlayTexColor3")},
+    {TextureColorChannel1ID, TextureColor1ID},
+    {TextureColorChannel2ID, TextureColor2ID},
+    {TextureColorChannel3ID, TextureColor3ID},
 }};
 
 SwatchSubType SubTypeOf(AvatarPartType garment, SwatchSubType otherwise) {
@@ -136,9 +148,9 @@ void AvatarPartDecalScriptable::ApplyToMaterial(Material& material) const {
     }
     const bool first = layer == DecalLayer::First;
     const Ptr<const Sprite> picture = m_decalTexture.IsValid() ? Assets::Get<Sprite>(m_decalTexture.Key()) : nullptr;
-    material.SetTexture(first ? "_OverlayTex1" : "_OverlayTex2", picture.Get());
-    material.SetColor(first ? "_OverlayTexColor1" : "_OverlayTexColor2", m_decalTextureColor);
-    material.SetFloat(first ? "_overlayTexSlider1" : "_overlayTexSlider2", m_overlayTextureSlider);
+    material.SetTexture(first ? _overlayTex1ID : _overlayTex2ID, picture.Get());
+    material.SetColor(first ? _overlayTexColor1ID : _overlayTexColor2ID, m_decalTextureColor);
+    material.SetFloat(first ? _overlayTexSlider1ID : _overlayTexSlider2ID, m_overlayTextureSlider);
 }
 
 } // namespace Velmor

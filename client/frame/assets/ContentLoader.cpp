@@ -117,7 +117,8 @@ void ReleaseInternal(const Handle<View>& target) {
     }
 }
 
-void ForgetDestroyedTargets() {
+/// Lets go of the targets that went with the old scene.
+void OnSceneAwakePermanent() {
     std::erase_if(*s_queuedSets, [](const auto& entry) { return !entry.first; });
     std::erase_if(*s_previouslySet, [](const auto& entry) {
         if (!entry.first) {
@@ -130,7 +131,7 @@ void ForgetDestroyedTargets() {
 } // namespace
 
 void ContentLoader::Init() {
-    SceneLoader::OnSceneLoadedPermanent->Add(ForgetDestroyedTargets);
+    SceneLoader::OnSceneLoadedPermanent->Add(OnSceneAwakePermanent);
 }
 
 void ContentLoader::SetSprite(const AssetReference& spriteKey, Handle<Image> target, bool enableAfterLoad,

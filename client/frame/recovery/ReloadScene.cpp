@@ -58,22 +58,22 @@ void ReloadScene::Describe(Type<ReloadScene>& type) {
 }
 
 void ReloadScene::LoginAndGetSaveFromServerAndLoad() {
-    Begin(FetchState::LoginAndFetchSave, nullptr);
+    _InternalLoad(FetchState::LoginAndFetchSave, nullptr);
 }
 
 void ReloadScene::LoginAndLoad() {
-    Begin(FetchState::Login, nullptr);
+    _InternalLoad(FetchState::Login, nullptr);
 }
 
 void ReloadScene::Load(Ref<PlayerSave> serverSave) {
-    Begin(FetchState::None, std::move(serverSave));
+    _InternalLoad(FetchState::None, std::move(serverSave));
 }
 
 bool ReloadScene::IsUnderWay() {
     return s_reload->isRequested && (IsChangingScene() || Is<ReloadScene>(CurrentInitBehaviour()));
 }
 
-void ReloadScene::Begin(FetchFromServerState fetchState, Ref<PlayerSave> serverSave) {
+void ReloadScene::_InternalLoad(FetchFromServerState fetchState, Ref<PlayerSave> serverSave) {
     if (IsUnderWay()) {
         return;
     }

@@ -30,7 +30,7 @@ public:
     Routine InitializeScene() override;
 
 private:
-    static void Begin(FetchFromServerState fetchState, Ref<PlayerSave> serverSave);
+    static void _InternalLoad(FetchFromServerState fetchState, Ref<PlayerSave> serverSave);
 
     Routine ReloadGameState();
     Routine LoginServer();

@@ -47,17 +47,20 @@ public:
     static bool SaveOnFocusLost() { return s_run->saveOnFocusLost; }
     static void SetSaveOnFocusLost(bool save) { s_run->saveOnFocusLost = save; }
 
+    using SceneChange = Event<>;
+    using SceneChangeDetailed = Event<const AssetReference&>;
+
     // In the order in which they are raised. Those that are not permanent are emptied each time.
     /// The curtain is black and the save is written.
-    static inline PerRun<Event<>> OnStartSceneChangePermanent;
-    static inline PerRun<Event<>> OnStartSceneChange;
+    static inline PerRun<SceneChange> OnStartSceneChangePermanent;
+    static inline PerRun<SceneChange> OnStartSceneChange;
     /// The new scene's objects are awake.
-    static inline PerRun<Event<>> OnSceneActivatedPermanent;
-    static inline PerRun<Event<>> OnSceneActivated;
-    static inline PerRun<Event<const AssetReference&>> OnSceneActivatedDetailedPermanent;
+    static inline PerRun<SceneChange> OnSceneActivatedPermanent;
+    static inline PerRun<SceneChange> OnSceneActivated;
+    static inline PerRun<SceneChangeDetailed> OnSceneActivatedDetailedPermanent;
     /// The scene is initialised and the curtain is gone.
-    static inline PerRun<Event<>> OnSceneLoadedPermanent;
-    static inline PerRun<Event<>> OnSceneLoaded;
+    static inline PerRun<SceneChange> OnSceneLoadedPermanent;
+    static inline PerRun<SceneChange> OnSceneLoaded;
 
     // Not valid for a scene that this build does not have.
     SceneReference m_reloadSceneRef;

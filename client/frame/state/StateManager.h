@@ -22,11 +22,13 @@ public:
     static bool HasState(std::string_view state);
     static bool HasAny(const std::vector<std::string>& states);
 
+    using StateChange = Event<>;
+
     // These two are emptied at the start of every scene change.
-    static inline PerRun<Event<>> OnStateChanged;
+    static inline PerRun<StateChange> OnStateChanged;
     /// Once for all the changes of a frame.
-    static inline PerRun<Event<>> LateOnStateChanged;
-    static inline PerRun<Event<>> OnStateChangedPermanent;
+    static inline PerRun<StateChange> LateOnStateChanged;
+    static inline PerRun<StateChange> OnStateChangedPermanent;
 
     /// While this is off, the next late event is raised whatever window is queued.
     bool CheckNextTypeInQueueLate() const { return m_checkNextTypeInQueueLate; }

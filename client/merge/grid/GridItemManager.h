@@ -27,6 +27,10 @@ struct MergeHint {
 /// what they share. It hears of every tap and drop.
 class GridItemManager final : public GridItemTemplates {
 public:
+    using GridItemMBAddedDelegate = Event<Handle<GridItemMB>>;
+    using GridItemListModifiedDelegate = Event<>;
+    using GridItemMovedDelegate = Event<const GridItemMBList&>;
+
     static void Describe(Type<GridItemManager>& type);
 
     /// None outside the board's scene.
@@ -78,10 +82,10 @@ public:
     void ObjectHighlightRelevantGridItems(Handle<GridItemMB> draggedItem, bool isShovel) const;
     void RemoveObjectHighlightForAllGridItems() const;
 
-    Event<Handle<GridItemMB>> OnGridItemAdded;
-    Event<> OnGridItemListModified;
+    GridItemMBAddedDelegate OnGridItemAdded;
+    GridItemListModifiedDelegate OnGridItemListModified;
     /// After a drop: the dragged view, then those that it displaced.
-    Event<const GridItemMBList&> OnGridItemsMoved;
+    GridItemMovedDelegate OnGridItemsMoved;
 
     Handle<GridTileManager> m_gridTileManager;
     /// Upright and unscaled.

@@ -24,6 +24,7 @@ enum class GridItemInputState { UI, Item };
 class GridItemMB : public Component {
 public:
     using MoveCallback = std::function<void(GridItemMB&)>;
+    using InputHandler = Event<>;
 
     static void Describe(Type<GridItemMB>& type);
 
@@ -89,7 +90,7 @@ public:
     void InvokeActionAfterTime(float waitTime, std::function<void()> callback);
 
     /// A quick tap while the input state is UI.
-    Event<> MouseUpEvent;
+    InputHandler MouseUpEvent;
 
     Ref<GridItem> m_gridItem;
     /// Set just after binding.

@@ -216,7 +216,7 @@ void AuthManager::AuthStateChanged() {
         TryOnce({.name = "Fetching the new user's ID token", .logsError = false, .reportsException = false},
                 GetIdTokenAsync());
     } else {
-        ReportUserId("");
+        WipeSigninInfo();
     }
 }
 
@@ -226,6 +226,10 @@ void AuthManager::PopulateSigninInfo() {
     if (std::exchange(FirebaseId, id) != id) {
         m_onFirebaseIdReceived.Raise(id);
     }
+}
+
+void AuthManager::WipeSigninInfo() {
+    ReportUserId("");
 }
 
 void AuthManager::LoginServer(Reply<PlayerLoginResponse> responseCallback, std::function<void()> errorCallback) {

@@ -49,6 +49,7 @@ public:
     /// True: signed in, with a fresh ID token. It is called once, and may be empty.
     using SignInCallback = std::function<void(bool)>;
     using LinkCallback = std::function<void(LinkAttemptResult)>;
+    using FirebaseIdReceived = Event<const std::string&>;
 
     static constexpr int TimeDriftSamples = 5;
     static constexpr float CredentialTimeoutSeconds = 30;
@@ -96,7 +97,7 @@ public:
     static void TearDownCollisionData(LinkCollisionData& data) { data.RemoteAuth = nullptr; }
 
     /// A user id other than the last has been stored.
-    Event<const std::string&> m_onFirebaseIdReceived;
+    FirebaseIdReceived m_onFirebaseIdReceived;
     /// The user id at the last token fetch. It is never cleared.
     std::string FirebaseId;
     /// To the game server.
@@ -110,6 +111,8 @@ private:
     Task<> GetIdTokenAsync();
     void AuthStateChanged();
     void PopulateSigninInfo();
+    /// Once nobody is signed in.
+    static void WipeSigninInfo();
 
     void OnLoggedIn(const PlayerLoginResponse& answer, const Reply<PlayerLoginResponse>& responseCallback);
     void SendNextTimeSample();

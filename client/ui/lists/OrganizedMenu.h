@@ -17,6 +17,8 @@ class OrganizedMenu;
 template <>
 class OrganizedMenu<void> : public Window {
 public:
+    using DisplayUpdateDelegate = Event<>;
+
     static void Describe(Type<OrganizedMenu>& type);
 
     bool DisplayIsShowing(int index) const;
@@ -25,7 +27,7 @@ public:
     Ptr<MenuFilterGroup<>> GetCurrentFilterGroup();
     void SortButtonClicked(int index);
 
-    Event<> OnDisplaysUpdated;
+    DisplayUpdateDelegate OnDisplaysUpdated;
 
 protected:
     using OptionRef = Ref<const MenuFilterOption>;

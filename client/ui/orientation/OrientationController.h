@@ -7,13 +7,15 @@ namespace Velmor {
 /// Holds one setting for landscape and one for portrait, and applies the one that fits the screen.
 class OrientationController : public Component {
 public:
+    using UpdateDelegate = Event<ScreenOrientation>;
+
     static void Describe(Type<OrientationController>& type);
 
     /// Records the element's present values as that orientation's setting.
     virtual void SetCurrentValuesToOrientation(ScreenOrientation orientation) = 0;
 
     /// After a setting was applied.
-    Event<ScreenOrientation> OnUpdate;
+    UpdateDelegate OnUpdate;
 
 protected:
     virtual void SetupOnStart() {}

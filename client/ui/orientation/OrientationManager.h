@@ -19,6 +19,9 @@ constexpr bool IsLandscape(ScreenOrientation orientation) {
 /// functions; all but the permanent ones are dropped when the scene changes.
 class OrientationManager final : public SingletonComponent<OrientationManager> {
 public:
+    using OrientationChange = Event<ScreenOrientation>;
+    using SafeAreaChange = Event<Rect>;
+
     static void Describe(Type<OrientationManager>& type);
 
     /// As last seen. Throws before the manager is loaded.
@@ -53,13 +56,13 @@ public:
 
 private:
     struct Statics {
-        Event<ScreenOrientation> OnOrientationChanged;
-        Event<ScreenOrientation> OnOrientationChangedPermanent;
-        Event<Rect> OnSafeAreaChanged;
+        OrientationChange OnOrientationChanged;
+        OrientationChange OnOrientationChangedPermanent;
+        SafeAreaChange OnSafeAreaChanged;
         std::optional<ScreenOrientation> screenOrientation;
     };
 
-    static Event<ScreenOrientation>& OrientationEvent(bool permanent) {
+    static OrientationChange& OrientationEvent(bool permanent) {
         return permanent ? s_run->OnOrientationChangedPermanent : s_run->OnOrientationChanged;
     }
 

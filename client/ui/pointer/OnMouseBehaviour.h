@@ -11,6 +11,9 @@ namespace Velmor {
 /// reports into presses, drags and releases, under the rules that all such objects share.
 class OnMouseBehaviour : public Component, public ColliderHandler {
 public:
+    using MouseAction = Event<>;
+    using MouseActionWithObject = Event<OnMouseBehaviour&>;
+
     static void Describe(Type<OnMouseBehaviour>& type);
 
     static bool BlockAllMouseBehaviours() { return s_run->blockAll; }
@@ -33,14 +36,14 @@ public:
     void OnColliderReleased() final;
     void OnColliderLeft() final;
 
-    Event<> MouseDownEvent;
+    MouseAction MouseDownEvent;
     // The released events also follow a press that was cancelled or overridden, unless `m_requireIsPressedForMouseUp`.
-    Event<> MouseUpEvent;
-    Event<OnMouseBehaviour&> MouseUpWithObjectEvent;
-    Event<> MouseDragEvent;
-    Event<> MouseExitEvent;
+    MouseAction MouseUpEvent;
+    MouseActionWithObject MouseUpWithObjectEvent;
+    MouseAction MouseDragEvent;
+    MouseAction MouseExitEvent;
     /// While it has handlers, a press runs these and nothing else.
-    Event<> MouseDownOverrideEvent;
+    MouseAction MouseDownOverrideEvent;
 
     /// The highest wins among the objects that are pressed in one frame.
     int m_priority = 0;

@@ -39,7 +39,8 @@ public:
     static constexpr const char* MAIN_TEXT_ASSET_NAME = "Main";
 
     /// With the old language and the new one.
-    static inline PerRun<Event<const std::string&, const std::string&>> OnLanguageChanged;
+    using LanguageChangeDelegate = Event<const std::string&, const std::string&>;
+    static inline PerRun<LanguageChangeDelegate> OnLanguageChanged;
 
     /// "NULL" until the first switch.
     static const std::string& CurrentLanguage();

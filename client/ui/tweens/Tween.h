@@ -10,6 +10,8 @@ namespace Velmor {
 /// A small authored animation of one property, between a minimum and a maximum.
 class Tween : public Component {
 public:
+    using TweenCallbackHandler = Event<>;
+
     static void Describe(Type<Tween>& type);
 
     virtual void Play() = 0;
@@ -29,8 +31,8 @@ public:
     const Motion& GetTween() const { return m_tween; }
 
     // These two forget their handlers each time they are raised.
-    Event<> OnPlayCallback;
-    Event<> OnRewindCallback;
+    TweenCallbackHandler OnPlayCallback;
+    TweenCallbackHandler OnRewindCallback;
 
     float m_duration = 1;
     /// Negative for ever.

@@ -14,8 +14,10 @@ public:
     /// Starts listening for the key.
     static void Init();
 
+    using BackButtonClickDelegate = Event<>;
+
     /// A handler takes the key for itself by changing the set of states. Emptied at every scene change.
-    static inline PerRun<Event<>> OnBackButtonClicked;
+    static inline PerRun<BackButtonClickDelegate> OnBackButtonClicked;
 
 private:
     void Update() override;

@@ -10,9 +10,11 @@ namespace Velmor {
 /// The player's level, experience and prestige.
 class PlayerData final : public SaveData<PlayerData> {
 public:
+    using ExperienceChanged = StateEvent<>;
+
     /// Tells the new level, once for each level gained.
     static inline StateEvent<int> OnLevelUp;
-    static inline StateEvent<> OnExperienceChanged;
+    static inline ExperienceChanged OnExperienceChanged;
 
     static void Describe(Type<PlayerData>& type);
 

@@ -21,9 +21,12 @@ struct ClaimMissionRewardParameters;
 /// mapped before anything is asked.
 class WorkManager final : public SingletonState {
 public:
+    using WorkerChangedHandler = StateEvent<>;
+    using EnergyChangeHandler = StateEvent<>;
+
     // The expiry steps raise these even when nothing expired, so a change raises its event twice.
-    static inline StateEvent<> WorkerChangedEvent;
-    static inline StateEvent<> EnergyChangedEvent;
+    static inline WorkerChangedHandler WorkerChangedEvent;
+    static inline EnergyChangeHandler EnergyChangedEvent;
 
     static void Describe(Type<WorkManager>& type);
 

@@ -47,8 +47,8 @@ void GridItem::InvokeOnItemAddedToFoundation(Ref<Foundation> foundation) {
     OnItemAddedToFoundation.Raise(foundation);
 }
 
-void GridItem::InvokeInstantWorkerUsed(Ref<InstantWorker> instantWorker, Ref<GridItem> itemUsedOn) {
-    OnInstantWorkerUsed.Raise(instantWorker, itemUsedOn);
+void GridItem::InvokeInstantWorkerUsed(Ref<InstantWorker> instantWorkerData, Ref<GridItem> itemUsedOn) {
+    OnInstantWorkerUsed.Raise(instantWorkerData, itemUsedOn);
 }
 
 void GridItem::InvokeOnHarvestCompleted(Ref<Harvestable> harvestable) {

@@ -62,7 +62,7 @@ public:
     static void InvokeOnGridChestOpened(Ptr<const ChestData> chestData);
     static void InvokeOnWorkerStarted(Ref<GridItem> itemWorkedOn);
     static void InvokeOnItemAddedToFoundation(Ref<Foundation> foundation);
-    static void InvokeInstantWorkerUsed(Ref<InstantWorker> instantWorker, Ref<GridItem> itemUsedOn);
+    static void InvokeInstantWorkerUsed(Ref<InstantWorker> instantWorkerData, Ref<GridItem> itemUsedOn);
     static void InvokeOnHarvestCompleted(Ref<Harvestable> harvestable);
     static void InvokeProductionFarmClaimed(Ref<ProductionFarm> productionFarm);
 
