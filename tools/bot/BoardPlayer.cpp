@@ -31,6 +31,7 @@
 #include "engine/state/board/items/ProductionFarm.h"
 #include "engine/state/board/items/TrustCharacterComponent.h"
 #include "engine/state/city/Alliance.h"
+#include "engine/state/city/AllianceMember.h"
 #include "engine/state/city/InvestmentBuildingState.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/WorkManager.h"
@@ -71,6 +72,11 @@ GridSaveData& BoardPlayer::Board() const {
 
 MissionContainer& BoardPlayer::Missions() const {
     return *m_save->missionSaveData->MissionContainer;
+}
+
+int BoardPlayer::CityPlayerId() const {
+    const Ref<Alliance>& alliance = m_save->allianceData->alliance;
+    return alliance && !alliance->members.empty() ? alliance->members.front()->playerId : PlayerId;
 }
 
 bool BoardPlayer::IsBoardFull() const {

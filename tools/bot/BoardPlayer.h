@@ -28,7 +28,7 @@ public:
     static constexpr TimeSpan DragTime = TimeSpan::FromSeconds(3);
     /// To open a window, use it and close it.
     static constexpr TimeSpan WindowTime = TimeSpan::FromSeconds(6);
-    /// The bot's own place in its alliance.
+    /// The bot's own place in the alliance of a save that it makes.
     static constexpr int PlayerId = 1;
 
     /// A new player's save with an alliance of their own. It becomes the current one.
@@ -46,6 +46,8 @@ public:
     const GridTileSet& ClosedTiles() const { return m_closedTiles; }
     bool IsBoardFull() const;
     int ActionCount() const { return m_actionCount; }
+    /// The player's place in the city: the first member of the save's alliance, which a newcomer has to themselves.
+    int CityPlayerId() const;
 
     /// Lets time pass, and does what the game then does by itself.
     void Wait(TimeSpan span);

@@ -245,7 +245,7 @@ bool Bot::RunErrand(const MissionDescription& mission) {
         case MissionType::CraftUsingMaterial: return CraftForMission(mission);
         case MissionType::ShopPurchaseFurniture: return Furnish(mission);
         case MissionType::CityReachInvestmentLevel:
-        case MissionType::EarnInvestTokens: return DeliverToCity();
+        case MissionType::EarnInvestTokens: return DeliverToCity(mission);
         case MissionType::RedeemDiscoveredItem:
             return Any(GridItemData::instances.Values(),
                        [this](Ptr<const GridItemData> item) { return m_player.ClaimDiscovery(item); });
@@ -271,9 +271,19 @@ bool Bot::Shop() {
     return m_player.Board().bubbles.empty() && !IsSavingUp() && BuyFromMarket();
 }
 
-// Silver is saved up for the furniture that a mission asks for.
+// Silver is saved up for the furniture that a mission asks for, and for the coin order of a building that one names.
 bool Bot::IsSavingUp() const {
-    return !m_player.Missions().Item(MissionType::ShopPurchaseFurniture).empty();
+    const MissionContainer& missions = m_player.Missions();
+    if (!missions.Item(MissionType::ShopPurchaseFurniture).empty()) {
+        return true;
+    }
+    const Inventory& purse = m_shop.Purse();
+    return Any(missions.activeRegularMissions(), [&](const Ref<ActiveMission>& mission) {
+        const Ptr<AllianceBatchOrder> batch = NamedCityBuilding(*mission->Description());
+        return batch && Any(batch->LiveOrders(), [&](const Ref<AllianceBigOrder>& order) {
+                   return !order->completed && !order->cost.IsCraftedItemAmount() && !order->CanAfford(purse);
+               });
+    });
 }
 
 bool Bot::BuyFromMarket() {
@@ -282,13 +292,13 @@ bool Bot::BuyFromMarket() {
 }
 
 // What is done at the counter pays, and frees a workbench or a place for the next customer. Trust and story characters
-// go first, and a customer is not sold what one of them is waiting for.
+// go first, then the city building in hand; a customer is not sold what one of them is waiting for.
 bool Bot::TendShop() {
     const auto collect = [this](const Ref<CraftSlot>& slot) { return m_shop.Collect(*slot); };
     const auto serve = [this](const Ref<BaseCustomer>& customer) {
         const CraftedItemAmount& good = customer->CurrentOrder()->cost;
-        return m_shop.Purse().GetAmount(good.resource) - m_shop.AskedByCharacters(good.resource) >= good.amount &&
-               m_shop.Serve(customer);
+        const int kept = m_shop.AskedByCharacters(good.resource) + AskedByTheCity(good.resource);
+        return m_shop.Purse().GetAmount(good.resource) - kept >= good.amount && m_shop.Serve(customer);
     };
     const CustomerManager& customers = m_shop.Customers();
     const auto deliver = [&](int count, auto give) {
@@ -303,11 +313,11 @@ bool Bot::TendShop() {
     const int storyOrders = customers.currentStoryChain ? CountOf(customers.currentStoryChain->subOrders) : 0;
     return OnFirst(m_player.Save().craftSaveData->craftSlots, collect) ||
            deliver(trustOrders, &ShopPlayer::DeliverToTrustCharacter) ||
-           deliver(storyOrders, &ShopPlayer::DeliverToStoryCharacter) || OnFirst(m_shop.CustomersAtCounter(), serve) ||
-           m_shop.OpenTheShop() || TryTheAvatarEditor() ||
+           deliver(storyOrders, &ShopPlayer::DeliverToStoryCharacter) || DeliverToCity() ||
+           OnFirst(m_shop.CustomersAtCounter(), serve) || m_shop.OpenTheShop() || TryTheAvatarEditor() ||
            OnFirst(m_player.Save().trustCharacterSaveData->unlockedTrustCharacters,
                    [this](const auto& character) { return m_shop.StartStory(character); }) ||
-           CraftAny(m_shop.MissingGoods());
+           CraftAny(m_shop.MissingGoods()) || CraftAny(MissingForTheCity());
 }
 
 // The piece that the mission names, or the cheapest that silver buys; bought, and then set out.
@@ -356,9 +366,8 @@ bool Bot::CraftForMission(const MissionDescription& mission) {
                    [this](const Ref<CraftRecipeRecord>& record) { return m_shop.Craft(*record); });
 }
 
-// While nobody in the shop asks for anything, the city takes what is in stock and gets its goods made; then the
-// workbenches make what there is least of, for the customers to come. A full counter where an order cannot be made is
-// cleared.
+// While nobody asks for anything, the workbenches make what there is least of, for the customers to come. A full
+// counter where an order cannot be made is cleared.
 bool Bot::StockShop() {
     const Inventory& purse = m_shop.Purse();
     std::vector<Ref<CraftRecipeRecord>> records = m_player.Save().craftSaveData->recipeInventory->playerCraftRecipes;
@@ -372,18 +381,7 @@ bool Bot::StockShop() {
     const auto stock = [&](const Ref<CraftRecipeRecord>& record) {
         return held(record) < StockOfEachGood && m_shop.Craft(*record);
     };
-    if (DeliverToCity()) {
-        return true;
-    }
-    std::vector<CraftedItemAmount> forTheCity;
-    if (const Ptr<AllianceBatchOrder> batch = CityBuildingInHand()) {
-        for (const Ref<AllianceBigOrder>& order : batch->LiveOrders()) {
-            if (order->cost.IsCraftedItemAmount() && !order->completed && !order->CanAfford(purse)) {
-                forTheCity.push_back(CraftedItemAmount(order->cost));
-            }
-        }
-    }
-    if (CraftAny(forTheCity) || OnFirst(records, stock)) {
+    if (OnFirst(records, stock)) {
         return true;
     }
     if (!m_shop.IsShopFull()) {
@@ -426,10 +424,54 @@ Ptr<AllianceBatchOrder> Bot::CityBuildingInHand() const {
     return best;
 }
 
+Ptr<AllianceBatchOrder> Bot::NamedCityBuilding(const MissionDescription& mission) const {
+    const bool isForTheCity = mission.MissionType == MissionType::EarnInvestTokens ||
+                              mission.MissionType == MissionType::CityReachInvestmentLevel;
+    if (!isForTheCity || mission.TargetSpecifier == 0) {
+        return nullptr;
+    }
+    return FirstOrDefault(m_player.Save().allianceData->alliance->batchOrders,
+                          [&](const Ref<AllianceBatchOrder>& batch) {
+                              return static_cast<int>(batch->buildingType) == mission.TargetSpecifier;
+                          });
+}
+
+std::vector<CraftedItemAmount> Bot::MissingForTheCity() const {
+    std::vector<CraftedItemAmount> missing;
+    if (const Ptr<AllianceBatchOrder> batch = CityBuildingInHand()) {
+        for (const Ref<AllianceBigOrder>& order : batch->LiveOrders()) {
+            if (order->cost.IsCraftedItemAmount() && !order->completed && !order->CanAfford(m_shop.Purse())) {
+                missing.push_back(CraftedItemAmount(order->cost));
+            }
+        }
+    }
+    return missing;
+}
+
+// Only the first open order of each good is kept back, so that what is in stock goes to the city an order at a time.
+int Bot::AskedByTheCity(Ptr<const Resource> good) const {
+    const Ptr<AllianceBatchOrder> batch = CityBuildingInHand();
+    const auto open = batch ? FirstOrDefault(batch->LiveOrders(),
+                                             [&](const Ref<AllianceBigOrder>& order) {
+                                                 return !order->completed && order->cost.resource == good;
+                                             })
+                            : nullptr;
+    return open ? open->cost.amount : 0;
+}
+
 bool Bot::DeliverToCity() {
     const Ptr<AllianceBatchOrder> batch = CityBuildingInHand();
     return batch &&
            OnFirst(batch->LiveOrders(), [this](const Ref<AllianceBigOrder>& order) { return m_shop.Deliver(*order); });
+}
+
+// An errand that names a building takes whatever of its orders can be paid, such as its coin order, even while the
+// rest of its batch is out of reach.
+bool Bot::DeliverToCity(const MissionDescription& mission) {
+    const Ptr<AllianceBatchOrder> named = NamedCityBuilding(mission);
+    return (named && OnFirst(named->LiveOrders(),
+                             [this](const Ref<AllianceBigOrder>& order) { return m_shop.Deliver(*order); })) ||
+           DeliverToCity();
 }
 
 // Once, when the shop has opened, where the avatar stands behind the counter.

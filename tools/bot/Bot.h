@@ -74,7 +74,14 @@ private:
     bool Furnish(const MissionDescription& mission);
     bool IsSavingUp() const;
     bool DeliverToCity();
+    bool DeliverToCity(const MissionDescription& mission);
     Ptr<AllianceBatchOrder> CityBuildingInHand() const;
+    /// The goods of the building in hand that its open orders ask for and the stock cannot pay.
+    std::vector<CraftedItemAmount> MissingForTheCity() const;
+    /// How many pieces of the good are kept back for the building in hand.
+    int AskedByTheCity(Ptr<const Resource> good) const;
+    /// The batch of the building that a mission for the city names, or none.
+    Ptr<AllianceBatchOrder> NamedCityBuilding(const MissionDescription& mission) const;
 
     BoardPlayer m_player;
     ShopPlayer m_shop;

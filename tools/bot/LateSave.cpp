@@ -11,6 +11,7 @@
 #include "engine/data/resources/CraftRecipe.h"
 #include "engine/data/resources/Resource.h"
 #include "engine/data/shop/ShopObjectData.h"
+#include "engine/data/trust/StoryChainData.h"
 #include "engine/logic/craft/CraftLogic.h"
 #include "engine/logic/customers/CustomerLogic.h"
 #include "engine/logic/trust/TrustOrderLogic.h"
@@ -27,6 +28,8 @@
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/WorkManager.h"
 #include "engine/state/shop/FurnitureInventory.h"
+#include "engine/state/trust/TrustOrders.h"
+#include "engine/state/trust/UnlockedTrustCharacter.h"
 #include "tools/bot/Bot.h"
 
 namespace Velmor {
@@ -60,6 +63,17 @@ void BuyFurniture(PlayerSave& save) {
         for (int copy = 0; copy < CopiesOfFurniture && !Is<MainFloorShopObject>(design); ++copy) {
             furniture.AddFurniture(design->Id);
         }
+    }
+}
+
+// The save stands between two stories: one that the bot began is put off, and its neighbour can begin it again from
+// their page.
+void PutOffTheStory(PlayerSave& save) {
+    CustomerManager& customers = *save.customerSaveData->customerManager;
+    if (const Ref<ActiveStoryChain> chain = std::exchange(customers.currentStoryChain, nullptr)) {
+        UnlockedTrustCharacter::Find(save.trustCharacterSaveData->unlockedTrustCharacters,
+                                     chain->storyChain->trustCharacter->Id)
+            ->storyChainInProgress = false;
     }
 }
 
@@ -122,6 +136,7 @@ Ref<PlayerSave> MakeLateSave(ManualClock& clock, int items) {
     LearnEveryRecipe(*save);
     FillStores(*save);
     BuyFurniture(*save);
+    PutOffTheStory(*save);
     LetCustomersIn(*save);
 
     const auto itemCount = [&] { return CountOf(save->gridSaveData->DistinctGridItems()); };

@@ -373,7 +373,7 @@ bool ShopPlayer::DeliverToStoryCharacter(int subOrderIndex) {
 
 bool ShopPlayer::Deliver(AllianceBigOrder& order) {
     Alliance& city = *Save().allianceData->alliance;
-    if (!order.CanComplete(Purse(), BoardPlayer::PlayerId)) {
+    if (!order.CanComplete(Purse(), m_board.CityPlayerId())) {
         return false;
     }
     const auto batch = FirstOrDefault(city.batchOrders, [&](const Ref<AllianceBatchOrder>& any) {
@@ -383,8 +383,9 @@ bool ShopPlayer::Deliver(AllianceBigOrder& order) {
         return false;
     }
     CityLogic::CompleteBigOrder(city, *batch, order, Purse(), m_board.Missions(), *Save().dailyLiveOpsSaveData,
-                                m_board.Claim(), BoardPlayer::PlayerId);
+                                m_board.Claim(), m_board.CityPlayerId());
     city.PurgeDeletedOrders();
+    ++m_cityOrdersDelivered;
     return m_board.Took(BoardPlayer::WindowTime);
 }
 

@@ -50,6 +50,8 @@ public:
     int OrdersServed() const { return m_ordersServed; }
     /// The silver that customers paid.
     int SilverTaken() const { return m_silverTaken; }
+    /// The city's orders delivered, of goods or coins.
+    int CityOrdersDelivered() const { return m_cityOrdersDelivered; }
     /// How many pieces of the good the trust and story characters still ask for.
     int AskedByCharacters(Ptr<const Resource> good) const;
 
@@ -96,6 +98,7 @@ private:
     bool m_hasLetInFirstCustomers = false;
     int m_ordersServed = 0;
     int m_silverTaken = 0;
+    int m_cityOrdersDelivered = 0;
 };
 
 } // namespace Velmor

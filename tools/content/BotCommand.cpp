@@ -1,15 +1,11 @@
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
 #include "client/designdata/BaseDataScriptableCollection.h"
 #include "engine/base/EngineMath.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/save/PlayerSave.h"
-#include "engine/state/city/Alliance.h"
-#include "engine/state/city/InvestmentBuildingState.h"
 #include "engine/state/missions/MissionContainer.h"
-#include "engine/state/player/PlayerAvatar.h"
-#include "engine/state/trust/UnlockedTrustCharacter.h"
-#include "tools/bot/Bot.h"
+#include "tools/bot/FirstHour.h"
 #include "tools/content/Subcommand.h"
 
 namespace Velmor {
@@ -17,8 +13,6 @@ namespace {
 
 // A new player is never kept waiting for long.
 constexpr TimeSpan FirstImpression = TimeSpan::FromMinutes(10);
-constexpr TimeSpan FirstHour = TimeSpan::FromHours(1);
-constexpr TimeSpan LongestEarlyLull = TimeSpan::FromSeconds(30);
 
 struct Trial {
     int seeds = 20;
@@ -31,10 +25,6 @@ struct Trial {
 
 using MilestonesByMission = OrderedMap<Ptr<const MissionDescription>, std::vector<Bot::Milestone>>;
 
-std::string AsClock(TimeSpan span) {
-    return fmt::format("{}:{:02}:{:02}", static_cast<int>(span.TotalHours()), span.Minutes(), span.Seconds());
-}
-
 TimeSpan LongestLull(const Bot& bot, TimeSpan before) {
     TimeSpan longest;
     for (const Bot::Lull& lull : bot.Lulls()) {
@@ -45,74 +35,45 @@ TimeSpan LongestLull(const Bot& bot, TimeSpan before) {
     return longest;
 }
 
-/// A goal that is not a mission, and when it was reached.
-struct Goal {
-    std::string name;
-    std::function<bool()> isReached;
-    std::optional<TimeSpan> reached;
-};
-
 using TimesByGoal = OrderedMap<std::string, std::vector<TimeSpan>>;
 
-/// The first hour of a newcomer: a trust character's first level, a level of a city building and another look.
-std::vector<Goal> FirstHourGoals(const PlayerSave& save) {
-    const Alliance& city = *save.allianceData->alliance;
-    std::vector<std::pair<InvestmentBuildingType, int>> levels;
-    for (const InvestmentBuildingType type : EnumValues<InvestmentBuildingType>) {
-        if (const Ref<InvestmentBuildingState> building = city.GetInvestmentState(type)) {
-            levels.emplace_back(type, building->CurrentLevel());
-        }
+bool PlaySilver(const Trial& trial, Bot& bot, TimesByGoal& times) {
+    const bool isFinished =
+        bot.PlayUntil([&] { return bot.SilverEarned() >= trial.silver; }, TimeSpan::FromHours(trial.hours));
+    const std::string goal = fmt::format("{} silver", trial.silver);
+    if (isFinished) {
+        times[goal].push_back(bot.TimePlayed());
     }
-    const Ref<const PlayerAvatar> look = save.playerAvatarSaveData->playerAvatar->Copy();
-    const auto& characters = save.trustCharacterSaveData->unlockedTrustCharacters;
-    const auto isHigher = [&city](const auto& level) {
-        return city.GetInvestmentState(level.first)->CurrentLevel() > level.second;
-    };
-    return {
-        {"trust level", [&characters] { return Any(characters, [](const auto& one) { return one->trustLevel > 1; }); }},
-        {"city level", [levels, isHigher] { return Any(levels, isHigher); }},
-        {"avatar", [&save, look] { return !(*save.playerAvatarSaveData->playerAvatar == *look); }},
-    };
+    const TimeSpan lull = LongestLull(bot, FirstHour::Length);
+    fmt::print("{} {}; longest wait in the first hour {}{}", goal,
+               isFinished ? AsClock(bot.TimePlayed()) : "NOT REACHED", AsClock(lull),
+               lull > FirstHour::LongestLull ? ", which is TOO LONG" : "");
+    return isFinished && lull <= FirstHour::LongestLull;
 }
 
-std::vector<Goal> GoalsOf(const Trial& trial, const Bot& bot) {
-    if (trial.firstHour) {
-        return FirstHourGoals(bot.Player().Save());
+bool PlayFirstHour(const Trial& trial, Bot& bot, TimesByGoal& times) {
+    FirstHour hour(bot);
+    const bool isFinished = hour.Play(TimeSpan::FromHours(trial.hours));
+    for (const FirstHour::Goal& goal : hour.Goals()) {
+        if (goal.reached) {
+            times[goal.name].push_back(*goal.reached);
+        }
     }
-    return {{fmt::format("{} silver", trial.silver), [&bot, &trial] { return bot.SilverEarned() >= trial.silver; }}};
+    times["longest wait"].push_back(hour.LongestWait());
+    fmt::print("{}", hour.Summary());
+    return isFinished;
 }
 
 bool PlayGoals(int seed, const Trial& trial, TimesByGoal& times) {
     ManualClock clock(DateTime::Utc(2030, 1, 1).AddHours(seed));
     EngineMath::Seed(seed);
     Bot bot(BoardPlayer::NewSave(), clock);
-    std::vector<Goal> goals = GoalsOf(trial, bot);
-    const auto allReached = [&] {
-        for (Goal& goal : goals) {
-            if (!goal.reached && goal.isReached()) {
-                goal.reached = bot.TimePlayed();
-            }
-        }
-        return All(goals, [](const Goal& goal) { return goal.reached.has_value(); });
-    };
-    const bool isFinished = bot.PlayUntil(allReached, TimeSpan::FromHours(trial.hours));
-
-    std::vector<std::string> reached;
-    for (const Goal& goal : goals) {
-        reached.push_back(fmt::format("{} {}", goal.name, goal.reached ? AsClock(*goal.reached) : "NOT REACHED"));
-        if (goal.reached) {
-            times[goal.name].push_back(*goal.reached);
-        }
-    }
-    const TimeSpan lull = LongestLull(bot, FirstHour);
+    fmt::print("seed {:2}: ", seed);
+    const bool isFinished = trial.firstHour ? PlayFirstHour(trial, bot, times) : PlaySilver(trial, bot, times);
     const ShopPlayer& shop = bot.Shopkeeper();
-    fmt::print(
-        "seed {:2}: {} in {} actions, {} orders served for {} of {} silver; {}; longest wait in the first hour "
-        "{}{}\n",
-        seed, AsClock(bot.TimePlayed()), bot.Player().ActionCount(), shop.OrdersServed(), shop.SilverTaken(),
-        bot.SilverEarned(), fmt::join(reached, ", "), AsClock(lull),
-        lull > LongestEarlyLull ? ", which is TOO LONG" : "");
-    return isFinished && lull <= LongestEarlyLull;
+    fmt::print("; {} in {} actions, {} orders served for {} of {} silver\n", AsClock(bot.TimePlayed()),
+               bot.Player().ActionCount(), shop.OrdersServed(), shop.SilverTaken(), bot.SilverEarned());
+    return isFinished;
 }
 
 bool PlaySeed(int seed, const Trial& trial, MilestonesByMission& milestones) {
@@ -130,14 +91,14 @@ bool PlaySeed(int seed, const Trial& trial, MilestonesByMission& milestones) {
     const TimeSpan earlyLull = LongestLull(bot, FirstImpression);
     fmt::print("seed {:2}: {} in {} actions; longest wait {}, in the first ten minutes {}{}\n", seed,
                AsClock(bot.TimePlayed()), bot.Player().ActionCount(), AsClock(LongestLull(bot, limit)),
-               AsClock(earlyLull), earlyLull > LongestEarlyLull ? ", which is TOO LONG" : "");
+               AsClock(earlyLull), earlyLull > FirstHour::LongestLull ? ", which is TOO LONG" : "");
     if (!isFinished) {
         for (const Ref<ActiveMission>& mission : bot.Player().Missions().activeRegularMissions()) {
             fmt::print("  UNFINISHED: {} at {} of {}\n", mission->Description()->Name, mission->CurrentValue,
                        mission->Description()->TargetValue);
         }
     }
-    return isFinished && earlyLull <= LongestEarlyLull;
+    return isFinished && earlyLull <= FirstHour::LongestLull;
 }
 
 /// The least, the median and the greatest.

@@ -26,6 +26,7 @@
 #include "platform/services/files/FileStore.h"
 #include "platform/world/TouchCameraController.h"
 #include "tools/bot/Bot.h"
+#include "tools/bot/FirstHour.h"
 #include "tools/bot/LateSave.h"
 #include "tools/drive/Sight.h"
 
@@ -94,6 +95,34 @@ void TakeMiddleSave(Driver& driver, PlayLine&) {
                          ToBson(save, JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings()));
     PlayerSave::UnloadInstances();
     BaseDataScriptableCollection::Unload();
+    driver.Start();
+}
+
+/// The rules bot carries on from the save that the game has written, as a newcomer who plays steadily without gems, up
+/// to the first hour's goals; then the game starts again on the bot's save.
+void PlayFirstHour(Driver& driver, PlayLine& line) {
+    const TimeSpan limit = line.Accept("within") ? line.Duration() : TimeSpan::FromHours(2);
+    const TimeSpan played = driver.GetClock().UtcNow() - driver.Options().start;
+    const SerializerSettings settings = JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings();
+    const std::string written = ToBson(Keep(&SaveManager::SaveInstance()), settings);
+    driver.Stop();
+    BaseDataScriptableCollection::LoadAndInitialize(driver.Options().content / "design");
+    PlayerSave::UnloadInstances();
+    const Ref<PlayerSave> save = FromNode<Ref<PlayerSave>>(ParseBson(written).Root(), settings);
+    save->Init();
+    save->allianceData->LinkAlliance();
+    Bot bot(save, driver.GetClock());
+    FirstHour hour(bot, played);
+    const bool isDone = hour.Play(limit);
+    driver.Output() << Format("played the first hour: {0}\n", hour.Summary());
+    driver.Files().Write(Format("{0}{1}", SaveManager::SAVE_FILE_NAME, JsonFileUtility::BSON_SUFFIX),
+                         ToBson(save, settings));
+    PlayerSave::UnloadInstances();
+    BaseDataScriptableCollection::Unload();
+    if (!isDone) {
+        throw PlayFailure(
+            Format("The first hour's goals were not all reached within {0}, or a wait was too long", AsClock(limit)));
+    }
     driver.Start();
 }
 
@@ -264,6 +293,7 @@ void AddGameVerbs(DriveGame& game) {
     game.verbs["travel to"] = TravelTo;
     game.verbs["late save"] = TakeLateSave;
     game.verbs["middle save"] = TakeMiddleSave;
+    game.verbs["play first hour"] = PlayFirstHour;
     game.verbs["expect window"] = [](Driver& driver, PlayLine& line) { AwaitWindow(driver, line.Word()); };
     game.verbs["expect no window"] = [](Driver& driver, PlayLine&) { AwaitWindow(driver, ""); };
     game.verbs["expect save"] = ExpectSave;

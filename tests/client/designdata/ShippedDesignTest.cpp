@@ -16,6 +16,7 @@
 #include "engine/logic/trust/TrustOrderLogic.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/city/Alliance.h"
+#include "engine/state/city/AllianceBatchOrder.h"
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/CraftSlot.h"
 #include "engine/state/craft/RecipeInventory.h"
@@ -30,6 +31,7 @@
 #include "engine/state/trust/TrustOrders.h"
 #include "tests/support/engine/RulesTest.h"
 #include "tools/bot/Bot.h"
+#include "tools/bot/FirstHour.h"
 
 namespace Velmor {
 namespace {
@@ -122,8 +124,9 @@ TEST_F(ShippedDesign, TheBotEarnsItsFirstThousandSilverInTheShopWithoutGems) {
     ASSERT_TRUE(bot.PlayUntil([&] { return bot.SilverEarned() >= 1'000; }, TimeSpan::FromHours(3)));
     EXPECT_TRUE(missions().IsMissionCompleted(MissionDescription::instances["customers_come"]));
     EXPECT_GT(Sum(crafts().recipeInventory->playerCraftRecipes, &CraftRecipeRecord::timesCrafted), 3);
-    // The errands after the first sale pay silver too, so a few orders are enough.
-    EXPECT_GE(bot.Shopkeeper().OrdersServed(), 3);
+    // The errands after the first sale pay silver too, so a few orders are enough; the first tonics may go to the
+    // Great Kettle's first batch rather than to the counter.
+    EXPECT_GE(bot.Shopkeeper().OrdersServed() + bot.Shopkeeper().CityOrdersDelivered(), 3);
     EXPECT_GE(save->resourceSaveData->inventory->GetAmount(gems), gemsAtStart);
 }
 
@@ -137,6 +140,43 @@ TEST_F(ShippedDesign, TheBotBuysAndSetsOutTheFurnitureThatAMissionAsksFor) {
     ASSERT_TRUE(Bot(save, clock).PlayUntil(MissionDescription::instances["collect_coins"], TimeSpan::FromHours(1)));
     const auto& placed = save->shopGridSaveData->ShopGrid->mainFloorShopObjectGrid->placedMainFloorShopObjects;
     EXPECT_TRUE(Any(placed, [&](const auto& piece) { return piece->BasePlaceableId == fern->Id; }));
+}
+
+// An errand for the city that names a building is done with whatever of its orders can be paid, here the coin order,
+// though the rest of its batch asks for goods that the player cannot make.
+TEST_F(ShippedDesign, TheBotPaysTheCoinOrderOfTheBuildingThatAnErrandNames) {
+    MissionDescription& errand = Edit(MissionDescription::instances["collect_coins"]);
+    errand.MissionType = MissionType::EarnInvestTokens;
+    errand.TargetSpecifier = static_cast<int>(InvestmentBuildingType::PowerPlant);
+    errand.TargetValue = 5;
+    Alliance& city = *save->allianceData->alliance;
+    const auto kettle = city.GetBatchOrder(InvestmentBuildingType::PowerPlant);
+    const auto unknown = CraftRecipe::instances["love_potion"]->craftedResource;
+    for (const auto& order : kettle->LiveOrders()) {
+        if (order->cost.IsCraftedItemAmount()) {
+            order->cost = CraftedItemAmount(unknown, 1, ItemQuality::Common);
+        }
+    }
+    const auto coins =
+        FirstOrDefault(kettle->LiveOrders(), [](const auto& order) { return !order->cost.IsCraftedItemAmount(); });
+    ASSERT_TRUE(coins);
+
+    ASSERT_TRUE(Bot(save, clock).PlayUntil(MissionDescription::instances["collect_coins"], TimeSpan::FromHours(1)));
+    EXPECT_TRUE(coins->completed);
+    EXPECT_FALSE(Any(kettle->LiveOrders(),
+                     [&](const auto& order) { return order->cost.resource == unknown && order->completed; }));
+}
+
+// From a new save, without gems: a neighbour's first trust level, a city building's first level-up and another look,
+// each within about the first hour, and never half a minute with nothing to do.
+TEST_F(ShippedDesign, ANewcomerReachesTheFirstHoursGoalsWithoutGems) {
+    const auto gems = Resource::instances[ResourceNames::Gem];
+    Bot bot(save, clock);
+    FirstHour hour(bot);
+    const int gemsAtStart = save->resourceSaveData->inventory->GetAmount(gems);
+
+    EXPECT_TRUE(hour.Play(TimeSpan::FromMinutes(75))) << hour.Summary();
+    EXPECT_GE(save->resourceSaveData->inventory->GetAmount(gems), gemsAtStart);
 }
 
 // After the first sale, and past those who are in the shop on coming in, they come one at a time, a quarter to a whole

@@ -99,14 +99,15 @@ protected:
 TEST_F(MissionScreensTest, AnErrandFinishedAsItOpensIsPresentedFirstAndLevelsWaitBehindTheErrands) {
     StartWith(true);
     // One answer finishes the chest errand (which brings the shop its first recipe) and the merge errand that it
-    // opens, which the tutorial presents, and brings a level, which teaches two more.
+    // opens, which the tutorial presents, and brings a level, which teaches four more.
     Complete(MissionType::MergeOpenChest);
     Complete(MissionType::MergeItem);
     GainExperience(500);
 
-    EXPECT_EQ(ShownInTurn(7), (std::vector<std::string>{"MissionCompleteScreen", "MissionCompleteScreen",
-                                                        "RecipeUnlockedWindow", "RecipeUnlockedWindow",
-                                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
+    EXPECT_EQ(ShownInTurn(9),
+              (std::vector<std::string>{"MissionCompleteScreen", "MissionCompleteScreen", "RecipeUnlockedWindow",
+                                        "RecipeUnlockedWindow", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
+                                        "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
     EXPECT_TRUE(NewMissionScreen::QueuedMissions().empty());
 }
 
@@ -159,9 +160,10 @@ TEST_F(MissionScreensTest, WithoutAHudTheScreensPayNoVisitToCountersThatAreNotTh
     Complete(MissionType::MergeOpenChest);
     GainExperience(500);
 
-    EXPECT_EQ(ShownInTurn(5),
+    EXPECT_EQ(ShownInTurn(7),
               (std::vector<std::string>{"MissionCompleteScreen", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
-                                        "RecipeUnlockedWindow", "LevelUpScreen"}));
+                                        "RecipeUnlockedWindow", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
+                                        "LevelUpScreen"}));
     EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 

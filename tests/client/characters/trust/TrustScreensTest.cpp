@@ -114,13 +114,13 @@ TEST_F(TrustScreensTest, TheListPutsMetNeighboursFirstAndPointsAtTheTargetOnce) 
 }
 
 TEST_F(TrustScreensTest, TheListButtonMarksAStoryThatCanBegin) {
-    Meet("Clip", 1, 20);
+    Meet("Clip", 1, 10);
     const Handle<TrustCharacterListButton> button = World::Find<TrustCharacterListButton>();
     ASSERT_TRUE(button);
     const auto mark = [&] { return Descendant(*button->Owner(), "StoryMark")->IsActiveSelf(); };
     RunSeconds(1.5);
     EXPECT_TRUE(mark());
-    TrustCharacterSaveData::Instance().unlockedTrustCharacters.back()->trustProgress = 19;
+    TrustCharacterSaveData::Instance().unlockedTrustCharacters.back()->trustProgress = 9;
     RunSeconds(1.5);
     EXPECT_FALSE(mark());
 }
@@ -138,8 +138,8 @@ TEST_F(TrustScreensTest, TheMenuShowsOneRowPerStoryUpToTheTopLevel) {
     const std::string replay = GeneralLocalizations::Replay();
     const std::string max = GeneralLocalizations::Max();
     const std::vector<Case> cases = {
-        {1, 5, {locked}, "5/20", 0.25f},
-        {1, 20, {play}, "20/20", 1},
+        {1, 5, {locked}, "5/10", 0.5f},
+        {1, 10, {play}, "10/10", 1},
         // Its third story waits for another neighbour.
         {3, 100, {replay, replay, locked}, "100/100", 1},
         // The top level has no requirement: a full bar, and every story can be played again.
@@ -233,11 +233,11 @@ TEST_F(TrustScreensTest, TheModelIsFilmedWhileTheMenuIsOpenAndLetGoAfter) {
 }
 
 TEST_F(TrustScreensTest, TokensFillTheBarOneStepAtATime) {
-    // Clip's first level asks for 20.
-    const Ref<UnlockedTrustCharacter> clip = Meet("Clip", 1, 20);
-    const Handle<TrustTokenReceivedWindow> window = ShowTokens(clip, 17, 3);
+    // Clip's first level asks for 10.
+    const Ref<UnlockedTrustCharacter> clip = Meet("Clip", 1, 10);
+    const Handle<TrustTokenReceivedWindow> window = ShowTokens(clip, 7, 3);
     ASSERT_TRUE(window);
-    EXPECT_FLOAT_EQ(window->StepSeconds(17, 20), 2.5f / 3);
+    EXPECT_FLOAT_EQ(window->StepSeconds(7, 10), 2.5f / 3);
     EXPECT_FALSE(window->Finished());
     RunSeconds(2);
     EXPECT_FALSE(window->Finished());
@@ -245,7 +245,7 @@ TEST_F(TrustScreensTest, TokensFillTheBarOneStepAtATime) {
     EXPECT_TRUE(window->Owner()->IsActiveInHierarchy());
     RunSeconds(1.2);
     EXPECT_TRUE(window->Finished());
-    EXPECT_EQ(ProgressText(*window), "20 / 20");
+    EXPECT_EQ(ProgressText(*window), "10 / 10");
     EXPECT_TRUE(Descendant(*window->Owner(), "LevelUp")->IsActiveSelf());
     BackButtonBehaviour::OnBackButtonClicked->Raise();
     RunSeconds(1);
@@ -264,9 +264,9 @@ TEST_F(TrustScreensTest, TheTokenWindowEndsAtOnceWhereThereIsNothingToCount) {
     const std::string max = GeneralLocalizations::Max();
     const std::vector<Case> cases = {
         // Already full: the max text with what the character holds.
-        {1, 22, 20, 2, max + "(22)", true},
+        {1, 12, 10, 2, max + "(12)", true},
         // No tokens: no step.
-        {1, 5, 5, 0, "5 / 20", false},
+        {1, 5, 5, 0, "5 / 10", false},
         // At the top level there is no bar to fill, yet the player can go on.
         {5, 4, 0, 4, max + "(4)", false},
     };
@@ -286,13 +286,13 @@ TEST_F(TrustScreensTest, TheTokenWindowEndsAtOnceWhereThereIsNothingToCount) {
 }
 
 TEST_F(TrustScreensTest, TokensBeyondTheRequirementStopTheStepsThere) {
-    const Ref<UnlockedTrustCharacter> clip = Meet("Clip", 1, 23);
-    const Handle<TrustTokenReceivedWindow> window = ShowTokens(clip, 18, 5);
+    const Ref<UnlockedTrustCharacter> clip = Meet("Clip", 1, 13);
+    const Handle<TrustTokenReceivedWindow> window = ShowTokens(clip, 8, 5);
     RunSeconds(1.5);
     EXPECT_FALSE(window->Finished());
     RunSeconds(1.5);
     EXPECT_TRUE(window->Finished());
-    EXPECT_EQ(ProgressText(*window), "23 / 20");
+    EXPECT_EQ(ProgressText(*window), "13 / 10");
 }
 
 } // namespace
