@@ -1,5 +1,7 @@
 #include "client/ui/prompts/ButtonPrompt.h"
 
+#include <optional>
+
 #include "client/frame/views/RectTransformExtensions.h"
 #include "client/ui/prompts/PromptManager.h"
 #include "platform/assets/Authoring.h"
@@ -11,6 +13,23 @@ namespace {
 
 constexpr float CalculateAnchorWaitTime = 0.5f;
 constexpr float Anchored = -1;
+
+/// The screen box of the nearest rectangle above this one that cuts off what is drawn outside it, as a list does.
+std::optional<Rect> ClipAround(const UiRect& rect) {
+    for (Ptr<UiRect> step = rect.ParentRect(); step; step = step->ParentRect()) {
+        bool surface = false;
+        for (const Handle<Widget>& widget : step->Widgets()) {
+            if (widget && widget->IsActiveAndEnabled() && widget->ClipsChildren()) {
+                return step->ScreenRect();
+            }
+            surface = surface || (widget && widget->IsSurface());
+        }
+        if (surface) {
+            break;
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -35,8 +54,26 @@ void ButtonPrompt::UpdateAnchors(const UiRect& rect) {
         GetTransform()->SetLocalEulerAngles(degrees);
     };
     const PixelSize screen = World::Screen().size;
-    const bool right = rect.Position().x > static_cast<float>(screen.width) / 2;
-    const bool upper = rect.Position().y > static_cast<float>(screen.height) / 2;
+    bool right = rect.Position().x > static_cast<float>(screen.width) / 2;
+    bool upper = rect.Position().y > static_cast<float>(screen.height) / 2;
+    // The hand lies below a button in the upper half of the screen and above one in the lower half, on the side of the
+    // middle. Where a list around the corner that it hangs on would cut it off there, but leaves more room on the other
+    // side, it goes there.
+    const Ptr<UiRect> holder = UiRect::Of(GetTransform()->Parent());
+    if (const std::optional<Rect> clip = holder ? ClipAround(*holder) : std::nullopt) {
+        const Rect button = holder->ScreenRect();
+        const Vector2 reach = m_visualElement->GetRect()->ScreenRect().Size();
+        const float below = button.y - clip->y;
+        const float above = clip->YMax() - button.YMax();
+        const float leftOf = button.x - clip->x;
+        const float rightOf = clip->XMax() - button.XMax();
+        if (upper ? below < reach.y && above > below : above < reach.y && below > above) {
+            upper = !upper;
+        }
+        if (right ? leftOf < reach.x && rightOf > leftOf : rightOf < reach.x && leftOf > rightOf) {
+            right = !right;
+        }
+    }
     if (right && upper) {
         hang(m_upperRightSprite, AnchorPreset::BottomLeft, {180, 0, 0});
     } else if (right) {

@@ -14,7 +14,8 @@ public:
     bool HideThis() const override { return !m_extraInteractable || Prompt::HideThis(); }
     bool CanInvokeOnClick() const override;
 
-    /// Hangs it on a corner of its parent, chosen by where on the screen the rectangle lies.
+    /// Hangs it on a corner of its parent, chosen by where on the screen the rectangle lies and by the room that a list
+    /// around it leaves.
     void UpdateAnchors(const UiRect& rect);
     const Handle<Image>& VisualElement() const { return m_visualElement; }
 

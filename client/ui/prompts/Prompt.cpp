@@ -2,6 +2,7 @@
 
 #include "client/frame/state/StateManager.h"
 #include "client/ui/prompts/PromptManager.h"
+#include "client/ui/windows/WindowManager.h"
 #include "platform/assets/Authoring.h"
 #include "platform/scene/FrameTime.h"
 
@@ -66,7 +67,8 @@ void Prompt::OnDestroy() {
 
 void Prompt::LateUpdate() {
     m_hideTimer -= FrameTime::Delta();
-    if (m_lifeTime > 0 && !HideThis()) {
+    // A hint that the windows cover would run out unseen, as one in a scene that opens a menu on arrival does.
+    if (m_lifeTime > 0 && !HideThis() && !WindowManager::Covers(*GetTransform())) {
         m_lifeTimeTimer -= FrameTime::Delta();
     }
 }

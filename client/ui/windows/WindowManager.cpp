@@ -11,6 +11,7 @@
 #include "platform/assets/Template.h"
 #include "platform/scene/FrameTime.h"
 #include "platform/scene/Log.h"
+#include "platform/ui/Canvas.h"
 
 namespace Velmor {
 
@@ -95,6 +96,15 @@ bool WindowManager::CanDoActions() {
 
 bool WindowManager::IsShowing() {
     return HasBeenCreated() && s_run->instance->m_layer->IsOpen();
+}
+
+bool WindowManager::Covers(const Transform& transform) {
+    if (!IsShowing()) {
+        return false;
+    }
+    const Handle<Canvas> layer = s_run->instance->m_layer->WindowsParent()->Owner()->FindInParents<Canvas>();
+    const Handle<Canvas> canvas = transform.Owner()->FindInParents<Canvas>();
+    return !canvas || canvas->IsInWorld() || (layer && canvas->SortOrder() < layer->SortOrder());
 }
 
 AssetReference WindowManager::ShowSound() {

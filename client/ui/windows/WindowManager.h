@@ -67,6 +67,8 @@ public:
     static bool CanDoActions();
     /// The window layer covers the scene.
     static bool IsShowing();
+    /// The window layer is showing, and lies over what is drawn there: the world and the canvases below it.
+    static bool Covers(const Transform& transform);
     static bool InvokingQueuedActions();
     static AssetReference ShowSound();
     static AssetReference HideSound();

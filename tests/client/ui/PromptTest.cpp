@@ -63,6 +63,22 @@ TEST_F(PromptTest, TheMarkerHangsOnTheCornerTowardsTheMiddle) {
     }
 }
 
+TEST_F(PromptTest, TheMarkerTurnsToWhereTheListAroundTheButtonLetsItBeSeen) {
+    // A list in the lower half, with the button at its top edge or at its bottom edge.
+    const std::pair<const char*, Vector2> cases[] = {{"top", {640, 810}}, {"bottom", {640, 310}}};
+    for (const auto& [edge, corner] : cases) {
+        const auto button = Make(Format(R"(<Canvas><Group clip="true" size="600,800" at="0,-400">
+                                             <Image color="#fff" component="Button" click="none" size="200,100"
+                                                    anchor="{0}" at="0,{1}"/>
+                                           </Group></Canvas>)",
+                                        edge, std::string_view(edge) == "top" ? -50 : 50))
+                                ->FindInChildren<Button>();
+        const auto prompt = Prompted(button);
+        RunSeconds(0.6);
+        EXPECT_THAT(prompt->GetTransform()->Position(), IsAt(corner.x, corner.y)) << edge;
+    }
+}
+
 TEST_F(PromptTest, AChangeOfStateEndsALimitedPromptAndPausesTheOthers) {
     const std::vector prompts{Prompted(MakeButton(Middle), {.lifeTime = 0}),
                               Prompted(MakeButton(Middle), {.lifeTime = 1}),

@@ -1,6 +1,7 @@
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/state/StateManager.h"
+#include "client/ui/prompts/PromptManager.h"
 #include "client/ui/windows/WindowManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Authoring.h"
@@ -103,6 +104,37 @@ TEST_F(WindowManagerTest, TakesAnotherPictureWhenTheScreenTurns) {
     RunFrames(4);
     EXPECT_EQ(World::Find<TextureImage>()->GetTexture()->Size(), PixelSize(800, 450));
     EXPECT_FALSE(Named("SceneCamera")->IsActiveSelf());
+}
+
+TEST_F(WindowManagerTest, ItsLayerCoversTheWorldAndTheCanvasesBelowItWhileItShows) {
+    const auto world = Make("<Object/>")->GetTransform();
+    const auto below = Make(R"(<Canvas order="10"><Image/></Canvas>)")->FindInChildren<Image>()->GetTransform();
+    const auto above = Make(R"(<Canvas order="110"><Image/></Canvas>)")->FindInChildren<Image>()->GetTransform();
+    EXPECT_FALSE(WindowManager::Covers(*world) || WindowManager::Covers(*below));
+
+    const Handle<Pantry> pantry = Open<Pantry>();
+    EXPECT_TRUE(WindowManager::Covers(*world));
+    EXPECT_TRUE(WindowManager::Covers(*below));
+    EXPECT_FALSE(WindowManager::Covers(*above));
+    EXPECT_FALSE(WindowManager::Covers(*pantry->GetTransform()));
+}
+
+TEST_F(WindowManagerTest, AHintsTimeRunsOnlyWhileNoWindowCoversIt) {
+    Load({"PromptManager"});
+    const auto button =
+        Make(R"(<Canvas><Image component="Button" click="none" size="200,100"/></Canvas>)")->FindInChildren<Button>();
+    const Handle<Prompt> hint =
+        PromptManager::AddPrompt(button, {.lifeTime = 3, .keepThroughStateChange = true}).prompt;
+    RunSeconds(1);
+    Open<Pantry>();
+    RunSeconds(5);
+    EXPECT_TRUE(hint->IsAlive());
+    WindowManager::HideCurrent();
+    Settle();
+    RunSeconds(1.5);
+    EXPECT_TRUE(hint->IsAlive());
+    RunSeconds(3);
+    EXPECT_FALSE(hint->IsAlive());
 }
 
 TEST_F(WindowManagerTest, KeepsOneWindowOfAClassUnlessItAllowsMore) {
