@@ -7,6 +7,7 @@
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/ObjectFlagManager.h"
 #include "client/frame/input/EventSystemController.h"
+#include "client/frame/services/URLUtility.h"
 #include "client/frame/services/VelLogger.h"
 #include "client/merge/energy/MergeEnergyDisplay.h"
 #include "client/merge/grid/Board.h"
@@ -25,6 +26,7 @@
 #include "engine/data/resources/Resource.h"
 #include "platform/assets/Authoring.h"
 #include "platform/host/Host.h"
+#include "platform/scene/FrameTime.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -399,10 +401,18 @@ void ReviewRateWindow::Setup() {
 void ReviewRateWindow::OpenStore() {
     PlayerSettings::SetHasReviewedGame(1);
     PlayerSettings::Save();
-    if (!m_storeUrl.empty()) {
-        World::GetHost().OpenUrl(m_storeUrl);
-    }
+    OpenPage(URLUtility::GameStoreLink(Configuration().m_packageIdentifier), m_storeUrl);
     Hide();
+}
+
+void ReviewRateWindow::OpenPage(const std::string& appUrl, const std::string& webUrl) {
+    const double before = FrameTime::Monotonic();
+    if (!appUrl.empty()) {
+        World::GetHost().OpenUrl(appUrl);
+    }
+    if (FrameTime::Monotonic() - before <= 1 && !webUrl.empty()) {
+        World::GetHost().OpenUrl(webUrl);
+    }
 }
 
 void ReviewRateWindow::OnHide() {

@@ -112,6 +112,8 @@ public:
 
     void Setup();
     void OpenStore();
+    /// Opens appUrl and, when that did not take the player out of the game for more than a second, webUrl too.
+    void OpenPage(const std::string& appUrl, const std::string& webUrl);
 
 private:
     void OnHide() override;
@@ -121,7 +123,7 @@ private:
 
     Handle<Button> m_yesButton;
     Handle<Button> m_noButton;
-    /// The game's page in the store.
+    /// The game's page on the store's web site, for when the store app does not open.
     std::string m_storeUrl;
 };
 

@@ -71,9 +71,11 @@ void OpenGameStore() {
 }
 
 void OpenGameStoreInternal(const std::string& packageName) {
-    if (!packageName.empty()) {
-        Open("market://details?id=" + Escape(packageName));
-    }
+    Open(GameStoreLink(packageName));
+}
+
+std::string GameStoreLink(const std::string& packageName) {
+    return packageName.empty() ? std::string() : "market://details?id=" + Escape(packageName);
 }
 
 std::string GenerateSupportBody() {

@@ -16,6 +16,8 @@ void OpenTwitter();
 void OpenTikTok();
 void OpenGameStore();
 void OpenGameStoreInternal(const std::string& packageName);
+/// The link that the store app opens on the game's page; empty without a package name.
+std::string GameStoreLink(const std::string& packageName);
 
 std::string GenerateSupportBody();
 

@@ -1,6 +1,7 @@
 #include "client/characters/PlayerSettings.h"
 #include "client/characters/cutscenes/CutsceneManager.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
+#include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/merge/areas/AreaHolders.h"
 #include "client/merge/areas/CloudLockManager.h"
 #include "client/merge/grid/Board.h"
@@ -141,10 +142,14 @@ TEST_F(MissionScreensTest, TheStoreIsAskedForAfterTheMilestoneUntilThePlayerHasR
     RunUntil(
         [] { return WindowManager::GetExistingWindow<ReviewRateWindow>(true) && !WindowManager::IsLoadingWindow(); });
     RunSeconds(1);
+    KettlewickConfigurationScriptable::Instance().m_packageIdentifier = "org.example.kettlewick";
     TapOn("Gladly");
     RunSeconds(1);
     EXPECT_EQ(PlayerSettings::HasReviewedGame(), 1);
     EXPECT_FALSE(WindowManager::GetCurrentWindow());
+    // This machine has no store app, so its link is refused and the store's web page opens in its place.
+    EXPECT_THAT(host.OpenedUrls(), testing::ElementsAre("https://kettlewick.example/store"));
+    KettlewickConfigurationScriptable::Instance().m_packageIdentifier.clear();
 
     ReviewRateWindow::QueueReviewRateWindows(Mission("Mission_Trust_Rirarid_07_Unlock"));
     RunSeconds(2);
