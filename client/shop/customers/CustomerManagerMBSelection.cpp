@@ -11,6 +11,7 @@
 #include "client/ui/sound/SoundManager.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/logic/trust/TrustOrderLogic.h"
+#include "platform/scene/FrameTime.h"
 #include "platform/world/Camera.h"
 
 namespace Velmor {
@@ -23,6 +24,12 @@ constexpr float CameraMoveSeconds = 1;
 constexpr float CameraWaitSeconds = 0.5f;
 
 } // namespace
+
+void CustomerManagerMB::LateUpdate() {
+    if (m_camera) {
+        m_cardStack.Arrange(m_customerMBs, *m_camera, FrameTime::Delta());
+    }
+}
 
 Handle<CustomerMB> CustomerManagerMB::SelectedCustomer() const {
     return m_customerCanvas->CustomerMB();
