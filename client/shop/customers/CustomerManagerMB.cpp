@@ -7,7 +7,7 @@
 #include "client/frame/time/Timer.h"
 #include "client/shop/customers/BaseCustomerMB.h"
 #include "client/shop/customers/CustomerMBSearchFilter.h"
-#include "client/shop/customers/CustomerManagerMBParts.h"
+#include "client/shop/customers/CustomerManagerMBShared.h"
 #include "client/shop/customers/ShopPlayerAvatarMB.h"
 #include "client/shop/customers/StoryCustomerMB.h"
 #include "client/shop/customers/TrustCustomerMB.h"
@@ -29,7 +29,7 @@
 
 namespace Velmor {
 
-using namespace CustomerManagerParts;
+using namespace CustomerManagerShared;
 
 namespace {
 
@@ -38,7 +38,7 @@ constexpr int ServerTimeoutTicks = 10;
 constexpr int StreetRows = 2;
 constexpr int StreetOverhang = 6;
 
-PerRun<CustomerManagerParts::Cooldowns> s_cooldowns;
+PerRun<CustomerManagerShared::Cooldowns> s_cooldowns;
 PerRun<Handle<CustomerManagerMB>> s_current;
 
 /// The floor of the shop's rooms with their walls and door, and the street before it.
@@ -74,37 +74,37 @@ void FillWalkingFloor(WalkableArea& area) {
 
 } // namespace
 
-CustomerManagerParts::Cooldowns& CustomerManagerParts::NextCustomers() {
+CustomerManagerShared::Cooldowns& CustomerManagerShared::NextCustomers() {
     return *s_cooldowns;
 }
 
-Handle<CustomerManagerMB> CustomerManagerParts::Current() {
+Handle<CustomerManagerMB> CustomerManagerShared::Current() {
     return *s_current;
 }
 
-MissionContainer& CustomerManagerParts::Missions() {
+MissionContainer& CustomerManagerShared::Missions() {
     return *MissionSaveData::Instance().MissionContainer;
 }
 
-const UnlockedTrustCharacters& CustomerManagerParts::Characters() {
+const UnlockedTrustCharacters& CustomerManagerShared::Characters() {
     return TrustCharacterSaveData::Instance().unlockedTrustCharacters;
 }
 
-ClientCustomerSaveData& CustomerManagerParts::Records() {
+ClientCustomerSaveData& CustomerManagerShared::Records() {
     return ClientCustomerSaveData::Instance();
 }
 
-float CustomerManagerParts::RandomDelaySeconds(float min, float max) {
+float CustomerManagerShared::RandomDelaySeconds(float min, float max) {
     // Both ends may come: the upper one stands for a draw just below it.
     return min >= max ? min : EngineMath::Random(min, std::nextafter(max, max + 1));
 }
 
 /// Over the floor: x and depth.
-float CustomerManagerParts::FloorDistance(Vector3 a, Vector3 b) {
+float CustomerManagerShared::FloorDistance(Vector3 a, Vector3 b) {
     return glm::distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
 }
 
-std::optional<std::pair<Point, int>> CustomerManagerParts::CounterOnGrid(
+std::optional<std::pair<Point, int>> CustomerManagerShared::CounterOnGrid(
     const Handle<ShopGridManagerMB>& shopGridManager) {
     if (!shopGridManager || !shopGridManager->TilePlaceableController()) {
         return std::nullopt;

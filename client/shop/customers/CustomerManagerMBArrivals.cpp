@@ -8,7 +8,7 @@
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/shop/customers/BaseCustomerMB.h"
 #include "client/shop/customers/CustomerManagerMB.h"
-#include "client/shop/customers/CustomerManagerMBParts.h"
+#include "client/shop/customers/CustomerManagerMBShared.h"
 #include "client/shop/customers/StoryCustomerMB.h"
 #include "client/shop/customers/TrustCustomerMB.h"
 #include "client/shop/customers/panel/CustomerCanvas.h"
@@ -22,7 +22,7 @@
 
 namespace Velmor {
 
-using namespace CustomerManagerParts;
+using namespace CustomerManagerShared;
 namespace {
 
 constexpr float WalkOutDelaySeconds = 1;

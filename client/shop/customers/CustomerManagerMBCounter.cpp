@@ -1,7 +1,7 @@
 // The director's tiles before the counter, and the shopkeeper behind it.
 #include "client/characters/models/CustomerModelController.h"
 #include "client/shop/customers/CustomerManagerMB.h"
-#include "client/shop/customers/CustomerManagerMBParts.h"
+#include "client/shop/customers/CustomerManagerMBShared.h"
 #include "client/shop/customers/ShopPlayerAvatarMB.h"
 #include "client/shop/customers/StoryCustomerMB.h"
 #include "client/shop/customers/TrustCustomerMB.h"
@@ -16,7 +16,7 @@
 
 namespace Velmor {
 
-using namespace CustomerManagerParts;
+using namespace CustomerManagerShared;
 namespace {
 
 constexpr float TileSize = 0.5f;

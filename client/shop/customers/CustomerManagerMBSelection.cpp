@@ -2,7 +2,7 @@
 #include "client/characters/models/CharacterModelController.h"
 #include "client/shop/customers/BaseCustomerMB.h"
 #include "client/shop/customers/CustomerManagerMB.h"
-#include "client/shop/customers/CustomerManagerMBParts.h"
+#include "client/shop/customers/CustomerManagerMBShared.h"
 #include "client/shop/customers/StoryCustomerMB.h"
 #include "client/shop/customers/TrustCustomerMB.h"
 #include "client/shop/customers/TrustOrderDisplay.h"
@@ -16,7 +16,7 @@
 
 namespace Velmor {
 
-using namespace CustomerManagerParts;
+using namespace CustomerManagerShared;
 namespace {
 
 constexpr float SelectCameraTilt = 35;

@@ -6,7 +6,7 @@
 #include "client/frame/save/SaveManager.h"
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/shop/customers/CustomerManagerMB.h"
-#include "client/shop/customers/CustomerManagerMBParts.h"
+#include "client/shop/customers/CustomerManagerMBShared.h"
 #include "client/shop/customers/StoryCustomerMB.h"
 #include "client/shop/customers/TrustCustomerMB.h"
 #include "client/shop/customers/TrustOrderDisplay.h"
@@ -22,7 +22,7 @@
 
 namespace Velmor {
 
-using namespace CustomerManagerParts;
+using namespace CustomerManagerShared;
 namespace {
 
 constexpr float StoryTooltipSeconds = 2;

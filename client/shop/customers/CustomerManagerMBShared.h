@@ -21,7 +21,7 @@ class UnlockedTrustCharacter;
 using UnlockedTrustCharacters = std::vector<Ref<UnlockedTrustCharacter>>;
 
 /// What the files of the shop's customer director share.
-namespace CustomerManagerParts {
+namespace CustomerManagerShared {
 
 /// When the next regular and trust customers may come; for the whole run of the game, across shop visits.
 struct Cooldowns {
@@ -52,5 +52,5 @@ int CompletedCount(const auto& subOrders) {
     return static_cast<int>(std::ranges::count_if(subOrders, [](const auto& sub) { return sub->orderComplete; }));
 }
 
-} // namespace CustomerManagerParts
+} // namespace CustomerManagerShared
 } // namespace Velmor
