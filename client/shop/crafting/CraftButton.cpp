@@ -36,6 +36,7 @@
 #include "client/ui/windows/WindowManager.h"
 #include "core/Format.h"
 #include "core/Lists.h"
+#include "core/Text.h"
 #include "core/Type.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/buyables/ShopBuyables.h"
@@ -55,6 +56,7 @@
 #include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "engine/state/player/PlayerData.h"
+#include "engine/state/resources/CraftedItemRecord.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/ResourceLimitContainer.h"
 #include "engine/state/shop/FurnitureInventory.h"
@@ -80,6 +82,26 @@ std::vector<Ref<CraftSlot>>& Slots() {
 
 int EmptySlotCount() {
     return static_cast<int>(std::ranges::count_if(Slots(), [](const Ref<CraftSlot>& slot) { return slot->Empty(); }));
+}
+
+const CatalogueText<std::string> StillNeeded{"Crafting", "tooltip_stillNeeded"};
+
+/// What the inventory lacks of each cost that it cannot pay, as "2 Lavender, 1 Mint Tonic".
+std::string MissingIngredients(const Inventory& inventory, const std::vector<ResourceAmount>& costs) {
+    std::vector<std::string> missing;
+    for (const ResourceAmount& cost : costs) {
+        if (inventory.CanRemoveResource(cost)) {
+            continue;
+        }
+        const Ref<ResourceRecord> record = inventory.GetRecord(cost.resource);
+        const Ref<CraftedItemRecord> crafted = As<CraftedItemRecord>(record);
+        const int held = !record                                 ? 0
+                         : crafted && cost.IsCraftedItemAmount() ? crafted->GetQualityAmount(cost.quality)
+                                                                 : record->GetAmount();
+        missing.push_back(Format("{0} {1}", std::max(1, cost.amount - held),
+                                 LocalizationExtensions::GetLocalizedName(*cost.resource)));
+    }
+    return Join(missing, ", ");
 }
 
 bool InShop() {
@@ -236,7 +258,12 @@ Handle<CraftSlotDisplay> CraftButton::SetupDisplay(const Ref<CraftSlot>& craftSl
 }
 
 void CraftButton::UpdateUI() {
-    m_slotsLeftText->SetText(std::to_string(EmptySlotCount()));
+    const int emptySlots = EmptySlotCount();
+    m_slotsLeftText->SetText(std::to_string(emptySlots));
+    // A badge that counts no free slot only alarms; the purchase button beside it offers the next one.
+    if (const Handle<Transform>& badge = m_slotsLeftText->GetTransform()->Parent()) {
+        badge->Owner()->SetActive(emptySlots > 0);
+    }
     for (const Handle<CraftSlotDisplay>& display : m_slotDisplayInstances) {
         if (!display->GetCraftSlot()) {
             continue;
@@ -280,7 +307,10 @@ void CraftButton::CraftCallback(Ref<CraftRecipeRecord> selectedRecord) {
     }
 
     if (!inventory.CanRemoveResource(combinedCost)) {
-        MenuTooltip(TooltipLocalizations::NotEnoughIngredients());
+        const std::string missing = MissingIngredients(inventory, combinedCost);
+        MenuTooltip(missing.empty()
+                        ? TooltipLocalizations::NotEnoughIngredients()
+                        : Format("{0} {1}", TooltipLocalizations::NotEnoughIngredients(), StillNeeded(missing)));
         if (StateManager::HasState(BoardSceneState)) {
             HideCraftingMenu();
             GridItemSearchFilter::PromptMissingMaterials(record.GetCurrentResourceCost());

@@ -53,4 +53,12 @@ void BaseCustomerMB::SetOrderDisplayActive(bool active) {
     }
 }
 
+Handle<Transform> BaseCustomerMB::Card() const {
+    return m_orderDisplay ? m_orderDisplay->GetTransform() : nullptr;
+}
+
+Handle<UiRect> BaseCustomerMB::CardFace() const {
+    return m_orderDisplay ? m_orderDisplay->Face() : nullptr;
+}
+
 } // namespace Velmor

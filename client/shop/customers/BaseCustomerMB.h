@@ -18,6 +18,8 @@ public:
     void MarkAsFinished(bool rejected) override;
     bool CustomerStateIsValid() const override;
     void SetOrderDisplayActive(bool active) override;
+    Handle<Transform> Card() const override;
+    Handle<UiRect> CardFace() const override;
 
     const Handle<OrderDisplay>& GetOrderDisplay() const { return m_orderDisplay; }
 

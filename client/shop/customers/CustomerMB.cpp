@@ -325,4 +325,26 @@ void CustomerMB::DestroyCustomer() {
     Owner()->Destroy(DestroyDelaySeconds);
 }
 
+bool CustomerMB::CardShows() const {
+    const Handle<Transform> card = Card();
+    return card && card->Owner()->IsActiveInHierarchy() && CardFace();
+}
+
+void CustomerMB::LiftCard(float lift) {
+    const Handle<Transform> card = Card();
+    if (!m_cardRest) {
+        m_cardRest = card->LocalPosition();
+    }
+    card->SetLocalPosition(*m_cardRest + Vector3(0, lift, 0));
+    m_cardLift = lift;
+    m_cardLifted = true;
+}
+
+void CustomerMB::ForgetCardLift() {
+    if (m_cardLifted) {
+        LiftCard(0);
+        m_cardLifted = false;
+    }
+}
+
 } // namespace Velmor

@@ -18,6 +18,7 @@ class NavAgent;
 class NavObstacle;
 class OrderDisplay;
 class TrustCharacterData;
+class UiRect;
 
 /// A customer on the shop floor: its model, its walk over the floor, the card above its head and the taps on it. The
 /// director makes and drives them; a customer that has gone wrong takes itself away.
@@ -42,6 +43,18 @@ public:
     virtual void MarkAsFinished(bool rejected) = 0;
     virtual bool CustomerStateIsValid() const = 0;
     virtual void SetOrderDisplayActive(bool active) = 0;
+    /// The card over the head; the face is the part of it that must stay readable.
+    virtual Handle<Transform> Card() const = 0;
+    virtual Handle<UiRect> CardFace() const = 0;
+
+    bool CardShows() const;
+    /// Raises the card that many units of the world above where it rests.
+    void LiftCard(float lift);
+    float CardLift() const { return m_cardLift; }
+    /// Whether the card has risen since it last came into sight.
+    bool CardLifted() const { return m_cardLifted; }
+    /// Puts a hidden card back where it rests, so that it comes back into sight there.
+    void ForgetCardLift();
 
     /// None without a record.
     std::optional<Point> TilePoint() const;
@@ -139,6 +152,9 @@ private:
     /// Only the latest load counts.
     int m_load = 0;
     std::function<void()> m_whenShown;
+    std::optional<Vector3> m_cardRest;
+    float m_cardLift = 0;
+    bool m_cardLifted = false;
 };
 
 /// A customer bound to one kind of state of the engine: `BaseCustomer`, `ActiveTrustOrder` or `ActiveStoryChain`.

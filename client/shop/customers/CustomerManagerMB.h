@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/shop/customers/CustomerMB.h"
+#include "client/shop/customers/OrderCardStack.h"
 #include "core/time/DateTime.h"
 #include "engine/data/board/grid/Point.h"
 #include "platform/scene/Component.h"
@@ -133,6 +134,8 @@ public:
 private:
     void OnDisable() override;
     void OnDestroy() override;
+    /// Stacks the cards of customers who stand close together.
+    void LateUpdate() override;
 
     void Timer_OnTimerTick();
     void OnMissionCompleted(Ptr<const MissionDescription> mission);
@@ -196,6 +199,7 @@ private:
     Handle<ShopPlayerAvatarMB> m_playerAvatarInstance;
     std::vector<Point> m_playerAvatarPoints;
     std::vector<Handle<CustomerMB>> m_customerMBs;
+    OrderCardStack m_cardStack;
     std::vector<Handle<TrustCustomerMB>> m_trustCustomerMBs;
     std::vector<Handle<StoryCustomerMB>> m_storyCustomerMBs;
     std::vector<Handle<CustomerMB>> m_loadingMBs;

@@ -151,6 +151,10 @@ void OrderDisplay::SetOrder(const Ref<BaseOrder>& order) {
     }
 }
 
+Handle<UiRect> OrderDisplay::Face() const {
+    return m_bgImage->GetRect();
+}
+
 void OrderDisplay::SetOutline(bool outlineOn) {
     SetShown(m_outlineImage, m_isExpanded && outlineOn);
 }

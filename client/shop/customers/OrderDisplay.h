@@ -17,6 +17,7 @@ class Label;
 class ResourceScriptable;
 class Transform;
 class Canvas;
+class UiRect;
 
 /// The card above a customer's head: what it orders, how much of it the player holds and what it pays. It is small
 /// while the customer is not selected and grows when the customer's panel opens.
@@ -41,6 +42,8 @@ public:
     void SetDefaultTextMaterial(Color material) { m_textMaterialDefault = material; }
     Handle<Image> CostResourceImage() const { return m_costResourceImg; }
     Handle<Label> CostAmountText() const { return m_costAmountText; }
+    /// The card itself, without the arrows beside it.
+    Handle<UiRect> Face() const;
 
 private:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "client/shop/customers/StoryCustomerMB.h"
 
+#include "client/shop/customers/OrderDisplay.h"
 #include "client/shop/customers/TrustOrderDisplay.h"
 #include "core/Type.h"
 #include "platform/assets/Authoring.h"
@@ -39,6 +40,15 @@ bool StoryCustomerMB::CustomerStateIsValid() const {
 void StoryCustomerMB::SetOrderDisplayActive(bool active) {
     // The card stays while an answer is awaited: the panel shows the wait.
     m_storyChainDisplay->Owner()->SetActive(active && Standing());
+}
+
+Handle<Transform> StoryCustomerMB::Card() const {
+    return m_storyChainDisplay ? m_storyChainDisplay->GetTransform() : nullptr;
+}
+
+Handle<UiRect> StoryCustomerMB::CardFace() const {
+    return m_storyChainDisplay && m_storyChainDisplay->CurrentCard() ? m_storyChainDisplay->CurrentCard()->Face()
+                                                                     : nullptr;
 }
 
 } // namespace Velmor

@@ -17,6 +17,8 @@ public:
     void MarkAsFinished(bool rejected) override;
     bool CustomerStateIsValid() const override;
     void SetOrderDisplayActive(bool active) override;
+    Handle<Transform> Card() const override;
+    Handle<UiRect> CardFace() const override;
 
     const Handle<StoryChainDisplay>& GetStoryChainDisplay() const { return m_storyChainDisplay; }
 

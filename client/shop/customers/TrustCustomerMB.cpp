@@ -1,5 +1,6 @@
 #include "client/shop/customers/TrustCustomerMB.h"
 
+#include "client/shop/customers/OrderDisplay.h"
 #include "client/shop/customers/TrustOrderDisplay.h"
 #include "core/Type.h"
 #include "platform/assets/Authoring.h"
@@ -39,6 +40,15 @@ bool TrustCustomerMB::CustomerStateIsValid() const {
 void TrustCustomerMB::SetOrderDisplayActive(bool active) {
     // The card stays while an answer is awaited: the panel shows the wait.
     m_trustOrderDisplay->Owner()->SetActive(active && Standing());
+}
+
+Handle<Transform> TrustCustomerMB::Card() const {
+    return m_trustOrderDisplay ? m_trustOrderDisplay->GetTransform() : nullptr;
+}
+
+Handle<UiRect> TrustCustomerMB::CardFace() const {
+    return m_trustOrderDisplay && m_trustOrderDisplay->CurrentCard() ? m_trustOrderDisplay->CurrentCard()->Face()
+                                                                     : nullptr;
 }
 
 } // namespace Velmor

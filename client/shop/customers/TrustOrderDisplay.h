@@ -22,6 +22,7 @@ public:
     /// None when the index is outside the chain.
     Ref<BaseOrder> CurrentSubOrder() const;
     int SubOrderIndex() const { return m_subOrderIndex; }
+    const Handle<OrderDisplay>& CurrentCard() const { return m_currentSubOrderDisplay; }
     const Ref<Chain>& Bound() const { return m_chain; }
 
 protected:

@@ -3,14 +3,18 @@
 #include "client/community/alliance/AllianceMenu.h"
 #include "client/community/alliance/AlliancePopups.h"
 #include "client/community/alliance/SearchAlliancePopup.h"
+#include "client/community/city/InvestmentTabMenu.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/scenes/SceneLoader.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/resources/Resource.h"
 #include "engine/save/AllianceSaveData.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/state/city/Alliance.h"
 #include "engine/state/resources/Inventory.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/InputField.h"
 #include "tests/support/client/GameTest.h"
@@ -156,6 +160,36 @@ TEST_F(AllianceScreensTest, ABigOrderNamesItsClaimerAndWhatThePlayerHolds) {
     EXPECT_EQ(AllianceBigOrderDisplay::ClaimerName(order), "") << "A member who has left";
     order.claimedByPlayer = PlayerSettings::PlayerID();
     EXPECT_EQ(AllianceBigOrderDisplay::ClaimerName(order), "you");
+}
+
+TEST_F(AllianceScreensTest, ABigOrderCardKeepsItsFaceInTheMiddleUntilItIsChosen) {
+    TapOn("CityButton");
+    RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::CITY_SCENE && !SceneLoader::IsShowing(); });
+    AwaitInput();
+    WindowManager::HideCurrent();
+    RunSeconds(1);
+    TapOn("TownHall/Building");
+    RunUntil([] { return WindowManager::GetExistingWindow<InvestmentTabMenu>(true) != nullptr; });
+    RunSeconds(1);
+    const std::vector<Handle<AllianceBigOrderDisplay>> cards = World::FindAll<AllianceBigOrderDisplay>();
+    ASSERT_GE(cards.size(), 2U);
+    // From the card's top to its first line, and from its last shown line to its foot.
+    const auto margins = [](const AllianceBigOrderDisplay& card) {
+        const Rect outer = Cast<UiRect>(card.GetTransform())->ScreenRect();
+        Rect face = Cast<UiRect>(card.GetTransform()->FindChild("Cost"))->ScreenRect();
+        for (const char* line : {"ItemName", "Held", "Reward"}) {
+            const Handle<Transform> child = card.GetTransform()->FindChild(line);
+            if (child->Owner()->IsActiveSelf()) {
+                face = face.Union(Cast<UiRect>(child)->ScreenRect());
+            }
+        }
+        return std::pair{outer.YMax() - face.YMax(), face.y - outer.y};
+    };
+    for (const Handle<AllianceBigOrderDisplay>& card : cards) {
+        const auto [top, bottom] = margins(*card);
+        EXPECT_GT(bottom, top) << "Room is kept below the face for the buttons of a chosen card.";
+        EXPECT_LT(bottom, 2.5F * top) << "An unchosen card is not left half empty.";
+    }
 }
 
 } // namespace

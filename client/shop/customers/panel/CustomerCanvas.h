@@ -115,6 +115,8 @@ public:
     const Handle<CustomerCanvasButton>& SurchargeButton() const { return m_surchargeButton; }
 
 private:
+    static bool Completed(const Ptr<const MissionDescriptionScriptable>& mission);
+
     /// A request of a regular customer that waits for the others of this moment.
     struct PendingRequest {
         Handle<Velmor::BaseCustomerMB> customer;

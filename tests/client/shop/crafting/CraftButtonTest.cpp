@@ -7,6 +7,8 @@
 #include "client/shop/crafting/QualityItemCraftedWindow.h"
 #include "client/shop/crafting/UnlockCraftSlotWindow.h"
 #include "client/shop/menus/ShopSave.h"
+#include "client/ui/tooltips/Tooltip.h"
+#include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/resources/CraftRecipe.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/support/client/GameTest.h"
+#include "tools/drive/Sight.h"
 
 namespace Velmor {
 namespace {
@@ -112,6 +115,28 @@ TEST_F(CraftButtonTest, AStartWithEverySlotBusyOffersTheNextSlotAndSellsNothingI
     window->Hide();
     AwaitAnswers();
     EXPECT_EQ(Slots().size(), 1U) << "Closing without a buy button buys nothing.";
+}
+
+TEST_F(CraftButtonTest, AShortCraftSaysWhatIsMissingAndNoFreeSlotShowsNoCount) {
+    RunFrames(2);
+    EXPECT_TRUE(IsObjectShown("SlotsLeft"));
+
+    Give("alchemyherbs", 1);
+    Button().CraftCallback(record);
+    const Tooltip& tooltip = *TooltipManager::Instance()->m_menuTooltip;
+    ASSERT_TRUE(tooltip.IsShowing());
+    EXPECT_EQ(tooltip.Message(),
+              Format("You're short of ingredients. Still needed: {0} Lavender.", HerbsPerTonic() - 1));
+    EXPECT_TRUE(Slots().at(0)->Empty());
+
+    Give("alchemyherbs", HerbsPerTonic());
+    Button().CraftCallback(record);
+    AwaitAnswers();
+    EXPECT_FALSE(IsObjectShown("SlotsLeft")) << "A count of no free slot is not shown.";
+    RunSeconds(CraftRecipe::instances["mint_tonic"]->completionTimeMinutes * 60 + 1);
+    Button().OnDisplayClicked(*Button().GetCraftSlotDisplay(0));
+    RunFrames(2);
+    EXPECT_TRUE(IsObjectShown("SlotsLeft"));
 }
 
 TEST_F(CraftButtonTest, ABoughtSlotIsAppendedAndPaid) {

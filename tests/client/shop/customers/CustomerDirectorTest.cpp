@@ -14,6 +14,7 @@
 #include "client/shop/modules/RoomModuleControllerMB.h"
 #include "engine/logic/customers/CustomerLogic.h"
 #include "engine/state/customers/HaggleManager.h"
+#include "platform/ui/UiRect.h"
 
 namespace Velmor {
 namespace {
@@ -68,6 +69,28 @@ TEST_F(CustomerDirectorTest, WaitingCustomersComeInOneByOneToFreeTilesBeforeTheC
     }
     EXPECT_EQ(tiles.size(), 5u) << "Each has a tile of its own";
     EXPECT_EQ(faces.size(), 5u) << "Each has a face of its own";
+}
+
+TEST_F(CustomerDirectorTest, TheCardsOfCustomersCloseTogetherStackRatherThanOverlap) {
+    for (int id = 1; id <= 4; ++id) {
+        Entered(id);
+    }
+    EnterShop();
+    RunSeconds(3);
+    std::vector<Rect> faces;
+    for (const Handle<BaseCustomerMB>& customer : Regulars()) {
+        if (customer->CardShows()) {
+            faces.push_back(customer->CardFace()->ScreenRect());
+        }
+    }
+    ASSERT_GE(faces.size(), 3u);
+    for (size_t a = 0; a < faces.size(); ++a) {
+        for (size_t b = a + 1; b < faces.size(); ++b) {
+            const bool overlap = faces[a].x < faces[b].XMax() && faces[b].x < faces[a].XMax() &&
+                                 faces[a].y < faces[b].YMax() && faces[b].y < faces[a].YMax();
+            EXPECT_FALSE(overlap) << "Cards " << a << " and " << b;
+        }
+    }
 }
 
 TEST_F(CustomerDirectorTest, ACustomerWalksOntoARugToItsTile) {

@@ -1,4 +1,5 @@
 #include "client/designdata/ResourceScriptable.h"
+#include "client/shop/customers/OrderCardStack.h"
 #include "client/shop/customers/OrderDisplay.h"
 #include "client/shop/customers/TrustOrderDisplay.h"
 #include "engine/data/resources/Resource.h"
@@ -183,6 +184,61 @@ TEST_F(OrderCardsTest, ATimedOutTrustOrderShowsItsTimeOutInPlaceOfTheGood) {
     EXPECT_TRUE(card->GetTransform()->FindChild("TimedOut")->Owner()->IsActiveSelf());
     EXPECT_FALSE(current->FindChild("Icon")->Owner()->IsActiveSelf());
     EXPECT_FALSE(current->FindChild("Amount")->Owner()->IsActiveSelf());
+}
+
+/// A card where it rests on the screen, and how far it moves there when it rises by one unit of the world.
+struct CardOnScreen {
+    Rect rest;
+    Vector2 risePerUnit;
+};
+
+struct StackCase {
+    const char* name;
+    std::vector<CardOnScreen> cards;
+    std::vector<float> lifts;
+};
+
+TEST(OrderCardStackTest, AFartherCardRisesJustClearOfTheNearerOnesItWouldCover) {
+    // Cards of 100 by 80 pixels that rise 100 pixels a unit, 6 pixels apart once they are stacked.
+    const Vector2 up{0, 100};
+    const Vector2 slantedUp{10, 100};
+    const std::vector<StackCase> cases{
+        {"apart", {{{0, 0, 100, 80}, up}, {{150, 0, 100, 80}, up}}, {0, 0}},
+        {"one above the other already", {{{0, 0, 100, 80}, up}, {{50, 90, 100, 80}, up}}, {0, 0}},
+        {"overlapping", {{{0, 0, 100, 80}, up}, {{50, 40, 100, 80}, up}}, {0, 0.46f}},
+        {"a third clears both",
+         {{{0, 0, 100, 80}, up}, {{50, 40, 100, 80}, up}, {{20, 20, 100, 80}, up}},
+         {0, 0.46f, 1.52f}},
+        {"down the screen", {{{0, 0, 100, 80}, {0, -100}}, {{50, -40, 100, 80}, {0, -100}}}, {0, 0.46f}},
+        {"slanting", {{{0, 0, 100, 80}, slantedUp}, {{50, 40, 100, 80}, slantedUp}}, {0, 0.46f}},
+        {"no further than the most", {{{0, 0, 100, 800}, up}, {{0, 0, 100, 80}, up}}, {0, 3}},
+        {"a card that cannot rise", {{{0, 0, 100, 80}, up}, {{0, 0, 100, 80}, {0, 0}}}, {0, 0}},
+    };
+    for (const StackCase& stack : cases) {
+        const auto measure = [&](size_t card, float lift) {
+            const CardOnScreen& at = stack.cards[card];
+            const Vector2 by = at.risePerUnit * lift;
+            return Rect{at.rest.x + by.x, at.rest.y + by.y, at.rest.width, at.rest.height};
+        };
+        OrderCardStack stacker;
+        const std::span<const float> lifts = stacker.Lifts(stack.cards.size(), measure, 6, 3);
+        ASSERT_EQ(lifts.size(), stack.lifts.size()) << stack.name;
+        for (size_t i = 0; i < lifts.size(); ++i) {
+            EXPECT_NEAR(lifts[i], stack.lifts[i], 5e-3) << stack.name << ", card " << i;
+        }
+    }
+}
+
+TEST(OrderCardStackTest, ACardThatGrowsAsItRisesStillClearsTheOneBelow) {
+    // Nearer the camera as it rises, the card grows by a fifth of its height for each unit.
+    const auto measure = [](size_t card, float lift) {
+        return card == 0 ? Rect{0, 0, 100, 80} : Rect{0, 40 + 100 * lift, 100, 80 * (1 + lift / 5)};
+    };
+    OrderCardStack stacker;
+    const std::span<const float> lifts = stacker.Lifts(2, measure, 6, 3);
+    const Rect risen = measure(1, lifts[1]);
+    EXPECT_GE(risen.y, 86 - 0.01f);
+    EXPECT_LT(risen.y, 87);
 }
 
 } // namespace
