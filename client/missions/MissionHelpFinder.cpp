@@ -297,13 +297,13 @@ void MissionHelp(const MissionDescription& md, bool travelToCorrectScene, bool o
         case MissionType::MergeLiftClouds: return HelpWithMergeLiftClouds(md);
         case MissionType::MergeUnlockArea: return HelpWithMergeUnlockArea(md);
         case MissionType::MergeCollectMaterial: return HelpWithMergeCollectMaterial(md, openMenu);
-        case MissionType::MergeCreateItemType:
-        case MissionType::MergeItemType: return HelpWithMergeItemType(md, openMenu);
+        case MissionType::MergeCreateItemType: return HelpWithMergeCreateItemType(md, openMenu);
         case MissionType::MergeOpenChest: return HelpWithMergeOpenChest(&md, openMenu);
         case MissionType::MergeAssignWorkers: return HelpWithMergeAssignWorkers(md, openMenu);
         case MissionType::MergeMansionMaxLevel: return HelpWithMergeMansionMaxLevel();
         case MissionType::MergeHarvestableRemove: return HelpWithMergeHarvestableRemove(md, openMenu);
         case MissionType::MergeHarvest: return HelpWithMergeHarvest(md, openMenu);
+        case MissionType::MergeItemType: return HelpWithMergeItemType(md, openMenu);
         case MissionType::TrustCharacterUnlock: return HelpWithTrustCharacterUnlock(md, openMenu);
         case MissionType::MergeMarketPurchase: return HelpWithMergeMarketPurchase(openMenu);
         case MissionType::RedeemDiscoveredItem: return HelpWithRedeemDiscoveredItem(openMenu);
@@ -545,13 +545,17 @@ void HelpWithMergeCreateItem(const MissionDescription& md, bool openMenu) {
     PromptMergeHint(merges.front());
 }
 
-void HelpWithMergeItemType(const MissionDescription& md, bool openMenu) {
+void HelpWithMergeCreateItemType(const MissionDescription& md, bool openMenu) {
     const Ptr<const GridItemData> target = GridItemData::GetInstanceOrDefault(md.TargetSpecifier);
     const std::vector<MergeHint> merges = GridItemManager::GetAllAvailableMerges(target ? target->mergeType : "");
     if (merges.empty()) {
         return PromptSomethingToProduceMoreGridItems(openMenu);
     }
     PromptMergeHint(merges.front());
+}
+
+void HelpWithMergeItemType(const MissionDescription& md, bool openMenu) {
+    HelpWithMergeCreateItemType(md, openMenu);
 }
 
 void HelpWithMergeLiftClouds(const MissionDescription& md) {
