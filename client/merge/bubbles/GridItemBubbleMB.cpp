@@ -18,6 +18,7 @@
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "platform/assets/Authoring.h"
 #include "platform/scene/World.h"
+#include "platform/world/Camera.h"
 #include "platform/world/SpriteRenderer.h"
 #include "platform/world/TouchCameraController.h"
 
@@ -90,6 +91,20 @@ void GridItemBubbleMB::UpdateSprite() {
 void GridItemBubbleMB::OnStart() {
     UpdateSprite();
     m_hover->SetPosition(FindHoverSpot(*this, m_hoverReach));
+    m_cameraAtSpot = m_cameraLastFrame = Camera::Main()->GetTransform()->Position();
+}
+
+void GridItemBubbleMB::LateUpdate() {
+    // The camera can come to rest elsewhere than where it stood when the spot was chosen, and leave the bubble under
+    // the buttons of the screen.
+    const Vector3 camera = Camera::Main()->GetTransform()->Position();
+    const bool atRest = camera == std::exchange(m_cameraLastFrame, camera);
+    if (atRest && camera != m_cameraAtSpot && !m_hasPressedMouseDown) {
+        m_cameraAtSpot = camera;
+        if (IsUnderInterface(HoverPosition())) {
+            m_hover->SetPosition(FindHoverSpot(*this, m_hoverReach));
+        }
+    }
 }
 
 void GridItemBubbleMB::OnDestroy() {
