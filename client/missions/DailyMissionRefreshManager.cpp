@@ -22,17 +22,24 @@ void DailyMissionRefreshManager::OnInit() {
 
 void DailyMissionRefreshManager::SceneChanged(const AssetReference& sceneRef) const {
     // The scene comes first: the scenes of starting up and of recovering have no save to look at.
-    if (!Contains(m_whiteListedScenes, sceneRef)) {
-        return;
+    if (Contains(m_whiteListedScenes, sceneRef)) {
+        AskIfDue({});
     }
+}
+
+bool DailyMissionRefreshManager::AskIfDue(std::function<void()> applied) {
     const MissionContainer& container = Board::Missions();
     if (!DailyMissionStreakDataScriptable::First()->DailyMissionsUnlocked(container) ||
         !MissionLogic::CanGenerateDailyMissions(container, 0)) {
-        return;
+        return false;
     }
-    MissionValidationWrapper::GetDailyMissions([](const GetDailyMissionsResponse& answer) {
+    MissionValidationWrapper::GetDailyMissions([applied = std::move(applied)](const GetDailyMissionsResponse& answer) {
         MissionLogic::GenerateDailyMissionsClient(Board::Missions(), answer.selectedMissions, answer.nextMissions);
+        if (applied) {
+            applied();
+        }
     });
+    return true;
 }
 
 } // namespace Velmor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "client/frame/Singleton.h"
@@ -13,6 +14,8 @@ public:
     static void Describe(Type<DailyMissionRefreshManager>& type);
 
     void SceneChanged(const AssetReference& sceneRef) const;
+    /// Asks for the next set when daily missions are open and it is due; `applied` runs once it is in the save.
+    static bool AskIfDue(std::function<void()> applied);
 
 private:
     void OnInit() override;

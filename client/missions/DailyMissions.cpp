@@ -10,6 +10,7 @@
 #include "client/frame/views/SpriteContainer.h"
 #include "client/merge/energy/MergeEnergyDisplay.h"
 #include "client/merge/grid/Board.h"
+#include "client/missions/DailyMissionRefreshManager.h"
 #include "client/missions/MissionPreview.h"
 #include "client/server/wrappers/ProgressValidation.h"
 #include "client/ui/effects/FlyingRewardManager.h"
@@ -278,8 +279,18 @@ void DailyMissionsTab::ShowResetText(bool shown) const {
     m_resetText->Owner()->SetActive(shown);
 }
 
-void DailyMissionsTab::TimerTick() const {
-    m_resetText->UpdateText(TimeSpanExtensions::GetDisplayString(Streak().nextDailyMissions - TimeWrapper::UtcNow()));
+void DailyMissionsTab::TimerTick() {
+    const TimeSpan left = Streak().nextDailyMissions - TimeWrapper::UtcNow();
+    // A day that runs out while its page is open gives way to the next day's errands, which are due now.
+    if (left <= TimeSpan() && !m_askedForNextDay) {
+        m_askedForNextDay = DailyMissionRefreshManager::AskIfDue([self = Handle<DailyMissionsTab>(this)] {
+            if (self) {
+                self->m_askedForNextDay = false;
+                self->UpdateDisplays();
+            }
+        });
+    }
+    m_resetText->UpdateText(TimeSpanExtensions::GetDisplayString(std::max(left, TimeSpan())));
 }
 
 void DailyMissionsTab::UpdateDisplays() {

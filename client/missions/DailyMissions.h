@@ -95,7 +95,7 @@ public:
     bool HasNotification() const override { return ShouldShowNotification(); }
 
     void ShowResetText(bool shown) const;
-    void TimerTick() const;
+    void TimerTick();
     void UpdateDisplays();
     void UpdateMissionDisplays();
     void UpdateStreakDisplays();
@@ -131,6 +131,8 @@ private:
     Handle<Transform> m_missionDisplayInstanceParent;
     std::vector<Handle<DailyMissionDisplay>> m_displayInstances;
     Handle<DailyMissionFakeDisplay> m_fakeDisplayInstance;
+    /// The day ran out while the page was shown, and the next day's set has been asked for.
+    bool m_askedForNextDay = false;
 
     /// From the arrival of a set until the page is shown.
     static inline PerRun<bool> s_newMissionsUnseen;

@@ -40,6 +40,7 @@ void PromptSomethingToProduceMoreGridItems(bool openMenu);
 void HelpWithMergeItem(const MissionDescription& md, bool openMenu);
 void HelpWithMergeBonus(const MissionDescription& md, bool openMenu);
 void HelpWithMergeCreateItem(const MissionDescription& md, bool openMenu);
+void HelpWithMergeCreateItemType(const MissionDescription& md, bool openMenu);
 void HelpWithMergeItemType(const MissionDescription& md, bool openMenu);
 void HelpWithMergeLiftClouds(const MissionDescription& md);
 void HelpWithMergeUnlockArea(const MissionDescription& md);

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "client/frame/input/EventSystemController.h"
+#include "client/frame/save/SaveManager.h"
 #include "client/merge/items/GridItemMB.h"
 #include "client/merge/popups/GridItemPopupUIHolder.h"
 #include "client/missions/MergeMapTutorialManager.h"
@@ -12,6 +13,12 @@
 #include "core/Format.h"
 #include "core/Lists.h"
 #include "core/Text.h"
+#include "core/serial/Serializer.h"
+#include "engine/base/JsonDefaultSettings.h"
+#include "engine/save/GridSaveData.h"
+#include "engine/save/PlayerSave.h"
+#include "engine/save/ResourceSaveData.h"
+#include "engine/state/resources/Inventory.h"
 #include "platform/input/Collider.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -256,6 +263,9 @@ private:
             m_watched.clear();
             m_misread.clear();
         }
+        if (!WindowManager::GetCurrentWindow()) {
+            m_pressedInWindows.clear();
+        }
         if (EventSystemController::EventSystemIsEnabled() || WindowManager::IsLoadingWindow()) {
             m_problem = Step() + ": input is blocked";
             m_idleSince = Now();
@@ -310,7 +320,8 @@ private:
     }
 
     /// A newcomer takes the way on of the errand that was asked about, else the window's own button lowest down, else
-    /// its close button.
+    /// its close button. A button that was pressed once while windows have been open is not pressed again: what it
+    /// did is done, or it cannot be done now, so the window is closed instead.
     std::optional<Move> WindowMove() {
         const Handle<Window> window = WindowManager::GetCurrentWindow();
         if (!window) {
@@ -331,16 +342,17 @@ private:
                 chosen = button;
             }
         }
-        if (!chosen) {
-            const Aim close = AimAt("CloseButton");
-            if (!close.point) {
-                m_problem = Format("{0}: the window {1} shows no way on", Step(), window->ClassName());
-                return std::nullopt;
-            }
-            return Move{Format("{0}: closes {1}", Step(), window->ClassName()), *close.point};
+        const Aim close = AimAt("CloseButton");
+        const std::string pressed = chosen ? Format("{0} in {1}", NameOf(*chosen), window->ClassName()) : "";
+        if (chosen && (!Contains(m_pressedInWindows, pressed) || !close.point)) {
+            m_pressedInWindows.push_back(pressed);
+            return Move{Format("{0}: {1}", Step(), pressed), chosen->ScreenRect().Center()};
         }
-        return Move{Format("{0}: {1} in {2}", Step(), NameOf(*chosen), window->ClassName()),
-                    chosen->ScreenRect().Center()};
+        if (!close.point) {
+            m_problem = Format("{0}: the window {1} shows no way on", Step(), window->ClassName());
+            return std::nullopt;
+        }
+        return Move{Format("{0}: closes {1}", Step(), window->ClassName()), *close.point};
     }
 
     /// The popup over a board item offers what the item can do, on its one button.
@@ -451,8 +463,27 @@ private:
             return std::nullopt;
         }
         m_idleSince = Now();
-        m_askedAbout = ShownLabelText("MainMission/Description");
+        const std::string about = ShownLabelText("MainMission/Description");
+        const std::string progress = Progress();
+        if (about != m_askedAbout || progress != m_progressWhenAsked) {
+            m_askedAbout = about;
+            m_progressWhenAsked = progress;
+            m_askedSince = Now();
+        } else if (Now() - m_askedSince > m_driver.Patience()) {
+            throw PlayFailure(Step() + ": its help leads round, and nothing moves on");
+        }
         return Move{Step() + ": asks for help", *errand.point};
+    }
+
+    /// What following an errand's help can change: the errands, what the player has, and the board.
+    static std::string Progress() {
+        if (!SaveManager::Loaded()) {
+            return "";
+        }
+        const PlayerSave& save = SaveManager::SaveInstance();
+        const SerializerSettings settings = JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings();
+        return ToJson(save.missionSaveData, settings) + ToJson(save.resourceSaveData->inventory, settings) +
+               ToJson(save.gridSaveData, settings);
     }
 
     /// A guided move that is made again and again for longer than the play's patience moves nothing on.
@@ -490,8 +521,13 @@ private:
     DateTime m_watchedSince;
     DateTime m_idleSince = m_started;
     std::string m_lastGuided;
-    /// The errand on the screen when help was last asked for.
+    /// The errand on the screen when help was last asked for, how far the game was then, and since when help about it
+    /// has been asked for with nothing gained.
     std::string m_askedAbout;
+    std::string m_progressWhenAsked;
+    DateTime m_askedSince;
+    /// The windows' buttons pressed since no window was open.
+    std::vector<std::string> m_pressedInWindows;
     DateTime m_lastGuidedSince;
 };
 

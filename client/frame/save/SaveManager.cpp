@@ -13,6 +13,9 @@
 #include "engine/logic/missions/MissionLogic.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/city/Alliance.h"
+#include "engine/state/city/AllianceBatchOrder.h"
+#include "engine/state/city/AllianceBigOrder.h"
+#include "engine/state/city/AllianceMember.h"
 #include "engine/state/craft/CraftSlot.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/WorkManager.h"
@@ -161,6 +164,28 @@ Ref<Alliance> NewAllianceOfOne(PlayerSave& save) {
     alliance->AddNewMember(PlayerSettings::PlayerID(), PlayerSettings::PlayerName(), save, {});
     alliance->TryImmediateUpdate();
     return alliance;
+}
+
+/// Offline the alliance is the player's own, with no one else in it. A member of another id, as in a save made for
+/// another player id, is the player, and keeps the investments and the orders that it held.
+void MakeSoleMemberThePlayer(Alliance& alliance, int playerId) {
+    if (alliance.members.size() != 1 || alliance.GetMember(playerId)) {
+        return;
+    }
+    AllianceMember& member = *alliance.members.front();
+    const int previous = std::exchange(member.playerId, playerId);
+    for (const Ref<PlayerInvestment>& investment : member.playerInvestments) {
+        if (investment && investment->playerId == previous) {
+            investment->playerId = playerId;
+        }
+    }
+    for (const Ref<AllianceBatchOrder>& batch : alliance.batchOrders) {
+        for (const Ref<AllianceBigOrder>& order : batch->bigOrders) {
+            if (order->claimedByPlayer == previous) {
+                order->claimedByPlayer = playerId;
+            }
+        }
+    }
 }
 
 /// Energy, workers and silver need an alliance, so a save without one gets its own until an answer brings the server's.
@@ -415,6 +440,9 @@ void SaveManager::AddMockAllianceToPlayerSave() {
     const bool stored = static_cast<bool>(save.allianceData->alliance);
     ApplyAlliance();
     const Ref<Alliance> alliance = save.allianceData->alliance;
+    if (!Configuration().IsOnline()) {
+        MakeSoleMemberThePlayer(*alliance, PlayerSettings::PlayerID());
+    }
     if (stored) {
         RenewBatchOrders(*alliance);
         alliance->PurgeDeletedOrders();

@@ -12,12 +12,15 @@
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/ui/effects/ParticleManager.h"
 #include "client/ui/sound/SoundManager.h"
+#include "client/ui/windows/WindowManager.h"
 #include "engine/logic/board/SpawnLogic.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/state/board/GridItemBubble.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/FrameTime.h"
 #include "platform/scene/World.h"
+#include "platform/world/Camera.h"
 #include "platform/world/SpriteRenderer.h"
 #include "platform/world/TouchCameraController.h"
 
@@ -25,6 +28,8 @@ namespace Velmor {
 namespace {
 
 constexpr float InputLockSeconds = 3;
+/// How often a bubble at rest looks whether buttons have come over it.
+constexpr float SpotCheckSeconds = 1;
 
 OrderedMap<int, Point>& StoredPositions() {
     return SaveManager::ClientSaveInstance().m_bubblePositions;
@@ -90,6 +95,28 @@ void GridItemBubbleMB::UpdateSprite() {
 void GridItemBubbleMB::OnStart() {
     UpdateSprite();
     m_hover->SetPosition(FindHoverSpot(*this, m_hoverReach));
+    m_cameraLastFrame = Camera::Main()->GetTransform()->Position();
+}
+
+void GridItemBubbleMB::LateUpdate() {
+    // The camera can come to rest elsewhere than where it stood when the spot was chosen, and buttons can come over the
+    // spot, such as an errand's that joins the strip beside the board. A spot that is still the best one is kept until
+    // the camera moves.
+    const Vector3 camera = Camera::Main()->GetTransform()->Position();
+    const bool atRest = camera == std::exchange(m_cameraLastFrame, camera);
+    m_sinceSpotChecked += FrameTime::Delta();
+    if (!atRest || m_hasPressedMouseDown || WindowManager::IsShowing() || m_sinceSpotChecked < SpotCheckSeconds ||
+        (camera == m_cameraAtSpot && m_spotIsBest)) {
+        return;
+    }
+    m_sinceSpotChecked = 0;
+    m_spotIsBest = false;
+    if (IsUnderInterface(HoverPosition())) {
+        const Vector3 spot = FindHoverSpot(*this, m_hoverReach);
+        m_spotIsBest = spot == HoverPosition();
+        m_cameraAtSpot = camera;
+        m_hover->SetPosition(spot);
+    }
 }
 
 void GridItemBubbleMB::OnDestroy() {

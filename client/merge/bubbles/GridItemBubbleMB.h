@@ -26,6 +26,7 @@ public:
 
 private:
     void OnStart() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     void MouseDown() override;
     void MouseDrag() override;
@@ -48,6 +49,12 @@ private:
     DateTime m_mouseDownTime = TimeWrapper::MinValue;
     bool m_hasPressedMouseDown = false;
     bool m_isHeld = false;
+    /// Where the camera stood in the last frame, and when the spot was last chosen again.
+    Vector3 m_cameraLastFrame;
+    Vector3 m_cameraAtSpot;
+    /// No spot within reach was better then.
+    bool m_spotIsBest = false;
+    float m_sinceSpotChecked = 0;
 };
 
 } // namespace Velmor

@@ -1,11 +1,15 @@
 #include "client/merge/bubbles/HoverSpot.h"
 
+#include <array>
+
 #include "client/merge/areas/AreaMarkers.h"
 #include "client/merge/bubbles/GridItemBubbleMB.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/World.h"
+#include "platform/world/Camera.h"
 
 namespace Velmor {
 namespace {
@@ -22,6 +26,8 @@ constexpr int FarthestStep = 7;
 constexpr float BubbleOverlapCost = 12;
 constexpr float MarkerOverlapCost = 20;
 constexpr float ItemOverlapCost = 4;
+/// For each of the points of the bubble that a finger cannot reach, for the buttons over it or the screen's edge.
+constexpr float UnderInterfaceCost = 40;
 constexpr float OpenLandCost = 0.6f;
 constexpr float DistanceCost = 0.2f;
 
@@ -59,8 +65,32 @@ std::vector<Sight> SightsBeside(const GridItemBubbleMB& bubble) {
     return sights;
 }
 
-float CostOfHiding(const std::vector<Sight>& sights, Vector3 spot) {
+/// Its middle and four points halfway to its rim, as they are on the screen.
+std::array<Vector3, 5> PointsOf(Vector3 spot) {
+    constexpr float Halfway = BubbleRadius / 2;
+    return {spot, spot + Vector3(Halfway, 0, 0), spot - Vector3(Halfway, 0, 0), spot + Vector3(0, Halfway, 0),
+            spot - Vector3(0, Halfway, 0)};
+}
+
+/// A bubble under the buttons of the screen, or beyond its edge, is one that cannot be tapped.
+float CostOfCovering(Vector3 spot) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) {
+        return 0;
+    }
     float cost = 0;
+    const Rect screen = Rect::FromCorners({}, World::ScreenSize());
+    for (const Vector3& point : PointsOf(spot)) {
+        const Vector2 seen(camera->WorldToScreen(point));
+        if (!screen.Contains(seen) || Input::UiAt(seen)) {
+            cost += UnderInterfaceCost;
+        }
+    }
+    return cost;
+}
+
+float CostOfHiding(const std::vector<Sight>& sights, Vector3 spot) {
+    float cost = CostOfCovering(spot);
     for (const Sight& sight : sights) {
         const float overlap = BubbleRadius + sight.radius - glm::distance(Vector2(spot), sight.centre);
         cost += std::max(overlap, 0.0f) * sight.overlapCost;
@@ -87,6 +117,10 @@ std::vector<Vector3> StepsWithin(Vector2 reach) {
 }
 
 } // namespace
+
+bool IsUnderInterface(Vector3 spot) {
+    return CostOfCovering(spot) > 0;
+}
 
 Vector3 FindHoverSpot(const GridItemBubbleMB& bubble, Vector2 reach) {
     const Vector3 place = bubble.GetTransform()->Position();

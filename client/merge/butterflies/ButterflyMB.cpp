@@ -5,6 +5,7 @@
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
+#include "client/merge/touch/GridItemMBController.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/ui/effects/ParticleManager.h"
 #include "client/ui/sound/SoundManager.h"
@@ -16,7 +17,10 @@
 #include "engine/save/GridSaveData.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "platform/assets/Authoring.h"
+#include "platform/input/Collider.h"
+#include "platform/input/Input.h"
 #include "platform/scene/FrameTime.h"
+#include "platform/world/Camera.h"
 #include "platform/world/ParticleEmitter.h"
 #include "platform/world/TouchCameraController.h"
 
@@ -28,6 +32,20 @@ constexpr int SearchRings = 10;
 
 std::optional<Vector3> UnderPointer() {
     return GridItemManager::Instance()->m_gridTileManager->GetDragHitPoint();
+}
+
+/// The board item that a finger there would touch if nothing flew in front of it.
+Handle<OnMouseBehaviour> ItemUnder(Vector2 screenPoint) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) {
+        return nullptr;
+    }
+    for (const RaycastHit& hit : Collider::RaycastAll(camera->ScreenRay(screenPoint))) {
+        if (const Handle<GridItemMBController> item = hit.collider->Owner()->FindInParents<GridItemMBController>()) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 Ptr<const GridTile> OpenTileNear(Point point) {
@@ -133,8 +151,12 @@ void ButterflyMB::Update() {
 }
 
 void ButterflyMB::OnDisable() {
-    // A hidden butterfly would never hear of the release.
+    // A hidden butterfly would never hear of the release, nor pass it on.
     MouseCanceled();
+    if (const Handle<OnMouseBehaviour> item = std::exchange(m_passedOn, nullptr)) {
+        item->OnColliderReleased();
+    }
+    m_itemBeneath = nullptr;
 }
 
 void ButterflyMB::Fly() {
@@ -147,6 +169,9 @@ void ButterflyMB::Fly() {
 }
 
 void ButterflyMB::MouseDown() {
+    m_passedOn = nullptr;
+    m_pressedAt = Input::Raw().Position();
+    m_itemBeneath = ItemUnder(m_pressedAt);
     if (!m_markedForDeactivation) {
         m_mouseDownTime = TimeWrapper::UtcNow();
         TouchCameraController::BeginObjectDrag();
@@ -154,7 +179,27 @@ void ButterflyMB::MouseDown() {
     }
 }
 
+void ButterflyMB::MouseDrag() {
+    if (m_passedOn) {
+        m_passedOn->OnColliderHeld();
+    } else if (m_itemBeneath && !m_isHeld &&
+               glm::distance(Input::Raw().Position(), m_pressedAt) >= Input::DragThreshold()) {
+        PassOnToItemBeneath();
+    }
+}
+
+void ButterflyMB::PassOnToItemBeneath() {
+    MouseCanceled();
+    m_passedOn = std::exchange(m_itemBeneath, nullptr);
+    m_passedOn->OnColliderPressed();
+}
+
 void ButterflyMB::MouseUp() {
+    if (const Handle<OnMouseBehaviour> item = std::exchange(m_passedOn, nullptr)) {
+        item->OnColliderReleased();
+        return;
+    }
+    m_itemBeneath = nullptr;
     const bool tapped = IsPressed() && IsStillATap();
     EndPress();
     if (tapped && !m_waitingForServer) {

@@ -36,8 +36,11 @@ private:
     void Update() override;
     void OnDisable() override;
     void MouseDown() override;
+    void MouseDrag() override;
     void MouseUp() override;
     void MouseCanceled() override;
+    /// A drag that starts on an item beneath the butterfly is the item's: from then on the press goes to it.
+    void PassOnToItemBeneath();
 
     void SetWaitingForServer(bool waiting);
     bool IsStillATap() const;
@@ -63,6 +66,10 @@ private:
     bool m_waitingForServer = false;
     float m_serverTimeoutSeconds = 0;
     bool m_markedForDeactivation = false;
+    /// What lay beneath the finger when it came down on the butterfly, and what the press was passed on to.
+    Handle<OnMouseBehaviour> m_itemBeneath;
+    Handle<OnMouseBehaviour> m_passedOn;
+    Vector2 m_pressedAt;
 };
 
 /// The butterfly whose gift is had for watching a video.

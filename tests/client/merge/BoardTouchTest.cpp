@@ -4,6 +4,7 @@
 #include "client/frame/state/CustomStates.h"
 #include "client/frame/state/StateManager.h"
 #include "client/merge/bubbles/GridItemBubbleMB.h"
+#include "client/merge/butterflies/ButterflyManagerMB.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
@@ -16,6 +17,7 @@
 #include "client/ui/windows/WindowManager.h"
 #include "core/Text.h"
 #include "engine/save/GridSaveData.h"
+#include "engine/state/board/ButterfliesState.h"
 #include "engine/state/board/GridItemBubble.h"
 #include "engine/state/board/items/Foundation.h"
 #include "engine/state/board/items/House.h"
@@ -131,6 +133,27 @@ TEST_F(BoardTouchTest, AShortPressIsATapAndALongOnePicksTheItemUp) {
     EXPECT_EQ(taps, 1);
     EXPECT_FLOAT_EQ(herb->GetTransform()->LocalScale().x, 1);
     EXPECT_EQ(ItemAt({16, 17}), herb->m_gridItem);
+}
+
+// A butterfly in front takes a tap, and a hold, but a drag that starts there is the item's beneath it.
+TEST_F(BoardTouchTest, ADragThatStartsUnderAButterflyMovesTheItemBeneath) {
+    const Handle<GridItemMB> herb = Put("herb_m1", {16, 17});
+    GridSaveData::Instance().butterflies->butterflies.push_back(
+        MakeRef<Butterfly>(1, 0, std::vector<GridItemReward>(), TimeWrapper::UtcNow().AddMinutes(30)));
+    World::Find<ButterflyManagerMB>()->CreateButterflyInstances();
+    RunFrames();
+    const Handle<ButterflyMB> butterfly = World::Find<ButterflyMB>();
+    ASSERT_TRUE(butterfly);
+    Transform& flight = *butterfly->GetTransform();
+    const Vector3 overHerb = herb->GetTransform()->Position();
+    flight.SetPosition({overHerb.x, overHerb.y, flight.Position().z});
+    ASSERT_EQ(Collider::At(Over({16, 17}))->FindInParents<ButterflyMB>(), butterfly);
+
+    Drag(Over({16, 17}), Over({18, 18}));
+    Lift(Over({18, 18}));
+    RunSeconds(0.5);
+    EXPECT_EQ(ItemAt({18, 18}), herb->m_gridItem);
+    EXPECT_FALSE(ItemAt({16, 17}));
 }
 
 TEST_F(BoardTouchTest, ASecondFingerDropsTheItemWhereItIsHeld) {

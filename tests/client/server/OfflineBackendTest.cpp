@@ -33,6 +33,7 @@
 namespace Velmor {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 Ref<ClickGridItemValidationData> Click(Point position) {
@@ -232,6 +233,31 @@ TEST_F(OfflineBackendTest, SwitchingReleasesTheOpenOrderAndARenewalLeavesNoDeadO
             EXPECT_EQ(batch->bigOrders, batch->LiveOrders());
         }
     }
+}
+
+// A save made for another player id, as the bot makes them, still has the player deliver the city's orders offline.
+TEST_F(OfflineBackendTest, TheOwnAllianceOfASaveMadeForAnotherIdIsThePlayers) {
+    const int player = PlayerSettings::PlayerID();
+    Alliance& own = alliance();
+    ASSERT_EQ(own.members.size(), 1U);
+    AllianceMember& member = *own.members.front();
+    member.playerId = 1;
+    for (const Ref<PlayerInvestment>& investment : member.playerInvestments) {
+        investment->playerId = 1;
+    }
+    const Ref<AllianceBigOrder> held = own.GetBatchOrder(InvestmentBuildingType::Bank)->bigOrders.at(0);
+    held->claimedByPlayer = 1;
+
+    SaveManager::AddMockAllianceToPlayerSave();
+    EXPECT_EQ(member.playerId, player);
+    EXPECT_THAT(Select(member.playerInvestments, &PlayerInvestment::playerId), Each(player));
+    EXPECT_EQ(held->claimedByPlayer, player);
+
+    Give(TestResource::Silver, 500);
+    const auto data = MakeRef<AllianceBigOrderValidationData>();
+    data->bigOrderInGameId = held->InGameId;
+    data->investmentBuildingType = InvestmentBuildingType::Bank;
+    EXPECT_EQ(ASK(BaseResponse, IAllianceClient, CompleteOrder(data, {}, {}))->status, OK);
 }
 
 TEST_F(OfflineBackendTest, JoiningOpensTheOwnAllianceAndLeavingAnswersACopyOfIt) {

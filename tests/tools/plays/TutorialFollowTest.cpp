@@ -77,5 +77,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "step 2 of the board's tutorial"}),
     [](const testing::TestParamInfo<StrayHand>& info) { return info.param.name; });
 
+// Outside the tutorials it follows the errand's help; help that leads round without a gain, such as into a market that
+// the player cannot pay, ends the follow instead of going on for ever.
+TEST(TutorialFollowTest, HelpThatLeadsRoundWithNothingGainedFails) {
+    ScratchFolder out;
+    MemoryFileStore files;
+    std::ostringstream output;
+    std::istringstream script(
+        "expect warning \"Has already completed tutorial: \"\npatience 4s\nstart\n"
+        "pass mission open_chest\npass mission first_merge\npass mission collect_coins\n"
+        "pass mission customers_come\nrestart\nstart\nfollow tutorials");
+    EXPECT_FALSE(Driver(KettlewickGame(), {.out = out.Path()}, files, output).Play(script, "round.play"));
+    EXPECT_THAT(output.str(), testing::HasSubstr("in MergeMarketMenu")) << output.str();
+    EXPECT_THAT(output.str(), testing::HasSubstr("closes MergeMarketMenu")) << output.str();
+    EXPECT_THAT(
+        output.str(),
+        testing::HasSubstr("FAILED: the errand \"Gather 6 lavender\": its help leads round, and nothing moves on"))
+        << output.str();
+}
+
 } // namespace
 } // namespace Velmor
