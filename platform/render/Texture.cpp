@@ -19,8 +19,10 @@ TextureRef Texture::DistanceField(PixelSize size, float range, Loader loader) {
     return std::make_shared<const Texture>(Texture(size, range, std::move(loader)));
 }
 
-TextureRef Texture::RenderTarget(PixelSize size) {
-    return std::make_shared<const Texture>(Texture(size, 0, nullptr));
+TextureRef Texture::RenderTarget(PixelSize size, TargetDepth depth) {
+    Texture target(size, 0, nullptr);
+    target.m_depth = depth;
+    return std::make_shared<const Texture>(std::move(target));
 }
 
 } // namespace Velmor

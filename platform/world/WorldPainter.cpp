@@ -8,6 +8,20 @@
 namespace Velmor {
 namespace {
 
+/// How many drawables ahead of the one being culled are asked for, and how many their transforms.
+constexpr size_t DrawablesAhead = 16;
+constexpr size_t TransformsAhead = 8;
+/// A drawable's own fields, and the first of those of the component that it is, which give its bounds.
+constexpr size_t DrawableBytes = sizeof(Drawable) + 128;
+
+/// Into the cache, without waiting, every line that an object of that size starting there covers.
+void Prefetch(const void* start, size_t size) {
+    const auto* bytes = static_cast<const char*>(start);
+    for (size_t offset = 0; offset < size; offset += 64) {
+        __builtin_prefetch(bytes + offset);
+    }
+}
+
 /// Bits that, as a number, grow as the depth shrinks.
 std::uint32_t NearnessOf(float depth) {
     const auto bits = std::bit_cast<std::uint32_t>(depth + 0.0f);
@@ -34,9 +48,18 @@ void WorldPainter::Paint(DrawList& list, const Camera& camera) {
     m_forward = camera.GetTransform()->Forward();
     m_maskMode = MaskMode::Ignore;
     m_ungrouped.clear();
-    for (Drawable* drawable : m_drawables.All()) {
-        if (IsInView(list, *drawable)) {
-            Enter(*drawable);
+    // Drawables and their transforms lie all over memory, and culling a big board waits mostly on loading them, so
+    // those a few steps ahead are loaded meanwhile.
+    const std::vector<Drawable*>& drawables = m_drawables.All();
+    for (size_t i = 0; i < drawables.size(); ++i) {
+        if (i + DrawablesAhead < drawables.size()) {
+            Prefetch(drawables[i + DrawablesAhead], DrawableBytes);
+        }
+        if (i + TransformsAhead < drawables.size()) {
+            Prefetch(drawables[i + TransformsAhead]->m_placement, sizeof(Transform));
+        }
+        if (IsInView(list, *drawables[i])) {
+            Enter(*drawables[i]);
         }
     }
     PaintMasks(list);

@@ -131,7 +131,7 @@ void CutsceneCharacterController::UpdateRenderTexture(ScreenOrientation orientat
         // An image that has no size yet gets a square picture.
         const float aspect = size.x > 0 && size.y > 0 ? size.x / size.y : 1;
         const int height = std::max(1, static_cast<int>(static_cast<float>(m_renderTextureMaxRes) / aspect));
-        texture = Texture::RenderTarget({m_renderTextureMaxRes, height});
+        texture = Texture::RenderTarget({m_renderTextureMaxRes, height}, TargetDepth::Bits16);
     }
     m_camera->SetTargetTexture(texture);
     m_rawImage->SetTexture(texture);

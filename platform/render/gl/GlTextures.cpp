@@ -108,12 +108,13 @@ void GlTextures::PrepareTarget(const TextureRef& target) {
     const auto [width, height] = target->Size();
     Copy& copy = AddBoundCopy(target);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, copy.depthAndStencil.emplace().Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    const bool hasStencil = target->Depth() == TargetDepth::WithStencil;
+    glBindRenderbuffer(GL_RENDERBUFFER, copy.depth.emplace().Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, hasStencil ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.emplace().Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture.Name(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              copy.depthAndStencil->Name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, hasStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, copy.depth->Name());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         m_copies.erase(target.get());
         throw NotSupportedException(fmt::format("Cannot draw into a texture of {}x{} pixels.", width, height));

@@ -28,7 +28,7 @@ private:
         std::weak_ptr<const Texture> original;
         bool isHalf = false;
         GlTexture texture;
-        std::optional<GlRenderbuffer> depthAndStencil;
+        std::optional<GlRenderbuffer> depth;
         std::optional<GlFramebuffer> framebuffer;
     };
 

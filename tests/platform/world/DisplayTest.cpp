@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Display.h"
@@ -70,6 +71,22 @@ TEST_F(DisplayTest, MasksClipsAndGroupAlphaShowInThePixels) {
     EXPECT_EQ(ColorAt(10, 182), "FF3333");
     Named("Mask")->SetActive(false);
     EXPECT_EQ(ColorAt(54, 96), "FF0000");
+}
+
+TEST_F(DisplayTest, OfManySpritesAllThatAreInViewAreDrawnAndNoneOfTheRest) {
+    MakeSmallCamera();
+    std::string sprites;
+    std::vector<int> inView;
+    for (int red = 1; red <= 60; ++red) {
+        const bool seen = red % 3 != 0;
+        sprites +=
+            Format(R"(<SpriteRenderer sprite="gem" color="#{0:02x}0000" position="{1},0"/>)", red, seen ? 0 : 40);
+        if (seen) {
+            inView.push_back(red);
+        }
+    }
+    Make("<Object>" + sprites + "</Object>");
+    EXPECT_EQ(DrawnOrder(), inView);
 }
 
 TEST_F(DisplayTest, ASnapshotStandsInForACameraThatIsSwitchedOff) {

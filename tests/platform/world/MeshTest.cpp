@@ -239,6 +239,32 @@ TEST_F(MeshTest, ThePreviewTextureHoldsTheCharacterAndNothingOfTheScene) {
     EXPECT_EQ(preview->TargetTexture()->Size(), (PixelSize{256, 256}));
 }
 
+TEST_F(MeshTest, InATargetWithSixteenBitDepthTheNearerCubeHidesTheFartherWhicheverCameFirst) {
+    MakeCamera(R"(cullingMask="[Default]")");
+    const Handle<Camera> slot = Make(R"(<Camera name="Slot" perspective="true" fieldOfView="30" position="0,0,-4"
+        background="#0000" cullingMask="[Slot]"/>)")
+                                    ->Require<Camera>();
+    slot->SetTargetTexture(Texture::RenderTarget({64, 64}, TargetDepth::Bits16));
+    const Handle<TextureImage> image =
+        Make(R"(<Canvas><TextureImage size="500" anchor="bottom-left"/></Canvas>)")->FindInChildren<TextureImage>();
+    image->SetTexture(slot->TargetTexture());
+    for (const bool nearFirst : {true, false}) {
+        std::vector<Handle<MeshRenderer>> cubes;
+        for (const bool isNear : {nearFirst, !nearFirst}) {
+            cubes.push_back(MakeCube("Cube", {0, 0, isNear ? -1.0f : 1.0f},
+                                     isNear ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1}, "Slot",
+                                     Vector3(isNear ? 0.5f : 2.0f)));
+        }
+        const Color middle = ColorAt(25, 25);
+        EXPECT_GT(middle.b, 0.5f) << nearFirst;
+        EXPECT_LT(middle.r, middle.b / 2) << nearFirst;
+        EXPECT_GT(ColorAt(25, 38).r, 0.5f) << nearFirst;
+        for (const Handle<MeshRenderer>& cube : cubes) {
+            cube->Owner()->DestroyNow();
+        }
+    }
+}
+
 TEST_F(MeshTest, TheSideTowardsTheSunIsLighterAndTheFarSideTakesTheSky) {
     // Seen from above, so that the top and the two sides toward the camera all show.
     host.Resize({108, 192});

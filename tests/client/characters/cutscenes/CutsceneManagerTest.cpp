@@ -372,6 +372,7 @@ TEST_F(CutsceneTest, ASlotFilmsIntoAPictureOfItsImagesShapeUntilItIsEmptied) {
     const TextureRef portrait = picture->GetTexture();
     ASSERT_TRUE(portrait);
     EXPECT_EQ(portrait->Size(), (PixelSize{1024, 1600})) << "as tall for its width as the image";
+    EXPECT_EQ(portrait->Depth(), TargetDepth::Bits16);
 
     picture->GetRect()->SetSizeDelta({640, 640});
     RunFrames();
