@@ -20,6 +20,7 @@
 #include "engine/state/shop/ShopGrid.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
+#include "tools/drive/Sight.h"
 
 namespace Velmor {
 namespace {
@@ -157,9 +158,26 @@ std::string FaultOfAvatar() {
     return "";
 }
 
+/// Seen in the middle half of the screen, across and up.
+std::string FaultOfFraming(const std::string& name) {
+    const Aim aim = AimAt(name);
+    if (!aim.point) {
+        return aim.obstacle;
+    }
+    const Vector2 share = *aim.point / World::ScreenSize();
+    if (glm::any(glm::lessThan(share, Vector2(0.25f))) || glm::any(glm::greaterThan(share, Vector2(0.75f)))) {
+        return Format("\"{0}\" is seen at {1}% across and {2}% up, away from the middle", name,
+                      static_cast<int>(share.x * 100), static_cast<int>(share.y * 100));
+    }
+    return "";
+}
+
 } // namespace
 
 void AddViewVerbs(DriveGame& game) {
+    game.verbs["expect in middle"] = [](Driver& driver, PlayLine& line) {
+        driver.Await([name = line.Word()] { return FaultOfFraming(name); });
+    };
     game.verbs["expect shop"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfShop); };
     game.verbs["expect city"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfCity); };
     game.verbs["expect avatar"] = [](Driver& driver, PlayLine&) { driver.Await(FaultOfAvatar); };

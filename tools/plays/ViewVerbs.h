@@ -4,7 +4,8 @@
 
 namespace Velmor {
 
-/// Adds the verbs that hold the views of the shop and the city against the save; docs/driving.md lists them.
+/// Adds the verbs that hold the views of the shop and the city against the save, and the one that finds where the
+/// camera shows an object; docs/driving.md lists them.
 void AddViewVerbs(DriveGame& game);
 
 } // namespace Velmor

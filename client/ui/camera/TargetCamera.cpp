@@ -114,12 +114,17 @@ void TargetCamera::BackToCameraController(bool stayAtCurrentPos, float startDela
 }
 
 void TargetCamera::TiltCamera(std::optional<float> tilt, bool waitUntilCanMove) {
-    MoveToTarget(GetTransform()->Position(), {.targetDistance = m_camera->IsOrthographic() ? KeepZoom : 0,
-                                              .speed = m_tiltSpeed,
-                                              .saveCurrentValues = tilt.has_value(),
-                                              .waitUntilCanMove = waitUntilCanMove,
-                                              .tilt = tilt,
-                                              .stayAtCurrentYPos = true});
+    // A camera over the floor tilts about what is in the middle of its view, as the player's fingers tilt it, so that a
+    // tilt undone after a move still shows what the move brought there.
+    const Ray middle = m_camera->ViewportRay({0.5f, 0.5f});
+    const std::optional<float> floor = m_camera->IsOrthographic() ? std::nullopt : Plane().Raycast(middle);
+    MoveToTarget(floor ? middle.PointAt(*floor) : GetTransform()->Position(),
+                 {.targetDistance = m_camera->IsOrthographic() ? KeepZoom : 0,
+                  .speed = m_tiltSpeed,
+                  .saveCurrentValues = tilt.has_value(),
+                  .waitUntilCanMove = waitUntilCanMove,
+                  .tilt = tilt,
+                  .stayAtCurrentYPos = true});
 }
 
 void TargetCamera::MoveCameraImmediate(const CameraPose& pose) {

@@ -72,6 +72,8 @@ public:
     void DetachFromTarget(bool enableController = true);
     /// Hands the camera back to the player, here or where it was before the last move that saved its place.
     void BackToCameraController(bool stayAtCurrentPos, float startDelaySeconds = 0, float maxMoveTimeSeconds = -1);
+    /// At its own height, keeping the floor point in the middle of a perspective view there. Without a tilt, back to
+    /// the first that a move saw.
     void TiltCamera(std::optional<float> tilt, bool waitUntilCanMove = false);
     void ResetTilt(bool waitUntilCanMove = false) { TiltCamera(std::nullopt, waitUntilCanMove); }
     void MoveCameraImmediate(const CameraPose& pose);

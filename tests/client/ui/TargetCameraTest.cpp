@@ -111,7 +111,7 @@ TEST_F(TargetCameraTest, APerspectiveCameraKeepsItsDistanceAndChangesItsFieldOfV
     EXPECT_FLOAT_EQ(deep->GetCamera()->FieldOfView(), 30);
 }
 
-TEST_F(TargetCameraTest, APerspectiveCameraOverTheFloorLooksAtATargetFromTheNearestZoomAndTiltsWhereItStands) {
+TEST_F(TargetCameraTest, APerspectiveCameraOverTheFloorLooksAtATargetFromTheNearestZoomAndTiltsOverIt) {
     const auto shop = Make(R"(<Camera component="TouchCameraController TargetCamera" perspective="true"
                                       fieldOfView="40" minZoom="6" maxZoom="20" m_vertPadding="0"
                                       position="0,8,-8" rotation="45,0,0"/>)")
@@ -124,13 +124,22 @@ TEST_F(TargetCameraTest, APerspectiveCameraOverTheFloorLooksAtATargetFromTheNear
     EXPECT_NEAR(eye->WorldToViewport(counter).z, 6, 1e-3);
     EXPECT_NEAR(shop->GetTransform()->EulerAngles().y, 90, 0.01);
 
-    // A tilt turns the camera where it stands, and hands it back to the player.
-    const Vector3 place = shop->GetTransform()->Position();
-    shop->TiltCamera(60);
+    // A tilt keeps the camera's height and what it looks at, and hands it back to the player; so does its undoing,
+    // after a move at the tilt too.
+    const float height = shop->GetTransform()->Position().y;
+    const auto tiltsOver = [&](std::optional<float> tilt, Vector3 middle, float degrees) {
+        shop->TiltCamera(tilt);
+        RunSeconds(0.7);
+        EXPECT_NEAR(shop->GetTransform()->EulerAngles().x, degrees, 0.01);
+        EXPECT_THAT(eye->WorldToViewport(middle), IsAt(0.5, 0.5));
+        EXPECT_NEAR(shop->GetTransform()->Position().y, height, 1e-4);
+        EXPECT_TRUE(shop->Require<TouchCameraController>()->IsEnabled());
+    };
+    tiltsOver(60, counter, 60);
+    const Vector3 shelf(-2, 0, 5);
+    shop->MoveToTarget(shelf, {.tilt = 60, .stayAtCurrentYPos = true, .maxMoveTimeSeconds = 0.5f});
     RunSeconds(0.7);
-    EXPECT_NEAR(shop->GetTransform()->EulerAngles().x, 60, 0.01);
-    EXPECT_NEAR(glm::distance(shop->GetTransform()->Position(), place), 0, 1e-4);
-    EXPECT_TRUE(shop->Require<TouchCameraController>()->IsEnabled());
+    tiltsOver(std::nullopt, shelf, 45);
 }
 
 TEST_F(TargetCameraTest, BehindAWindowItSnapsOrWaitsToBeSeen) {
