@@ -18,8 +18,6 @@ public:
     bool ScrollsVertically() const { return m_vertical; }
     void SetHorizontal(bool scrolls) { SetForLayout(m_horizontal, scrolls); }
     void SetVertical(bool scrolls) { SetForLayout(m_vertical, scrolls); }
-    bool FitsContent() const { return m_fitsContent; }
-    void SetFitsContent(bool fits) { SetForLayout(m_fitsContent, fits); }
 
     /// (0, 1) is the top left of the content and (1, 0) its bottom right. It springs back from beyond those.
     Vector2 NormalizedPosition() const;
