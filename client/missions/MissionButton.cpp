@@ -163,18 +163,22 @@ void MissionButton::SetupScroll(const Handle<ScrollView>& scroll, const Handle<S
     if (!scroll || !bottomArrow || !topArrow) {
         return;
     }
-    const Ptr<UiRect> view = UiRect::Of(scroll->GetTransform());
-    if (scroll->Content()->Size().y > view->Size().y) {
-        scroll->OnScrolled.RemoveAll(this);
-        scroll->OnScrolled.Add(this, [this, scroll, bottomArrow, topArrow](Vector2) {
-            if (scroll && bottomArrow && topArrow) {
-                ScrollMoved(*scroll, *bottomArrow, *topArrow);
-            }
-        });
-        ScrollMoved(*scroll, *bottomArrow, *topArrow);
+    // A turn of the screen changes the room that the strip has, and the view reports that as a move too.
+    scroll->OnScrolled.RemoveAll(this);
+    scroll->OnScrolled.Add(this, [this, scroll, bottomArrow, topArrow](Vector2) {
+        if (scroll && bottomArrow && topArrow) {
+            ShowArrows(*scroll, *bottomArrow, *topArrow);
+        }
+    });
+    ShowArrows(*scroll, *bottomArrow, *topArrow);
+}
+
+void MissionButton::ShowArrows(const ScrollView& scroll, SceneObject& bottomArrow, SceneObject& topArrow) const {
+    if (scroll.Content()->Size().y > UiRect::Of(scroll.GetTransform())->Size().y) {
+        ScrollMoved(scroll, bottomArrow, topArrow);
     } else {
-        bottomArrow->SetActive(false);
-        topArrow->SetActive(false);
+        bottomArrow.SetActive(false);
+        topArrow.SetActive(false);
     }
 }
 

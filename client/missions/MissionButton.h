@@ -45,6 +45,8 @@ private:
     /// A frame later, when the strip has its new size.
     static Routine SetupScrollNextFrame(Handle<MissionButton> button);
     static Routine SetNotificationNextFrame(Handle<MissionButton> button);
+    /// Both are hidden while the whole strip fits.
+    void ShowArrows(const ScrollView& scroll, SceneObject& bottomArrow, SceneObject& topArrow) const;
 
     Handle<SceneObject> m_defaultButton;
     Handle<Image> m_notif;

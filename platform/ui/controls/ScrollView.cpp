@@ -35,7 +35,8 @@ void ScrollView::Describe(Type<ScrollView>& type) {
     type.Base<Widget>()
         .Field("horizontal", &ScrollView::m_horizontal)
         .Field("vertical", &ScrollView::m_vertical)
-        .Field("elastic", &ScrollView::m_elastic);
+        .Field("elastic", &ScrollView::m_elastic)
+        .Field("fitContent", &ScrollView::m_fitsContent);
 }
 
 Handle<UiRect> ScrollView::Content() const {
@@ -71,6 +72,23 @@ void ScrollView::StopMovement() {
     m_wheelLeft = {};
 }
 
+std::optional<float> ScrollView::ContentWidth() const {
+    const Handle<UiRect> content = Content();
+    if (!m_fitsContent || !m_horizontal || !content) {
+        return std::nullopt;
+    }
+    return content->PreferredWidth() + content->Margin().Total().x;
+}
+
+std::optional<float> ScrollView::ContentHeight(float width) const {
+    const Handle<UiRect> content = Content();
+    if (!m_fitsContent || !m_vertical || !content) {
+        return std::nullopt;
+    }
+    const Vector2 margins = content->Margin().Total();
+    return content->PreferredHeight(width - margins.x) + margins.y;
+}
+
 void ScrollView::Arrange(Vector2 size) {
     const Handle<UiRect> content = Content();
     if (!content) {
@@ -85,8 +103,11 @@ void ScrollView::Arrange(Vector2 size) {
     if (m_vertical) {
         m_contentSize.y = std::max(size.y, content->PreferredHeight(m_contentSize.x - margins.x) + margins.y);
     }
-    if (Slack() != slackBefore && !m_pulledTo) {
-        m_shift = WithinEnds(m_shift);
+    if (Slack() != slackBefore) {
+        m_resized = true;
+        if (!m_pulledTo) {
+            m_shift = WithinEnds(m_shift);
+        }
     }
     PlaceContent();
 }
@@ -146,6 +167,10 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::LateUpdate() {
+    // Not from within the layout, which those that listen may change.
+    if (std::exchange(m_resized, false)) {
+        OnScrolled.Raise(NormalizedPosition());
+    }
     if (m_pulledTo) {
         return;
     }

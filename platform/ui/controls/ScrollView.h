@@ -7,7 +7,8 @@
 namespace Velmor {
 
 /// A window onto its first child, which the player drags, throws or wheels about. That child is as large as it wants to
-/// be along the axes that scroll, and never smaller than the view.
+/// be along the axes that scroll, and never smaller than the view. A view that fits its content is as large as it too
+/// along those axes, until a row or column has less room for it: then it scrolls.
 class ScrollView : public Widget, public PointerHandler {
 public:
     static void Describe(Type<ScrollView>& type);
@@ -33,11 +34,13 @@ public:
     /// How far the content is beyond its ends, as a pull leaves it: negative below the top, positive above the bottom.
     Vector2 Overscroll() const { return m_shift - WithinEnds(m_shift); }
 
-    /// With the normalised position.
+    /// With the normalised position, also when the content or the view changes size.
     Event<Vector2> OnScrolled;
 
     bool ClipsChildren() const override { return true; }
     bool Catches(Vector2 /*screenPoint*/) const override { return true; }
+    std::optional<float> ContentWidth() const override;
+    std::optional<float> ContentHeight(float width) const override;
     bool ArrangesChildren() const override { return true; }
     void Arrange(Vector2 size) override;
 
@@ -64,6 +67,7 @@ private:
     bool m_horizontal = false;
     bool m_vertical = true;
     bool m_elastic = true;
+    bool m_fitsContent = false;
 
     Vector2 m_viewSize;
     Vector2 m_contentSize;
@@ -73,6 +77,8 @@ private:
     std::optional<Vector2> m_pulledTo;
     Momentum m_momentum;
     Vector2 m_wheelLeft;
+    /// The slack changed in the last layout, which moves the normalised position.
+    bool m_resized = false;
 };
 
 } // namespace Velmor

@@ -199,6 +199,42 @@ TEST_F(ControlsTest, AListGivesAtItsEndsAndSpringsBack) {
     EXPECT_THAT(OnScreen("3"), IsRect(340, 1060, 400, 100));
 }
 
+TEST_F(ControlsTest, AViewThatFitsItsContentGrowsWithItUntilItsColumnRunsShortAndThenScrolls) {
+    Make(R"(<Canvas><Column name="Side" anchor="top-left" size="200,600" align="top">
+              <ScrollView name="View" fitContent="true" minSize="0,100"><Column name="List"/></ScrollView>
+              <Group name="Below" height="100"/></Column></Canvas>)");
+    const Handle<ScrollView> view = Named("View")->Require<ScrollView>();
+    std::vector<float> heard;
+    view->OnScrolled.Add(this, [&](Vector2 position) { heard.push_back(position.y); });
+    const auto add = [&](int rows) {
+        for (int row = 0; row < rows; ++row) {
+            Make(R"(<Button height="100"/>)", Named("List")->GetTransform());
+        }
+        RunFrames(2);
+    };
+    add(2);
+    EXPECT_THAT(OnScreen("View"), IsRect(0, 1720, 200, 200));
+    EXPECT_THAT(OnScreen("Below"), IsRect(0, 1620, 200, 100));
+    EXPECT_THAT(heard, IsEmpty());
+
+    add(4);
+    EXPECT_THAT(OnScreen("View"), IsRect(0, 1420, 200, 500));
+    EXPECT_THAT(OnScreen("Below"), IsRect(0, 1320, 200, 100));
+    EXPECT_THAT(heard, ElementsAre(1));
+    Drag({100, 1500}, {100, 1600});
+    Lift({100, 1600});
+    RunSeconds(1);
+    EXPECT_NEAR(view->NormalizedPosition().y, 0, 0.001);
+
+    // A shorter column leaves it its least height, and the position follows the new slack.
+    heard.clear();
+    Named("Side")->Require<UiRect>()->SetPreferredHeight(150);
+    RunFrames(2);
+    EXPECT_THAT(OnScreen("View"), IsRect(0, 1820, 200, 100));
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_NEAR(heard[0], 1 - 100.0 / 500, 0.001);
+}
+
 TEST_F(ControlsTest, AnInputFieldEditsSelectsAndPastesWhileItHasTheKeyboard) {
     Make(
         R"(<Canvas><InputField name="Field" size="600,100" maxLength="6"><Label name="Text" stretch="both"/></InputField></Canvas>)");
