@@ -125,6 +125,22 @@ bool IsObjectShown(std::string_view name) {
     return !ShownObjectsNamed(name).empty();
 }
 
+std::string OverlapOf(std::string_view one, std::string_view other) {
+    const std::vector<Handle<SceneObject>> ones = ShownObjectsNamed(one);
+    const std::vector<Handle<SceneObject>> others = ShownObjectsNamed(other);
+    if (ones.empty() || others.empty()) {
+        return Format("\"{0}\" is not on the screen", ones.empty() ? one : other);
+    }
+    for (const Handle<SceneObject>& first : ones) {
+        for (const Handle<SceneObject>& second : others) {
+            if (ShownAt(*first).value().Overlaps(ShownAt(*second).value())) {
+                return Format("{0} overlaps {1}", first->Path(), second->Path());
+            }
+        }
+    }
+    return "";
+}
+
 Aim AimAt(std::string_view textOrName, int number) {
     const auto saysIt = [&](const Handle<Label>& label) { return Trim(label->PlainText()) == textOrName; };
     std::vector<Handle<SceneObject>> candidates = Select(Where(ShownLabels(), saysIt), &Label::Owner);

@@ -10,6 +10,9 @@ bool IsTextShown(std::string_view text);
 /// Whether anything is shown of an object whose name, or the end of whose path, that is.
 bool IsObjectShown(std::string_view name);
 
+/// Why what is shown of the objects of those two names is not apart on the screen; empty if it is.
+std::string OverlapOf(std::string_view one, std::string_view other);
+
 /// At the `number`th label with that whole text, or else object of that name, that nothing covers.
 Aim AimAt(std::string_view textOrName, int number = 1);
 /// At a point of the world behind the interface, for a game's own kinds of place.

@@ -179,6 +179,12 @@ DriveGame::Verb Expecting(bool (*isShown)(std::string_view), bool wanted) {
     };
 }
 
+void ExpectApart(Driver& driver, PlayLine& line) {
+    std::string one = line.Word();
+    line.Expect("and");
+    driver.Await([one = std::move(one), other = line.Word()] { return OverlapOf(one, other); });
+}
+
 DriveGame::Verb Pressing(HostKey key) {
     return [key](Driver& driver, PlayLine&) { driver.PressKey(key); };
 }
@@ -212,6 +218,7 @@ std::map<std::string, DriveGame::Verb> BuiltInVerbs() {
         {"expect no text", Expecting(IsTextShown, false)},
         {"expect object", Expecting(IsObjectShown, true)},
         {"expect no object", Expecting(IsObjectShown, false)},
+        {"expect apart", ExpectApart},
         {"expect warning", [](Driver& driver, PlayLine& line) { driver.ExpectWarning(line.Word()); }},
         {"shot", [](Driver& driver, PlayLine& line) { driver.Shot(line.Word()); }},
         {"tree", [](Driver& driver, PlayLine&) { PrintTree(driver.Output()); }},
