@@ -4,20 +4,30 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 
+#include "client/frame/save/ClientSave.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/shop/menus/ShopSave.h"
 #include "core/Text.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/TimeWrapper.h"
+#include "engine/data/buyables/ShopBuyables.h"
 #include "engine/data/resources/CraftRecipe.h"
+#include "engine/data/shop/ShopObjectData.h"
+#include "engine/logic/shop/ShopBuyableLogic.h"
 #include "engine/save/CraftSaveData.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/save/ResourceSaveData.h"
+#include "engine/save/SaveSections.h"
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/CraftSlot.h"
 #include "engine/state/craft/RecipeInventory.h"
+#include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "engine/state/player/PlayerData.h"
 #include "engine/state/resources/Inventory.h"
+#include "engine/state/shop/FurnitureInventory.h"
+#include "engine/state/shop/ModuleGrid.h"
+#include "engine/state/shop/ShopGrid.h"
 #include "tests/app/RealProgramTest.h"
 
 namespace Velmor {
@@ -93,6 +103,68 @@ Crafts CraftsOf(const PlayerSave& save) {
     return crafts;
 }
 
+/// A change of the shop that a play makes over and over, from the shop's edit mode, as fast as the shop takes it.
+enum class ShopChange {
+    /// A bench is bought from the furniture menu, and set down where the shop finds room.
+    Furniture,
+    /// A nook is put beside the shop, and taken away again.
+    Room,
+};
+BOOST_DESCRIBE_ENUM(ShopChange, Furniture, Room)
+
+constexpr int Rounds = 40;
+
+std::string PlayOf(ShopChange change) {
+    std::string play = "start\ntap \"ShopButton\"\nexpect scene ShopScene\ntap \"EditButton\"\n";
+    if (change == ShopChange::Room) {
+        play += "tap \"RoomsButton\"\n";
+    }
+    for (int round = 0; round < Rounds; ++round) {
+        play += change == ShopChange::Furniture
+                    ? "tap \"FurnitureButton\"\ntap \"Decorations\"\ntap \"Waiting Bench\"\ntap \"Buy\"\nwait 1s\n"
+                    : "tap \"Menu\"\ntap \"ShopModuleCard nook\"\ntap \"Buy\"\nwait 1s\n"
+                      "tap \"PlacedModule 5,0\"\ntap \"Remove\"\nwait 1s\n";
+    }
+    // The kill comes long before the end.
+    return play + "wait 1h\n";
+}
+
+Ptr<const Resource> FloorTiles() {
+    return Resource::instances["floortile"];
+}
+
+Ptr<const ShopObjectData> Bench() {
+    return ShopObjectData::instances["SO_Bench"];
+}
+
+Ptr<const ShopObjectBuyable> BenchOffer() {
+    for (const Ptr<const Buyable> buyable : Buyable::instances.Values()) {
+        if (const auto offer = As<ShopObjectBuyable>(buyable); offer && offer->shopObjectData == Bench()) {
+            return offer;
+        }
+    }
+    throw InvalidOperationException("No offer sells a bench");
+}
+
+/// What the shop's changes have done to a save.
+struct Shop {
+    int silver = 0;
+    int floorTiles = 0;
+    int benches = 0;
+    int rooms = 0;
+};
+
+Shop ShopOf(const PlayerSave& save) {
+    const Inventory& purse = *save.resourceSaveData->inventory;
+    Shop shop{.silver = purse.GetAmount(Resource::instances["silver"]),
+              .floorTiles = purse.GetAmount(FloorTiles()),
+              .rooms = static_cast<int>(save.shopGridSaveData->ShopGrid->moduleGrid->attachedModules.size())};
+    for (const Ref<ShopObjectRecord>& record : save.shopGridSaveData->furnitureInventory->furnitureCountDict.Values()) {
+        shop.benches += record->baseObject == Bench() ? record->BoughtFurniture : 0;
+    }
+    return shop;
+}
+
 int Setting(const char* variable, int otherwise) {
     const char* value = std::getenv(variable);
     return value ? std::stoi(value) : otherwise;
@@ -132,14 +204,24 @@ protected:
         return ReplaceAll(Printed(), "warning: Has already completed tutorial: board_tutorial\n", "");
     }
 
-    Crafts CraftsOnDisk() const {
-        const auto save = FromBson<Ref<PlayerSave>>(scratch.Read(dataFolder / "kw.dat"),
-                                                    JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings());
-        save->Init();
-        return CraftsOf(*save);
+    Crafts CraftsOnDisk() const { return CraftsOf(*SaveOnDisk()); }
+    Shop ShopOnDisk() const { return ShopOf(*SaveOnDisk()); }
+
+    /// Throws unless the client-only save that the program left reads whole. There is none before its first write.
+    void ReadTheClientSave() const {
+        if (const std::filesystem::path file = dataFolder / "kw_client.dat"; std::filesystem::exists(file)) {
+            FromBson<Ref<ClientSave>>(scratch.Read(file), JsonDefaultSettings::GetDefaultSettings());
+        }
     }
 
 private:
+    Ref<PlayerSave> SaveOnDisk() const {
+        const auto save = FromBson<Ref<PlayerSave>>(scratch.Read(dataFolder / "kw.dat"),
+                                                    JsonDefaultSettings::GetDefaultAndLiveDataCompressedSettings());
+        save->Init();
+        return save;
+    }
+
     void SetLimit(decltype(RLIMIT_CORE) resource, rlim_t most) const {
         const rlimit limit{most, most};
         EXPECT_EQ(prlimit(program->Id(), resource, &limit, nullptr), 0);
@@ -170,6 +252,7 @@ TEST_F(KillTest, WheneverTheProgramDiesTheNextStartLoadsAWholeSave) {
         const int signal = Inflict(death, !inPlay);
         EXPECT_EQ(AwaitEnd(), 128 + signal);
         EXPECT_EQ(PrintedBesidesTheTurnedAwayGuide(), "");
+        EXPECT_NO_THROW(ReadTheClientSave());
 
         LoadItsFiles();
         EXPECT_THAT(complaints, testing::IsEmpty());
@@ -221,6 +304,7 @@ TEST_F(KillTest, AKillWhileACraftOrASlotPurchaseIsOutLeavesAWholeSaveWithNoSlotW
 
         const Crafts onDisk = CraftsOnDisk();
         EXPECT_FALSE(onDisk.isWaiting) << "A start was saved without its answer";
+        EXPECT_NO_THROW(ReadTheClientSave());
         LoadItsFiles();
         EXPECT_THAT(complaints, testing::IsEmpty());
         const Crafts after = CraftsOf(SaveManager::SaveInstance());
@@ -228,6 +312,57 @@ TEST_F(KillTest, AKillWhileACraftOrASlotPurchaseIsOutLeavesAWholeSaveWithNoSlotW
         EXPECT_GE(after.crafted, saved.crafted) << "What was saved is lost";
         EXPECT_EQ(after.filledSlots - before.filledSlots, after.crafted - before.crafted) << "Half a start was saved";
         EXPECT_LT(after.herbs, before.herbs) << "The starts were not paid for";
+    }
+}
+
+// The shop is played by a script, in the program that plays scripts on the same files and the same saves as players'.
+TEST_F(KillTest, AKillWhileAShopChangeIsOutLeavesAWholeSaveWhosePiecesArePaidFor) {
+    for (const ShopChange change : EnumValues<ShopChange>) {
+        for (const Death death : EnumValues<Death>) {
+            SCOPED_TRACE(Format("{0}, {1}", change, death));
+            WriteSave([] {
+                Inventory& inventory = *ResourceSaveData::Instance().inventory;
+                inventory.AddResource(ResourceAmount(Resource::instances["silver"], 50'000));
+                inventory.AddResource(ResourceAmount(FloorTiles(), 20));
+            });
+            const Shop before = ShopOf(SaveManager::SaveInstance());
+            // What the silver is after each purchase of a bench, as the shop's answer applies it. Its price may rise.
+            std::vector<int> silverAfter{before.silver};
+            while (change == ShopChange::Furniture && silverAfter.size() <= Rounds) {
+                ASSERT_TRUE(ShopObjectBuyableLogic::Purchase(BenchOffer(), ShopSave::Purse(), ShopSave::Furniture(),
+                                                             ShopSave::PlayerLevel(), ShopSave::TownHallLevel(),
+                                                             PlayerData::Instance(), ShopSave::Purchases(),
+                                                             ShopSave::Missions(), ShopSave::RewardParameters()));
+                silverAfter.push_back(Silver());
+            }
+            scratch.Write("shop.play", PlayOf(change));
+            program.emplace(std::vector<std::string>{KETTLEWICK_DRIVE, (scratch / "shop.play").string(), "--data",
+                                                     dataFolder.string()},
+                            scratch / "printed");
+
+            AwaitThat([&] {
+                const Shop saved = ShopOnDisk();
+                return saved.benches > before.benches || saved.rooms > before.rooms;
+            });
+            const int signal = Inflict(death, false);
+            EXPECT_EQ(AwaitEnd(), 128 + signal) << Printed();
+            const Shop onDisk = ShopOnDisk();
+            EXPECT_NO_THROW(ReadTheClientSave());
+
+            LoadItsFiles();
+            EXPECT_THAT(complaints, testing::IsEmpty());
+            const Shop after = ShopOf(SaveManager::SaveInstance());
+            EXPECT_GE(after.benches, onDisk.benches) << "What was saved is lost";
+            EXPECT_EQ(after.rooms, onDisk.rooms) << "What was saved is lost";
+            const int bought = after.benches - before.benches;
+            ASSERT_GE(bought, 0);
+            ASSERT_LE(bought, Rounds);
+            EXPECT_EQ(after.silver, change == ShopChange::Furniture ? silverAfter.at(bought) : before.silver)
+                << "A bench was saved without its price, or its price without it";
+            // A nook takes four.
+            EXPECT_EQ(before.floorTiles - after.floorTiles, 4 * (after.rooms - before.rooms))
+                << "A room was saved without its tiles, or its tiles without it";
+        }
     }
 }
 
