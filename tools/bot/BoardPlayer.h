@@ -28,8 +28,9 @@ public:
     static constexpr TimeSpan DragTime = TimeSpan::FromSeconds(3);
     /// To open a window, use it and close it.
     static constexpr TimeSpan WindowTime = TimeSpan::FromSeconds(6);
-    /// The bot's own place in the alliance of a save that it makes.
-    static constexpr int PlayerId = 1;
+    /// The bot's own place in the alliance of a save that it makes: the id of a player who has never signed in, as
+    /// the offline game knows them, so that the game can play on from the bot's saves.
+    static constexpr int PlayerId = -1;
 
     /// A new player's save with an alliance of their own. It becomes the current one.
     static Ref<PlayerSave> NewSave();

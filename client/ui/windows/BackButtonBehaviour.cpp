@@ -38,9 +38,9 @@ bool MustIgnoreKey() {
 
 /// For a key that no screen has taken.
 void GoBack(const States& states) {
-    if (const Ptr<CutscenePlayer> cutscene = WindowManager::PlayingCutscene();
-        cutscene && cutscene->IsDialogueRunning()) {
-        if (Contains(states, CutscenePlayer::StateString)) {
+    if (const Ptr<CutscenePlayer> cutscene = WindowManager::PlayingCutscene()) {
+        // Before its dialogue runs a story has nothing to stop, and the offer to leave would wait until it ended.
+        if (cutscene->IsDialogueRunning() && Contains(states, CutscenePlayer::StateString)) {
             cutscene->StopCutscene();
         }
     } else if (WindowManager::IsShowing()) {

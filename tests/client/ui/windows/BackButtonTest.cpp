@@ -75,6 +75,17 @@ TEST_F(BackButtonTest, StopsADialogueEvenThoughInputIsGated) {
     EXPECT_TRUE(WindowManager::IsQueueEmpty() && !WindowManager::IsShowing());
 }
 
+TEST_F(BackButtonTest, OffersNoLeavingToAStoryYetToTalk) {
+    const Handle<TestCutscene> cutscene = Make("<Object/>")->Add<TestCutscene>();
+    cutscene->talking = false;
+    WindowManager::SetCutscenePlayer(cutscene);
+    RunFrames();
+    PressKey(HostKey::Back);
+    RunSeconds(0.3);
+    EXPECT_TRUE(cutscene->playing);
+    EXPECT_TRUE(WindowManager::IsQueueEmpty() && !WindowManager::IsShowing());
+}
+
 using DialogWindowTest = BackButtonTest;
 
 TEST_F(DialogWindowTest, HasTheUsualWordsAndClosesOnlyForAButtonWithoutAnAction) {
