@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 
 namespace Velmor {
 

@@ -1,6 +1,6 @@
 #include "client/server/ValidationRequestCallbackHandler.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/recovery/ServerResolutionHandler.h"
 #include "client/frame/save/SaveManager.h"

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/alliance/AllianceBigOrderDisplay.h"
 #include "client/community/alliance/AllianceMenu.h"
 #include "client/community/city/CityMenu.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/designdata/BaseDataScriptableCollection.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/ClientSave.h"
@@ -12,8 +12,8 @@
 #include "client/frame/start/StartMenu.h"
 #include "client/frame/state/CustomStates.h"
 #include "client/frame/state/StateManager.h"
-#include "client/missions/MergeMapTutorialManager.h"
-#include "client/missions/ShopTutorialManager.h"
+#include "client/missions/tutorials/MergeMapTutorialManager.h"
+#include "client/missions/tutorials/ShopTutorialManager.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Text.h"

@@ -1,7 +1,7 @@
 #include "client/characters/avatar/AvatarEditorItemButtons.h"
 
 #include "client/characters/avatar/AvatarEditorSubTab.h"
-#include "client/characters/resources/RewardDisplays.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/designdata/avatar/AvatarPartScriptables.h"
 #include "client/designdata/avatar/AvatarSwatchScriptables.h"
 #include "client/frame/assets/ContentLoader.h"

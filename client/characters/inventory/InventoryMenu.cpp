@@ -1,6 +1,6 @@
 #include "client/characters/inventory/InventoryMenu.h"
 
-#include "client/characters/resources/RewardDisplays.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/shop/crafting/SingleCraftCardPopup.h"
 #include "client/ui/layout/GridLayoutMaximiser.h"

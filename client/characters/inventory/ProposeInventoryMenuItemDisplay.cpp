@@ -1,7 +1,7 @@
 #include "client/characters/inventory/ProposeInventoryMenuItemDisplay.h"
 
-#include "client/characters/resources/ItemQualityVisuals.h"
-#include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/ui/resources/ItemQualityVisuals.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "core/Format.h"
 #include "engine/data/customers/HaggleData.h"

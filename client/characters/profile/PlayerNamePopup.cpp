@@ -1,6 +1,6 @@
 #include "client/characters/profile/PlayerNamePopup.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/server/login/PlayerInitializationValidationWrapper.h"
 #include "client/ui/text/TooltipLocalizations.h"

@@ -1,6 +1,6 @@
 #include "client/characters/profile/ProfileTab.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/characters/profile/PlayerNamePopup.h"
 #include "client/characters/profile/SettingsTab.h"
 #include "client/community/alliance/AllianceMenu.h"

@@ -1,8 +1,8 @@
 #include "client/characters/profile/ProfileWindow.h"
 
 #include "client/characters/profile/ProfileTab.h"
-#include "client/characters/resources/ResourceRecordDisplay.h"
-#include "client/characters/resources/RewardDisplays.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/designdata/buyables/OfferBuyableScriptables.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/SaveManager.h"

@@ -1,6 +1,6 @@
 #include "client/characters/profile/SettingsTab.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/services/URLUtility.h"
 #include "client/server/login/AccountLinkWindow.h"
 #include "client/server/login/AuthManager.h"

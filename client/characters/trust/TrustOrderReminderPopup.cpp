@@ -5,7 +5,7 @@
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/frame/time/Timer.h"
-#include "client/missions/MissionHelpFinder.h"
+#include "client/missions/help/MissionHelpFinder.h"
 #include "client/shop/crafting/CraftButton.h"
 #include "client/shop/customers/OrderDisplay.h"
 #include "client/shop/customers/TrustOrderDisplay.h"

@@ -1,7 +1,7 @@
 #include "client/community/alliance/AllianceBigOrderDisplay.h"
 
-#include "client/characters/PlayerSettings.h"
-#include "client/characters/resources/RewardDisplays.h"
+#include "client/frame/settings/PlayerSettings.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/ui/text/CatalogueText.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/text/TextLocalizer.h"

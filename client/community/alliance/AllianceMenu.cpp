@@ -1,6 +1,6 @@
 #include "client/community/alliance/AllianceMenu.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/alliance/AlliancePopups.h"
 #include "client/community/alliance/SearchAlliancePopup.h"
 #include "client/ui/text/TextLocalizer.h"

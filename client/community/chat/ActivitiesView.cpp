@@ -1,6 +1,6 @@
 #include "client/community/chat/ActivitiesView.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/chat/ChatMenu.h"
 #include "client/community/chat/ChatUtilities.h"
 #include "client/community/chat/GetSocialManager.h"

@@ -1,6 +1,6 @@
 #include "client/community/chat/GetSocialManager.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/chat/ChatMenu.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/input/EventSystemController.h"

@@ -1,6 +1,6 @@
 #include "client/community/city/BatchOrderTab.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/alliance/AllianceBigOrderDisplay.h"
 #include "client/community/city/InvestmentTab.h"
 #include "client/community/city/InvestmentTabMenu.h"

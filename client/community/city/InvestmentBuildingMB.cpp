@@ -1,6 +1,6 @@
 #include "client/community/city/InvestmentBuildingMB.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/city/InvestmentTabMenu.h"
 #include "client/community/city/ProductionMenu.h"
 #include "client/frame/views/ShaderProperties.h"

@@ -1,7 +1,7 @@
 #include "client/community/city/ProductionMenu.h"
 
-#include "client/characters/resources/ResourceCostDisplay.h"
-#include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/community/city/InvestmentTab.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/frame/assets/ContentLoader.h"

@@ -1,6 +1,6 @@
 #include "client/community/liveops/ChallengePassMenu.h"
 
-#include "client/characters/resources/RewardDisplays.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/designdata/board/GridItemScriptable.h"
 #include "client/designdata/liveops/ChallengePassScriptables.h"
 #include "client/frame/assets/ContentLoader.h"

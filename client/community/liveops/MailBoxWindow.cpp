@@ -1,6 +1,6 @@
 #include "client/community/liveops/MailBoxWindow.h"
 
-#include "client/characters/resources/RewardDisplays.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/community/liveops/MailBoxManagerMB.h"
 #include "client/designdata/board/GridItemScriptable.h"
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"

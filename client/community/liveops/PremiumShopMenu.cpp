@@ -1,7 +1,7 @@
 #include "client/community/liveops/PremiumShopMenu.h"
 
-#include "client/characters/resources/ResourceBuyButton.h"
-#include "client/characters/resources/RewardDisplays.h"
+#include "client/ui/resources/ResourceBuyButton.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/characters/trust/TrustTokenReceivedWindow.h"
 #include "client/community/AdRewardButton.h"
 #include "client/designdata/board/DynamicItemScriptables.h"

@@ -1,6 +1,6 @@
 #include "client/frame/notifications/NotificationManager.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/notifications/KettlewickNotificationScheduler.h"
 #include "client/ui/text/Localization.h"
 #include "core/Format.h"

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/JsonFileUtility.h"

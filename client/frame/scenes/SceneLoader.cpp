@@ -1,6 +1,6 @@
 #include "client/frame/scenes/SceneLoader.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/scenes/SceneInitBehaviour.h"
 #include "client/frame/services/HostedServicesManager.h"

@@ -1,6 +1,6 @@
 #include "client/frame/services/URLUtility.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/server/login/AuthManager.h"
 #include "core/Format.h"

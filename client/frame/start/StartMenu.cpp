@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/chat/GetSocialManager.h"
 #include "client/designdata/BaseDataScriptable.h"
 #include "client/frame/ObjectFlagManager.h"

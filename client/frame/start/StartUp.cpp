@@ -5,7 +5,7 @@
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/services/VelLogger.h"
 #include "client/frame/time/FramerateManager.h"
-#include "client/missions/MissionAnnouncements.h"
+#include "client/missions/screens/MissionAnnouncements.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/shop/crafting/RecipeUnlockedWindow.h"
 #include "client/ui/text/Localization.h"

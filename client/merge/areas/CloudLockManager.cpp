@@ -8,7 +8,7 @@
 #include "client/merge/areas/StarterAreas.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
-#include "client/missions/GridItemSearchFilter.h"
+#include "client/missions/guide/GridItemSearchFilter.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/ui/hud/MainUIHelper.h"
 #include "client/ui/sound/SoundManager.h"

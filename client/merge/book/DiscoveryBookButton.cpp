@@ -6,7 +6,7 @@
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
 #include "client/merge/items/GridItemMB.h"
-#include "client/missions/MergeMapTutorialManager.h"
+#include "client/missions/tutorials/MergeMapTutorialManager.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/effects/FlyingRewardParameters.h"
 #include "client/ui/hud/MainUIHelper.h"

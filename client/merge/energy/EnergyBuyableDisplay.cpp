@@ -1,7 +1,7 @@
 #include "client/merge/energy/EnergyBuyableDisplay.h"
 
-#include "client/characters/resources/ResourceBuyButton.h"
-#include "client/characters/resources/ResourceTexts.h"
+#include "client/ui/resources/ResourceBuyButton.h"
+#include "client/ui/resources/ResourceTexts.h"
 #include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/time/Timer.h"

@@ -7,7 +7,7 @@
 #include "client/merge/items/GridItemMB.h"
 #include "client/merge/items/GridItemViewKind.h"
 #include "client/merge/windows/ChestPopup.h"
-#include "client/missions/MergeMapTutorialManager.h"
+#include "client/missions/tutorials/MergeMapTutorialManager.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/ui/effects/ParticleManager.h"
 #include "client/ui/sound/SoundManager.h"

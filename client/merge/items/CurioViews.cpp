@@ -3,7 +3,7 @@
 #include "client/designdata/board/SpecialItemScriptables.h"
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/items/GridItemViewKind.h"
-#include "client/missions/InfoSetting.h"
+#include "client/missions/guide/InfoSetting.h"
 #include "engine/data/board/items/SpecialItemData.h"
 #include "platform/assets/Authoring.h"
 

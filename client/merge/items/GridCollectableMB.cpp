@@ -4,7 +4,7 @@
 #include "client/merge/grid/GridItemTemplates.h"
 #include "client/merge/items/GridItemViewKind.h"
 #include "client/merge/windows/ConfirmPopupWindow.h"
-#include "client/missions/GeneralGuideSettings.h"
+#include "client/missions/guide/GeneralGuideSettings.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/effects/FlyingRewardParameters.h"

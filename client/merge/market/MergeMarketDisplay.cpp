@@ -1,6 +1,6 @@
 #include "client/merge/market/MergeMarketDisplay.h"
 
-#include "client/characters/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/market/Market.h"

@@ -1,7 +1,7 @@
 #include "client/merge/market/MergeMarketMenu.h"
 
-#include "client/characters/resources/ResourceCostDisplay.h"
-#include "client/characters/resources/ResourceTexts.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceTexts.h"
 #include "client/designdata/buyables/MergeMarketScriptables.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/frame/input/EventSystemController.h"

@@ -4,7 +4,7 @@
 #include "client/merge/grid/Board.h"
 #include "client/merge/overlays/OverlayTexts.h"
 #include "client/merge/touch/GridItemMBController.h"
-#include "client/missions/MergeMapTutorialManager.h"
+#include "client/missions/tutorials/MergeMapTutorialManager.h"
 #include "client/ui/text/TimeSpanExtensions.h"
 #include "engine/logic/board/TimerLogic.h"
 #include "engine/state/resources/WorkManager.h"

@@ -1,6 +1,6 @@
 #include "client/server/login/CrossLinkWindow.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/login/AuthManager.h"
 #include "client/server/login/PlayerInitializationValidationWrapper.h"
 #include "core/Text.h"

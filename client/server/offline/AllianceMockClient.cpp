@@ -1,4 +1,4 @@
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/ValidationWrapper.h"
 #include "client/server/clients/AllianceClients.h"
 #include "client/server/offline/OfflineBackend.h"

@@ -1,6 +1,6 @@
 #include "client/server/online/HTTPServiceClient.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/services/AnalyticsManager.h"
 #include "client/server/login/AuthManager.h"
 #include "core/Format.h"

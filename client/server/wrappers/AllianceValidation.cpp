@@ -1,6 +1,6 @@
 #include "client/server/wrappers/AllianceValidation.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "engine/save/AllianceSaveData.h"
 #include "engine/state/city/Alliance.h"
 #include "engine/state/city/AllianceBigOrder.h"

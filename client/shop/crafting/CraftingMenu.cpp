@@ -1,6 +1,6 @@
 #include "client/shop/crafting/CraftingMenu.h"
 
-#include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/frame/views/SpriteContainer.h"
 #include "client/shop/crafting/CraftingMenuItemDisplay.h"
 #include "client/ui/lists/MenuFilterButton.h"

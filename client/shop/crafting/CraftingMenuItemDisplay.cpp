@@ -1,8 +1,8 @@
 #include "client/shop/crafting/CraftingMenuItemDisplay.h"
 
-#include "client/characters/PlayerSettings.h"
-#include "client/characters/resources/ResourceCostDisplay.h"
-#include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/frame/settings/PlayerSettings.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"
 #include "client/frame/assets/ContentLoader.h"

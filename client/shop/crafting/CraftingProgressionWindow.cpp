@@ -1,6 +1,6 @@
 #include "client/shop/crafting/CraftingProgressionWindow.h"
 
-#include "client/characters/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/shop/crafting/CraftBoostIcon.h"

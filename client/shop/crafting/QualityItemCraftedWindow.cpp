@@ -1,7 +1,7 @@
 #include "client/shop/crafting/QualityItemCraftedWindow.h"
 
-#include "client/characters/resources/ItemQualityVisuals.h"
-#include "client/characters/resources/ResourceBuyButton.h"
+#include "client/ui/resources/ItemQualityVisuals.h"
+#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/designdata/buyables/ShopBuyableScriptables.h"
 #include "client/designdata/shop/CraftDataScriptables.h"

@@ -1,6 +1,6 @@
 #include "client/shop/crafting/UnlockCraftSlotWindow.h"
 
-#include "client/characters/resources/ResourceBuyButton.h"
+#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/shop/crafting/CraftSlotDisplay.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "core/Format.h"

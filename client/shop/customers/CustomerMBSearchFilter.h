@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/missions/OnMouseBehaviourSearchFilter.h"
+#include "client/missions/guide/OnMouseBehaviourSearchFilter.h"
 
 namespace Velmor {
 

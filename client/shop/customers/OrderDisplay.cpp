@@ -1,6 +1,6 @@
 #include "client/shop/customers/OrderDisplay.h"
 
-#include "client/characters/resources/ItemQualityVisuals.h"
+#include "client/ui/resources/ItemQualityVisuals.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/ui/text/LocalizationExtensions.h"

@@ -1,6 +1,6 @@
 #include "client/shop/menus/FloorTileBuyableWindow.h"
 
-#include "client/characters/resources/ResourceBuyButton.h"
+#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/designdata/buyables/ShopBuyableScriptables.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/server/wrappers/ShopValidation.h"

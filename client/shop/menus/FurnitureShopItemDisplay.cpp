@@ -1,6 +1,6 @@
 #include "client/shop/menus/FurnitureShopItemDisplay.h"
 
-#include "client/characters/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/designdata/shop/ShopObjectScriptables.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/shop/menus/ShopSave.h"

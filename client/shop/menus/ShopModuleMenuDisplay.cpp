@@ -1,6 +1,6 @@
 #include "client/shop/menus/ShopModuleMenuDisplay.h"
 
-#include "client/characters/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "core/Lists.h"

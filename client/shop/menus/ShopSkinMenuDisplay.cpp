@@ -1,6 +1,6 @@
 #include "client/shop/menus/ShopSkinMenuDisplay.h"
 
-#include "client/characters/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/ui/text/GeneralLocalizations.h"
 #include "client/ui/text/LocalizationExtensions.h"

@@ -1,6 +1,6 @@
 #include "client/shop/menus/UpgradeShopObjectWindow.h"
 
-#include "client/characters/resources/ResourceBuyButton.h"
+#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/designdata/shop/ShopObjectScriptables.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/server/wrappers/ShopValidation.h"

@@ -1,6 +1,6 @@
 #include "client/ui/effects/FlyingRewardManager.h"
 
-#include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/frame/time/FramerateManager.h"
 #include "client/ui/effects/FloatingReward.h"

@@ -1,7 +1,7 @@
 #include "client/ui/hud/MainUIHelper.h"
 
-#include "client/characters/PlayerSettings.h"
-#include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/frame/settings/PlayerSettings.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/services/AnalyticsManager.h"
 #include "client/ui/tweens/UIScaleTween.h"

@@ -1,6 +1,6 @@
 #include "client/ui/sound/MusicManager.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/IEnumerableExtensions.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
 #include "client/frame/scenes/SceneLoader.h"

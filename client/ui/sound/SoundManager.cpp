@@ -1,6 +1,6 @@
 #include "client/ui/sound/SoundManager.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "core/Format.h"

@@ -1,6 +1,6 @@
 #include "client/ui/text/LanguageWindow.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/ui/text/Localization.h"

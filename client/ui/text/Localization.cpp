@@ -1,6 +1,6 @@
 #include "client/ui/text/Localization.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
 #include "client/ui/text/LanguageData.h"
 #include "client/ui/text/LocalizationDictionary.h"

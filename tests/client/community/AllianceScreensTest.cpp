@@ -1,4 +1,4 @@
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/alliance/AllianceBigOrderDisplay.h"
 #include "client/community/alliance/AllianceMenu.h"
 #include "client/community/alliance/AlliancePopups.h"

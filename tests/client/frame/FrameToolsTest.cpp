@@ -1,5 +1,5 @@
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/IEnumerableExtensions.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/services/AnalyticsManager.h"

@@ -1,4 +1,4 @@
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/ObjectFlagManager.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/scenes/SceneInitBehaviour.h"

@@ -1,4 +1,4 @@
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/scenes/FirstSceneSettings.h"
 #include "client/frame/services/HostedServicesManager.h"
 #include "client/frame/start/StartMenu.h"

@@ -3,7 +3,7 @@
 #include "client/merge/bubbles/HoverSpot.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
-#include "client/missions/MissionPreview.h"
+#include "client/missions/screens/MissionPreview.h"
 #include "engine/data/board/items/GridItemData.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/state/board/GridItemBubble.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/server/ValidationWrapper.h"
 #include "core/serial/Serializer.h"

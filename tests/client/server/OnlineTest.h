@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "engine/base/TimeWrapper.h"

@@ -5,7 +5,7 @@
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/frame/start/StartUp.h"
-#include "client/missions/MergeMapTutorialManager.h"
+#include "client/missions/tutorials/MergeMapTutorialManager.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Format.h"

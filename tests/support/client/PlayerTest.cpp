@@ -1,6 +1,6 @@
 #include "tests/support/client/PlayerTest.h"
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/designdata/BaseDataScriptable.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/start/StartUp.h"

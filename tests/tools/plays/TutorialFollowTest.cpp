@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "client/merge/grid/GridTileManager.h"
-#include "client/missions/MergeHint.h"
-#include "client/missions/MergeMapTutorialManager.h"
+#include "client/missions/guide/MergeHint.h"
+#include "client/missions/tutorials/MergeMapTutorialManager.h"
 #include "client/ui/tweens/WorldMoveTween.h"
 #include "platform/services/files/MemoryFileStore.h"
 #include "tests/support/Scratch.h"

@@ -1,7 +1,7 @@
 #include "client/shop/customers/panel/CustomerCanvas.h"
 
 #include "client/characters/cutscenes/CutsceneManager.h"
-#include "client/characters/resources/RewardDisplays.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/characters/trust/TrustOrderProgressDisplay.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/frame/state/StateManager.h"

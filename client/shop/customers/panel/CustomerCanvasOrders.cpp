@@ -1,5 +1,5 @@
 // The customer panel's answers to an order: sell, propose, haggle, reject and chat.
-#include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/designdata/shop/CustomerScriptables.h"
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"

@@ -1,6 +1,6 @@
 #include "client/shop/customers/panel/OrderTurnInQualityWarningWindow.h"
 
-#include "client/characters/resources/RewardDisplays.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/resources/Resource.h"

@@ -1,6 +1,6 @@
 #include "client/ui/windows/buyables/BuyableDisplay.h"
 
-#include "client/characters/resources/ResourceBuyButton.h"
+#include "client/ui/resources/ResourceBuyButton.h"
 #include "engine/save/SaveSections.h"
 #include "platform/assets/Authoring.h"
 #include "platform/ui/Label.h"

@@ -1,6 +1,6 @@
 #include "client/ui/windows/buyables/BuyableWindow.h"
 
-#include "client/characters/resources/ResourceBuyButton.h"
+#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "engine/save/SaveSections.h"
 #include "platform/assets/Authoring.h"

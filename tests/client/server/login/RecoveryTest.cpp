@@ -1,4 +1,4 @@
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/recovery/AccountResolutionHandler.h"
 #include "client/frame/recovery/ReloadScene.h"
 #include "client/frame/recovery/ServerProblemWindows.h"

@@ -1,5 +1,5 @@
 #include "client/frame/save/ClientGuideSaveData.h"
-#include "client/missions/GeneralGuideSettings.h"
+#include "client/missions/guide/GeneralGuideSettings.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/shop/crafting/CraftButton.h"
 #include "client/shop/crafting/CraftButtonSearchFilter.h"

@@ -1,5 +1,5 @@
-#include "client/characters/PlayerSettings.h"
-#include "client/characters/resources/ResourceRecordDisplay.h"
+#include "client/frame/settings/PlayerSettings.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/effects/FloatingReward.h"
 #include "client/ui/effects/FlyingReward.h"
 #include "client/ui/effects/FlyingRewardManager.h"

@@ -1,4 +1,4 @@
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/ui/sound/MusicManager.h"
 #include "client/ui/sound/SoundManager.h"

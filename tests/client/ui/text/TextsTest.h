@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/characters/PlayerSettings.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
 #include "client/ui/text/Localization.h"
 #include "platform/desktop/Process.h"

@@ -1,4 +1,4 @@
-#include "client/characters/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/designdata/format/AssetNames.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/frame/scenes/SceneLoader.h"

@@ -1,5 +1,5 @@
 #include "client/characters/inventory/ProposeInventoryMenuItemDisplay.h"
-#include "client/characters/resources/RewardDisplays.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/shop/customers/panel/LockedRecipePathWindow.h"
 #include "client/shop/customers/panel/OrderTurnInQualityWarningWindow.h"
 #include "client/shop/customers/panel/ProposeFromInventoryMenu.h"

@@ -1,0 +1,223 @@
+#include "client/community/city/CitySceneInitializer.h"
+#include "client/community/city/InvestmentBuildingMB.h"
+#include "client/designdata/shop/ShopObjectScriptables.h"
+#include "client/frame/scenes/SceneLoader.h"
+#include "client/missions/help/MissionHelpFinder.h"
+#include "client/shop/crafting/CraftButton.h"
+#include "client/shop/customers/BaseCustomerMB.h"
+#include "client/shop/furniture/TilePlaceableControllerMB.h"
+#include "client/shop/furniture/TilePlaceableMB.h"
+#include "client/shop/grid/ShopGridManagerMB.h"
+#include "client/shop/menus/FurnitureShopItemDisplay.h"
+#include "client/shop/menus/FurnitureShopMenu.h"
+#include "client/ui/pointer/WorldButton.h"
+#include "client/ui/prompts/Prompt.h"
+#include "client/ui/text/TooltipLocalizations.h"
+#include "client/ui/windows/WindowManager.h"
+#include "core/Lists.h"
+#include "engine/data/city/InvestmentBuildingType.h"
+#include "engine/data/missions/MissionDescription.h"
+#include "engine/data/resources/CraftRecipe.h"
+#include "engine/data/resources/Resource.h"
+#include "engine/data/shop/ShopObjectData.h"
+#include "engine/data/trust/TrustCharacterData.h"
+#include "engine/logic/craft/CraftLogic.h"
+#include "engine/save/CraftSaveData.h"
+#include "engine/save/SaveSections.h"
+#include "engine/state/craft/RecipeInventory.h"
+#include "engine/state/missions/MissionContainer.h"
+#include "engine/state/shop/PlacedShopObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/controls/Button.h"
+#include "tests/support/client/GameTest.h"
+
+namespace Velmor {
+namespace {
+
+/// The help finder as the mission list calls it: it travels to the mission's scene and opens what it can.
+class MissionHelpTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        CraftLogic::UnlockRecipe(CraftRecipe::GetInstanceOrDefaultByString("mint_tonic"),
+                                 *CraftSaveData::Instance().recipeInventory,
+                                 *MissionSaveData::Instance().MissionContainer);
+    }
+
+    /// Runs the help, follows it into its scene, and lets the prompts and windows come.
+    void Help(MissionType type, int target, bool openMenu) {
+        md.MissionType = type;
+        md.TargetSpecifier = target;
+        MissionHelpFinder::MissionHelp(md, true, openMenu);
+        const MissionHelpFinder::SceneType scene = MissionHelpFinder::GetMissionScene(md);
+        RunUntil([scene] {
+            return !SceneLoader::IsShowing() &&
+                   (scene == MissionHelpFinder::SceneType::None || MissionHelpFinder::GetCurrentScene() == scene);
+        });
+        AwaitInput();
+        RunSeconds(1.5);
+    }
+
+    static std::string CurrentWindow() {
+        const Handle<Window> window = WindowManager::GetCurrentWindow();
+        return window ? window->ClassName() : "";
+    }
+
+    /// The element of every prompt that is showing.
+    static std::vector<Handle<Component>> Prompted() {
+        std::vector<Handle<Component>> elements;
+        for (const Handle<Prompt>& prompt : World::FindAll<Prompt>()) {
+            if (prompt->IsAlive() && prompt->GetPromptElement()) {
+                elements.push_back(prompt->GetPromptElement());
+            }
+        }
+        return elements;
+    }
+
+    static bool IsPrompted(const Handle<Component>& element) { return element && Contains(Prompted(), element); }
+
+    MissionDescription md;
+};
+
+TEST_F(MissionHelpTest, CraftingHelpOpensTheMenuOrPromptsTheCraftButton) {
+    const int tonic = Resource::GetInstanceOrDefaultByString("mint_tonic")->Id;
+    Help(MissionType::CraftItem, tonic, true);
+    EXPECT_EQ(CurrentWindow(), "CraftingMenu");
+    WindowManager::GetCurrentWindow()->Hide();
+    RunSeconds(1);
+
+    // Without opening, the craft button is prompted, and pressing the prompt aims the menu at the recipe.
+    Help(MissionType::CraftItem, tonic, false);
+    const Handle<CraftButton> craft = CraftButton::Current();
+    ASSERT_TRUE(craft);
+    ASSERT_TRUE(IsPrompted(craft->ShowCraftingButton()));
+    TapOn("CraftButton");
+    RunSeconds(1);
+    EXPECT_EQ(CurrentWindow(), "CraftingMenu");
+    EXPECT_FALSE(craft->m_targetRecipe);
+}
+
+TEST_F(MissionHelpTest, ShopHelpLeadsToTheFurnitureShopOrToTheWorkbenchToUpgrade) {
+    Help(MissionType::ShopUpgradeWorkbench, ShopObjectData::GetInstanceOrDefaultByString("SO_Cauldron_U1")->Id, true);
+    const Handle<ShopGridManagerMB> grid = World::Find<ShopGridManagerMB>();
+    ASSERT_TRUE(grid);
+    const std::vector<Handle<Component>> prompted = Prompted();
+    const Handle<Component> bench = FirstOrDefault(prompted, [](const Handle<Component>& element) {
+        const Handle<TilePlaceableMB> placed = Cast<TilePlaceableMB>(element);
+        return placed && placed->LogicPlaceable && placed->LogicPlaceable->BasePlaceableId == 1;
+    });
+    ASSERT_TRUE(bench) << "the placed cauldron is prompted";
+
+    // Furniture to buy is found in the furniture shop, which opens at it.
+    Help(MissionType::ShopPurchaseFurniture, ShopObjectData::GetInstanceOrDefaultByString("SO_PottedFern")->Id, true);
+    EXPECT_EQ(CurrentWindow(), "FurnitureShopMenu");
+    EXPECT_TRUE(grid->IsEditing());
+}
+
+TEST_F(MissionHelpTest, CityHelpOpensTheBuildingsInvestMenuOrPromptsItsButton) {
+    Help(MissionType::EarnInvestTokens, static_cast<int>(InvestmentBuildingType::Bank), false);
+    const Handle<CitySceneInitializer> city = World::Find<CitySceneInitializer>();
+    ASSERT_TRUE(city);
+    const Handle<InvestmentBuildingMB> bank = FirstOrDefault(city->Buildings(), [](const auto& building) {
+        return building->BuildingType() == InvestmentBuildingType::Bank;
+    });
+    ASSERT_TRUE(bank);
+    EXPECT_TRUE(IsPrompted(bank->Button()));
+
+    Help(MissionType::CityReachInvestmentLevel, static_cast<int>(InvestmentBuildingType::Bank), true);
+    EXPECT_EQ(CurrentWindow(), "InvestmentTabMenu");
+}
+
+TEST_F(MissionHelpTest, HelpWhoseTargetNamesNothingDoesNothingOrSaysToWait) {
+    struct Case {
+        MissionType type;
+        int target;
+        /// What is on top afterwards: the city greets a first visit with its menu, and a workbench that does not exist
+        /// is still looked for in the furniture shop.
+        const char* window;
+    };
+    // A material that no recipe of the player's uses, a building that the city does not have, a workbench that does not
+    // exist, a trust character that does not exist.
+    const int unused = Resource::GetInstanceOrDefaultByString("blueprint")->Id;
+    for (const Case& nothing : std::initializer_list<Case>{
+             {MissionType::CraftUsingMaterial, unused, ""},
+             {MissionType::CraftUsingMaterial, 0, ""},
+             {MissionType::CityReachInvestmentLevel, 999, "CityMenu"},
+             {MissionType::EarnInvestTokens, static_cast<int>(InvestmentBuildingType::None), ""},
+             {MissionType::ShopUpgradeWorkbench, 999999, "FurnitureShopMenu"},
+             {MissionType::TrustLevelReached, 999999, ""},
+         }) {
+        EXPECT_NO_THROW(Help(nothing.type, nothing.target, true)) << static_cast<int>(nothing.type);
+        EXPECT_EQ(CurrentWindow(), nothing.window) << static_cast<int>(nothing.type);
+        if (const Handle<Window> window = WindowManager::GetCurrentWindow()) {
+            window->Hide();
+            RunSeconds(1);
+        }
+    }
+    // A trust character who is not in the shop is waited for.
+    Help(MissionType::TrustOrderComplete, TrustCharacterData::instances["Clip_TCD"]->Id, true);
+    EXPECT_TRUE(Shows(TooltipLocalizations::WaitForCustomers()));
+}
+
+TEST_F(MissionHelpTest, HelpIsOfferedOnlyWhereItLeadsSomewhere) {
+    const auto id = [](const char* name) { return Resource::GetInstanceOrDefaultByString(name)->Id; };
+    const struct {
+        MissionType type;
+        int target;
+        bool offered;
+    } cases[] = {
+        {MissionType::MergeItem, 0, true},
+        {MissionType::CraftItem, id("mint_tonic"), true},
+        {MissionType::SpendResource, id("silver"), true},
+        {MissionType::SpendResource, id("blueprint"), true},
+        {MissionType::SpendResource, id("mint_tonic"), false},
+        {MissionType::EarnResource, id("silver"), true},
+        {MissionType::EarnResource, id("iron"), true},
+        {MissionType::EarnResource, id("mint_tonic"), false},
+        {MissionType::MergeMansionMaxLevel, 0, false},
+        {MissionType::UnlockAnyRecipeThatContainsMaterial, id("mint_tonic"), false},
+        {MissionType::TrustStartStoryOrder, 0, false},
+    };
+    for (const auto& [type, target, offered] : cases) {
+        md.MissionType = type;
+        md.TargetSpecifier = target;
+        EXPECT_EQ(MissionHelpFinder::HasImplementedHelpMethod(md), offered) << EnumName(type) << " " << target;
+    }
+}
+
+TEST_F(MissionHelpTest, SilverMissionsAreHelpedInTheShop) {
+    // Silver is spent on furniture: the furniture shop opens at the first decoration, on the decorations' tab.
+    const int silver = Resource::GetInstanceOrDefaultByString("silver")->Id;
+    Help(MissionType::SpendResource, silver, true);
+    const Handle<FurnitureShopMenu> shop = Cast<FurnitureShopMenu>(WindowManager::GetCurrentWindow());
+    ASSERT_TRUE(shop);
+    const auto categoryOf = [](const Ptr<const ShopObjectData>& piece) {
+        const Ptr<const IShopObjectDataScriptable> asset = FirstOrDefault(
+            IShopObjectDataScriptable::Instances.Values(),
+            [&](const Ptr<const IShopObjectDataScriptable>& each) { return each->GetShopObjectData() == piece; });
+        return asset ? asset->GetCatergory() : FurnitureShopCategories{};
+    };
+    const std::vector<Handle<FurnitureShopItemDisplay>> cards = World::FindAll<FurnitureShopItemDisplay>();
+    ASSERT_FALSE(cards.empty());
+    for (const Handle<FurnitureShopItemDisplay>& card : cards) {
+        EXPECT_EQ(categoryOf(card->Item()->shopObjectData), FurnitureShopCategories::Decorations)
+            << card->Item()->shopObjectData->Name;
+    }
+    // The card pointed at is one that silver can buy.
+    const Handle<FurnitureShopItemDisplay> pointed =
+        FirstOrDefault(cards, [](const Handle<FurnitureShopItemDisplay>& card) { return IsPrompted(card->m_button); });
+    ASSERT_TRUE(pointed);
+    EXPECT_NE(pointed->Item()->shopObjectData->startState, ShopState::Hidden) << pointed->Item()->shopObjectData->Name;
+    EXPECT_EQ(pointed->LockedState(), FurnitureShopItemDisplay::DisplayState::Open);
+    shop->Hide();
+    RunSeconds(1);
+
+    // Silver is earned at the counter: a regular customer is pointed at, or the player is told that more are coming.
+    Help(MissionType::EarnResource, silver, true);
+    const bool customerPrompted = Any(
+        Prompted(), [](const Handle<Component>& element) { return static_cast<bool>(Cast<BaseCustomerMB>(element)); });
+    EXPECT_TRUE(customerPrompted || Shows(TooltipLocalizations::WaitForCustomers()));
+}
+
+} // namespace
+} // namespace Velmor
