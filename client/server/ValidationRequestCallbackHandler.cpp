@@ -1,10 +1,10 @@
 #include "client/server/ValidationRequestCallbackHandler.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/recovery/ServerResolutionHandler.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/scenes/LoadingScreen.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/RequestTaskQueueManager.h"
 #include "client/server/login/AuthManager.h"
 #include "client/server/offline/OfflineClients.h"

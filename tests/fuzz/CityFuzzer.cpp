@@ -1,12 +1,12 @@
 #include <cstdio>
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/alliance/AllianceBigOrderDisplay.h"
 #include "client/community/alliance/AllianceMenu.h"
 #include "client/community/city/CityMenu.h"
 #include "client/community/city/InvestmentBuildingMB.h"
 #include "client/community/city/InvestmentTab.h"
 #include "client/community/city/InvestmentTabMenu.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/StateEvent.h"

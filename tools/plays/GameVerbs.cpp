@@ -2,13 +2,13 @@
 
 #include <ostream>
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/designdata/BaseDataScriptableCollection.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/frame/state/CustomStates.h"
 #include "client/frame/state/StateManager.h"

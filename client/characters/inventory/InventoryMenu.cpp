@@ -1,10 +1,10 @@
 #include "client/characters/inventory/InventoryMenu.h"
 
-#include "client/ui/resources/RewardDisplays.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/shop/crafting/SingleCraftCardPopup.h"
 #include "client/ui/layout/GridLayoutMaximiser.h"
 #include "client/ui/lists/ObjectPool.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/windows/WindowManager.h"

@@ -1,10 +1,10 @@
 #include "client/characters/profile/ProfileTab.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/characters/profile/PlayerNamePopup.h"
 #include "client/characters/profile/SettingsTab.h"
 #include "client/community/alliance/AllianceMenu.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/ui/text/CatalogueText.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Text.h"

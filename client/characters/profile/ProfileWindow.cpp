@@ -1,8 +1,6 @@
 #include "client/characters/profile/ProfileWindow.h"
 
 #include "client/characters/profile/ProfileTab.h"
-#include "client/ui/resources/ResourceRecordDisplay.h"
-#include "client/ui/resources/RewardDisplays.h"
 #include "client/designdata/buyables/OfferBuyableScriptables.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/SaveManager.h"
@@ -10,6 +8,8 @@
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/hud/MainUIHelper.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "engine/data/buyables/OfferBuyables.h"
 #include "engine/logic/buyables/OfferBuyableLogic.h"
 #include "engine/protocol/responses/BuyableResponses.h"

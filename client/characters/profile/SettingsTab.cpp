@@ -1,7 +1,7 @@
 #include "client/characters/profile/SettingsTab.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/services/URLUtility.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/login/AccountLinkWindow.h"
 #include "client/server/login/AuthManager.h"
 #include "client/ui/windows/WindowManager.h"

@@ -1,8 +1,8 @@
 #include "client/community/alliance/AllianceMenu.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/alliance/AlliancePopups.h"
 #include "client/community/alliance/SearchAlliancePopup.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/save/AllianceSaveData.h"

@@ -1,11 +1,11 @@
 #include "client/community/chat/GetSocialManager.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/chat/ChatMenu.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/services/AnalyticsManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/wrappers/AllianceValidation.h"
 #include "client/ui/text/NonGameplayLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"

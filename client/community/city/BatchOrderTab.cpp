@@ -1,12 +1,12 @@
 #include "client/community/city/BatchOrderTab.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/alliance/AllianceBigOrderDisplay.h"
 #include "client/community/city/InvestmentTab.h"
 #include "client/community/city/InvestmentTabMenu.h"
 #include "client/designdata/liveops/CityScriptables.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/time/Timer.h"
 #include "client/server/wrappers/AllianceValidation.h"
 #include "client/shop/crafting/CraftButton.h"

@@ -1,7 +1,5 @@
 #include "client/community/city/ProductionMenu.h"
 
-#include "client/ui/resources/ResourceCostDisplay.h"
-#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/community/city/InvestmentTab.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
@@ -9,6 +7,8 @@
 #include "client/frame/time/Timer.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/lists/ObjectPool.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/text/TimeSpanExtensions.h"
 #include "client/ui/tooltips/TooltipManager.h"

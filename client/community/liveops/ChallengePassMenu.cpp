@@ -1,6 +1,5 @@
 #include "client/community/liveops/ChallengePassMenu.h"
 
-#include "client/ui/resources/RewardDisplays.h"
 #include "client/designdata/board/GridItemScriptable.h"
 #include "client/designdata/liveops/ChallengePassScriptables.h"
 #include "client/frame/assets/ContentLoader.h"
@@ -11,6 +10,7 @@
 #include "client/server/wrappers/LiveOpsValidation.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/locks/GuideHelper.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/text/TimeSpanExtensions.h"
 #include "client/ui/text/TooltipLocalizations.h"

@@ -1,6 +1,5 @@
 #include "client/community/liveops/MailBoxWindow.h"
 
-#include "client/ui/resources/RewardDisplays.h"
 #include "client/community/liveops/MailBoxManagerMB.h"
 #include "client/designdata/board/GridItemScriptable.h"
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"
@@ -9,6 +8,7 @@
 #include "client/server/wrappers/LiveOpsValidation.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/lists/ObjectPool.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Format.h"
 #include "core/Lists.h"

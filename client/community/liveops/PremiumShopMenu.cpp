@@ -1,7 +1,5 @@
 #include "client/community/liveops/PremiumShopMenu.h"
 
-#include "client/ui/resources/ResourceBuyButton.h"
-#include "client/ui/resources/RewardDisplays.h"
 #include "client/characters/trust/TrustTokenReceivedWindow.h"
 #include "client/community/AdRewardButton.h"
 #include "client/designdata/board/DynamicItemScriptables.h"
@@ -16,6 +14,8 @@
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/hud/MainUIHelper.h"
+#include "client/ui/resources/ResourceBuyButton.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/text/TimeSpanExtensions.h"

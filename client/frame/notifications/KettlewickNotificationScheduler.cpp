@@ -1,9 +1,9 @@
 #include "client/frame/notifications/KettlewickNotificationScheduler.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/notifications/KettlewickNotificationSettings.h"
 #include "client/frame/notifications/NotificationManager.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "core/time/Clock.h"
 #include "engine/logic/board/FreeEnergyScratchLogic.h"
 #include "engine/save/PlayerSave.h"

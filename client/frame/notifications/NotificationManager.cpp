@@ -1,7 +1,7 @@
 #include "client/frame/notifications/NotificationManager.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/notifications/KettlewickNotificationScheduler.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/ui/text/Localization.h"
 #include "core/Format.h"
 #include "core/Type.h"

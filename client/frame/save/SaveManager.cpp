@@ -2,11 +2,11 @@
 
 #include <deque>
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/LiveDataSave.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/server/login/PlayerInitializationValidationWrapper.h"
 #include "core/time/Clock.h"

@@ -1,9 +1,9 @@
 #include "client/frame/scenes/SceneLoader.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/scenes/SceneInitBehaviour.h"
 #include "client/frame/services/HostedServicesManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/state/StateManager.h"
 #include "core/Format.h"
 #include "platform/assets/Authoring.h"

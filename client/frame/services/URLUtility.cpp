@@ -1,7 +1,7 @@
 #include "client/frame/services/URLUtility.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/login/AuthManager.h"
 #include "core/Format.h"
 #include "platform/scene/World.h"

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/chat/GetSocialManager.h"
 #include "client/designdata/BaseDataScriptable.h"
 #include "client/frame/ObjectFlagManager.h"
@@ -15,6 +14,7 @@
 #include "client/frame/services/HostedServicesManager.h"
 #include "client/frame/services/PlayModeUtility.h"
 #include "client/frame/services/URLUtility.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/start/StartUp.h"
 #include "client/frame/state/StateManager.h"
 #include "client/ui/text/GeneralLocalizations.h"

@@ -1,7 +1,5 @@
 #include "client/merge/energy/EnergyBuyableDisplay.h"
 
-#include "client/ui/resources/ResourceBuyButton.h"
-#include "client/ui/resources/ResourceTexts.h"
 #include "client/designdata/buyables/BoardBuyableScriptables.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/time/Timer.h"
@@ -9,6 +7,8 @@
 #include "client/merge/energy/MergeEnergyDisplay.h"
 #include "client/merge/grid/Board.h"
 #include "client/server/wrappers/ShopValidation.h"
+#include "client/ui/resources/ResourceBuyButton.h"
+#include "client/ui/resources/ResourceTexts.h"
 #include "client/ui/sound/SoundManager.h"
 #include "client/ui/text/TimeSpanExtensions.h"
 #include "core/Lists.h"

@@ -1,10 +1,10 @@
 #include "client/merge/market/MergeMarketDisplay.h"
 
-#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/market/Market.h"
 #include "client/ui/hud/MainUIHelper.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/ui/text/GeneralLocalizations.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "engine/data/board/items/SpecialItemData.h"

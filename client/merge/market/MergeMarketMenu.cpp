@@ -1,7 +1,5 @@
 #include "client/merge/market/MergeMarketMenu.h"
 
-#include "client/ui/resources/ResourceCostDisplay.h"
-#include "client/ui/resources/ResourceTexts.h"
 #include "client/designdata/buyables/MergeMarketScriptables.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/frame/input/EventSystemController.h"
@@ -16,6 +14,8 @@
 #include "client/ui/lists/MenuFilterButton.h"
 #include "client/ui/locks/GuideHelper.h"
 #include "client/ui/prompts/PromptManager.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
+#include "client/ui/resources/ResourceTexts.h"
 #include "client/ui/sound/SoundManager.h"
 #include "client/ui/text/GeneralLocalizations.h"
 #include "client/ui/text/LocalizationExtensions.h"

@@ -1,6 +1,5 @@
 #include "client/missions/daily/DailyMissions.h"
 
-#include "client/ui/resources/RewardDisplays.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/designdata/board/GridItemScriptable.h"
 #include "client/designdata/missions/DailyMissionStreakDataScriptable.h"
@@ -14,6 +13,7 @@
 #include "client/missions/screens/MissionPreview.h"
 #include "client/server/wrappers/ProgressValidation.h"
 #include "client/ui/effects/FlyingRewardManager.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/ui/sound/SoundManager.h"
 #include "client/ui/text/CatalogueText.h"
 #include "client/ui/text/TextLocalizer.h"

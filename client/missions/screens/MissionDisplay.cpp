@@ -1,6 +1,5 @@
 #include "client/missions/screens/MissionDisplay.h"
 
-#include "client/ui/resources/RewardDisplays.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/input/EventSystemController.h"
@@ -8,6 +7,7 @@
 #include "client/missions/help/MissionHelpFinder.h"
 #include "client/missions/screens/MissionPreview.h"
 #include "client/missions/screens/MissionsMenu.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/text/NonGameplayLocalizations.h"
 #include "client/ui/text/TextLocalizer.h"

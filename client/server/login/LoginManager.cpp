@@ -1,12 +1,12 @@
 #include "client/server/login/LoginManager.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/chat/GetSocialManager.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/recovery/ServerResolutionHandler.h"
 #include "client/frame/services/AnalyticsManager.h"
 #include "client/frame/services/AttributionObject.h"
 #include "client/frame/services/HostedServicesManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/login/AuthManager.h"
 #include "client/ui/text/NonGameplayLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"

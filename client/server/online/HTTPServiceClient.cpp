@@ -1,7 +1,7 @@
 #include "client/server/online/HTTPServiceClient.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/services/AnalyticsManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/login/AuthManager.h"
 #include "core/Format.h"
 #include "engine/base/TimeWrapper.h"

@@ -1,10 +1,10 @@
 #include "client/shop/crafting/CraftingMenu.h"
 
-#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/frame/views/SpriteContainer.h"
 #include "client/shop/crafting/CraftingMenuItemDisplay.h"
 #include "client/ui/lists/MenuFilterButton.h"
 #include "client/ui/prompts/PromptManager.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "core/Lists.h"
 #include "core/Type.h"

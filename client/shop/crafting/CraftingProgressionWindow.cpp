@@ -1,9 +1,9 @@
 #include "client/shop/crafting/CraftingProgressionWindow.h"
 
-#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/shop/crafting/CraftBoostIcon.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/text/TimeSpanExtensions.h"
 #include "core/Lists.h"

@@ -1,7 +1,5 @@
 #include "client/shop/crafting/QualityItemCraftedWindow.h"
 
-#include "client/ui/resources/ItemQualityVisuals.h"
-#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/designdata/buyables/ShopBuyableScriptables.h"
 #include "client/designdata/shop/CraftDataScriptables.h"
@@ -9,6 +7,8 @@
 #include "client/frame/input/EventSystemController.h"
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/shop/menus/ShopSave.h"
+#include "client/ui/resources/ItemQualityVisuals.h"
+#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/windows/BackButtonBehaviour.h"

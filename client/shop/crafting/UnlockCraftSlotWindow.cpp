@@ -1,7 +1,7 @@
 #include "client/shop/crafting/UnlockCraftSlotWindow.h"
 
-#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/shop/crafting/CraftSlotDisplay.h"
+#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "core/Format.h"
 #include "core/Lists.h"

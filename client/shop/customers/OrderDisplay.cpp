@@ -1,8 +1,8 @@
 #include "client/shop/customers/OrderDisplay.h"
 
-#include "client/ui/resources/ItemQualityVisuals.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
+#include "client/ui/resources/ItemQualityVisuals.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "engine/data/resources/Resource.h"
 #include "engine/save/CraftSaveData.h"

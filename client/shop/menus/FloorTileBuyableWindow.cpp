@@ -1,10 +1,10 @@
 #include "client/shop/menus/FloorTileBuyableWindow.h"
 
-#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/designdata/buyables/ShopBuyableScriptables.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/shop/menus/ShopSave.h"
+#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/ui/text/GeneralLocalizations.h"
 #include "engine/data/shop/ShopGridData.h"
 #include "engine/logic/shop/ShopBuyableLogic.h"

@@ -1,9 +1,9 @@
 #include "client/shop/menus/FurnitureShopItemDisplay.h"
 
-#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/designdata/shop/ShopObjectScriptables.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/shop/menus/ShopSave.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/ui/text/GeneralLocalizations.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "core/Lists.h"

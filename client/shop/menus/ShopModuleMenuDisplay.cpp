@@ -1,7 +1,7 @@
 #include "client/shop/menus/ShopModuleMenuDisplay.h"
 
-#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/frame/assets/ContentLoader.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "core/Lists.h"
 #include "platform/assets/Authoring.h"

@@ -1,7 +1,7 @@
 #include "client/shop/menus/ShopSkinMenuDisplay.h"
 
-#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/frame/assets/ContentLoader.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/ui/text/GeneralLocalizations.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "core/Errors.h"

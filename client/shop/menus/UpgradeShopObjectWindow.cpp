@@ -1,6 +1,5 @@
 #include "client/shop/menus/UpgradeShopObjectWindow.h"
 
-#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/designdata/shop/ShopObjectScriptables.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/server/wrappers/ShopValidation.h"
@@ -9,6 +8,7 @@
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/menus/ShopSave.h"
 #include "client/shop/menus/UpgradeShopObjectDisplays.h"
+#include "client/ui/resources/ResourceBuyButton.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/text/TooltipLocalizations.h"

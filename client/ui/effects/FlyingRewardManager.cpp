@@ -1,11 +1,11 @@
 #include "client/ui/effects/FlyingRewardManager.h"
 
-#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/frame/time/FramerateManager.h"
 #include "client/ui/effects/FloatingReward.h"
 #include "client/ui/effects/FlyingReward.h"
 #include "client/ui/hud/MainUIHelper.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/tweens/UIScaleTween.h"
 #include "core/Lists.h"
 #include "platform/assets/Authoring.h"

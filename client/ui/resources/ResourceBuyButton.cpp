@@ -1,7 +1,7 @@
 #include "client/ui/resources/ResourceBuyButton.h"
 
-#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/ui/locks/GuideHelper.h"
+#include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "engine/save/ResourceSaveData.h"

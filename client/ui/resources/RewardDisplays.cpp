@@ -1,10 +1,10 @@
 #include "client/ui/resources/RewardDisplays.h"
 
-#include "client/ui/resources/ItemQualityVisuals.h"
-#include "client/ui/resources/ResourceTexts.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/designdata/board/GridItemScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
+#include "client/ui/resources/ItemQualityVisuals.h"
+#include "client/ui/resources/ResourceTexts.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "core/Format.h"
 #include "engine/state/board/items/GridItem.h"

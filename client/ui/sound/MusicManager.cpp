@@ -1,9 +1,9 @@
 #include "client/ui/sound/MusicManager.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/IEnumerableExtensions.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "core/Format.h"
 #include "platform/assets/Authoring.h"
 #include "platform/audio/AudioSource.h"

@@ -1,8 +1,8 @@
 #include "client/ui/sound/SoundManager.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "core/Format.h"
 #include "core/Lists.h"
 #include "platform/assets/Authoring.h"

@@ -1,7 +1,7 @@
 #include "client/ui/text/LanguageWindow.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/input/EventSystemController.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/ui/text/Localization.h"
 #include "platform/assets/Authoring.h"

@@ -1,7 +1,7 @@
 #include "client/ui/text/Localization.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/ui/text/LanguageData.h"
 #include "client/ui/text/LocalizationDictionary.h"
 #include "client/ui/text/StringUtility.h"

@@ -1,4 +1,3 @@
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/alliance/AllianceBigOrderDisplay.h"
 #include "client/community/alliance/AllianceMenu.h"
 #include "client/community/alliance/AlliancePopups.h"
@@ -6,6 +5,7 @@
 #include "client/community/city/InvestmentTabMenu.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/resources/Resource.h"
 #include "engine/save/AllianceSaveData.h"

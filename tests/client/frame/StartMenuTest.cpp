@@ -1,6 +1,6 @@
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/scenes/FirstSceneSettings.h"
 #include "client/frame/services/HostedServicesManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/ui/text/LanguageData.h"

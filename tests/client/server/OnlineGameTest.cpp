@@ -1,6 +1,6 @@
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/recovery/ServerProblemWindows.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/items/ChestMB.h"

@@ -1,8 +1,8 @@
 #include "tests/support/client/PlayerTest.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/designdata/BaseDataScriptable.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/start/StartUp.h"
 #include "client/ui/text/Localization.h"
 #include "client/ui/text/TimeSpanExtensions.h"

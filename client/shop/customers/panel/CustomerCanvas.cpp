@@ -1,7 +1,6 @@
 #include "client/shop/customers/panel/CustomerCanvas.h"
 
 #include "client/characters/cutscenes/CutsceneManager.h"
-#include "client/ui/resources/RewardDisplays.h"
 #include "client/characters/trust/TrustOrderProgressDisplay.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/frame/state/StateManager.h"
@@ -11,6 +10,7 @@
 #include "client/shop/customers/TrustCustomerMB.h"
 #include "client/shop/customers/TrustOrderDisplay.h"
 #include "client/ui/hud/MainUIHelper.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/ui/sound/SoundManager.h"
 #include "client/ui/windows/BackButtonBehaviour.h"
 #include "client/ui/windows/WindowManager.h"

@@ -1,7 +1,7 @@
 #include "client/shop/customers/panel/OrderTurnInQualityWarningWindow.h"
 
-#include "client/ui/resources/RewardDisplays.h"
 #include "client/frame/input/EventSystemController.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/resources/Resource.h"
 #include "engine/save/ResourceSaveData.h"

@@ -1,6 +1,6 @@
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/save/ClientGuideSaveData.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/merge/energy/EnergyMenu.h"
 #include "client/merge/energy/FreeEnergyScratchDisplay.h"
 #include "client/merge/grid/Board.h"

@@ -1,5 +1,5 @@
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/ui/sound/MusicManager.h"
 #include "client/ui/sound/SoundManager.h"
 #include "core/Lists.h"
