@@ -1,7 +1,7 @@
 #include "client/characters/profile/PlayerNamePopup.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/input/EventSystemController.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/login/PlayerInitializationValidationWrapper.h"
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"

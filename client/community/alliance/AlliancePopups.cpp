@@ -1,8 +1,8 @@
 #include "client/community/alliance/AlliancePopups.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/alliance/AllianceMenu.h"
 #include "client/frame/input/EventSystemController.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/wrappers/AllianceValidation.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/text/TooltipLocalizations.h"

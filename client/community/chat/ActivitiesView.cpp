@@ -1,10 +1,10 @@
 #include "client/community/chat/ActivitiesView.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/chat/ChatMenu.h"
 #include "client/community/chat/ChatUtilities.h"
 #include "client/community/chat/GetSocialManager.h"
 #include "client/frame/input/EventSystemController.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/ui/text/CatalogueText.h"
 #include "client/ui/text/NonGameplayLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"

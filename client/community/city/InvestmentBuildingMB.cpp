@@ -1,8 +1,8 @@
 #include "client/community/city/InvestmentBuildingMB.h"
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/community/city/InvestmentTabMenu.h"
 #include "client/community/city/ProductionMenu.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/views/ShaderProperties.h"
 #include "client/ui/pointer/WorldButton.h"
 #include "client/ui/text/LocalizationExtensions.h"

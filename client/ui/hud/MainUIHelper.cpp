@@ -1,9 +1,9 @@
 #include "client/ui/hud/MainUIHelper.h"
 
-#include "client/frame/settings/PlayerSettings.h"
-#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/services/AnalyticsManager.h"
+#include "client/frame/settings/PlayerSettings.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/tweens/UIScaleTween.h"
 #include "client/ui/windows/WindowManager.h"
 #include "client/ui/windows/tabs/TabMenu.h"

@@ -1,11 +1,11 @@
 #include "client/ui/resources/ResourceRecordDisplay.h"
 
-#include "client/ui/resources/ItemQualityVisuals.h"
-#include "client/ui/resources/ResourceTexts.h"
 #include "client/designdata/ResourceScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/ui/effects/FlyingRewardManager.h"
+#include "client/ui/resources/ItemQualityVisuals.h"
+#include "client/ui/resources/ResourceTexts.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "core/Format.h"
 #include "engine/save/ResourceSaveData.h"
