@@ -101,6 +101,19 @@ TEST_F(CraftButtonTest, AStartIsCountedOnceSoTheNextLevelsTimeBoostWaitsForItsLe
     EXPECT_EQ(Slots().at(0)->completionTime - record->previouslyCrafted, full);
 }
 
+TEST_F(CraftButtonTest, TheDoubleBadgeShowsOnlyOnASlotThatHoldsTwo) {
+    for (const int amount : {1, 2, 1}) {
+        const Ref<CraftSlot> slot = Slots().at(0);
+        slot->craftedResource = Resource::instances["mint_tonic"];
+        slot->amount = amount;
+        slot->itemQuality = ItemQuality::Common;
+        slot->completionTime = TimeWrapper::UtcNow() - TimeSpan::FromMinutes(1);
+        RestartGame();
+        RunFrames(2);
+        EXPECT_EQ(Shows("x2"), amount > 1) << amount;
+    }
+}
+
 TEST_F(CraftButtonTest, MaterialsPromisedToACraftInFlightAreNotSpentTwice) {
     Give("alchemyherbs", HerbsPerTonic());
     CraftSaveData::Instance().craftSlots.push_back(MakeRef<CraftSlot>());
