@@ -1,10 +1,10 @@
 #include "client/shop/crafting/CraftingMenu.h"
 
-#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/frame/views/SpriteContainer.h"
 #include "client/shop/crafting/CraftingMenuItemDisplay.h"
 #include "client/ui/lists/MenuFilterButton.h"
 #include "client/ui/prompts/PromptManager.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/text/LocalizationExtensions.h"
 #include "core/Lists.h"
 #include "core/Type.h"
@@ -291,9 +291,11 @@ void CraftingMenu::OnResourceDisplayClicked(ResourceRecordDisplay& entry) {
         m_selectedFilterResourceIndicator->SetEnabled(false);
     } else {
         m_filterResource = entry.TargetedResource();
-        m_selectedFilterResourceIndicator->GetTransform()->SetParent(entry.GetTransform().Get(),
-                                                                     Keeping::LocalPlacement);
-        Cast<UiRect>(m_selectedFilterResourceIndicator->GetTransform())->SetAnchoredPosition({0, 0});
+        const Handle<Transform> mark = m_selectedFilterResourceIndicator->GetTransform();
+        mark->SetParent(entry.GetTransform().Get(), Keeping::LocalPlacement);
+        // The mark is the entry's ground: the material's picture and count stay on top of it.
+        mark->SetAsFirstSibling();
+        Cast<UiRect>(mark)->SetAnchoredPosition({0, 0});
         m_selectedFilterResourceIndicator->SetEnabled(true);
     }
     UpdateItemsWithAllFilters();
