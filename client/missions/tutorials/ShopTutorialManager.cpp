@@ -561,8 +561,10 @@ Routine ShopTutorialManager::ServeCustomer(ShopTutorialStep step) {
     const Ref<bool> applied = MakeRef<bool>(false);
     const int customerId = state->customerId;
     const AssetReference sellSound = m_customerSellSound;
-    CustomerValidationWrapper::CompleteOrder(
-        customerId, [customer, applied, customerId, sellSound, state](const BaseResponse& /*response*/) {
+    // The tutorial's sale is applied when its answer comes: there is nothing to show before.
+    const Prediction nothingYet = [] {};
+    const PredictedRequest sale = CustomerValidationWrapper::CompleteOrder(
+        customerId, nothingYet, [customer, applied, customerId, sellSound, state](const BaseResponse& /*response*/) {
             if (customer) {
                 customer->SetWaitingForServer(false);
             }
@@ -589,6 +591,7 @@ Routine ShopTutorialManager::ServeCustomer(ShopTutorialStep step) {
             }
             *applied = true;
         });
+    sale.Send();
     co_await While([applied] { return !*applied; });
     if (!customer) {
         co_return;
