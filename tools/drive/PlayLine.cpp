@@ -65,6 +65,15 @@ std::optional<int> PlayLine::TryNumber() {
     return number;
 }
 
+double PlayLine::Decimal() {
+    const std::optional<double> number = AtEnd() ? std::nullopt : TryParse<double>(m_words[m_next].written);
+    if (!number) {
+        throw PlayFailure("Expected a number");
+    }
+    ++m_next;
+    return *number;
+}
+
 TimeSpan PlayLine::Duration() {
     constexpr std::pair<std::string_view, double> Units[] = {
         {"ms", 0.001}, {"s", 1}, {"m", 60}, {"h", 3600}, {"d", 86400}};

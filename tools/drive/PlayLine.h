@@ -35,6 +35,8 @@ public:
     std::string Rest();
     int Number();
     std::optional<int> TryNumber();
+    /// A number that may have a fraction, such as "0.5".
+    double Decimal();
     /// "250ms", "2s", "1.5m", "3h" or "2d".
     TimeSpan Duration();
     /// "3,4".

@@ -1,5 +1,7 @@
 #include "tools/drive/Verbs.h"
 
+#include <cmath>
+
 #include "core/Format.h"
 #include "platform/assets/Scenes.h"
 #include "platform/input/Input.h"
@@ -110,8 +112,8 @@ void Wheel(Driver& driver, PlayLine& line) {
 }
 
 void Pinch(Driver& driver, PlayLine& line) {
-    const float factor = static_cast<float>(line.Number());
-    if (!(factor > 0)) {
+    const float factor = static_cast<float>(line.Decimal());
+    if (!(factor > 0) || !std::isfinite(factor)) {
         throw PlayFailure("A pinch spreads the fingers by a factor above 0");
     }
     const Vector2 middle = World::ScreenSize() / 2.0f;

@@ -3,6 +3,8 @@
 #include "client/characters/avatar/AvatarEditorScene.h"
 #include "client/characters/avatar/AvatarEditorSubTab.h"
 #include "client/characters/avatar/PlayerAvatarEditorMB.h"
+#include "client/ui/windows/BackButtonBehaviour.h"
+#include "client/ui/windows/WindowManager.h"
 #include "client/ui/windows/tabs/TabButton.h"
 #include "core/Errors.h"
 #include "core/Format.h"
@@ -146,6 +148,22 @@ void AvatarEditorSuperMenu::OnTabButtonClicked(Handle<Tab> tab) {
     }
     AvatarEditorCameraPositions::MoveCameraTo(ShowsBesideMenu(superTab->TabState()) ? positions->m_fullViewMenuPosition
                                                                                     : positions->m_fullViewPosition);
+}
+
+void AvatarEditorSuperMenu::OnWake() {
+    BackButtonBehaviour::OnBackButtonClicked->Add(this, &AvatarEditorSuperMenu::OnBackKey);
+}
+
+void AvatarEditorSuperMenu::OnDestroy() {
+    BackButtonBehaviour::OnBackButtonClicked->RemoveAll(this);
+    TabMenu::OnDestroy();
+}
+
+void AvatarEditorSuperMenu::OnBackKey() {
+    // A window over the editor, such as a purchase, is closed first.
+    if (Owner()->IsActiveInHierarchy() && !WindowManager::IsShowing()) {
+        CloseMenu();
+    }
 }
 
 void AvatarEditorSuperMenu::CloseMenu() {

@@ -75,6 +75,10 @@ public:
 private:
     std::vector<Handle<Tab>> SetupMenu() override;
     void OnTabButtonClicked(Handle<Tab> tab) override;
+    void OnWake() override;
+    void OnDestroy() override;
+    /// The back key closes the menu, as it closes a window.
+    void OnBackKey();
 
     Handle<PlayerAvatarEditorMB> m_avatarReference;
     Handle<AvatarEditorOverview> m_editorOverview;

@@ -296,10 +296,19 @@ void PlayerAvatarEditorMB::InternalApplyHairStyle(const std::optional<HairPreset
             SetShown(shown, false);
         }
     }
+    // A fringe that the player picked is worn with any style, in place of the style's own.
+    const Ptr<const ChosenAvatarPart> fringe =
+        m_avatarState ? m_avatarState->chosenParts.Find(AvatarPartType::Bangs) : nullptr;
+    const bool ownFringe = fringe && fringe->avatarPart;
+    if (ownFringe) {
+        const Ptr<const AvatarSwatch> chosen = BaseOf(fringe->chosenSwatch);
+        ApplyAvatarPart(fringe->avatarPart, chosen ? chosen : swatch, false);
+    }
     if (!preset) {
         return;
     }
-    for (const Ptr<const AvatarPart>& piece : {preset->bangs, preset->mainHair, preset->extraHair}) {
+    for (const Ptr<const AvatarPart>& piece :
+         {ownFringe ? nullptr : preset->bangs, preset->mainHair, preset->extraHair}) {
         if (piece && piece->Id > 0) {
             ApplyAvatarPart(piece, swatch, false);
         }
@@ -592,7 +601,10 @@ void PlayerAvatarEditorMB::PerformAvatarCleanup() {
             const std::optional<HairPreset>& preset =
                 m_avatarState->animalType == AnimalPreset::Human ? hair->humanHairPreset : hair->animalHairPreset;
             if (preset) {
-                Append(worn, std::vector{preset->mainHair, preset->extraHair, preset->bangs});
+                Append(worn, std::vector{preset->mainHair, preset->extraHair});
+                if (!m_avatarState->chosenParts.contains(AvatarPartType::Bangs)) {
+                    worn.push_back(preset->bangs);
+                }
             }
         }
         for (const Ptr<const AvatarPart>& part : worn) {

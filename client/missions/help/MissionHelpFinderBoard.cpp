@@ -344,9 +344,10 @@ void HelpWithRedeemDiscoveredItem(bool openMenu) {
 }
 
 void HelpWithCollectGoldInMergeMap(bool openMenu) {
+    // The board's coins are of the merge type "gold" and pay silver when collected.
     if (PromptFirst(BoardViews(), [](const Handle<GridItemMB>& view) {
             const Ptr<const GridCollectable> collectable = As<GridCollectable>(view);
-            return collectable && collectable->RewardResource() && collectable->RewardResource()->Name == "gold";
+            return collectable && collectable->RewardResource() && collectable->RewardResource()->Name == "silver";
         })) {
         return;
     }

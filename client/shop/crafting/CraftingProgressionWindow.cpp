@@ -29,6 +29,13 @@ int Need(const CraftRecipe& recipe, int index) {
     return index >= 0 && index < CountOf(recipe.craftsNeededToLevelups) ? recipe.craftsNeededToLevelups.at(index) : 0;
 }
 
+/// Stands at that share of its parent's width, whatever width the layout gives the parent, and so also before the
+/// window's first layout.
+void AnchorAcross(UiRect& rect, float share, float height) {
+    rect.SetAnchors({share, rect.AnchorMin().y}, {share, rect.AnchorMax().y});
+    rect.SetAnchoredPosition({0, height});
+}
+
 /// The crafts needed in all for the entries 0 to `last` of the recipe's needs.
 int NeedUpTo(const CraftRecipe& recipe, int last) {
     int sum = 0;
@@ -97,7 +104,7 @@ void CraftingProgressionWindow::SetUp(Ref<CraftRecipeRecord> item) {
     const float fill = Progress(*item);
     m_progressionFill->SetFillAmount(fill);
     m_craftedAmount->SetText(std::to_string(item->timesCrafted));
-    m_craftedAmountRect->SetAnchoredPosition({fill * m_craftedAmountRect->ParentRect()->Size().x, 0});
+    AnchorAcross(*m_craftedAmountRect, fill, 0);
 }
 
 void CraftingProgressionWindow::SetupSample() {
@@ -136,10 +143,8 @@ void CraftingProgressionWindow::ShowRewards(const CraftRecipeRecord& item) {
         }
         const Handle<CraftingRewardDisplay>& marker = m_rewardDisplays.at(index);
         marker->Owner()->SetActive(true);
-        Cast<UiRect>(marker->GetTransform())
-            ->SetAnchoredPosition(
-                {m_rewardHolder->Size().x * static_cast<float>(index + 1) / static_cast<float>(boosts),
-                 RewardMarkerHeight});
+        AnchorAcross(*Cast<UiRect>(marker->GetTransform()), static_cast<float>(index + 1) / static_cast<float>(boosts),
+                     RewardMarkerHeight);
         marker->m_craftingAmount->SetText(std::to_string(NeedUpTo(recipe, index)));
         marker->SetRewardUI(item, index + 1);
     }

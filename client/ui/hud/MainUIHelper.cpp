@@ -5,8 +5,8 @@
 #include "client/frame/settings/PlayerSettings.h"
 #include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/tweens/UIScaleTween.h"
+#include "client/ui/windows/PremiumShop.h"
 #include "client/ui/windows/WindowManager.h"
-#include "client/ui/windows/tabs/TabMenu.h"
 #include "engine/data/board/items/ProducerData.h"
 #include "engine/data/board/spawn/DynamicHouseData.h"
 #include "engine/data/board/spawn/DynamicTrustCharacterComponentData.h"
@@ -42,12 +42,10 @@ void ShowWindow(std::string key) {
     WindowManager::Show<Window>({}, {.windowKey = std::move(key)});
 }
 
-void ShowPremiumShop(const char* origin, const char* tabName) {
+void ShowPremiumShopFromHud(const char* origin, PremiumTab tab) {
     AnalyticsManager::Instance()->LogEvent("open_menu",
                                            {{"menu_opened", "premium_shop"}, {"open_menu_metadata", origin}});
-    WindowManager::Show<TabMenu>(
-        [tabName](TabMenu& menu) { menu.StartupTab = menu.GetTabWithTypeAndOrName({}, tabName); },
-        {.windowKey = "PremiumShopMenu"});
+    ShowPremiumShop(tab);
 }
 
 } // namespace
@@ -178,11 +176,11 @@ void MainUIHelper::ShowExpansionOrbInfoPopup() {
 }
 
 void MainUIHelper::ShowGemShop() {
-    ShowPremiumShop("gem_button", "GemTab");
+    ShowPremiumShopFromHud("gem_button", PremiumTab::Gem);
 }
 
 void MainUIHelper::ShowGoldShop() {
-    ShowPremiumShop("gold_button", "GoldTab");
+    ShowPremiumShopFromHud("gold_button", PremiumTab::Gold);
 }
 
 } // namespace Velmor

@@ -2,16 +2,17 @@
 
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/TooltipManager.h"
+#include "client/ui/windows/PremiumShop.h"
 #include "engine/data/resources/Resource.h"
 
 namespace Velmor {
 
 void GuideHelper::NotEnoughResource(Ptr<const Resource> resource, int64_t /*amount*/) {
     if (resource->Name == "gem") {
-        OnPremiumShopWanted->Raise(PremiumTab::Gem);
+        ShowPremiumShop(PremiumTab::Gem);
         TooltipManager::GlobalMessage(TooltipLocalizations::NotEnoughGem());
     } else if (resource->Name == "gold") {
-        OnPremiumShopWanted->Raise(PremiumTab::Gold);
+        ShowPremiumShop(PremiumTab::Gold);
         TooltipManager::GlobalMessage(TooltipLocalizations::NotEnoughGold());
     } else if (resource->Name == "silver") {
         TooltipManager::GlobalMessage(TooltipLocalizations::NotEnoughSilver());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Event.h"
+#include "core/Pointers.h"
 #include "platform/scene/PerRun.h"
 
 namespace Velmor {
@@ -19,9 +19,6 @@ public:
     virtual bool AllowChestToBeOpened(ChestMB& chest) = 0;
 };
 
-/// The tabs of the premium shop that make up for a shortage.
-enum class PremiumTab { Gold, Gem };
-
 /// Steers the player where shops, menus and the board would otherwise just refuse.
 class GuideHelper {
 public:
@@ -32,9 +29,6 @@ public:
     static bool TryToPickUpGridCollectable(GridCollectableMB& collectable);
     static bool TryToOpenChest(ChestMB& chest);
     static void SetGuideWarnings(Ref<GuideWarnings> warnings) { *s_warnings = std::move(warnings); }
-
-    /// The premium shop listens, and opens at that tab.
-    static inline PerRun<Event<PremiumTab>> OnPremiumShopWanted;
 
 private:
     static inline PerRun<Ref<GuideWarnings>> s_warnings;

@@ -213,9 +213,11 @@ Handle<Window> WindowManager::TakeReusable(const Opening& opening) {
         return cached;
     }
     const Handle<Window> open = FirstOrDefault(m_windows, [&](const Handle<Window>& window) {
-        // Windows without a class of their own are told apart by their templates.
+        // Windows without a class of their own are told apart by their templates, and a window asked for by its
+        // template, as a kind that it is of, is the one open from that template.
         const bool isSameKind = *opening.type != typeid(Window) || window->m_windowKey == opening.key;
-        return IsExactly(window, *opening.type) && isSameKind;
+        return (IsExactly(window, *opening.type) && isSameKind) ||
+               (opening.accepts(window) && window->m_windowKey == opening.key);
     });
     if (!open || !open->m_canOnlyExistOne) {
         return nullptr;

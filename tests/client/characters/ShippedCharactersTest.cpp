@@ -1,8 +1,11 @@
+#include "client/characters/avatar/AvatarEditorTabStates.h"
 #include "client/characters/avatar/PlayerAvatarEditorMB.h"
 #include "client/characters/models/CustomerModelController.h"
 #include "client/designdata/BaseDataScriptableCollection.h"
+#include "client/designdata/avatar/AvatarPartScriptables.h"
 #include "client/designdata/shop/CustomerPresetScriptable.h"
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"
+#include "core/Lists.h"
 #include "engine/data/avatar/AvatarHairStyle.h"
 #include "engine/data/avatar/AvatarSwatch.h"
 #include "engine/logic/avatar/PlayerAvatarLogic.h"
@@ -84,6 +87,54 @@ TEST_F(ShippedCharactersTest, APartWithoutAColourYetShowsItsOwn) {
     const Handle<MeshRenderer> face = builder->ShownPart(AvatarPartType::Head)->FindInChildren<MeshRenderer>();
     ASSERT_EQ(face->SharedMaterial(0).Name(), "Skin");
     EXPECT_EQ(face->SharedMaterial(0).GetColor("_MidtoneColor").ToHexRgb(), "F4CBA4");
+}
+
+TEST_F(ShippedCharactersTest, EveryKindOfPartTheEditorOffersIsWornAgainFromTheRecord) {
+    // A cat wears a part of every kind that the editor's pages list, each other than the one it starts with.
+    const Handle<PlayerAvatarEditorMB> editor =
+        Make(R"(<PlayerAvatar_ModelController/>)")->Require<PlayerAvatarEditorMB>();
+    RunUntil([&] { return editor->m_avatarState && !editor->IsLoadingParts(); });
+    editor->SetAnimalType(AnimalPreset::Cat);
+    editor->ApplyHairStyle(AvatarHairStyle::instances["long"], nullptr, true);
+    std::vector<std::pair<AvatarPartType, Ptr<const AvatarPart>>> chosen;
+    for (int page = 0; page <= AvatarEditorTabStateExtension::LastSubTabState; ++page) {
+        const auto state = static_cast<AvatarEditorSubTabState>(page);
+        const AvatarPartType type = AvatarEditorTabStateExtension::AvatarTabToPartType(state);
+        // The hair's page lists styles, which the record holds apart from its parts.
+        if (!AvatarEditorTabStateExtension::IsPartTypeTab(state) || type == AvatarPartType::MainHair ||
+            std::ranges::any_of(chosen, [&](const auto& each) { return each.first == type; })) {
+            continue;
+        }
+        const Ptr<const ChosenAvatarPart> worn = editor->m_avatarState->chosenParts.Find(type);
+        const Ptr<const AvatarPart> part = FirstOrDefault(
+            AvatarPart::CustomizationTypeIndexedAvatarParts.At(type), [&](const Ptr<const AvatarPart>& candidate) {
+                return AvatarPartScriptable::Of(candidate)->m_mesh.IsValid() &&
+                       (candidate->applicableAnimalPresets.empty() ||
+                        Contains(candidate->applicableAnimalPresets, AnimalPreset::Cat)) &&
+                       (!worn || worn->avatarPart != candidate);
+            });
+        ASSERT_TRUE(part) << EnumName(type);
+        editor->ApplyAvatarPart(part, nullptr, true);
+        chosen.emplace_back(type, part);
+    }
+    ASSERT_GE(chosen.size(), 10U);
+    RunUntil([&] { return !editor->IsLoadingParts(); });
+
+    const Handle<PlayerAvatarEditorMB> again = Make(R"(<Customer_ModelController/>)")->Require<PlayerAvatarEditorMB>();
+    again->Initialize(editor->m_avatarState->Copy());
+    RunUntil([&] { return !again->IsLoadingParts(); });
+    for (const Handle<PlayerAvatarEditorMB>& figure : {editor, again}) {
+        for (const auto& [type, part] : chosen) {
+            const Handle<SceneObject> shown = figure->ShownPart(type);
+            ASSERT_TRUE(shown) << EnumName(type) << " " << part->Name;
+            EXPECT_EQ(shown->Name(), AvatarPartScriptable::Of(part)->m_mesh.Key()) << EnumName(type);
+        }
+        ASSERT_TRUE(figure->ShownPart(AvatarPartType::MainHair));
+        EXPECT_EQ(figure->ShownPart(AvatarPartType::MainHair)->Name(), "AvatarPart_hair_tuft");
+    }
+    again->Owner()->Destroy();
+    RunFrames();
+    EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
 TEST_F(ShippedCharactersTest, NoTwoCustomerLooksAreAlikeAndEachDressesWhole) {

@@ -6,6 +6,7 @@
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/scenes/LoadingScreen.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/ui/locks/GuideHelper.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/buyables/OfferBuyables.h"
 #include "engine/data/city/InvestmentLevels.h"
@@ -194,6 +195,39 @@ TEST_F(OnlineLiveOpsTest, APackInAWindowOfItsOwnShowsItsArtAndIsBought) {
     EXPECT_EQ(ResourceSaveData::Instance().inventory->GetAmount(Resource::instances["gem"]), 80);
     EXPECT_EQ(ResourceSaveData::Instance().inventory->GetAmount(Resource::instances["silver"]), silver + 500);
     EXPECT_FALSE(WindowManager::GetExistingWindow<ResourceBuyableWindow>(true)) << "bought, it closes";
+}
+
+using PremiumShopTest = GameTest;
+
+TEST_F(PremiumShopTest, AShortageOfGemsOrGoldOpensTheShopAtItsPageAndBuysNothing) {
+    StartGame();
+    Resource gold;
+    gold.Name = "gold";
+    const Inventory& inventory = *ResourceSaveData::Instance().inventory;
+    const int64_t gems = inventory.GetAmount(Resource::instances["gem"]);
+    const auto expectShopAt = [](const char* page) {
+        const Handle<PremiumShopMenu> shop = WindowManager::GetExistingWindow<PremiumShopMenu>(true);
+        ASSERT_TRUE(shop) << page;
+        ASSERT_TRUE(shop->CurrentTab()) << page;
+        EXPECT_EQ(shop->CurrentTab()->Owner()->Name(), page);
+        EXPECT_TRUE(shop->CurrentTab()->Owner()->IsActiveInHierarchy()) << page;
+    };
+    for (const char* lacking : {"silver", "iron"}) {
+        GuideHelper::NotEnoughResource(Resource::instances[lacking], 99'999);
+        RunSeconds(1);
+        EXPECT_FALSE(WindowManager::GetCurrentWindow()) << lacking;
+    }
+    GuideHelper::NotEnoughResource(Resource::instances["gem"], 99'999);
+    RunSeconds(1);
+    expectShopAt("GemTab");
+    // With the shop open, a shortage turns its page rather than opening a second shop over it.
+    GuideHelper::NotEnoughResource(&gold, 99'999);
+    RunSeconds(1);
+    expectShopAt("GoldTab");
+    WindowManager::GetCurrentWindow()->Hide();
+    RunSeconds(1);
+    EXPECT_FALSE(WindowManager::GetCurrentWindow());
+    EXPECT_EQ(inventory.GetAmount(Resource::instances["gem"]), gems);
 }
 
 using DailyTreatTest = GameTest;

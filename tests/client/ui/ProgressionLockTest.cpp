@@ -10,6 +10,7 @@
 #include "client/ui/pointer/OnMouseBehaviour.h"
 #include "client/ui/prompts/PromptManager.h"
 #include "client/ui/text/Localization.h"
+#include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/tooltips/Tooltip.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "core/ScopedValue.h"
@@ -179,15 +180,19 @@ TEST_F(ProgressionLockTest, TheVoteToHideIsCastAndWithdrawnWhateverTheObjectsSta
     EXPECT_EQ(ActiveAmong("A"), "A");
 }
 
-TEST_F(ProgressionLockTest, OnlyAShortageOfGemsOrGoldAsksForTheShop) {
-    GuideHelper::OnPremiumShopWanted->Add(
-        this, [this](PremiumTab tab) { heard += tab == PremiumTab::Gem ? "gem " : "gold "; });
-    for (const char* name : {"gem", "silver", "gold", "iron"}) {
+TEST_F(ProgressionLockTest, AShortageSaysWhatIsLacking) {
+    Load({"TooltipManager"});
+    Localization::SetLanguage("en");
+    const Tooltip& tooltip = *TooltipManager::Instance()->m_globalTooltip;
+    for (const auto& [name, text] : {std::pair{"gem", &TooltipLocalizations::NotEnoughGem},
+                                     {"gold", &TooltipLocalizations::NotEnoughGold},
+                                     {"silver", &TooltipLocalizations::NotEnoughSilver},
+                                     {"iron", &TooltipLocalizations::CantAfford}}) {
         Resource resource;
         resource.Name = name;
         GuideHelper::NotEnoughResource(&resource, 1);
+        EXPECT_EQ(tooltip.Message(), (*text)()) << name;
     }
-    EXPECT_EQ(heard, "gem gold ");
 }
 
 } // namespace

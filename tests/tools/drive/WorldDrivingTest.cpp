@@ -106,6 +106,10 @@ TEST(WorldDrivingTest, AScriptTouchesWorldObjectsMovesThePerspectiveCameraAndWai
         expect distance 10
         pinch 2
         expect distance 5
+        pinch 0.5
+        expect distance 10
+        pinch 2
+        expect distance 5
         turn 90
         expect yaw 90
         tilt 40

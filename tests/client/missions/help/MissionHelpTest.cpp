@@ -2,6 +2,9 @@
 #include "client/community/city/InvestmentBuildingMB.h"
 #include "client/designdata/shop/ShopObjectScriptables.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/merge/grid/GridItemManager.h"
+#include "client/merge/items/GridItemMB.h"
+#include "client/merge/touch/GridItemMBController.h"
 #include "client/missions/help/MissionHelpFinder.h"
 #include "client/shop/crafting/CraftButton.h"
 #include "client/shop/customers/BaseCustomerMB.h"
@@ -24,6 +27,7 @@
 #include "engine/logic/craft/CraftLogic.h"
 #include "engine/save/CraftSaveData.h"
 #include "engine/save/SaveSections.h"
+#include "engine/state/board/items/GridCollectable.h"
 #include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/shop/PlacedShopObject.h"
@@ -183,6 +187,28 @@ TEST_F(MissionHelpTest, HelpIsOfferedOnlyWhereItLeadsSomewhere) {
         md.TargetSpecifier = target;
         EXPECT_EQ(MissionHelpFinder::HasImplementedHelpMethod(md), offered) << EnumName(type) << " " << target;
     }
+}
+
+TEST_F(MissionHelpTest, GoldHelpPointsAtACoinToCollectBeforeAnyMerge) {
+    // The board's coins pay silver.
+    const Handle<GridItemMB> coin = FirstOrDefault(GridItemManager::Instance()->GridItemMBs(), [](const auto& view) {
+        const auto collectable = dynamic_cast<const GridCollectable*>(view->m_gridItem.Get());
+        return collectable && !view->IsLocked() && collectable->RewardResource()->Name == "silver";
+    });
+    ASSERT_TRUE(coin) << "a new board has a coin to pick up";
+    MissionHelpFinder::HelpWithCollectGoldInMergeMap(false);
+    RunSeconds(1.5);
+    const std::vector<Handle<Prompt>> prompts = World::FindAll<Prompt>();
+    ASSERT_EQ(prompts.size(), 1U);
+    const Component* const element = prompts.front()->GetPromptElement().Get();
+    const Handle<GridItemMB> pointed = FirstOrDefault(
+        GridItemManager::Instance()->GridItemMBs(),
+        [&](const auto& view) { return static_cast<const Component*>(view->m_controller.Get()) == element; });
+    ASSERT_TRUE(pointed) << "a board item is pointed at";
+    const auto collectable = dynamic_cast<const GridCollectable*>(pointed->m_gridItem.Get());
+    ASSERT_TRUE(collectable) << pointed->m_gridItem->componentData->Name;
+    EXPECT_EQ(collectable->RewardResource()->Name, "silver");
+    EXPECT_EQ(prompts.front()->ExtraInfo(), "") << "a tap to collect, not a merge";
 }
 
 TEST_F(MissionHelpTest, SilverMissionsAreHelpedInTheShop) {

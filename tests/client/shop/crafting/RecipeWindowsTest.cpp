@@ -79,11 +79,26 @@ TEST_F(RecipeWindowsTest, TheBarFillsALevelsShareAndIsFullAtTheLastLevel) {
     recipe.craftBoosts = boosts;
 }
 
+/// Where the middle of the rectangle stands across its parent, as a share of the parent's width on the screen.
+float ShareAcross(const Handle<Transform>& transform) {
+    const Ptr<UiRect> rect = Cast<UiRect>(transform);
+    const Rect shown = rect->ScreenRect();
+    const Rect parent = rect->ParentRect()->ScreenRect();
+    return (shown.x + shown.width / 2 - parent.x) / parent.width;
+}
+
 TEST_F(RecipeWindowsTest, AReusedProgressionWindowPlacesEveryMarkerAndHidesTheSurplus) {
+    // mint_tonic: five levels, so four markers at fifths of the bar, and 6 crafts of the 4 + 10 to its third level.
     const Handle<CraftingProgressionWindow> window = Open<CraftingProgressionWindow>(
-        [](CraftingProgressionWindow& opened) { opened.SetUp(Record("mint_tonic", 1, 0)); });
+        [](CraftingProgressionWindow& opened) { opened.SetUp(Record("mint_tonic", 2, 6)); });
     ASSERT_TRUE(window);
     ASSERT_EQ(window->RewardDisplays().size(), 4U);
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_NEAR(ShareAcross(window->RewardDisplays().at(index)->GetTransform()), (index + 1) / 5.0f, 0.005f)
+            << "marker " << index << " on the first opening";
+    }
+    EXPECT_NEAR(ShareAcross(Named("Crafted")->GetTransform()),
+                CraftingProgressionWindow::Progress(*Record("mint_tonic", 2, 6)), 0.005f);
     window->Hide();
     RunSeconds(1);
 
@@ -95,9 +110,8 @@ TEST_F(RecipeWindowsTest, AReusedProgressionWindowPlacesEveryMarkerAndHidesTheSu
     ASSERT_EQ(again, window) << "The window is kept and used again.";
     const auto& markers = window->RewardDisplays();
     ASSERT_EQ(markers.size(), 4U);
-    const float width = Cast<UiRect>(markers.at(0)->GetTransform())->ParentRect()->Size().x;
-    EXPECT_NEAR(Cast<UiRect>(markers.at(0)->GetTransform())->AnchoredPosition().x, width / 3, 0.5f);
-    EXPECT_NEAR(Cast<UiRect>(markers.at(1)->GetTransform())->AnchoredPosition().x, width * 2 / 3, 0.5f);
+    EXPECT_NEAR(ShareAcross(markers.at(0)->GetTransform()), 1 / 3.0f, 0.005f);
+    EXPECT_NEAR(ShareAcross(markers.at(1)->GetTransform()), 2 / 3.0f, 0.005f);
     EXPECT_TRUE(markers.at(1)->Owner()->IsActiveSelf());
     EXPECT_FALSE(markers.at(2)->Owner()->IsActiveSelf());
     EXPECT_FALSE(markers.at(3)->Owner()->IsActiveSelf());

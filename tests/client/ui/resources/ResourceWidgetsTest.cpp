@@ -5,6 +5,8 @@
 #include "client/ui/resources/ResourceCostDisplay.h"
 #include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/resources/ResourceTexts.h"
+#include "client/ui/text/TooltipLocalizations.h"
+#include "client/ui/tooltips/Tooltip.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -108,15 +110,17 @@ TEST_F(ResourceWidgetsTest, ABuyButtonAsksTwiceAndTellsWhatIsLacking) {
     EXPECT_EQ(purchases, 1);
     EXPECT_FALSE(TooltipManager::Instance()->m_positionTooltip->IsShowing());
 
-    int shopVisits = 0;
-    GuideHelper::OnPremiumShopWanted->Add(this, [&](PremiumTab) { ++shopVisits; });
+    const Tooltip& message = *TooltipManager::Instance()->m_globalTooltip;
     button->Setup(Amount("gem", 99'999), [&] { ++purchases; });
     Tap(MiddleOf("Buy"));
+    EXPECT_EQ(message.Message(), TooltipLocalizations::NotEnoughGem());
+    RunSeconds(3);
+    ASSERT_FALSE(message.IsShowing());
     button->SetExtraInteractable(false);
     inventory().AddResource(Amount("gem", 1));
     Tap(MiddleOf("Buy"));
     EXPECT_EQ(purchases, 1);
-    EXPECT_EQ(shopVisits, 1);
+    EXPECT_FALSE(message.IsShowing()) << "a button that is switched off says nothing";
 }
 
 TEST_F(ResourceWidgetsTest, OnlyAFineGoodHasAnOutlineBehindItsIcon) {
