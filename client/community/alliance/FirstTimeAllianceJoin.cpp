@@ -3,6 +3,7 @@
 #include "client/characters/cutscenes/CutsceneManager.h"
 #include "client/community/alliance/AllianceMenu.h"
 #include "client/community/alliance/AlliancePopups.h"
+#include "client/community/alliance/SearchAlliancePopup.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/frame/scenes/SceneLoadButton.h"
 #include "client/server/wrappers/AllianceValidation.h"
@@ -75,7 +76,9 @@ void FirstTimeAllianceJoinListener::ShowFirstTimeJoin() {
 }
 
 void FirstTimeAllianceJoinMenu::Describe(Type<FirstTimeAllianceJoinMenu>& type) {
-    type.Base<Window>().Operation("ShowSearchWindow", &FirstTimeAllianceJoinMenu::ShowSearchWindow);
+    type.Base<Window>()
+        .Operation("ShowSearchWindow", &FirstTimeAllianceJoinMenu::ShowSearchWindow)
+        .Operation("ShowFirstTimeSearch", &FirstTimeAllianceJoinMenu::ShowFirstTimeSearch);
 }
 
 void FirstTimeAllianceJoinMenu::OnShow() {
@@ -93,6 +96,13 @@ void FirstTimeAllianceJoinMenu::ShowSearchWindow() {
     Hide();
 }
 
+void FirstTimeAllianceJoinMenu::ShowFirstTimeSearch() {
+    m_showSearchPopup = true;
+    WindowManager::Show<SearchAlliancePopup>([](SearchAlliancePopup& popup) { popup.SetFirstJoinTimePopup(); },
+                                             {.windowKey = SearchWindowKey});
+    Hide();
+}
+
 void FirstTimeAllianceJoinMenu::OnHide() {
     Window::OnHide();
     if (!m_showSearchPopup) {
@@ -107,7 +117,8 @@ void FirstTimeAllianceNamePopup::Describe(Type<FirstTimeAllianceNamePopup>& type
         .Field("m_inputField", &FirstTimeAllianceNamePopup::m_inputField)
         .Field("m_confirmNameButton", &FirstTimeAllianceNamePopup::m_confirmNameButton)
         .Operation("Show", &FirstTimeAllianceNamePopup::Show)
-        .Operation("Hide", &FirstTimeAllianceNamePopup::Hide);
+        .Operation("Hide", &FirstTimeAllianceNamePopup::Hide)
+        .Operation("ConfirmButtonPressed", &FirstTimeAllianceNamePopup::ConfirmButtonPressed);
 }
 
 void FirstTimeAllianceNamePopup::OnWake() {
@@ -122,6 +133,10 @@ void FirstTimeAllianceNamePopup::Show() {
 
 void FirstTimeAllianceNamePopup::OnInputFieldChanged(const std::string& text) {
     m_confirmNameButton->SetInteractable(HasNonSpace(text));
+}
+
+void FirstTimeAllianceNamePopup::ConfirmButtonPressed() {
+    FindInParents<SearchAlliancePopup>()->OpenOwnAlliance(m_inputField->Text());
 }
 
 } // namespace Velmor

@@ -28,12 +28,17 @@ private:
     Ptr<const MissionDescriptionScriptable> m_allianceBlockingMission;
 };
 
-/// The invitation: joining leads to the search, in first-time mode.
+/// The invitation: the player lets the island find them an alliance, or chooses one in the search's first-time mode.
 class FirstTimeAllianceJoinMenu final : public Window {
 public:
     static void Describe(Type<FirstTimeAllianceJoinMenu>& type);
 
+    static constexpr const char* SearchWindowKey = "FirstTimeSearchAlliancePopup";
+
+    /// Joins whatever alliance the server finds.
     void ShowSearchWindow();
+    /// Hands over to the search, which shows the first-time suggestions.
+    void ShowFirstTimeSearch();
 
 private:
     void OnShow() override;
@@ -42,7 +47,7 @@ private:
     bool m_showSearchPopup = false;
 };
 
-/// Lets the player name the alliance that they open to others.
+/// Lets the player name the alliance that they open to others. It lies in the search's first-time window.
 class FirstTimeAllianceNamePopup final : public Component {
 public:
     static void Describe(Type<FirstTimeAllianceNamePopup>& type);
@@ -50,6 +55,7 @@ public:
     void Show();
     void Hide() { Owner()->SetActive(false); }
     void OnInputFieldChanged(const std::string& text);
+    void ConfirmButtonPressed();
 
 private:
     void OnWake() override;

@@ -6,6 +6,8 @@
 #include "client/frame/scenes/SceneLoadButton.h"
 #include "client/server/wrappers/AllianceValidation.h"
 #include "client/ui/text/CatalogueText.h"
+#include "client/ui/text/TooltipLocalizations.h"
+#include "client/ui/tooltips/TooltipManager.h"
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/save/AllianceSaveData.h"
 #include "engine/state/city/Alliance.h"
@@ -19,6 +21,7 @@ namespace Velmor {
 namespace {
 
 constexpr float RequestBlockSeconds = 5;
+constexpr float RefusedNameSeconds = 2;
 
 const CatalogueText<> SearchLabel{"City", "button_search"};
 const CatalogueText<> RefreshLabel{"City", "button_refresh"};
@@ -28,7 +31,7 @@ int LengthOf(const std::string& text) {
     return static_cast<int>(std::ranges::count_if(text, [](char each) { return (each & 0xC0) != 0x80; }));
 }
 
-const Alliance& CurrentAlliance() {
+Alliance& CurrentAlliance() {
     return *AllianceSaveData::Instance().alliance;
 }
 
@@ -149,31 +152,56 @@ void SearchAlliancePopup::OnJoinExistingCancelled() {
 void SearchAlliancePopup::OnConfirmJoinClicked(MenuItemDisplay<Ref<Alliance>>& display,
                                                const MenuItemDisplay<>::ClickArguments&) {
     const Ref<Alliance> chosen = display.Item();
-    const Handle<SearchAlliancePopup> popup(this);
-    EventSystemController::StartDisableInputTimer(RequestBlockSeconds);
-    const auto released = [](const BaseResponse&) { EventSystemController::ClearDisableInputTimer(); };
     if (m_isFirstTimeJoin && chosen->Id == CurrentAlliance().Id) {
-        AllianceValidationWrapper::FirstTimeCreate_OpenAllianceToMultiplayer(
-            chosen->Name,
-            [popup](const BaseResponse&) {
-                EventSystemController::ClearDisableInputTimer();
-                if (popup) {
-                    popup->m_isFirstTimeJoin = false;
-                    popup->Hide();
-                }
-            },
-            released);
+        OpenToOthers(chosen->Name);
         return;
     }
+    EventSystemController::StartDisableInputTimer(RequestBlockSeconds);
     AllianceValidationWrapper::AllianceJoin(
         *chosen,
-        [popup](const BaseResponse&) {
+        [popup = Handle<SearchAlliancePopup>(this)](const BaseResponse&) {
             EventSystemController::ClearDisableInputTimer();
             if (popup) {
                 popup->Hide();
             }
         },
-        released);
+        [](const BaseResponse&) { EventSystemController::ClearDisableInputTimer(); });
+}
+
+void SearchAlliancePopup::OpenOwnAlliance(const std::string& name) {
+    if (name == AllianceDisplayName(CurrentAlliance())) {
+        OpenToOthers(CurrentAlliance().Name);
+        return;
+    }
+    EventSystemController::StartDisableInputTimer(RequestBlockSeconds);
+    // The opening waits for the new name, so that the alliance that it brings back has it.
+    AllianceValidationWrapper::ChangeName(
+        name,
+        [popup = Handle<SearchAlliancePopup>(this)](const StringResponse& answer) {
+            EventSystemController::ClearDisableInputTimer();
+            CurrentAlliance().Name = answer.trimmedName;
+            if (popup) {
+                popup->OpenToOthers(answer.trimmedName);
+            }
+        },
+        [](const StringResponse&) {
+            EventSystemController::ClearDisableInputTimer();
+            TooltipManager::MenuMessage(TooltipLocalizations::CouldntSetName(), std::nullopt, RefusedNameSeconds);
+        });
+}
+
+void SearchAlliancePopup::OpenToOthers(const std::string& name) {
+    EventSystemController::StartDisableInputTimer(RequestBlockSeconds);
+    AllianceValidationWrapper::FirstTimeCreate_OpenAllianceToMultiplayer(
+        name,
+        [popup = Handle<SearchAlliancePopup>(this)](const BaseResponse&) {
+            EventSystemController::ClearDisableInputTimer();
+            if (popup) {
+                popup->m_isFirstTimeJoin = false;
+                popup->Hide();
+            }
+        },
+        [](const BaseResponse&) { EventSystemController::ClearDisableInputTimer(); });
 }
 
 void SearchAlliancePopup::OnHide() {

@@ -27,7 +27,8 @@ private:
     Handle<Button> m_button;
 };
 
-/// Finds alliances by name, and joins one. The first time, it also offers the player's own to open to others.
+/// Finds alliances by name, and joins one. The first time, it also offers the player's own to open to others, and
+/// takes the player on to its scene unless they did so.
 class SearchAlliancePopup final : public Window {
 public:
     static void Describe(Type<SearchAlliancePopup>& type);
@@ -42,6 +43,8 @@ public:
     void OnJoinExistingClicked();
     void OnJoinExistingCancelled();
     void OnConfirmJoinClicked(MenuItemDisplay<Ref<Alliance>>& display, const MenuItemDisplay<>::ClickArguments& args);
+    /// Opens the player's own alliance to others under that name, renaming it first if the name is new.
+    void OpenOwnAlliance(const std::string& name);
 
     bool IsFirstTimeJoin() const { return m_isFirstTimeJoin; }
     const std::vector<Handle<JoinAllianceDisplay>>& Cards() const { return m_joinAllianceDisplays; }
@@ -52,6 +55,7 @@ private:
     void OnHide() override;
     void ShowAlliances(const std::vector<Ref<Alliance>>& alliances);
     void ShowFirstTimeSuggestions(std::vector<Ref<Alliance>> alliances);
+    void OpenToOthers(const std::string& name);
 
     Handle<Transform> m_allianceContentHolder;
     Handle<JoinAllianceDisplay> m_joinAllianceDisplay;

@@ -53,7 +53,6 @@ void ButterflyManagerMB::Describe(Type<ButterflyManagerMB>& type) {
 
 void ButterflyManagerMB::Init() {
     m_butterfliesState = GridSaveData::Instance().butterflies;
-    m_lighthouseState = AllianceSaveData::Instance().alliance->GetInvestmentState(InvestmentBuildingType::Lighthouse);
     SceneLoader::OnStartSceneChange->Add(this, &ButterflyManagerMB::OnStartSceneChange);
     Timer::OnTimerTick->Add(this, &ButterflyManagerMB::TimerTick);
     StateManager::OnStateChanged->Add(this, &ButterflyManagerMB::StateManager_OnStateChanged);
@@ -76,12 +75,16 @@ void ButterflyManagerMB::CreateButterflyInstances() {
     ShowAdButterfly();
 }
 
+Ref<InvestmentBuildingState> ButterflyManagerMB::Lighthouse() {
+    return AllianceSaveData::Instance().alliance->GetInvestmentState(InvestmentBuildingType::Lighthouse);
+}
+
 void ButterflyManagerMB::TimerTick() {
     if (m_waitingForServer) {
         m_waitingForServer = m_serverTimeoutTicks-- > 0;
     } else if (IsCatchUnderWay()) {
         return;
-    } else if (ButterflyLogic::CanSpawnButterflies(*m_butterfliesState, *m_lighthouseState, Board::Missions())) {
+    } else if (ButterflyLogic::CanSpawnButterflies(*m_butterfliesState, *Lighthouse(), Board::Missions())) {
         RequestButterflies();
     } else if (m_butterflyInstances.empty()) {
         CreateButterflyInstances();

@@ -29,6 +29,8 @@ public:
     bool WaitingForServer() const { return m_waitingForServer; }
 
 private:
+    /// That of the alliance as the save has it now: an answer may bring a whole new alliance.
+    static Ref<InvestmentBuildingState> Lighthouse();
     void TimerTick();
     void StateManager_OnStateChanged();
     void OnStartSceneChange();
@@ -56,7 +58,6 @@ private:
     bool m_waitingForServer = false;
     int m_serverTimeoutTicks = 0;
     Ref<ButterfliesState> m_butterfliesState;
-    Ref<InvestmentBuildingState> m_lighthouseState;
     std::vector<Handle<ButterflyMB>> m_butterflyInstances;
     Handle<AdButterflyMB> m_adButterflyInstance;
 };

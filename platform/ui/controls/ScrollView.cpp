@@ -77,6 +77,9 @@ std::optional<float> ScrollView::ContentWidth() const {
     if (!m_fitsContent || !m_horizontal || !content) {
         return std::nullopt;
     }
+    if (!content->Owner()->IsActiveSelf()) {
+        return 0;
+    }
     return content->PreferredWidth() + content->Margin().Total().x;
 }
 
@@ -84,6 +87,9 @@ std::optional<float> ScrollView::ContentHeight(float width) const {
     const Handle<UiRect> content = Content();
     if (!m_fitsContent || !m_vertical || !content) {
         return std::nullopt;
+    }
+    if (!content->Owner()->IsActiveSelf()) {
+        return 0;
     }
     const Vector2 margins = content->Margin().Total();
     return content->PreferredHeight(width - margins.x) + margins.y;

@@ -8,7 +8,8 @@ namespace Velmor {
 
 /// A window onto its first child, which the player drags, throws or wheels about. That child is as large as it wants to
 /// be along the axes that scroll, and never smaller than the view. A view that fits its content is as large as it too
-/// along those axes, until a row or column has less room for it: then it scrolls.
+/// along those axes, until a row or column has less room for it: then it scrolls. Content that is switched off takes no
+/// room.
 class ScrollView : public Widget, public PointerHandler {
 public:
     static void Describe(Type<ScrollView>& type);

@@ -235,6 +235,23 @@ TEST_F(ControlsTest, AViewThatFitsItsContentGrowsWithItUntilItsColumnRunsShortAn
     EXPECT_NEAR(heard[0], 1 - 100.0 / 500, 0.001);
 }
 
+TEST_F(ControlsTest, AViewThatFitsItsContentTakesOnlyItsLeastRoomWhileTheContentIsSwitchedOff) {
+    Make(R"(<Canvas><Column name="Side" anchor="top-left" size="200,600" align="top">
+              <ScrollView name="View" fitContent="true" minSize="0,40">
+                <Column name="List"><Button height="100"/><Button height="100"/></Column>
+              </ScrollView>
+              <Group name="Below" height="100"/></Column></Canvas>)");
+    RunFrames(2);
+    EXPECT_THAT(OnScreen("View"), IsRect(0, 1720, 200, 200));
+    Named("List")->SetActive(false);
+    RunFrames(2);
+    EXPECT_THAT(OnScreen("View"), IsRect(0, 1880, 200, 40));
+    EXPECT_THAT(OnScreen("Below"), IsRect(0, 1780, 200, 100));
+    Named("List")->SetActive(true);
+    RunFrames(2);
+    EXPECT_THAT(OnScreen("View"), IsRect(0, 1720, 200, 200));
+}
+
 TEST_F(ControlsTest, AnInputFieldEditsSelectsAndPastesWhileItHasTheKeyboard) {
     Make(
         R"(<Canvas><InputField name="Field" size="600,100" maxLength="6"><Label name="Text" stretch="both"/></InputField></Canvas>)");

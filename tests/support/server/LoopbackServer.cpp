@@ -12,6 +12,7 @@
 #include "engine/protocol/requests/LiveOpsRequests.h"
 #include "engine/protocol/requests/MergeMapRequests.h"
 #include "engine/protocol/requests/PlayerRequests.h"
+#include "engine/state/city/Alliance.h"
 #include "platform/scene/Routine.h"
 
 namespace Velmor {
@@ -99,6 +100,9 @@ WireAnswer LoopbackServer::Answer(const ReceivedRequest& request) {
         return JsonAnswer(TimeWrapper::UtcNow());
     }
     try {
+        if (const std::optional<std::vector<Ref<Alliance>>> alliances = AnswerAlliances(request)) {
+            return JsonAnswer(*alliances);
+        }
         return JsonAnswer(AnswerPlayer(request));
     } catch (const JsonException& error) {
         return JsonAnswer(MakeRef<BaseResponse>(ResponseStatus::JSONERROR, error.what()));
@@ -107,10 +111,28 @@ WireAnswer LoopbackServer::Answer(const ReceivedRequest& request) {
     }
 }
 
-Ref<BaseResponse> LoopbackServer::AnswerPlayer(const ReceivedRequest& request) {
+bool LoopbackServer::Authorised(const ReceivedRequest& request) const {
     constexpr std::string_view Scheme = "bearer ";
     const std::string authorization = request.Header("authorization");
-    if (!authorization.starts_with(Scheme) || !acceptsToken(authorization.substr(Scheme.size()))) {
+    return authorization.starts_with(Scheme) && acceptsToken(authorization.substr(Scheme.size()));
+}
+
+std::optional<std::vector<Ref<Alliance>>> LoopbackServer::AnswerAlliances(const ReceivedRequest& request) const {
+    if (!Authorised(request)) {
+        return std::nullopt;
+    }
+    const std::string& path = request.path;
+    if (path == "Alliance/FirstTimeGetAllianceSuggestions" || path == "Alliance/GetAllianceSuggestions") {
+        return account.SuggestAlliances(BodyOf<SearchAllianceData>(request));
+    }
+    if (path == "Alliance/SearchAlliances") {
+        return account.FindAlliances(BodyOf<SearchAllianceData>(request));
+    }
+    return std::nullopt;
+}
+
+Ref<BaseResponse> LoopbackServer::AnswerPlayer(const ReceivedRequest& request) {
+    if (!Authorised(request)) {
         return MakeRef<BaseResponse>(ResponseStatus::NOTLOGGEDINERROR);
     }
     const std::string& path = request.path;
@@ -156,7 +178,10 @@ Ref<BaseResponse> LoopbackServer::AnswerLiveOps(const ReceivedRequest& request) 
     if (path == "Alliance/CompleteOrder") {
         return account.CompleteOrder(BodyOf<AllianceBigOrderValidationData>(request));
     }
-    if (path == "Alliance/Join" || path == "Alliance/FirstTimeCreate" || path == "Alliance/FirstTimeAutoJoin") {
+    if (path == "Alliance/Join") {
+        return account.JoinAlliance(BodyOf<AllianceIdValidationData>(request));
+    }
+    if (path == "Alliance/FirstTimeCreate" || path == "Alliance/FirstTimeAutoJoin") {
         return account.OpenAlliance(BodyOf<BaseValidationData>(request));
     }
     if (path == "Alliance/ChangeName") {

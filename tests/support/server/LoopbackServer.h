@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/protocol/BaseResponse.h"
@@ -10,12 +11,15 @@
 
 namespace Velmor {
 
+class Alliance;
+
 /// The ways in which the server can be told to fail. A play names them as they are spelt here.
 enum class ServerFailure { TimeOut, CutOff, EmptyBody, NullBody, GarbledBody, InternalError, Maintenance };
 BOOST_DESCRIBE_ENUM(ServerFailure, TimeOut, CutOff, EmptyBody, NullBody, GarbledBody, InternalError, Maintenance)
 
 /// A game server for tests, with one player. It tells its version and time, logs in, hands out and resets the save,
-/// and decides moves, merges and chests, the city's big orders and the alliance's doors, the challenge pass, the daily
+/// and decides moves, merges and chests, the city's big orders, the alliance's doors and the neighbours' alliances, the
+/// challenge pass, the daily
 /// buffs, mail, gift codes, the treasury's packs and videos; any other request is answered NOTIMPLEMENTEDERROR. It runs
 /// on the game's thread and design data, and may outlast a run of the game.
 class LoopbackServer final : public Object {
@@ -53,6 +57,9 @@ private:
     };
 
     WireAnswer Answer(const ReceivedRequest& request);
+    bool Authorised(const ReceivedRequest& request) const;
+    /// None for a path that is not a search or suggestion of alliances, whose answers are bare lists.
+    std::optional<std::vector<Ref<Alliance>>> AnswerAlliances(const ReceivedRequest& request) const;
     Ref<BaseResponse> AnswerPlayer(const ReceivedRequest& request);
     /// None for a path that is not of the alliance, the live operations, the shop's packs or the videos.
     Ref<BaseResponse> AnswerLiveOps(const ReceivedRequest& request);

@@ -483,6 +483,51 @@ Ref<BaseResponse> ServerAccount::OpenAlliance(const BaseValidationData& request)
     });
 }
 
+namespace {
+
+Ref<Alliance> NeighboursAlliance(const ServerAccount::Neighbours& neighbours) {
+    const Ref<Alliance> alliance = Alliance::CreateNewAlliance();
+    alliance->Id = neighbours.id;
+    alliance->Name = neighbours.name;
+    alliance->currentMembers = neighbours.members;
+    alliance->maxMembers = 10;
+    alliance->autojoin = true;
+    return alliance;
+}
+
+} // namespace
+
+Ref<BaseResponse> ServerAccount::JoinAlliance(const AllianceIdValidationData& request) {
+    const auto joined = std::ranges::find(neighbours, request.allianceId, &Neighbours::id);
+    if (joined == neighbours.end()) {
+        return OpenAlliance(request);
+    }
+    return Act(request, [&](PlayerSave& save) -> Ref<BaseResponse> {
+        const Ref<Alliance> alliance = NeighboursAlliance(*joined);
+        alliance->AddNewMember(PlayerId, playerName, save, {});
+        alliance->TryImmediateUpdate();
+        save.allianceData->alliance = alliance;
+        MissionLogic::CompleteAllianceJoinMission(*save.missionSaveData->MissionContainer);
+        const Ref<BaseResponse> answer = Accepted();
+        answer->alliance = alliance->DeepClone();
+        return answer;
+    });
+}
+
+std::vector<Ref<Alliance>> ServerAccount::SuggestAlliances(const SearchAllianceData& request) const {
+    return FindAlliances(SearchAllianceData(request.allianceToSkip));
+}
+
+std::vector<Ref<Alliance>> ServerAccount::FindAlliances(const SearchAllianceData& request) const {
+    std::vector<Ref<Alliance>> found;
+    for (const Neighbours& each : neighbours) {
+        if (each.id != request.allianceToSkip && each.name.find(request.searchName.value_or("")) != std::string::npos) {
+            found.push_back(NeighboursAlliance(each));
+        }
+    }
+    return found;
+}
+
 Ref<BaseResponse> ServerAccount::RenameAlliance(const ChangeNameAllianceData& request) {
     return Act(request, [&](PlayerSave& save) -> Ref<BaseResponse> {
         save.allianceData->alliance->Name = request.name;

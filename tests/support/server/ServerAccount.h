@@ -14,6 +14,7 @@ class PlayerSave;
 class ChallengePass;
 class Alliance;
 struct AllianceBigOrderValidationData;
+struct AllianceIdValidationData;
 struct BaseValidationData;
 struct ChangeNameAllianceData;
 struct BuyableValidationData;
@@ -25,6 +26,7 @@ struct GenericValidationData;
 struct MailBoxValidationData;
 struct PlayerLoginData;
 struct RedeemCodeValidationData;
+struct SearchAllianceData;
 
 /// The one player of the loopback server, and the rules that it runs for them. Their save is kept as text, so it shares
 /// nothing with the game's, and is made when it is first needed.
@@ -50,8 +52,14 @@ public:
     Ref<BaseResponse> UnclaimOrder(const AllianceBigOrderValidationData& request);
     Ref<BaseResponse> SwitchOrder(const AllianceBigOrderValidationData& request);
     Ref<BaseResponse> CompleteOrder(const AllianceBigOrderValidationData& request);
-    /// There is no other alliance to join, so the player's own opens its doors.
+    /// The player's own opens its doors.
     Ref<BaseResponse> OpenAlliance(const BaseValidationData& request);
+    /// Moves the player into a neighbours' alliance, or opens their own for any other.
+    Ref<BaseResponse> JoinAlliance(const AllianceIdValidationData& request);
+    /// Every neighbours' alliance but the player's, the first time and later alike.
+    std::vector<Ref<Alliance>> SuggestAlliances(const SearchAllianceData& request) const;
+    /// The neighbours' alliances whose names hold the text.
+    std::vector<Ref<Alliance>> FindAlliances(const SearchAllianceData& request) const;
     Ref<BaseResponse> RenameAlliance(const ChangeNameAllianceData& request);
     /// Answers with the alliance as it is.
     Ref<BaseResponse> KeepAlliance(const BaseValidationData& request);
@@ -79,6 +87,13 @@ public:
     void SendMail(std::string title, std::string message);
 
     std::string playerName = "Guest";
+    struct Neighbours {
+        int id = 0;
+        std::string name;
+        int members = 0;
+    };
+    /// The other alliances on the server, each with room for ten.
+    std::vector<Neighbours> neighbours = {{71, "Harbour Folk", 6}, {72, "Mossy Gate", 3}};
     /// The shipped pass, running from a day ago for a week from now. It is made anew at each question, as the game
     /// makes its design objects anew at each of its starts, which the account outlives.
     Ref<const ChallengePass> CurrentChallengePass();
