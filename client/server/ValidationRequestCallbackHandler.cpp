@@ -117,11 +117,6 @@ void ValidationRequestCallbackHandler::StoreAllianceId(int allianceId) {
 }
 
 void ValidationRequestCallbackHandler::ApplyAlliance(const Ref<Alliance>& alliance) {
-    if (!alliance->IsWhole()) {
-        // Every screen of the city reads each building, so the player's own stays until a whole one arrives.
-        Log::Error(Format("The alliance {0} of an answer lacks a part, and is not taken in", alliance->Id));
-        return;
-    }
     if (PlayerSettings::AllianceID() != alliance->Id) {
         StoreAllianceId(alliance->Id);
         SaveData<PlayerData>::Instance().allianceId = alliance->Id;

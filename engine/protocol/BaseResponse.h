@@ -56,6 +56,9 @@ struct BaseResponse : Object {
     Ref<Alliance> alliance;
     /// Of the server's save, after the request.
     std::optional<int64_t> rowVersion;
+
+private:
+    void CheckAfterRead() const;
 };
 
 } // namespace Velmor

@@ -1,6 +1,7 @@
 #include "engine/protocol/responses/CraftResponses.h"
 
 #include "core/Type.h"
+#include "engine/protocol/AnswerChecks.h"
 #include "engine/state/craft/CraftSlot.h"
 
 namespace Velmor {
@@ -12,7 +13,13 @@ void StartCraftServerResponse::Describe(Type<StartCraftServerResponse>& type) {
         .Field("craftSlotId", &StartCraftServerResponse::craftSlotId)
         .Field("randomedQuality", &StartCraftServerResponse::randomedQuality)
         .Field("craftAmount", &StartCraftServerResponse::craftAmount)
-        .Field("refundCost", &StartCraftServerResponse::refundCost);
+        .Field("refundCost", &StartCraftServerResponse::refundCost)
+        .AfterRead([](const StartCraftServerResponse& answer) {
+            if (answer.status == ResponseStatus::OK) {
+                AnswerChecks::Named("randomedQuality", answer.randomedQuality);
+                AnswerChecks::Within("craftAmount", answer.craftAmount, 1, INT32_MAX);
+            }
+        });
 }
 
 void CompleteCraftServerResponse::Describe(Type<CompleteCraftServerResponse>& type) {

@@ -4,6 +4,7 @@
 #include "engine/data/liveops/ChallengePass.h"
 #include "engine/data/liveops/DailyBuffLiveData.h"
 #include "engine/data/liveops/RedeemCodeLiveData.h"
+#include "engine/protocol/AnswerChecks.h"
 #include "engine/state/liveops/MailBoxState.h"
 
 namespace Velmor {
@@ -17,11 +18,29 @@ void DailyBuffLiveDataResponse::Describe(Type<DailyBuffLiveDataResponse>& type) 
 }
 
 void MailBoxResponse::Describe(Type<MailBoxResponse>& type) {
-    type.Base<BaseResponse>().Field("mailBoxState", &MailBoxResponse::mailBoxState);
+    type.Base<BaseResponse>()
+        .Field("mailBoxState", &MailBoxResponse::mailBoxState)
+        .AfterRead([](const MailBoxResponse& answer) {
+            if (answer.status != ResponseStatus::OK || !answer.mailBoxState) {
+                return;
+            }
+            for (const Ref<MailBoxSaveState>& mail : answer.mailBoxState->mailBoxSaveStates) {
+                if (!mail) {
+                    AnswerChecks::Refuse("mail", "is missing");
+                }
+                AnswerChecks::Gift("mail's gift", mail->mailBoxLiveCrossSave.redeemCodeAmountData);
+            }
+        });
 }
 
 void RedeemCodeResponse::Describe(Type<RedeemCodeResponse>& type) {
-    type.Base<BaseResponse>().Field("redeemCodeAmountData", &RedeemCodeResponse::redeemCodeAmountData);
+    type.Base<BaseResponse>()
+        .Field("redeemCodeAmountData", &RedeemCodeResponse::redeemCodeAmountData)
+        .AfterRead([](const RedeemCodeResponse& answer) {
+            if (answer.status == ResponseStatus::OK && answer.redeemCodeAmountData) {
+                AnswerChecks::Gift("gift", *answer.redeemCodeAmountData);
+            }
+        });
 }
 
 void DebugRedeemCodeResponse::Describe(Type<DebugRedeemCodeResponse>& type) {

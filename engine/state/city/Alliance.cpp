@@ -55,8 +55,9 @@ bool Alliance::IsWhole() const {
     };
     return std::ranges::all_of(investments, hasState) && std::ranges::all_of(members, isWholeMember) &&
            std::ranges::all_of(batchOrders, isWholeBatch) &&
-           std::ranges::all_of(InvestmentLevels::BuildingTypes(),
-                               [&](InvestmentBuildingType type) { return GetInvestmentState(type) != nullptr; });
+           std::ranges::all_of(InvestmentLevels::BuildingTypes(), [&](InvestmentBuildingType type) {
+               return GetInvestmentState(type) != nullptr && GetBatchOrder(type) != nullptr;
+           });
 }
 
 void Alliance::MapTownHall() {

@@ -22,8 +22,9 @@ public:
     void MapTownHall();
 
     bool MultiplayerAlliance() const { return autojoin && maxMembers > 1; }
-    /// Holds a state for every building of the city, and no member, investment or order that is missing, nor an order
-    /// that asks for nothing the game knows. One from outside that is not is not taken in.
+    /// Holds a state and a batch of big orders for every building of the city, and no member, investment or order that
+    /// is missing, nor an order that asks for nothing the game knows. An answer that carries one that is not is
+    /// refused.
     bool IsWhole() const;
 
     // Each gives none for a building that the city lacks.

@@ -6,6 +6,8 @@
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
 #include "core/Lists.h"
+#include "core/serial/Serializer.h"
+#include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/board/grid/GridTile.h"
 #include "engine/save/GridSaveData.h"
@@ -85,6 +87,38 @@ TEST_F(IslandViewTest, AnItemOfADesignThatTheGameDoesNotKnowIsLeftOutAndKept) {
     EXPECT_TRUE(kept());
     RestartGame();
     EXPECT_TRUE(kept()) << "It was not written as it was";
+}
+
+/// Each kind has fields of its own, which it keeps for a later build that knows the design.
+TEST_F(IslandViewTest, AnItemOfEveryKindWhoseDesignIsUnknownIsKeptAndShownNowhere) {
+    int unknownDesign = 987000;
+    OrderedMap<std::string, Ref<GridItem>> altered;
+    for (const Ref<GridItem>& item : GridSaveData::Instance().DistinctGridItems()) {
+        if (altered.try_emplace(item->ClassName(), item).second) {
+            item->componentData = GridItemData::GetInstanceOrEmpty(++unknownDesign);
+        }
+    }
+    ASSERT_GE(altered.size(), 8) << "The new board has fewer kinds of item than it had";
+    const SerializerSettings settings = JsonDefaultSettings::GetDefaultSettings();
+    const GridItemList items = altered.Values();
+    const std::vector<int64_t> ids = Select(items, [](const Ref<GridItem>& item) { return item->Id; });
+    const auto keptAsTheyWere = [&] {
+        return ToJson(Where(GridSaveData::Instance().DistinctGridItems(),
+                            [&](const Ref<GridItem>& item) { return Contains(ids, item->Id); }),
+                      settings);
+    };
+    const std::string written = ToJson(items, settings);
+    QuitGame();
+    StartGame();
+    RunSeconds(5);
+
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+    for (const Handle<GridItemMB>& view : GridItemManager::Instance()->GridItemMBs()) {
+        EXPECT_FALSE(Contains(ids, view->m_gridItem->Id)) << view->m_gridItem->ToString();
+    }
+    EXPECT_EQ(keptAsTheyWere(), written);
+    RestartGame();
+    EXPECT_EQ(keptAsTheyWere(), written) << "It was not written as it was";
 }
 
 } // namespace

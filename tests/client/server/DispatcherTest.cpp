@@ -454,7 +454,7 @@ TEST_F(DispatcherTest, AWaitedOnRequestRoutesNothingAndReleasesTheQueue) {
     EXPECT_EQ(failed.Response()->status, UNHANDLEDERROR);
     EXPECT_EQ(skipped.Response()->status, UNKNOWN_UNHANDLEDERROR);
 
-    server.AnswerNext(Accepted);
+    server.AnswerNext(WireAnswer::Ok(R"({"status":2,"craftAmount":1})"));
     server.AnswerNext(Accepted);
     CraftValidationWrapper::WaitForCraftItem(recipe);
     Serve("after one that nobody waits for");

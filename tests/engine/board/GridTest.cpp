@@ -87,9 +87,12 @@ TEST_F(GridTest, AnItemThatCannotWorkFailsToLoad) {
     };
     EXPECT_THROW_WITH(read(R"([{"gridTiles":"50,50","componentData":101}])"), JsonException, "does not have");
     EXPECT_THROW_WITH(read(R"([{"gridTiles":"1,1"}])"), JsonException, "no design");
-    EXPECT_THROW_WITH(read(R"([{"$type":"Chest, KettlewickEngine","gridTiles":"1,1","componentData":999}])"),
+    EXPECT_THROW_WITH(read(R"([{"$type":"Chest, KettlewickEngine","gridTiles":"1,1","componentData":101}])"),
                       JsonException, "ChestData");
+    // A design that this build lacks may be of any kind: the item is kept as it was, and shown nowhere.
     EXPECT_EQ(read(R"([{"gridTiles":"1,1","componentData":999}])").at(0)->componentData->Name, "NOTFOUND");
+    EXPECT_FALSE(
+        read(R"([{"$type":"Chest, KettlewickEngine","gridTiles":"1,1","componentData":999}])").at(0)->HasKnownDesign());
 }
 
 TEST_F(GridTest, EachDesignAnnouncesOnlyItsOwnKind) {

@@ -11,6 +11,7 @@
 #include "engine/protocol/requests/PlayerRequests.h"
 #include "engine/protocol/responses/MergeMapResponses.h"
 #include "engine/protocol/responses/PlayerResponses.h"
+#include "engine/state/city/Alliance.h"
 #include "engine/state/city/AllianceBigOrder.h"
 #include "engine/state/shop/FurnitureInventory.h"
 #include "tests/support/engine/SaveTest.h"
@@ -199,8 +200,10 @@ TEST_F(ProtocolTest, EveryRequestHasTheServersKeys) {
 }
 
 TEST_F(ProtocolTest, EveryAnswerHasTheServersKeys) {
-    ExpectRoundTrips(TypeOf<BaseResponse>(), R"("status":2,"DebugMessage":"x","alliance":{"Id":4},"rowVersion":7)",
-                     Answers);
+    const Ref<Alliance> alliance = Alliance::CreateNewAlliance();
+    alliance->Id = 4;
+    ExpectRoundTrips(TypeOf<BaseResponse>(),
+                     R"("status":2,"DebugMessage":"x","alliance":)" + Json(alliance) + R"(,"rowVersion":7)", Answers);
 }
 
 TEST_F(ProtocolTest, ARequestHeldAsItsBaseIsWrittenWholeWithoutATypeName) {

@@ -115,7 +115,6 @@ TEST_F(PlayerSaveTest, ABadSaveIsRefusedWithAReasonAndNothingOfItBecomesCurrent)
         {R"("$type":"Chest, )", R"("$type":"Inventory, )", "is not a kind of GridItem"},
         {R"("gridTiles":"0,0")", R"("gridTiles":"0,77")", "/gridSaveData/jsonGridItems/0"},
         {R"("gridTiles":"0,0")", R"("gridTiles":"1,0")", "same key"},
-        {R"("componentData":135)", R"("componentData":9999)", "/gridSaveData/jsonGridItems/"},
         {R"("componentData":135)", R"("componentData":101)", "/gridSaveData/jsonGridItems/"},
         {R"("cost":"21,2,1")", R"("cost":"99,2,1")", "was not found"},
         {R"("lastEnergyCalculation":"2025-03)", R"("lastEnergyCalculation":"2025-13)", "lastEnergyCalculation"},
@@ -163,6 +162,11 @@ TEST_F(PlayerSaveTest, WhatTheDesignDataHasLostDoesNotStopASave) {
 
     Load(Altered(R"("componentData":101)", R"("componentData":9999)"));
     EXPECT_EQ(grid().DistinctGridItems().at(0)->componentData->Name, "NOTFOUND");
+    // A mansion, whose own fields a placeholder of no kind cannot serve, is written back with them.
+    Load(Altered(R"("componentData":135)", R"("componentData":9999)"));
+    std::string mansion = WellPlayed();
+    EXPECT_EQ(Trim(JsonOf(save)),
+              mansion.replace(mansion.find(R"("componentData": 135)"), 20, R"("componentData": 9999)"));
 
     ChallengePass::ClearInstancesStatic();
     Load(WellPlayed());

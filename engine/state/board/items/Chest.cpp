@@ -6,7 +6,7 @@ namespace Velmor {
 
 // Saves name this class without a namespace.
 void Chest::Describe(Type<Chest>& type) {
-    type.Base<GridItem>().AfterRead(&Chest::ChestData);
+    type.Base<GridItem>().AfterRead(&Chest::CheckDesignIs<Velmor::ChestData>);
 }
 
 std::vector<SpawnGroup> Chest::ActiveSpawnGroups(const MissionContainer& missions) const {

@@ -5,7 +5,9 @@
 namespace Velmor {
 
 void ConsumableFarm::Describe(Type<ConsumableFarm>& type) {
-    type.Base<Harvestable>().Namespace(StateNamespace).AfterRead(&ConsumableFarm::ConsumableFarmData);
+    type.Base<Harvestable>()
+        .Namespace(StateNamespace)
+        .AfterRead(&ConsumableFarm::CheckDesignIs<Velmor::ConsumableFarmData>);
 }
 
 std::vector<SpawnGroup> ConsumableFarm::ActiveSpawnGroups(const MissionContainer& missions) const {

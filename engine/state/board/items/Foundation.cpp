@@ -13,7 +13,7 @@ void Foundation::Describe(Type<Foundation>& type) {
     type.Base<GridItem>()
         .Namespace(StateNamespace)
         .Field("itemsPlaced", &Foundation::itemsPlaced)
-        .AfterRead(&Foundation::FoundationData);
+        .AfterRead(&Foundation::CheckDesignIs<Velmor::FoundationData>);
 }
 
 Ptr<const MansionData> Foundation::ConnectedMansionData() const {

@@ -10,7 +10,7 @@ void GridCollectable::Describe(Type<GridCollectable>& type) {
         .Namespace(StateNamespace)
         .Field("originalAmount", &GridCollectable::originalAmount)
         .Field("collectableResources", &GridCollectable::collectableResources)
-        .AfterRead(&GridCollectable::GridCollectableData);
+        .AfterRead(&GridCollectable::CheckDesignIs<Velmor::GridCollectableData>);
 }
 
 bool GridCollectable::Mergable() const {

@@ -68,7 +68,8 @@ void GridItem::Describe(Type<GridItem>& type) {
         .AfterRead(&GridItem::CheckAfterRead);
 }
 
-// Each kind then asks for its typed design, so that one of another kind fails the read and not a later rule.
+// Each kind then asks for its typed design, so that one of another kind fails the read and not a later rule. A design
+// that this build lacks is a placeholder of no kind, and passes.
 void GridItem::CheckAfterRead() const {
     if (!componentData) {
         throw InvalidOperationException("The item has no design.");
@@ -76,6 +77,10 @@ void GridItem::CheckAfterRead() const {
     if (Contains(gridTiles, nullptr)) {
         throw InvalidOperationException("The item stands on a tile that the board does not have.");
     }
+}
+
+bool GridItem::HasKnownDesign() const {
+    return GridItemData::GetInstanceOrDefault(componentData->Id) == componentData;
 }
 
 void GridItem::InitializeExisting(Ref<GridItem> gridItem, GridTileItems& gridTileItems,

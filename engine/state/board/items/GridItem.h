@@ -82,6 +82,10 @@ public:
 
     virtual std::string ToString() const;
 
+    /// Whether this build has the item's design. One that it lacks, as a newer or a damaged save can name, keeps the
+    /// kind and the fields that it was read with, so that it is written back as it was; no view shows it.
+    bool HasKnownDesign() const;
+
     /// The first of its tiles, or none.
     Ptr<const GridTile> MainGridTile() const { return gridTiles.empty() ? nullptr : gridTiles.front(); }
     int ComponentDataId() const { return componentData->Id; }
@@ -126,6 +130,15 @@ public:
     Ptr<const GridItemData> componentData;
     /// What it has rolled and not yet released. Absent until something is rolled, and again once all of it is out.
     std::optional<GridItemDataList> unspawnedItems;
+
+protected:
+    /// A kind's after-read step: a design that this build has must be of the kind's class.
+    template <class Data>
+    void CheckDesignIs() const {
+        if (HasKnownDesign()) {
+            Cast<Data>(componentData);
+        }
+    }
 
 private:
     void CheckAfterRead() const;

@@ -6,7 +6,9 @@
 namespace Velmor {
 
 void HouseComponent::Describe(Type<HouseComponent>& type) {
-    type.Base<GridItem>().Namespace(StateNamespace).AfterRead(&HouseComponent::HouseComponentData);
+    type.Base<GridItem>()
+        .Namespace(StateNamespace)
+        .AfterRead(&HouseComponent::CheckDesignIs<Velmor::HouseComponentData>);
 }
 
 void House::Describe(Type<House>& type) {
@@ -15,7 +17,7 @@ void House::Describe(Type<House>& type) {
         .Field("hasStartedBuild", &House::hasStartedBuild)
         .Field("hasSentBuildComplete", &House::hasSentBuildComplete)
         .Field("buildCompletionTime", &House::buildCompletionTime)
-        .AfterRead(&House::HouseData);
+        .AfterRead(&House::CheckDesignIs<Velmor::HouseData>);
 }
 
 bool House::CanUse(const WorkManager& workManager) const {

@@ -41,7 +41,7 @@ void InstantWorker::Describe(Type<InstantWorker>& type) {
     type.Base<GridItem>()
         .Namespace(StateNamespace)
         .Field("workTimeLeftSeconds", &InstantWorker::workTimeLeftSeconds)
-        .AfterRead(&InstantWorker::InstantWorkerData);
+        .AfterRead(&InstantWorker::CheckDesignIs<Velmor::InstantWorkerData>);
 }
 
 bool InstantWorker::CanUseTarget(Ptr<const GridItem> other, const WorkManager&) const {

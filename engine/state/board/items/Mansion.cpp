@@ -39,7 +39,7 @@ void Mansion::Describe(Type<Mansion>& type) {
         .Field("hasStartedBuild", &Mansion::hasStartedBuild)
         .Field("hasSentBuildComplete", &Mansion::hasSentBuildComplete)
         .Field("buildCompletionTime", &Mansion::buildCompletionTime)
-        .AfterRead(&Mansion::MansionData);
+        .AfterRead(&Mansion::CheckDesignIs<Velmor::MansionData>);
 }
 
 Ptr<const FoundationData> Mansion::ConnectedFoundationData() const {

@@ -11,7 +11,7 @@ void ProductionFarm::Describe(Type<ProductionFarm>& type) {
     type.Base<GridItem>()
         .Field("harvestStep", &ProductionFarm::harvestStep)
         .Field("harvestCompleteTime", &ProductionFarm::harvestCompleteTime)
-        .AfterRead(&ProductionFarm::ProductionFarmData);
+        .AfterRead(&ProductionFarm::CheckDesignIs<Velmor::ProductionFarmData>);
 }
 
 std::vector<SpawnGroup> ProductionFarm::ActiveSpawnGroups(const MissionContainer& missions) const {

@@ -9,7 +9,7 @@ void Scrapyard::Describe(Type<Scrapyard>& type) {
     type.Base<Harvestable>()
         .Namespace(StateNamespace)
         .Field("harvestStep", &Scrapyard::harvestStep)
-        .AfterRead(&Scrapyard::ScrapyardData);
+        .AfterRead(&Scrapyard::CheckDesignIs<Velmor::ScrapyardData>);
 }
 
 HarvestData Scrapyard::HarvestData() const {

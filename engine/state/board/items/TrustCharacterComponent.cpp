@@ -5,13 +5,15 @@
 namespace Velmor {
 
 void TrustCharacterComponent::Describe(Type<TrustCharacterComponent>& type) {
-    type.Base<GridItem>().Namespace(StateNamespace).AfterRead(&TrustCharacterComponent::TrustCharacterComponentData);
+    type.Base<GridItem>()
+        .Namespace(StateNamespace)
+        .AfterRead(&TrustCharacterComponent::CheckDesignIs<Velmor::TrustCharacterComponentData>);
 }
 
 void FinalTrustCharacterComponent::Describe(Type<FinalTrustCharacterComponent>& type) {
     type.Base<GridItem>()
         .Namespace(StateNamespace)
-        .AfterRead(&FinalTrustCharacterComponent::FinalTrustCharacterComponentData);
+        .AfterRead(&FinalTrustCharacterComponent::CheckDesignIs<Velmor::FinalTrustCharacterComponentData>);
 }
 
 } // namespace Velmor

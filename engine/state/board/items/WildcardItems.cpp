@@ -12,7 +12,7 @@ bool StandsInFor(const GridItem& wildcard, Ptr<const GridItem> other) {
 } // namespace
 
 void MagicCrystal::Describe(Type<MagicCrystal>& type) {
-    type.Base<GridItem>().Namespace(StateNamespace).AfterRead(&MagicCrystal::MagicCrystalData);
+    type.Base<GridItem>().Namespace(StateNamespace).AfterRead(&MagicCrystal::CheckDesignIs<Velmor::MagicCrystalData>);
 }
 
 bool MagicCrystal::CanMerge(Ptr<const GridItem> other) const {
@@ -20,7 +20,7 @@ bool MagicCrystal::CanMerge(Ptr<const GridItem> other) const {
 }
 
 void InfoGridItem::Describe(Type<InfoGridItem>& type) {
-    type.Base<GridItem>().Namespace(StateNamespace).AfterRead(&InfoGridItem::InfoGridItemData);
+    type.Base<GridItem>().Namespace(StateNamespace).AfterRead(&InfoGridItem::CheckDesignIs<Velmor::InfoGridItemData>);
 }
 
 bool InfoGridItem::CanMerge(Ptr<const GridItem> other) const {
