@@ -53,7 +53,6 @@ void ButterflyManagerMB::Describe(Type<ButterflyManagerMB>& type) {
 
 void ButterflyManagerMB::Init() {
     m_butterfliesState = GridSaveData::Instance().butterflies;
-    m_lighthouseState = AllianceSaveData::Instance().alliance->GetInvestmentState(InvestmentBuildingType::Lighthouse);
     SceneLoader::OnStartSceneChange->Add(this, &ButterflyManagerMB::OnStartSceneChange);
     Timer::OnTimerTick->Add(this, &ButterflyManagerMB::TimerTick);
     StateManager::OnStateChanged->Add(this, &ButterflyManagerMB::StateManager_OnStateChanged);
@@ -81,7 +80,8 @@ void ButterflyManagerMB::TimerTick() {
         m_waitingForServer = m_serverTimeoutTicks-- > 0;
     } else if (IsCatchUnderWay()) {
         return;
-    } else if (ButterflyLogic::CanSpawnButterflies(*m_butterfliesState, *m_lighthouseState, Board::Missions())) {
+    } else if (const Ref<InvestmentBuildingState> lighthouse = Lighthouse();
+               lighthouse && ButterflyLogic::CanSpawnButterflies(*m_butterfliesState, *lighthouse, Board::Missions())) {
         RequestButterflies();
     } else if (m_butterflyInstances.empty()) {
         CreateButterflyInstances();
@@ -102,6 +102,11 @@ void ButterflyManagerMB::OnStartSceneChange() {
     SceneLoader::OnStartSceneChange->Remove(this, &ButterflyManagerMB::OnStartSceneChange);
     Timer::OnTimerTick->Remove(this, &ButterflyManagerMB::TimerTick);
     StateManager::OnStateChanged->Remove(this, &ButterflyManagerMB::StateManager_OnStateChanged);
+}
+
+Ref<InvestmentBuildingState> ButterflyManagerMB::Lighthouse() {
+    const Ref<Alliance>& alliance = AllianceSaveData::Instance().alliance;
+    return alliance ? alliance->GetInvestmentState(InvestmentBuildingType::Lighthouse) : nullptr;
 }
 
 bool ButterflyManagerMB::IsCatchUnderWay() const {

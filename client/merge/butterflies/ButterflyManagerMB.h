@@ -33,6 +33,8 @@ private:
     void StateManager_OnStateChanged();
     void OnStartSceneChange();
 
+    /// An alliance answer replaces the alliance, and its buildings with it, so it is looked up each time.
+    static Ref<InvestmentBuildingState> Lighthouse();
     bool IsCatchUnderWay() const;
     void RequestButterflies();
     void OnSpawned(const SpawnedButterfliesResponse& answer);
@@ -56,7 +58,6 @@ private:
     bool m_waitingForServer = false;
     int m_serverTimeoutTicks = 0;
     Ref<ButterfliesState> m_butterfliesState;
-    Ref<InvestmentBuildingState> m_lighthouseState;
     std::vector<Handle<ButterflyMB>> m_butterflyInstances;
     Handle<AdButterflyMB> m_adButterflyInstance;
 };

@@ -6,11 +6,15 @@
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
 #include "core/Lists.h"
+#include "core/serial/Serializer.h"
+#include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/board/grid/GridTile.h"
+#include "engine/save/AllianceSaveData.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/board/ButterfliesState.h"
+#include "engine/state/city/Alliance.h"
 #include "platform/world/Camera.h"
 #include "platform/world/TouchCameraController.h"
 #include "tests/support/client/GameTest.h"
@@ -85,6 +89,15 @@ TEST_F(IslandViewTest, AnItemOfADesignThatTheGameDoesNotKnowIsLeftOutAndKept) {
     EXPECT_TRUE(kept());
     RestartGame();
     EXPECT_TRUE(kept()) << "It was not written as it was";
+}
+
+// The buildings of an alliance lean on its town hall, which goes with the alliance that an answer replaces.
+TEST_F(IslandViewTest, TheButterfliesFollowAnAllianceThatAnAnswerBringsWhileTheBoardIsUp) {
+    AllianceSaveData& alliances = AllianceSaveData::Instance();
+    alliances.SetAlliance(FieldCopy(alliances.alliance, JsonDefaultSettings::GetDefaultSettings()));
+    GridSaveData::Instance().butterflies->nextSpawn = TimeWrapper::UtcNow().AddMinutes(-1);
+    RunSeconds(3);
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
 }
 
 } // namespace
