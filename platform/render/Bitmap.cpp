@@ -52,9 +52,11 @@ Bitmap Bitmap::Halved() const {
 namespace {
 
 /// `image` has begun to be read, or has failed to.
-Bitmap FinishReadingPng(png_image& image, bool begun, const std::string& name) {
+Bitmap FinishReadingPng(png_image& image, bool begun, const std::string& name,
+                        size_t mostPixels = static_cast<size_t>(LargestSide) * LargestSide) {
     if (begun) {
-        if (image.width > LargestSide || image.height > LargestSide) {
+        if (image.width > LargestSide || image.height > LargestSide ||
+            static_cast<size_t>(image.width) * image.height > mostPixels) {
             png_image_free(&image);
             throw IOException(fmt::format("Cannot read {}: the picture is too large", name));
         }
@@ -76,10 +78,10 @@ Bitmap ReadPng(const std::filesystem::path& file) {
     return FinishReadingPng(image, begun, file.string());
 }
 
-Bitmap ReadPngFromMemory(std::string_view bytes, const std::string& name) {
+Bitmap ReadPngFromMemory(std::string_view bytes, const std::string& name, size_t mostPixels) {
     png_image image{.version = PNG_IMAGE_VERSION};
     const bool begun = png_image_begin_read_from_memory(&image, bytes.data(), bytes.size());
-    return FinishReadingPng(image, begun, name);
+    return FinishReadingPng(image, begun, name, mostPixels);
 }
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -31,7 +32,8 @@ struct Bitmap {
 // These two throw IOException, and any thread may call them. A grey file is read as one channel.
 Bitmap ReadPng(const std::filesystem::path& file);
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
-/// The same for the bytes of a file, such as a download; `name` is for the message.
-Bitmap ReadPngFromMemory(std::string_view bytes, const std::string& name);
+/// The same for the bytes of a file, such as a download; `name` is for the message. A picture of more than `mostPixels`
+/// is refused before any of it is decoded, since a few bytes can stand for a picture of gigabytes.
+Bitmap ReadPngFromMemory(std::string_view bytes, const std::string& name, size_t mostPixels = SIZE_MAX);
 
 } // namespace Velmor

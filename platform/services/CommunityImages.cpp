@@ -36,7 +36,8 @@ public:
         if (!response.IsSuccess()) {
             throw HttpRequestException(Format("The picture's server answered {0}", response.StatusName()));
         }
-        auto bitmap = std::make_shared<Bitmap>(Premultiplied(ReadPngFromMemory(response.body, "a downloaded picture")));
+        auto bitmap = std::make_shared<Bitmap>(
+            Premultiplied(ReadPngFromMemory(response.body, "a downloaded picture", MaxImagePixels)));
         co_return Texture::FromLoader(bitmap->size, [bitmap] { return *bitmap; });
     }
 };

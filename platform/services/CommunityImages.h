@@ -8,10 +8,13 @@
 namespace Velmor {
 
 /// Fetches the pictures that the community service's records point at, such as players' avatars. Those addresses come
-/// from other players, so only http and https are fetched, with no credential of any kind, and only so many bytes.
+/// from other players, so only http and https are fetched, with no credential of any kind, and only so many bytes and
+/// pixels.
 class CommunityImages : public Object {
 public:
     static constexpr size_t MaxImageBytes = 512 << 10;
+    /// An avatar is shown small; a larger picture is refused before it takes any memory.
+    static constexpr size_t MaxImagePixels = 1024 * 1024;
 
     /// Fetches over the network, and keeps nothing.
     static Ref<CommunityImages> MakeLocal();

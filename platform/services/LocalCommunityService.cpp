@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <regex>
 
@@ -7,6 +8,7 @@
 #include "core/Format.h"
 #include "core/Lists.h"
 #include "core/Type.h"
+#include "core/serial/Document.h"
 #include "core/serial/Serializer.h"
 #include "core/time/Clock.h"
 #include "platform/scene/Log.h"
@@ -382,12 +384,10 @@ private:
     void Load() {
         try {
             if (const std::optional<std::string> text = World::Files().Read(LocalFile)) {
-                m_store = FromJson<StoredCommunity>(*text);
+                m_store = ReadStore(*text);
             }
         } catch (const std::exception& error) {
-            Log::Warning(
-                Format("The community's file {0} cannot be read, and starts afresh: {1}", LocalFile, error.what()));
-            World::Files().Move(LocalFile, std::string(LocalFile) + ".damaged");
+            World::Files().KeepDamaged(LocalFile, error);
             m_store = {};
         }
         if (m_store.user.userId.empty()) {
@@ -402,6 +402,25 @@ private:
             // The first change tries again.
             Log::Warning(refusal.what());
         }
+    }
+
+    /// Throws unless the text is a store as Store writes it. Without its user, the player's own posts would become a
+    /// stranger's; without its count, new posts would take the numbers of old ones.
+    static StoredCommunity ReadStore(std::string_view text) {
+        const Document document = ParseJson(text);
+        const Node root = document.Root();
+        const std::optional<Node> user = root.IsObject() ? root.Find("user") : std::nullopt;
+        const std::optional<Node> userId = user && user->IsObject() ? user->Find("userId") : std::nullopt;
+        if (!userId || !userId->IsString() || userId->AsString().empty() || !root.Find("nextSequence")) {
+            throw JsonException("It holds no user, or no count of the posts.");
+        }
+        StoredCommunity store = FromNode<StoredCommunity>(root);
+        if (store.nextSequence < 1 ||
+            std::ranges::any_of(
+                store.activities, [&](const StoredActivity& each) { return each.sequence >= store.nextSequence; })) {
+            throw JsonException("Its count of the posts is behind the posts.");
+        }
+        return store;
     }
 
     void Store() {
@@ -483,6 +502,9 @@ private:
     }
 
     StoredActivity& Add(const CommunityFeed& feed, const std::string& text, const std::string& authorId) {
+        if (m_store.nextSequence == std::numeric_limits<int64_t>::max()) {
+            throw Refusal(Forbidden, "No more posts can be numbered.");
+        }
         const int64_t sequence = m_store.nextSequence++;
         return m_store.activities.emplace_back(
             StoredActivity{Format("a{0}", sequence), sequence, feed.kind, feed.id, text, UnixNow(), authorId, {}, 0});

@@ -8,7 +8,6 @@
 namespace Velmor {
 namespace {
 
-constexpr size_t LongestTag = 128;
 constexpr float LargestSizeValue = 10000;
 
 /// `name`, `name=value` or `name="some value"`.
@@ -51,18 +50,31 @@ struct Size {
     float offset = 0;
 };
 
-std::optional<Size> ParseSize(std::string_view text) {
-    const bool relative = TakePrefix(text, "+") || text.starts_with('-');
+/// A size tag's value as written: `40`, `+4`, `-4`, `120%`.
+struct SizeValue {
     float number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    bool relative = false;
+    bool percent = false;
+};
+
+std::optional<SizeValue> ReadSizeValue(std::string_view text) {
+    SizeValue value{.relative = TakePrefix(text, "+") || text.starts_with('-')};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value.number);
     const std::string_view unit(end, text.end());
-    if (error != std::errc() || !(std::abs(number) <= LargestSizeValue)) {
+    value.percent = unit == "%";
+    if (error != std::errc() || !(unit.empty() || value.percent)) {
         return std::nullopt;
     }
-    if (unit == "%") {
-        return Size{.factor = (relative ? 1.0f : 0.0f) + number / 100};
+    return value;
+}
+
+std::optional<Size> ParseSize(std::string_view text) {
+    const std::optional<SizeValue> value = ReadSizeValue(text);
+    if (!value || !(std::abs(value->number) <= LargestSizeValue)) {
+        return std::nullopt;
     }
-    return unit.empty() ? std::optional(Size{.factor = relative ? 1.0f : 0.0f, .offset = number}) : std::nullopt;
+    const float base = value->relative ? 1.0f : 0.0f;
+    return value->percent ? Size{.factor = base + value->number / 100} : Size{.factor = base, .offset = value->number};
 }
 
 /// The values of the tags of one kind that are open. A closing tag with nothing to close is not a tag.
@@ -109,7 +121,8 @@ public:
 
 private:
     bool TakeTag() {
-        const size_t end = m_rest.starts_with('<') ? m_rest.substr(0, LongestTag).find('>') : std::string_view::npos;
+        const size_t end =
+            m_rest.starts_with('<') ? m_rest.substr(0, RichText::LongestTag).find('>') : std::string_view::npos;
         if (end == std::string_view::npos || !Apply(m_rest.substr(1, end - 1))) {
             return false;
         }
@@ -201,6 +214,15 @@ private:
 
 RichText RichText::Parse(std::string_view markup, const SpriteLibrary* sprites) {
     return markup.find('<') == std::string_view::npos ? Plain(markup) : Parser(markup, sprites).Parse();
+}
+
+std::optional<float> RichText::SizeTagNumber(std::string_view tag) {
+    const std::optional<Attribute> attribute = TakeAttribute(tag);
+    if (!attribute || !tag.empty() || attribute->name != "size") {
+        return std::nullopt;
+    }
+    const std::optional<SizeValue> value = ReadSizeValue(attribute->value);
+    return value ? std::optional(value->number) : std::nullopt;
 }
 
 RichText RichText::Plain(std::string_view text) {

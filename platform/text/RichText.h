@@ -35,6 +35,8 @@ struct TextFormat {
 /// quoted. Whatever else stands in angle brackets, an unknown sprite included, is kept as it stands.
 struct RichText {
     static constexpr char32_t SpriteCharacter = U'\uFFFC';
+    /// From its '<' to its '>', a tag is shorter than this.
+    static constexpr size_t LongestTag = 128;
 
     std::u32string characters;
     /// One for each character.
@@ -44,6 +46,10 @@ struct RichText {
 
     static RichText Parse(std::string_view markup, const SpriteLibrary* sprites);
     static RichText Plain(std::string_view text);
+    /// The number that a size tag asks for, as Parse reads it from what stands between the tag's angle brackets: 40
+    /// for `size=40`, `size=+40`, `size=40%` and `size="4e1"`, -4 for `size=-4`; none for any other tag. It is given
+    /// however large it is, though Parse takes no tag whose number is beyond what a text could use.
+    static std::optional<float> SizeTagNumber(std::string_view tag);
 };
 
 } // namespace Velmor

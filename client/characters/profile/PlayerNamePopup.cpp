@@ -8,6 +8,7 @@
 #include "client/ui/windows/BackButtonBehaviour.h"
 #include "engine/protocol/responses/PlayerResponses.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/Log.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/InputField.h"
 
@@ -71,6 +72,8 @@ void PlayerNamePopup::ConfirmButtonPressed() {
         [popup = Handle<PlayerNamePopup>(this)](const StringResponse& answer) {
             EventSystemController::ClearDisableInputTimer();
             PlayerSettings::SetPlayerName(answer.trimmedName);
+            // Offline the file is the name's only home.
+            Guarded(nullptr, PlayerSettings::Save);
             if (popup) {
                 popup->m_inputField->SetText(answer.trimmedName);
                 popup->m_onNameConfirmed.Raise();

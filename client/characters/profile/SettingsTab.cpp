@@ -6,6 +6,7 @@
 #include "client/server/login/AuthManager.h"
 #include "client/ui/windows/WindowManager.h"
 #include "platform/assets/Authoring.h"
+#include "platform/scene/Log.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/Toggle.h"
 
@@ -14,13 +15,14 @@ namespace {
 
 constexpr float SwitchedOnVolume = 0.5f;
 
-/// Runs the handler unless the group is writing its controls itself.
+/// Runs the handler unless the group is writing its controls itself, and writes the player's change at once.
 template <class Group, class Value>
 void Listen(const Object& owner, Event<Value>& event, Group& group, void (*handler)(Group&, Value)) {
     event.RemoveAll(&owner);
     event.Add(&owner, [&group, handler](Value value) {
         if (!group.m_disableEvents) {
             handler(group, value);
+            Guarded(nullptr, PlayerSettings::Save);
         }
     });
 }

@@ -1,38 +1,15 @@
 #include "client/community/chat/ActivityElement.h"
 
-#include <limits>
+#include <cmath>
 
 #include "core/Format.h"
 #include "platform/assets/Authoring.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 
 namespace Velmor {
-namespace {
-
-constexpr std::string_view SizeTag = "<size=";
-/// More digits than an int holds: the number saturates.
-constexpr size_t LongestNumber = 9;
-
-bool IsDigit(char each) {
-    return each >= '0' && each <= '9';
-}
-
-/// The first number in the tag, saturated; none if it has no digit.
-std::optional<int> FirstNumber(std::string_view tag) {
-    const auto start = std::ranges::find_if(tag, IsDigit);
-    if (start == tag.end()) {
-        return std::nullopt;
-    }
-    const std::string_view digits(start, std::find_if_not(start, tag.end(), IsDigit));
-    if (digits.size() > LongestNumber) {
-        return std::numeric_limits<int>::max();
-    }
-    return Parse<int>(digits);
-}
-
-} // namespace
 
 void ChatElement<>::Describe(Type<ChatElement>& type) {
     type.Base<Component>()
@@ -64,18 +41,21 @@ void ActivityElement::Describe(Type<ActivityElement>& type) {
 }
 
 std::string ActivityElement::CapTextSizes(const std::string& text, int maxSize) {
+    // Every '<' is looked at, as the label's reader looks at every one that no tag before it has taken.
     std::string capped;
     size_t done = 0;
-    for (size_t start = text.find(SizeTag); start != std::string::npos; start = text.find(SizeTag, done)) {
-        const size_t end = text.find('>', start + SizeTag.size());
-        if (end == std::string::npos) {
-            break;
+    for (size_t start = text.find('<'); start != std::string::npos; start = text.find('<', start + 1)) {
+        const size_t end = text.find('>', start);
+        if (end == std::string::npos || end - start >= RichText::LongestTag) {
+            continue;
         }
-        const std::string_view tag = std::string_view(text).substr(start, end + 1 - start);
-        const std::optional<int> size = FirstNumber(tag.substr(SizeTag.size()));
-        capped.append(text, done, start - done);
-        capped += size && *size > maxSize ? Format("<size={0}>", maxSize) : std::string(tag);
-        done = end + 1;
+        const std::optional<float> size =
+            RichText::SizeTagNumber(std::string_view(text).substr(start + 1, end - start - 1));
+        if (size && !(std::abs(*size) <= static_cast<float>(maxSize))) {
+            capped.append(text, done, start - done) += Format("<size={0}>", maxSize);
+            done = end + 1;
+            start = end;
+        }
     }
     return capped.append(text, done);
 }

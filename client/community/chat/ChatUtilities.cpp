@@ -1,5 +1,7 @@
 #include "client/community/chat/ChatUtilities.h"
 
+#include <set>
+
 #include "core/Format.h"
 #include "core/OrderedMap.h"
 #include "core/time/Clock.h"
@@ -14,6 +16,8 @@ namespace {
 
 /// A picture that is on its way has none yet.
 PerRun<OrderedMap<std::string, TextureRef>> _textureDic;
+/// Addresses that gave no picture, which are not asked again in this run: every post of a player shows the same one.
+PerRun<std::set<std::string>> _failedAddresses;
 
 constexpr int64_t Minute = 60;
 constexpr int64_t Hour = 60 * Minute;
@@ -63,12 +67,15 @@ std::string ConvertTimestampToTimeAgoString(int64_t unixSeconds) {
 }
 
 Routine DownloadTextureAndDisplay(std::string url, Handle<TextureImage> image) {
-    if (!CommunityImages::IsFetchable(url)) {
-        Log::Info("ChatUtilities.DownloadTextureAndDisplay | Not an http or https address; nothing is fetched");
+    if (!CommunityImages::IsFetchable(url) || _failedAddresses->contains(url)) {
+        Log::Info("ChatUtilities.DownloadTextureAndDisplay | Not an address that gives a picture; nothing is fetched");
         co_return;
     }
     while (_textureDic->contains(url) && !_textureDic->at(url)) {
         co_await NextFrame();
+    }
+    if (_failedAddresses->contains(url)) {
+        co_return;
     }
     TextureRef texture;
     if (_textureDic->contains(url)) {
@@ -81,6 +88,7 @@ Routine DownloadTextureAndDisplay(std::string url, Handle<TextureImage> image) {
             Log::Error("ChatUtilities.DownloadTextureAndDisplay | Failed to download texture, reason: " +
                        MessageOf(download.Error()));
             _textureDic->erase(url);
+            _failedAddresses->insert(url);
         } else {
             texture = download.Result();
             (*_textureDic)[url] = texture;

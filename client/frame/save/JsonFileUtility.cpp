@@ -64,22 +64,7 @@ void RequireFieldOf(Node object, const TypeInfo& type) {
 }
 
 void KeepDamaged(const std::string& file, const std::exception& failure) {
-    // Enough for a player to notice; after that the last copy gives way.
-    constexpr int MostCopies = 9;
-    FileStore& files = World::Files();
-    try {
-        std::string kept = file + ".damaged";
-        for (int copy = 2; copy <= MostCopies && files.Exists(kept); ++copy) {
-            kept = Format("{0}.damaged-{1}", file, copy);
-        }
-        files.Move(file, kept);
-        Log::Warning(Format("Could not read {0}{1}, so the game starts it afresh and keeps the old one as {2}: {3}",
-                            GetFilePath(), file, kept, failure.what()));
-    } catch (const std::exception& error) {
-        Log::Warning(
-            Format("Could not read {0}{1}, so the game starts it afresh: {2} Nor could it keep the old one: {3}",
-                   GetFilePath(), file, failure.what(), error.what()));
-    }
+    World::Files().KeepDamaged(file, failure);
 }
 
 bool BSONExists(const std::string& fileName) {

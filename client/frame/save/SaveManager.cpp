@@ -399,8 +399,13 @@ void SaveManager::SaveClientSaveToDisk() {
 }
 
 void SaveManager::SaveLiveDataToDisk() {
-    if (CanSaveToDisk()) {
+    if (!CanSaveToDisk()) {
+        return;
+    }
+    try {
         JsonFileUtility::WriteBSONToDisk(LIVEDATA_FILE_NAME, Keep(&LiveDataInstance()));
+    } catch (const IOException& error) {
+        Log::Error(Format("Could not save the live data, which the server sends again: {0}", error.what()));
     }
 }
 

@@ -65,6 +65,7 @@ public:
     /// Has the next SaveChanges write everything, because a write has failed after it returned.
     static void ForgetLastWrite();
     static void SaveClientSaveToDisk();
+    /// The file is only a cache, so a write that fails is logged and the game goes on.
     static void SaveLiveDataToDisk();
     /// Deletes the three files. What is loaded stays.
     static void ClearSave();

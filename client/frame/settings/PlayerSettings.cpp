@@ -62,19 +62,22 @@ PlayerSettings& PlayerSettings::Record() {
 
 void PlayerSettings::Init() {
     *s_instance = MakeRef<PlayerSettings>();
-    bool exists = false;
+    // Something that cannot even be looked at, such as a loop of links, is there, and is a file that cannot be read.
+    bool isAbsent = false;
     try {
-        exists = JsonFileUtility::JSONExists(FILE_NAME);
-        if (exists) {
+        isAbsent = !JsonFileUtility::JSONExists(FILE_NAME);
+        if (!isAbsent) {
             *s_instance = Read();
-        } else {
-            Save();
         }
     } catch (const std::exception& error) {
-        if (exists) {
-            JsonFileUtility::KeepDamaged(FILE_NAME + std::string(JsonFileUtility::JSON_SUFFIX), error);
-        } else {
-            Log::Warning(Format("Could not use the settings file, so the defaults apply: {0}", error.what()));
+        JsonFileUtility::KeepDamaged(FILE_NAME + std::string(JsonFileUtility::JSON_SUFFIX), error);
+        isAbsent = true;
+    }
+    if (isAbsent) {
+        try {
+            Save();
+        } catch (const std::exception& error) {
+            Log::Warning(Format("Could not write the settings file, so the defaults apply: {0}", error.what()));
         }
     }
     OnGameplayNotificationEnabledUpdate->Raise();

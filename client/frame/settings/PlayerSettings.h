@@ -25,7 +25,7 @@ public:
 
     static void Describe(Type<PlayerSettings>& type);
 
-    /// Reads the file or creates it. One that cannot be read gives the defaults.
+    /// Reads the file or creates it. One that cannot be read is kept aside, and the defaults are written in its place.
     static void Init();
     static bool Loaded() { return static_cast<bool>(*s_instance); }
     /// Does nothing before Init.

@@ -75,16 +75,13 @@ void ButterflyManagerMB::CreateButterflyInstances() {
     ShowAdButterfly();
 }
 
-Ref<InvestmentBuildingState> ButterflyManagerMB::Lighthouse() {
-    return AllianceSaveData::Instance().alliance->GetInvestmentState(InvestmentBuildingType::Lighthouse);
-}
-
 void ButterflyManagerMB::TimerTick() {
     if (m_waitingForServer) {
         m_waitingForServer = m_serverTimeoutTicks-- > 0;
     } else if (IsCatchUnderWay()) {
         return;
-    } else if (ButterflyLogic::CanSpawnButterflies(*m_butterfliesState, *Lighthouse(), Board::Missions())) {
+    } else if (const Ref<InvestmentBuildingState> lighthouse = Lighthouse();
+               lighthouse && ButterflyLogic::CanSpawnButterflies(*m_butterfliesState, *lighthouse, Board::Missions())) {
         RequestButterflies();
     } else if (m_butterflyInstances.empty()) {
         CreateButterflyInstances();
@@ -105,6 +102,11 @@ void ButterflyManagerMB::OnStartSceneChange() {
     SceneLoader::OnStartSceneChange->Remove(this, &ButterflyManagerMB::OnStartSceneChange);
     Timer::OnTimerTick->Remove(this, &ButterflyManagerMB::TimerTick);
     StateManager::OnStateChanged->Remove(this, &ButterflyManagerMB::StateManager_OnStateChanged);
+}
+
+Ref<InvestmentBuildingState> ButterflyManagerMB::Lighthouse() {
+    const Ref<Alliance>& alliance = AllianceSaveData::Instance().alliance;
+    return alliance ? alliance->GetInvestmentState(InvestmentBuildingType::Lighthouse) : nullptr;
 }
 
 bool ButterflyManagerMB::IsCatchUnderWay() const {

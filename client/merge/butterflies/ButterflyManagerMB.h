@@ -29,12 +29,12 @@ public:
     bool WaitingForServer() const { return m_waitingForServer; }
 
 private:
-    /// That of the alliance as the save has it now: an answer may bring a whole new alliance.
-    static Ref<InvestmentBuildingState> Lighthouse();
     void TimerTick();
     void StateManager_OnStateChanged();
     void OnStartSceneChange();
 
+    /// An alliance answer replaces the alliance, and its buildings with it, so it is looked up each time.
+    static Ref<InvestmentBuildingState> Lighthouse();
     bool IsCatchUnderWay() const;
     void RequestButterflies();
     void OnSpawned(const SpawnedButterfliesResponse& answer);

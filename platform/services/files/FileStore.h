@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,11 @@ public:
 
     /// Where the files are, for messages.
     virtual std::string Folder() const = 0;
+
+    /// Gives a file that could not be read a name beside it that no other file has, so that a new one can take its
+    /// place and nothing of the old is lost: NAME.damaged, then NAME.damaged-2 and on to a ninth, after which the last
+    /// copy gives way. Logs what it did and why, for the player to find; a failure to move it is logged too.
+    void KeepDamaged(std::string_view name, const std::exception& failure);
 
 protected:
     static void CheckName(std::string_view name);

@@ -115,6 +115,10 @@ TEST_F(ProfileScreensTest, TheNameTakesSomethingNewAndSendsOnlyThat) {
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(popup->Owner()->IsActiveSelf());
     EXPECT_TRUE(Shows("Wren"));
+
+    KillGame();
+    StartGame();
+    EXPECT_EQ(PlayerSettings::PlayerName(), "Wren") << "A confirmed name waited for a scene change to be written";
 }
 
 TEST_F(ProfileScreensTest, APopupThatAllowsTheSameNameConfirmsItWithoutAsking) {
@@ -179,6 +183,12 @@ TEST_F(ProfileScreensTest, VolumesAndTheirSwitchesKeepEachOtherTrue) {
     EXPECT_FALSE(PlayerSettings::GameplayNotificationsEnabled());
     EXPECT_FALSE(PlayerSettings::SoundEnabled());
     EXPECT_FLOAT_EQ(PlayerSettings::RealMusicVolume(), 0.5f);
+
+    Open<SettingsTab>();
+    Named("Tips")->FindInChildren<Toggle>()->SetOn(true);
+    KillGame();
+    StartGame();
+    EXPECT_TRUE(PlayerSettings::TipsAndTricksEnabled()) << "A change waited for the tab to close to be written";
 }
 
 TEST_F(ProfileScreensTest, ASocialPageVisitedAndLeftForPaysOnceOnReturn) {

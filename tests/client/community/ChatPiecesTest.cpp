@@ -6,6 +6,9 @@
 #include "platform/net/HttpMessage.h"
 #include "platform/render/Bitmap.h"
 #include "platform/services/CommunityImages.h"
+#include "platform/services/Service.h"
+#include "platform/text/RichText.h"
+#include "platform/ui/Image.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/client/ClientTest.h"
 #include "tests/support/net/LoopbackListener.h"
@@ -24,6 +27,15 @@ TEST(ChatTextTest, ASizeTagAboveTheLargestComesDownToItAndAnythingElseStays) {
         {"<size=200>a<size=200>b<size=300>c", "<size=50>a<size=50>b<size=50>c"},
         {"<size=+80>up", "<size=50>up"},
         {"<size=150%>", "<size=50>"},
+        // The label reads the whole number, as a float.
+        {"<size=1e4>x", "<size=50>x"},
+        {"<size=1e2>x", "<size=50>x"},
+        {"<size=+1e4>x", "<size=50>x"},
+        {"<size=0.5e4>x", "<size=50>x"},
+        {"<size=\"1e4\">x", "<size=50>x"},
+        {"<size=1e4 >x", "<size=50>x"},
+        {"<size=4e1>x", "<size=4e1>x"},
+        {"<size=1e4 <size=1e4>x", "<size=1e4 <size=50>x"},
         {"<size=abc>no number", "<size=abc>no number"},
         {"<size=900 and never closed", "<size=900 and never closed"},
         {"<size=><size=", "<size=><size="},
@@ -32,6 +44,9 @@ TEST(ChatTextTest, ASizeTagAboveTheLargestComesDownToItAndAnythingElseStays) {
     };
     for (const auto& [text, capped] : cases) {
         EXPECT_EQ(ActivityElement::CapTextSizes(text, 50), capped) << text;
+        for (const TextFormat& format : RichText::Parse(capped, nullptr).formats) {
+            EXPECT_LE(format.sizeOffset, 50) << text;
+        }
     }
 }
 
@@ -108,6 +123,37 @@ TEST_F(CommunityImagesTest, ShowsAPictureSendsNoCredentialAndRefusesOneTooLarge)
     EXPECT_NE(FailureOf(server.Address() + "bad.png"), "");
     answer = {.code = 404, .reason = "Not Found"};
     EXPECT_NE(FailureOf(server.Address() + "gone.png"), "");
+}
+
+TEST_F(CommunityImagesTest, APictureOfMorePixelsThanAnAvatarNeedsIsRefusedBeforeItIsDecoded) {
+    // A few kilobytes on the wire, and four megabytes once decoded.
+    WritePng(Bitmap::Blank({1024, 1025}), scratch / "tall.png");
+    answer = WireAnswer::Ok(scratch.Read("tall.png"));
+    EXPECT_THAT(FailureOf(server.Address() + "tall.png"), testing::HasSubstr("too large"));
+}
+
+TEST_F(CommunityImagesTest, AnAddressThatGaveNoPictureIsNotAskedAgainInTheRun) {
+    Service<CommunityImages>::Provide(images);
+    answer = {.code = 404, .reason = "Not Found"};
+    const std::string url = server.Address() + "gone.png";
+    const auto showAvatar = [&] {
+        const Handle<TextureImage> avatar = SceneObject::Create("Avatar")->Add<TextureImage>();
+        avatar->StartRoutine(ChatUtilities::DownloadTextureAndDisplay(url, avatar));
+    };
+    // The posts of one player on a page, and then those of the next page.
+    showAvatar();
+    showAvatar();
+    for (int frame = 0; frame < 2000 && complaints.empty(); ++frame) {
+        RunFrames();
+        server.Poll();
+        std::this_thread::sleep_for(200us);
+    }
+    ASSERT_EQ(complaints.size(), 1u);
+    showAvatar();
+    RunFrames(5);
+    server.Poll();
+    EXPECT_EQ(received.size(), 1u);
+    EXPECT_EQ(complaints.size(), 1u);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "platform/services/CommunityService.h"
 #include "tests/support/client/ClientTest.h"
 
@@ -191,12 +192,37 @@ TEST_F(CommunityServiceTest, KeepsNoTokenAndKnowsTheSameTokenAsTheSameAccount) {
     EXPECT_TRUE(conflict);
 }
 
-TEST_F(CommunityServiceTest, ADamagedFileStartsAfreshAndIsKeptAside) {
-    files.Write(CommunityService::LocalFile, "{not json");
-    StartAgain();
-    EXPECT_TRUE(files.Read(std::string(CommunityService::LocalFile) + ".damaged"));
-    EXPECT_THAT(Texts(Read(ActivitiesQuery::InTopic(Topic))), ElementsAre(HasSubstr("Welcome")));
+TEST_F(CommunityServiceTest, ADamagedFileStartsAfreshAndEachIsKeptAsideAndToldOf) {
+    const std::string file = CommunityService::LocalFile;
+    const char* damaged[] = {
+        "{not json",
+        "{}",
+        "null",
+        R"({"nextSequence":3,"activities":[]})",
+        R"({"user":{"userId":""},"nextSequence":3})",
+        R"({"user":{"userId":"local-1"}})",
+        R"({"user":{"userId":"local-1"},"nextSequence":2,"activities":[{"id":"a2","sequence":2,"text":"mine"}]})",
+    };
+    for (size_t round = 0; round < std::size(damaged); ++round) {
+        SCOPED_TRACE(damaged[round]);
+        files.Write(file, damaged[round]);
+        complaints.clear();
+        StartAgain();
+        const std::string copy = file + (round == 0 ? ".damaged" : Format(".damaged-{0}", round + 1));
+        EXPECT_EQ(files.Read(copy), damaged[round]);
+        EXPECT_THAT(complaints, ElementsAre(HasSubstr("keeps the old one as " + copy)));
+        EXPECT_THAT(service->CurrentUser()->userId, HasSubstr("local-"));
+        EXPECT_THAT(Texts(Read(ActivitiesQuery::InTopic(Topic))), ElementsAre(HasSubstr("Welcome")));
+    }
     complaints.clear();
+}
+
+TEST_F(CommunityServiceTest, APostPastTheLastNumberIsRefused) {
+    files.Write(CommunityService::LocalFile, R"({"user":{"userId":"local-1"},"nextSequence":9223372036854775807})");
+    StartAgain();
+    Post("One too many");
+    ASSERT_TRUE(refusal);
+    EXPECT_THAT(refusal->message, HasSubstr("numbered"));
 }
 
 } // namespace

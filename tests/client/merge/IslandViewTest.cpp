@@ -10,9 +10,11 @@
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/board/grid/GridTile.h"
+#include "engine/save/AllianceSaveData.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/board/ButterfliesState.h"
+#include "engine/state/city/Alliance.h"
 #include "platform/world/Camera.h"
 #include "platform/world/TouchCameraController.h"
 #include "tests/support/client/GameTest.h"
@@ -119,6 +121,15 @@ TEST_F(IslandViewTest, AnItemOfEveryKindWhoseDesignIsUnknownIsKeptAndShownNowher
     EXPECT_EQ(keptAsTheyWere(), written);
     RestartGame();
     EXPECT_EQ(keptAsTheyWere(), written) << "It was not written as it was";
+}
+
+// The buildings of an alliance lean on its town hall, which goes with the alliance that an answer replaces.
+TEST_F(IslandViewTest, TheButterfliesFollowAnAllianceThatAnAnswerBringsWhileTheBoardIsUp) {
+    AllianceSaveData& alliances = AllianceSaveData::Instance();
+    alliances.SetAlliance(FieldCopy(alliances.alliance, JsonDefaultSettings::GetDefaultSettings()));
+    GridSaveData::Instance().butterflies->nextSpawn = TimeWrapper::UtcNow().AddMinutes(-1);
+    RunSeconds(3);
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
 }
 
 } // namespace

@@ -310,6 +310,58 @@ TEST_F(SaveDurabilityTest, ASaveElsewhereIsWrittenThroughItsLinkAndALinkToNowher
     EXPECT_EQ(folder.Read("kw_client.dat"), clientSave);
 }
 
+TEST_F(SaveDurabilityTest, ASettingsFileThatCannotEvenBeLookedAtIsKeptAsideAndWrittenAfresh) {
+    namespace fs = std::filesystem;
+    const fs::path settings = folder / "playersettings_json.txt";
+    // A link to itself.
+    fs::create_symlink(settings.filename(), settings);
+    Start(Mount());
+    store->Flush();
+    EXPECT_THAT(complaints,
+                testing::ElementsAre(testing::HasSubstr("keeps the old one as playersettings_json.txt.damaged")));
+    EXPECT_TRUE(fs::is_symlink(folder / "playersettings_json.txt.damaged"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(settings)));
+
+    PlayerSettings::SetPlayerName("Wren");
+    PlayerSettings::Save();
+    EXPECT_NO_THROW(store->Flush());
+    complaints.clear();
+    Start(Mount());
+    EXPECT_EQ(PlayerSettings::PlayerName(), "Wren");
+    EXPECT_THAT(complaints, testing::IsEmpty());
+}
+
+// Online, each poll of the challenge passes writes the live data. The store writes as it is asked, as the drive tool's
+// does, so that a failure reaches the caller.
+TEST_F(SaveDurabilityTest, ALiveDataFileThatCannotBeWrittenIsToldOfAndTheGameGoesOn) {
+    namespace fs = std::filesystem;
+    const ScratchFolder elsewhere;
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a link to a folder", [&](const fs::path& file) { fs::create_directory_symlink(elsewhere.Path(), file); }},
+        {"a link to itself", [](const fs::path& file) { fs::create_symlink(file.filename(), file); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        world.reset();
+        store.reset();
+        fs::remove_all(folder / "kw_LD.dat");
+        make(folder / "kw_LD.dat");
+        DiskFileStore disk(folder.Path());
+        Start(disk);
+        complaints.clear();
+        EXPECT_NO_THROW(SaveManager::SaveLiveDataToDisk());
+        EXPECT_THAT(complaints, testing::Contains(testing::HasSubstr("Could not save the live data")));
+        AddGems(1);
+        const int gems = Gems();
+        EXPECT_NO_THROW(SaveManager::Save());
+        world.reset();
+        Start(disk);
+        EXPECT_EQ(Gems(), gems);
+        world.reset();
+    }
+}
+
 TEST_F(SaveDurabilityTest, ThePlayerSaveIsWrittenThoughTheClientSaveIsNot) {
     WatchedFiles watched(files);
     Start(watched);
