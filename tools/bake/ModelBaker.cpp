@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 /// How far the outline stands out from a solid shape.
 constexpr float DefaultOutline = 0.008f;
+/// A blob shadow darkens what it lies on, in a warm tone, rather than painting a colour of its own over it.
+constexpr const char* ShadowColour = "#3c24146b";
+constexpr const char* StripColour = "#302038";
 
 /// The words of one line, and where they came from, for messages.
 class Line {
@@ -219,7 +222,7 @@ private:
         }
         Placement place;
         const bool blended = shape == "shadow" || shape == "strip";
-        std::string colour = blended ? "#302038" : "";
+        std::string colour = shape == "shadow" ? ShadowColour : blended ? StripColour : "";
         float round = shape == "box" ? 0.02f : shape == "cylinder" ? 0.015f : 0;
         int segments = 16;
         float outline = blended || shape == "quad" ? 0 : DefaultOutline;

@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Control.h"
 #include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
 
 namespace Velmor {
 namespace {
@@ -64,6 +65,44 @@ std::vector<Handle<SceneObject>> ShownObjectsNamed(std::string_view name) {
         }
     }
     return objects;
+}
+
+/// What is shown of an object: the widget that shows it, or all that it and those below it draw in the world.
+struct Shown {
+    Handle<SceneObject> object;
+    Rect rect;
+};
+
+std::vector<Shown> ShownExtentsNamed(std::string_view name) {
+    const std::string_view lastName = name.substr(name.rfind('/') + 1);
+    std::vector<Shown> extents;
+    for (const Handle<Transform>& transform : World::FindAll<Transform>()) {
+        const SceneObject& object = *transform->Owner();
+        if (object.Name() != lastName || !("/" + object.Path()).ends_with(Format("/{0}", name))) {
+            continue;
+        }
+        // A holder that is shown as a mere point, such as a canvas in the world, is as large as what it holds.
+        Handle<SceneObject> shown;
+        for (const Handle<Transform>& below : object.FindAllInChildren<Transform>()) {
+            const std::optional<Rect> at = ShownAt(*below->Owner());
+            if (at && (!shown || (ShownAt(*shown)->IsEmpty() && !at->IsEmpty()))) {
+                shown = below->Owner();
+            }
+        }
+        if (!shown) {
+            continue;
+        }
+        Rect rect = ShownAt(*shown).value();
+        if (const Handle<Camera> camera = Camera::Main(); camera && !shown->Find<Widget>()) {
+            for (const Handle<SpriteRenderer>& sprite : object.FindAllInChildren<SpriteRenderer>()) {
+                if (sprite->IsActiveAndEnabled() && !sprite->Bounds().IsEmpty()) {
+                    rect = rect.Union(camera->ScreenRectOf(sprite->Bounds(), sprite->GetTransform()->LocalToWorld()));
+                }
+            }
+        }
+        extents.push_back({shown, rect.Intersection(ScreenBounds())});
+    }
+    return extents;
 }
 
 /// What a finger at that point would land on in place of the object; none if it would reach it.
@@ -126,15 +165,15 @@ bool IsObjectShown(std::string_view name) {
 }
 
 std::string OverlapOf(std::string_view one, std::string_view other) {
-    const std::vector<Handle<SceneObject>> ones = ShownObjectsNamed(one);
-    const std::vector<Handle<SceneObject>> others = ShownObjectsNamed(other);
+    const std::vector<Shown> ones = ShownExtentsNamed(one);
+    const std::vector<Shown> others = ShownExtentsNamed(other);
     if (ones.empty() || others.empty()) {
         return Format("\"{0}\" is not on the screen", ones.empty() ? one : other);
     }
-    for (const Handle<SceneObject>& first : ones) {
-        for (const Handle<SceneObject>& second : others) {
-            if (ShownAt(*first).value().Overlaps(ShownAt(*second).value())) {
-                return Format("{0} overlaps {1}", first->Path(), second->Path());
+    for (const Shown& first : ones) {
+        for (const Shown& second : others) {
+            if (first.rect.Overlaps(second.rect)) {
+                return Format("{0} overlaps {1}", first.object->Path(), second.object->Path());
             }
         }
     }

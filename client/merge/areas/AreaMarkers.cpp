@@ -5,6 +5,7 @@
 #include "client/ui/tweens/Tween.h"
 #include "platform/assets/Authoring.h"
 #include "platform/assets/Instantiate.h"
+#include "platform/scene/FrameTime.h"
 #include "platform/ui/Label.h"
 #include "platform/world/SpriteRenderer.h"
 
@@ -61,6 +62,10 @@ void CloudAreaUI::UpdateCloudLock(const AssetReference& sprite) {
     }
 }
 
+void CloudAreaUI::LateUpdate() {
+    m_clearOfHud.Keep(*GetTransform(), FrameTime::Delta());
+}
+
 void CloudAreaUI::OnDestroy() {
     ContentLoader::ReleaseSprite(m_icon);
     ContentLoader::ReleaseSprite(m_lock);
@@ -102,6 +107,10 @@ Handle<LockedAreaUI> LockedAreaUI::Place(const Handle<LockedAreaUI>& original, V
     marker->m_regularCost->SetActive(!isBonusIsland);
     marker->m_bonusIslandIcon->SetActive(isBonusIsland);
     return marker;
+}
+
+void LockedAreaUI::LateUpdate() {
+    m_clearOfHud.Keep(*GetTransform(), FrameTime::Delta());
 }
 
 void LockedAreaUI::UpdateFillBar(float currentAmount, float costAmount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/ui/hud/HudClearance.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/scene/Transform.h"
 
@@ -8,6 +9,9 @@ namespace Velmor {
 class Label;
 class SpriteRenderer;
 class Tween;
+
+/// How far a marker goes from its place to be clear of the interface, as a share of the screen's smaller side.
+constexpr float MarkerReach = 0.4f;
 
 /// The sign on the next cloud: the player level that it needs, or else the neighbour and their trust level.
 class CloudAreaUI final : public Component {
@@ -26,6 +30,7 @@ public:
     AssetReference m_unlockedSpriteRef;
 
 private:
+    void LateUpdate() override;
     void OnDestroy() override;
 
     Handle<Label> m_text;
@@ -33,6 +38,7 @@ private:
     Handle<SpriteRenderer> m_levelBadge;
     Handle<SpriteRenderer> m_lock;
     Handle<SpriteRenderer> m_icon;
+    HudClearance::Keeper m_clearOfHud{MarkerReach};
 };
 
 /// The sign on an area that is for sale: how near the player is to its price, or that it is a bonus island.
@@ -52,6 +58,7 @@ public:
     void UpdateVisibility(bool visible);
 
 private:
+    void LateUpdate() override;
     static Handle<LockedAreaUI> Place(const Handle<LockedAreaUI>& original, Vector3 position, bool isBonusIsland);
 
     Handle<SceneObject> m_bonusIslandIcon;
@@ -62,6 +69,7 @@ private:
     Handle<SpriteRenderer> m_fillBar;
     /// Plays while the price can be paid.
     Handle<Tween> m_fillColorTween;
+    HudClearance::Keeper m_clearOfHud{MarkerReach};
 };
 
 } // namespace Velmor

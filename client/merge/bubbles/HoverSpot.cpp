@@ -7,7 +7,7 @@
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/grid/GridTileManager.h"
-#include "platform/input/Input.h"
+#include "client/ui/hud/HudClearance.h"
 #include "platform/scene/World.h"
 #include "platform/world/Camera.h"
 
@@ -79,10 +79,8 @@ float CostOfCovering(Vector3 spot) {
         return 0;
     }
     float cost = 0;
-    const Rect screen = Rect::FromCorners({}, World::ScreenSize());
     for (const Vector3& point : PointsOf(spot)) {
-        const Vector2 seen(camera->WorldToScreen(point));
-        if (!screen.Contains(seen) || Input::UiAt(seen)) {
+        if (HudClearance::IsHidden(Vector2(camera->WorldToScreen(point)))) {
             cost += UnderInterfaceCost;
         }
     }

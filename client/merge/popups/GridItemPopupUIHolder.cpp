@@ -5,6 +5,7 @@
 #include "client/merge/items/GridItemMB.h"
 #include "client/merge/touch/GridItemMBController.h"
 #include "client/ui/camera/TargetCamera.h"
+#include "client/ui/hud/HudClearance.h"
 #include "client/ui/pointer/WorldButton.h"
 #include "client/ui/sound/SoundManager.h"
 #include "core/Format.h"
@@ -12,9 +13,11 @@
 #include "platform/assets/Authoring.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/input/Input.h"
+#include "platform/scene/FrameTime.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/PerRun.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/world/Camera.h"
 #include "platform/world/Drawable.h"
 #include "platform/world/SpriteRenderer.h"
 
@@ -22,6 +25,8 @@ namespace Velmor {
 namespace {
 
 PerRun<Handle<GridItemPopupUIHolder>> s_instance;
+/// How long a popup takes to open to its full size.
+constexpr float GrowSeconds = 0.25f;
 
 Handle<SceneObject> GetPopupForType(const std::type_info& kind) {
     const GridItemManager& registry = *GridItemManager::Instance();
@@ -110,6 +115,20 @@ void GridItemPopupUIHolder::LateUpdate() {
     if (button && Input::Raw().WentUp() && !button->ButtonIsPressed()) {
         ClickOutside();
     }
+    BringClearOfHud();
+}
+
+void GridItemPopupUIHolder::BringClearOfHud() {
+    // Once it has grown to its size, and the camera has come to rest.
+    m_sinceOpened += FrameTime::Delta();
+    const Handle<TargetCamera>& target = TargetCamera::Instance();
+    const Handle<Camera> camera = Camera::Main();
+    if (m_clearOfHud || m_sinceOpened < GrowSeconds || !target || target->IsMoving() || !camera) {
+        return;
+    }
+    m_clearOfHud = true;
+    target->FocusClearOfHud(GetTransform()->Position(), HudClearance::ScreenRectOf(*m_activePopupUI->Owner(), *camera),
+                            m_maxViewPortDistFromMiddleOfScreen);
 }
 
 Handle<GridItemPopupUI> GridItemPopupUIHolder::Show(GridItemMB& gridItemMB, const std::type_info& kind) {
@@ -122,6 +141,8 @@ Handle<GridItemPopupUI> GridItemPopupUIHolder::Show(GridItemMB& gridItemMB, cons
     }
     Log::Info(Format("STATE--- {0}", m_state));
     TargetCamera::Instance()->FocusInViewPort(GetTransform()->Position(), {}, m_maxViewPortDistFromMiddleOfScreen);
+    m_sinceOpened = 0;
+    m_clearOfHud = false;
     return m_activePopupUI;
 }
 

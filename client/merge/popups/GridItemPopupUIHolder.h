@@ -9,7 +9,8 @@ namespace Velmor {
 class GridItemMB;
 class SortGroup;
 
-/// Holds the board's one popup. A second tap on its item closes it, and so does any release elsewhere.
+/// Holds the board's one popup. A second tap on its item closes it, and so does any release elsewhere. The camera
+/// follows a popup that opens far from the middle of the view, or under the interface.
 class GridItemPopupUIHolder final : public Component {
 public:
     /// What the last request did.
@@ -41,6 +42,8 @@ private:
     void LateUpdate() override;
     Handle<GridItemPopupUI> Show(GridItemMB& gridItemMB, const std::type_info& kind);
     void Open(GridItemMB& gridItemMB, const std::type_info& kind);
+    /// Moves the camera, if the interface hides the open popup, until it is clear.
+    void BringClearOfHud();
 
     /// How far from the middle of the view, in parts of it, a popup may open before the camera follows.
     float m_maxViewPortDistFromMiddleOfScreen = 0.3f;
@@ -53,6 +56,8 @@ private:
     Handle<GridItemMB> m_currentGridItem;
     /// The release that belongs to the opening tap is still to come.
     bool m_show = false;
+    float m_sinceOpened = 0;
+    bool m_clearOfHud = false;
     State m_state = State::First;
 };
 

@@ -330,14 +330,28 @@ bool CustomerMB::CardShows() const {
     return card && card->Owner()->IsActiveInHierarchy() && CardFace();
 }
 
-void CustomerMB::LiftCard(float lift) {
+void CustomerMB::LiftCard(float lift, Vector3 aside) {
     const Handle<Transform> card = Card();
     if (!m_cardRest) {
         m_cardRest = card->LocalPosition();
     }
     card->SetLocalPosition(*m_cardRest + Vector3(0, lift, 0));
+    if (aside != Vector3(0)) {
+        card->SetPosition(card->Position() + aside);
+    }
     m_cardLift = lift;
+    m_cardAside = aside;
     m_cardLifted = true;
+}
+
+void CustomerMB::SizeCard(float share) {
+    const Handle<Transform> card = Card();
+    if (!m_cardScale) {
+        m_cardScale = card->LocalScale();
+    }
+    if (card->LocalScale() != *m_cardScale * share) {
+        card->SetLocalScale(*m_cardScale * share);
+    }
 }
 
 void CustomerMB::ForgetCardLift() {
@@ -345,6 +359,7 @@ void CustomerMB::ForgetCardLift() {
         LiftCard(0);
         m_cardLifted = false;
     }
+    m_cardClearing = Vector3(0);
 }
 
 } // namespace Velmor

@@ -48,9 +48,14 @@ public:
     virtual Handle<UiRect> CardFace() const = 0;
 
     bool CardShows() const;
-    /// Raises the card that many units of the world above where it rests.
-    void LiftCard(float lift);
+    /// Raises the card that many units of the world above where it rests, and moves it aside by that much of the world.
+    void LiftCard(float lift, Vector3 aside = Vector3(0));
     float CardLift() const { return m_cardLift; }
+    Vector3 CardAside() const { return m_cardAside; }
+    /// Shows the card at that share of its own size.
+    void SizeCard(float share);
+    /// How far aside the card goes to be clear of the interface, as the card stack last found.
+    Vector3 m_cardClearing{0};
     /// Whether the card has risen since it last came into sight.
     bool CardLifted() const { return m_cardLifted; }
     /// Puts a hidden card back where it rests, so that it comes back into sight there.
@@ -154,6 +159,8 @@ private:
     std::function<void()> m_whenShown;
     std::optional<Vector3> m_cardRest;
     float m_cardLift = 0;
+    Vector3 m_cardAside{0};
+    std::optional<Vector3> m_cardScale;
     bool m_cardLifted = false;
 };
 

@@ -1,6 +1,8 @@
 #include "client/shop/customers/OrderCardStack.h"
 
 #include "client/shop/customers/CustomerMB.h"
+#include "client/ui/hud/HudClearance.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiRect.h"
 #include "platform/world/Camera.h"
 
@@ -14,6 +16,13 @@ constexpr float MaxLift = 3;
 constexpr float Probe = 0.25f;
 /// The share of the way to its place that a card covers in a second; about a quarter second to settle.
 constexpr float SettleRate = 14;
+/// How often cards look, while the camera rests, whether the interface hides them.
+constexpr float ClearingCheckSeconds = 0.5f;
+/// How far a card goes aside at most, as a share of the screen's smaller side.
+constexpr float ClearingReach = 0.45f;
+/// Nearer the camera than this, a card shrinks as it comes closer, so that a close look at the shop is not one at its
+/// cards: at the nearest zoom a card is seen a little larger than from the usual distance.
+constexpr float FullSizeDepth = 8;
 
 bool Covers(const Rect& a, const Rect& b, float gap) {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() + gap && b.y < a.YMax() + gap;
@@ -67,7 +76,10 @@ void OrderCardStack::Arrange(std::span<const Handle<CustomerMB>> customers, cons
         return glm::distance(eye, customer->GetTransform()->Position());
     });
     for (const Handle<CustomerMB>& customer : m_shown) {
+        const float depth = glm::distance(eye, customer->Card()->Position());
+        customer->SizeCard(std::min(1.0f, depth / FullSizeDepth));
         m_from.push_back(customer->CardLift());
+        m_asideFrom.push_back(customer->CardAside());
         m_lifted.push_back(customer->CardLifted());
     }
     const std::span<const float> lifts = Lifts(
@@ -77,15 +89,39 @@ void OrderCardStack::Arrange(std::span<const Handle<CustomerMB>> customers, cons
             return m_shown[card]->CardFace()->ScreenRect();
         },
         CardGap, MaxLift);
+    const Quaternion eyeTurn = camera.GetTransform()->Rotation();
+    const bool atRest = eye == std::exchange(m_eye, eye) && eyeTurn == std::exchange(m_eyeTurn, eyeTurn);
+    m_sinceCleared += deltaSeconds;
+    if (atRest && m_sinceCleared >= ClearingCheckSeconds) {
+        m_sinceCleared = 0;
+        FindClearings(lifts, camera);
+    }
     const float share = std::min(1.0f, deltaSeconds * SettleRate);
     for (size_t i = 0; i < m_shown.size(); ++i) {
         // A card that has just come into sight goes straight to its place.
+        const Vector3 aside = m_shown[i]->m_cardClearing;
         const float start = m_lifted[i] ? m_from[i] : lifts[i];
-        m_shown[i]->LiftCard(start + (lifts[i] - start) * share);
+        const Vector3 asideStart = m_lifted[i] ? m_asideFrom[i] : aside;
+        m_shown[i]->LiftCard(start + (lifts[i] - start) * share, asideStart + (aside - asideStart) * share);
     }
     m_shown.clear();
     m_from.clear();
+    m_asideFrom.clear();
     m_lifted.clear();
+}
+
+void OrderCardStack::FindClearings(std::span<const float> lifts, const Camera& camera) {
+    const Vector2 screen = World::ScreenSize();
+    const float reach = std::min(screen.x, screen.y) * ClearingReach;
+    m_clearFaces.clear();
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        CustomerMB& customer = *m_shown[i];
+        customer.LiftCard(lifts[i]);
+        const Rect face = customer.CardFace()->ScreenRect();
+        const Vector2 shift = HudClearance::ShiftIntoClear(face, reach, m_clearFaces);
+        customer.m_cardClearing = HudClearance::WorldShiftOf(shift, customer.Card()->Position(), camera);
+        m_clearFaces.push_back(face.Moved(shift));
+    }
 }
 
 } // namespace Velmor

@@ -7,6 +7,7 @@
 
 #include "core/Pointers.h"
 #include "platform/math/Rect.h"
+#include "platform/math/Vectors.h"
 
 namespace Velmor {
 
@@ -14,8 +15,9 @@ class Camera;
 class CustomerMB;
 
 /// Keeps the cards over the heads of customers who stand close together readable: a card that would cover one of a
-/// customer nearer the camera rises above it, so that the cards stack rather than overlap. It keeps its lists from one
-/// frame to the next, so that a frame asks for no memory.
+/// customer nearer the camera rises above it, so that the cards stack rather than overlap. While the camera rests, a
+/// card that the interface hides moves aside into the clear, keeping off the cards before it. It keeps its lists from
+/// one frame to the next, so that a frame asks for no memory.
 class OrderCardStack {
 public:
     /// Where a card is seen on the screen when it has risen that many units of the world.
@@ -29,11 +31,19 @@ public:
     void Arrange(std::span<const Handle<CustomerMB>> customers, const Camera& camera, float deltaSeconds);
 
 private:
+    /// Where each card goes aside, standing at its place in the stack, to be clear of the interface.
+    void FindClearings(std::span<const float> lifts, const Camera& camera);
+
     std::vector<float> m_lifts;
     std::vector<Rect> m_placed;
     std::vector<Handle<CustomerMB>> m_shown;
     std::vector<float> m_from;
+    std::vector<Vector3> m_asideFrom;
     std::vector<bool> m_lifted;
+    std::vector<Rect> m_clearFaces;
+    Vector3 m_eye{0};
+    Quaternion m_eyeTurn{1, 0, 0, 0};
+    float m_sinceCleared = 0;
 };
 
 } // namespace Velmor

@@ -77,6 +77,21 @@ void OrderDisplay::Setup(std::function<void(int)> arrowButtonAction,
 
 void OrderDisplay::OnEnable() {
     FaceCamera();
+    ResourceRecord::OnAnyResourceAdded.Add(this, &OrderDisplay::OnHeldChanged);
+    ResourceRecord::OnAnyResourceRemoved.Add(this, &OrderDisplay::OnHeldChanged);
+    // What changed while the card was hidden.
+    ShowHeld();
+}
+
+void OrderDisplay::OnDisable() {
+    ResourceRecord::OnAnyResourceAdded.Remove(this, &OrderDisplay::OnHeldChanged);
+    ResourceRecord::OnAnyResourceRemoved.Remove(this, &OrderDisplay::OnHeldChanged);
+}
+
+void OrderDisplay::OnHeldChanged(ResourceRecord& record, int) {
+    if (m_order && record.GetResource() == m_order->cost.resource) {
+        ShowHeld();
+    }
 }
 
 void OrderDisplay::Update() {
@@ -116,21 +131,7 @@ void OrderDisplay::SetOrder(const Ref<BaseOrder>& order) {
     const CraftedItemAmount& cost = order->cost;
     const Ptr<const ResourceScriptable> design = ResourceScriptable::Instances[*cost.resource];
     ContentLoader::SetSprite(design->m_spriteRef, m_costResourceImg);
-
-    const Inventory& inventory = *ResourceSaveData::Instance().inventory;
-    const Ref<CraftedItemRecord> record = inventory.GetRecord<CraftedItemRecord>(cost.resource);
-    const int held = record ? record->GetAmountOfQualityAndAbove(cost.quality) : 0;
-    if (cost.amount == 1) {
-        if (m_inventoryAmountText) {
-            m_inventoryAmountText->SetText(Format("{0} <sprite name=inventory> ", held));
-        }
-        m_costAmountText->SetText("");
-    } else {
-        m_costAmountText->SetText(Format("{0}/{1}", held, cost.amount));
-        const bool canDeliver = inventory.CanRemoveResource(cost);
-        m_costAmountText->SetColor(canDeliver ? m_textColCanDeliver : m_textColDefault);
-        m_costAmountText->SetOutlineColor(canDeliver ? m_textMaterialCanDeliver : m_textMaterialDefault);
-    }
+    ShowHeld();
     if (m_costResourceNameText) {
         m_costResourceNameText->SetText(LocalizationExtensions::GetLocalizedName(*cost.resource));
     }
@@ -148,6 +149,27 @@ void OrderDisplay::SetOrder(const Ref<BaseOrder>& order) {
             }
         }
         m_goldAmountText->SetText(Format("<sprite name=silverbig> {0}", silver));
+    }
+}
+
+void OrderDisplay::ShowHeld() {
+    if (!m_order) {
+        return;
+    }
+    const CraftedItemAmount& cost = m_order->cost;
+    const Inventory& inventory = *ResourceSaveData::Instance().inventory;
+    const Ref<CraftedItemRecord> record = inventory.GetRecord<CraftedItemRecord>(cost.resource);
+    const int held = record ? record->GetAmountOfQualityAndAbove(cost.quality) : 0;
+    if (cost.amount == 1) {
+        if (m_inventoryAmountText) {
+            m_inventoryAmountText->SetText(Format("{0} <sprite name=inventory> ", held));
+        }
+        m_costAmountText->SetText("");
+    } else {
+        m_costAmountText->SetText(Format("{0}/{1}", held, cost.amount));
+        const bool canDeliver = inventory.CanRemoveResource(cost);
+        m_costAmountText->SetColor(canDeliver ? m_textColCanDeliver : m_textColDefault);
+        m_costAmountText->SetOutlineColor(canDeliver ? m_textMaterialCanDeliver : m_textMaterialDefault);
     }
 }
 

@@ -14,6 +14,7 @@ class Camera;
 class Image;
 class ItemQualityVisuals;
 class Label;
+class ResourceRecord;
 class ResourceScriptable;
 class Transform;
 class Canvas;
@@ -47,9 +48,13 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
     void FaceCamera() const;
+    /// What the player holds of the ordered good, which claims and sales change while the card shows.
+    void ShowHeld();
+    void OnHeldChanged(ResourceRecord& record, int change);
 
     Handle<Canvas> m_canvas;
     Handle<Button> m_displayButton;

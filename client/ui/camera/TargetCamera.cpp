@@ -3,11 +3,13 @@
 #include "client/frame/ObjectFlagManager.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/state/StateManager.h"
+#include "client/ui/hud/HudClearance.h"
 #include "client/ui/windows/WindowManager.h"
 #include "platform/assets/Authoring.h"
 #include "platform/math/Interpolation.h"
 #include "platform/math/Rotations.h"
 #include "platform/scene/FrameTime.h"
+#include "platform/scene/World.h"
 #include "platform/world/TouchCameraController.h"
 
 namespace Velmor {
@@ -17,6 +19,8 @@ namespace {
 constexpr float BriefMoveSeconds = 0.1f;
 constexpr float CoveredReturnSeconds = 0.5f;
 constexpr float KeepZoom = -1;
+/// How far the camera goes at most to bring something out from under the interface, as a share of the screen.
+constexpr float ClearingReach = 0.4f;
 
 /// Beyond the rounding that positions and angles pick up on their way through a transform.
 bool Differ(Vector3 a, Vector3 b) {
@@ -82,6 +86,25 @@ void TargetCamera::FocusInViewPort(Vector3 positionToFocus, std::function<void()
                      {.targetDistance = KeepZoom, .moveFinishAction = std::move(moveFinishAction)});
     } else if (moveFinishAction) {
         moveFinishAction();
+    }
+}
+
+void TargetCamera::FocusClearOfHud(Vector3 positionToFocus, const Rect& shown,
+                                   std::optional<float> maxViewPortDistFromMiddleOfScreen) {
+    const Vector2 middle(0.5f);
+    const Vector2 screen = World::ScreenSize();
+    const float tolerance = maxViewPortDistFromMiddleOfScreen.value_or(m_maxViewPortDistFromMiddleOfScreen);
+    const Vector2 seenAt(m_camera->WorldToViewport(positionToFocus));
+    Vector2 shift(0);
+    if (glm::distance(seenAt, middle) > tolerance) {
+        shift = (glm::clamp(seenAt, middle - tolerance, middle + tolerance) - seenAt) * screen;
+    }
+    if (!shown.IsEmpty()) {
+        shift += HudClearance::ShiftIntoClear(shown.Moved(shift), std::min(screen.x, screen.y) * ClearingReach);
+    }
+    if (shift != Vector2(0)) {
+        MoveToTarget(GetTransform()->Position() - HudClearance::WorldShiftOf(shift, positionToFocus, *m_camera),
+                     {.targetDistance = KeepZoom});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/animation/Curve.h"
+#include "platform/math/Rect.h"
 #include "platform/scene/PerRun.h"
 #include "platform/scene/Transform.h"
 
@@ -66,6 +67,9 @@ public:
     void MoveToTarget(Vector3 pos, CameraMoveOptions options = {});
     /// Moves just far enough to bring the point into the middle part of the view: by default, the camera's own.
     void FocusInViewPort(Vector3 positionToFocus, std::function<void()> moveFinishAction = {},
+                         std::optional<float> maxViewPortDistFromMiddleOfScreen = std::nullopt);
+    /// As FocusInViewPort, and on if need be until what is seen at `shown`, on the screen, is clear of the interface.
+    void FocusClearOfHud(Vector3 positionToFocus, const Rect& shown,
                          std::optional<float> maxViewPortDistFromMiddleOfScreen = std::nullopt);
     /// Moves there, and then follows it.
     void MoveToTargetAndAttach(Handle<Transform> target, CameraMoveOptions options = {});
