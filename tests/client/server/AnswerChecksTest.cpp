@@ -70,7 +70,7 @@ TEST_F(AnswerChecksTest, AHostileAnswerIsRefusedWithItsReasonAndTheSaveIsLeftAsI
     };
     const auto mails = [this] { MailBoxValidation::GetMails(Note("applied")); };
     const auto craft = [this] {
-        CraftValidationWrapper::StartCraftItem(*CraftRecipe::GetInstance(TestResource::Potion), Note("applied"));
+        CraftValidationWrapper::StartCraftItem(*CraftRecipe::GetInstance(TestResource::Potion), [] {}, Note("applied"));
     };
     const auto deliver = [this] {
         AllianceValidationWrapper::CompleteOrder(AllianceBigOrder(), InvestmentBuildingType::Bank, Note("applied"));
