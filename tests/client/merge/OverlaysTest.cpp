@@ -4,6 +4,7 @@
 #include "client/merge/grid/GridTileManager.h"
 #include "client/merge/overlays/GridItemUI_Timer.h"
 #include "client/merge/popups/GridItemPopupUIHolder.h"
+#include "client/ui/hud/HudClearance.h"
 #include "core/Format.h"
 #include "engine/data/board/grid/GridTile.h"
 #include "platform/ui/Label.h"
@@ -63,23 +64,31 @@ TEST_F(PopupTest, ARefreshPopupWaitsForItsTimeAndThenClosesOnce) {
     EXPECT_EQ(hides, 1);
 }
 
-TEST_F(PopupTest, OneAtTheEdgeOfTheScreenDrawsTheCameraAfterIt) {
+TEST_F(PopupTest, OneAtTheEdgeOfTheScreenOrUnderTheHudDrawsTheCameraAfterIt) {
     Camera& camera = *Camera::Main();
     const Vector3 item = Herb().GetTransform()->Position();
     struct Case {
         Vector2 openedAt;
+        /// Where the item is seen at most, across and up: the camera goes on past it only to clear the HUD.
         Vector2 seenAt;
+        bool moves;
     };
-    // The second is farther than allowed from the middle, but inside the box that the camera keeps it in.
-    for (const auto& [openedAt, seenAt] : {Case{{0.9f, 0.5f}, {0.8f, 0.5f}}, Case{{0.75f, 0.75f}, {0.75f, 0.75f}}}) {
+    // The first is farther than allowed from the middle, the second inside the box that the camera keeps it in but
+    // under the counters and buttons in the upper right, and the third in the clear.
+    for (const auto& [openedAt, seenAt, moves] :
+         {Case{{0.9f, 0.5f}, {0.8f, 0.5f}, true}, Case{{0.75f, 0.75f}, {0.75f, 0.75f}, true},
+          Case{{0.5f, 0.4f}, {0.5f, 0.4f}, false}}) {
         SCOPED_TRACE(Format("Opened at {0}, {1}", openedAt.x, openedAt.y));
         const Vector2 shift = Vector2(item) - Vector2(camera.ViewportToWorld({openedAt, 0}));
         camera.GetTransform()->SetPosition(camera.GetTransform()->Position() + Vector3(shift, 0));
 
-        Open(Herb());
+        const auto popup = Open(Herb());
         RunSeconds(1);
-        EXPECT_NEAR(camera.WorldToViewport(item).x, seenAt.x, 0.01f);
-        EXPECT_NEAR(camera.WorldToViewport(item).y, seenAt.y, 0.01f);
+        const Vector2 seen(camera.WorldToViewport(item));
+        EXPECT_LE(seen.x, seenAt.x + 0.01f);
+        EXPECT_LE(seen.y, seenAt.y + 0.01f);
+        EXPECT_EQ(glm::distance(seen, openedAt) > 1e-3f, moves);
+        EXPECT_EQ(HudClearance::HiddenPoints(HudClearance::ScreenRectOf(*popup->Owner(), camera)), 0);
         GridItemPopupUIHolder::GetHolder().ResetUI();
     }
 }
