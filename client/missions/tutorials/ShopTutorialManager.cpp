@@ -23,6 +23,7 @@
 #include "client/shop/customers/BaseCustomerMB.h"
 #include "client/shop/customers/CustomerManagerMB.h"
 #include "client/shop/customers/ShopPlayerAvatarMB.h"
+#include "client/shop/customers/panel/CustomerCanvas.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
@@ -103,8 +104,7 @@ void ShopTutorialManager::Describe(Type<ShopTutorialManager>& type) {
         .Field("m_customerCameraDistance", &ShopTutorialManager::m_customerCameraDistance)
         .OptionalField("m_firstCustomerPreset", &ShopTutorialManager::m_firstCustomerPreset)
         .Field("m_buttonClickSound", &ShopTutorialManager::m_buttonClickSound)
-        .Field("m_clickOnCustomerSound", &ShopTutorialManager::m_clickOnCustomerSound)
-        .Field("m_customerSellSound", &ShopTutorialManager::m_customerSellSound);
+        .Field("m_clickOnCustomerSound", &ShopTutorialManager::m_clickOnCustomerSound);
 }
 
 bool ShopTutorialManager::HasActiveTutorial() {
@@ -464,11 +464,34 @@ void ShopTutorialManager::CustomerClicked() {
 }
 
 Routine ShopTutorialManager::ServeCustomer(ShopTutorialStep step) {
+    const Ref<Handle<BaseCustomerMB>> arrived = MakeRef<Handle<BaseCustomerMB>>();
+    co_await BringCustomerIn(arrived);
+    const Handle<BaseCustomerMB> customer = *arrived;
+    if (!customer) {
+        LogStep("Could not generate any customers, exiting ShopTutorial", true);
+        co_return;
+    }
+    m_customer = customer;
+    co_await WalkToCounter(customer);
+    if (!customer) {
+        co_return;
+    }
+    co_await Sell(step, customer);
+    if (!customer) {
+        co_return;
+    }
+    SeeCustomerOut(customer);
+    if (const Handle<TargetCamera>& camera = TargetCamera::Instance()) {
+        camera->BackToCameraController(false, 0, -1);
+        co_await WaitForCamera();
+    }
+}
+
+Routine ShopTutorialManager::BringCustomerIn(Ref<Handle<BaseCustomerMB>> arrived) {
     const Ref<Ref<BaseCustomer>> found = MakeRef<Ref<BaseCustomer>>();
     co_await FindCustomer(found);
     const Ref<BaseCustomer> state = *found;
     if (!state || !m_customerManagerMB || !m_customerManagerMB->CustomerTemplate()) {
-        LogStep("Could not generate any customers, exiting ShopTutorial", true);
         co_return;
     }
     const CustomerManagerMB& director = *m_customerManagerMB;
@@ -477,35 +500,35 @@ Routine ShopTutorialManager::ServeCustomer(ShopTutorialStep step) {
               Placement{director.EntryPoints().m_shopDoor->Position(), Quaternion(1, 0, 0, 0)});
     customer->Owner()->SetActive(true);
     customer->SetCustomer(state, nullptr);
-    m_customer = customer;
     const Ref<bool> loaded = MakeRef<bool>(false);
     customer->SetCharacter(director.BaseCustomerRef(), nullptr,
                            [loaded](Handle<CharacterModelController> /*model*/) { *loaded = true; });
     co_await While([loaded, customer] { return customer && !*loaded; });
     if (!customer || !customer->ModelController) {
-        LogStep("Could not generate any customers, exiting ShopTutorial", true);
         if (customer) {
             customer->DestroyCustomer();
         }
         co_return;
     }
+    ListenToCustomer(customer);
+    DressCustomer(customer);
+    *arrived = customer;
+}
 
+void ShopTutorialManager::ListenToCustomer(const Handle<BaseCustomerMB>& customer) {
     const Handle<ShopTutorialManager> self = this;
+    const auto clicked = [self] {
+        if (self) {
+            self->CustomerClicked();
+        }
+    };
     const Handle<Camera> camera =
-        TargetCamera::Instance() ? TargetCamera::Instance()->GetCamera() : director.CustomerCamera();
-    customer->SetupCallbacks(
-        [self](Handle<CustomerMB> /*tapped*/) {
-            if (self) {
-                self->CustomerClicked();
-            }
-        },
-        [](int /*change*/) {},
-        [self](Handle<OrderDisplay> /*display*/) {
-            if (self) {
-                self->CustomerClicked();
-            }
-        },
-        camera);
+        TargetCamera::Instance() ? TargetCamera::Instance()->GetCamera() : m_customerManagerMB->CustomerCamera();
+    customer->SetupCallbacks([clicked](Handle<CustomerMB> /*tapped*/) { clicked(); }, [](int /*change*/) {},
+                             [clicked](Handle<OrderDisplay> /*display*/) { clicked(); }, camera);
+}
+
+void ShopTutorialManager::DressCustomer(const Handle<BaseCustomerMB>& customer) const {
     Ptr<const CustomerPresetScriptable> preset = m_firstCustomerPreset;
     if (!preset && CustomerDataScriptable::First() && !CustomerDataScriptable::First()->m_customerPresets.empty()) {
         const auto& presets = CustomerDataScriptable::First()->m_customerPresets;
@@ -515,12 +538,14 @@ Routine ShopTutorialManager::ServeCustomer(ShopTutorialStep step) {
         model && preset) {
         model->SetPreset(preset);
     }
+}
 
+Routine ShopTutorialManager::WalkToCounter(Handle<BaseCustomerMB> customer) {
+    const CustomerManagerMB& director = *m_customerManagerMB;
     const auto [point, tile] = director.GetFreeTileAtShopCounter();
     const Vector3 counterPosition =
         tile ? tile->GetTransform()->Position() : director.EntryPoints().m_shopDoor->Position();
-    const Handle<TargetCamera>& targetCamera = TargetCamera::Instance();
-    if (targetCamera) {
+    if (const Handle<TargetCamera>& targetCamera = TargetCamera::Instance()) {
         targetCamera->MoveToTargetAndAttach(customer->GetTransform(), {.targetDistance = m_customerCameraDistance,
                                                                        .speed = m_cameraSpeed,
                                                                        .saveCurrentValues = true,
@@ -534,15 +559,18 @@ Routine ShopTutorialManager::ServeCustomer(ShopTutorialStep step) {
     if (!customer) {
         co_return;
     }
-
     if (const Handle<ShopPlayerAvatarMB>& avatar = director.PlayerAvatar()) {
         customer->ModelController->UpdateLookAtPosition(avatar->GetTransform()->Position());
     }
+}
+
+Routine ShopTutorialManager::Sell(ShopTutorialStep step, Handle<BaseCustomerMB> customer) {
     customer->m_whiteListedWhenStatesAreInvalid = true;
     customer->SetOrderDisplayActive(true);
     ShowHelpText(step);
     co_await While([this] { return !m_customerSellParent->Owner()->IsActiveSelf(); });
 
+    const Handle<TargetCamera>& targetCamera = TargetCamera::Instance();
     if (targetCamera) {
         targetCamera->MoveToTargetAndAttach(customer->GetTransform(), {.targetDistance = m_objectCameraDistance,
                                                                        .speed = m_cameraSpeed,
@@ -557,53 +585,24 @@ Routine ShopTutorialManager::ServeCustomer(ShopTutorialStep step) {
     co_await WaitForRaycastButtonClick(m_customerSellButton);
 
     m_customerSellParent->Owner()->SetActive(false);
-    customer->SetWaitingForServer(true);
-    const Ref<bool> applied = MakeRef<bool>(false);
-    const int customerId = state->customerId;
-    const AssetReference sellSound = m_customerSellSound;
-    CustomerValidationWrapper::CompleteOrder(
-        customerId, [customer, applied, customerId, sellSound, state](const BaseResponse& /*response*/) {
-            if (customer) {
-                customer->SetWaitingForServer(false);
-            }
-            SoundManager::Play(sellSound);
-            const Ptr<const BaseOrder> order = state->CurrentOrder();
-            std::optional<ResourceAmount> silver;
-            if (order) {
-                const auto reward = std::ranges::find_if(order->rewards, [](const ResourceAmount& each) {
-                    return each.resource && each.resource->Name == "silver";
-                });
-                if (reward != order->rewards.end()) {
-                    silver = *reward;
-                }
-            }
-            PlayerSave& save = SaveManager::SaveInstance();
-            CustomerSaveData& customers = CustomerSaveData::Instance();
-            CustomerLogic::CompleteOrder(
-                *customers.customerManager, customerId, *ResourceSaveData::Instance().inventory,
-                *MissionSaveData::Instance().MissionContainer, *save.playerData, *customers.haggleManager,
-                ClaimMissionRewardParameters(save), LevelUpRewardParameters(save));
-            if (silver) {
-                FlyingRewardManager::ShowReward(*silver->resource, nullptr, silver->amount,
-                                                {.parameterType = ParameterType::Order});
-            }
-            *applied = true;
-        });
-    co_await While([applied] { return !*applied; });
+    // The sale is the panel's own, so the first one is made as every later one is.
+    const Handle<CustomerCanvas>& panel = m_customerManagerMB ? m_customerManagerMB->GetCustomerCanvas() : nullptr;
+    if (!panel || !customer || !panel->Sell(customer)) {
+        LogStep("The first customer could not be served", true);
+    }
     if (!customer) {
         co_return;
     }
     customer->MarkAsFinished(false);
     co_await Seconds(step.m_waitAfterCompleteOrderSeconds);
+}
 
-    if (!customer) {
-        co_return;
-    }
+void ShopTutorialManager::SeeCustomerOut(const Handle<BaseCustomerMB>& customer) {
     customer->ModelController->SetNeckLookAt(nullptr);
-    if (targetCamera) {
+    if (const Handle<TargetCamera>& targetCamera = TargetCamera::Instance()) {
         targetCamera->DetachFromTarget(false);
     }
-    const CustomerPoints& exit = director.ExitPoints();
+    const CustomerPoints& exit = m_customerManagerMB->ExitPoints();
     customer->Move(customer->GetTransform()->Position(),
                    {exit.m_shopDoor->Position(), exit.m_roadTurn->Position(), exit.m_mainPoint->Position()},
                    [customer] {
@@ -612,10 +611,6 @@ Routine ShopTutorialManager::ServeCustomer(ShopTutorialStep step) {
                        }
                    });
     m_customer = nullptr;
-    if (targetCamera) {
-        targetCamera->BackToCameraController(false, 0, -1);
-        co_await WaitForCamera();
-    }
 }
 
 Routine ShopTutorialManager::WaitForRaycastButtonClick(Handle<Button> button) {

@@ -60,7 +60,6 @@ public:
     Ptr<const CustomerPresetScriptable> m_firstCustomerPreset;
     AssetReference m_buttonClickSound;
     AssetReference m_clickOnCustomerSound;
-    AssetReference m_customerSellSound;
 
 private:
     static Routine WaitForManager(Ptr<const ShopTutorial> shopTutorial);
@@ -80,6 +79,13 @@ private:
     Routine RunStep(int index);
     Routine Upgrade(ShopTutorialStep step);
     Routine ServeCustomer(ShopTutorialStep step);
+    /// Sets the customer that walked in, once its figure has loaded; none when there can be none.
+    Routine BringCustomerIn(Ref<Handle<BaseCustomerMB>> arrived);
+    void ListenToCustomer(const Handle<BaseCustomerMB>& customer);
+    void DressCustomer(const Handle<BaseCustomerMB>& customer) const;
+    Routine WalkToCounter(Handle<BaseCustomerMB> customer);
+    Routine Sell(ShopTutorialStep step, Handle<BaseCustomerMB> customer);
+    void SeeCustomerOut(const Handle<BaseCustomerMB>& customer);
     /// The first customer in the save, or one that the server lets in now; none when there can be none.
     Routine FindCustomer(Ref<Ref<BaseCustomer>> found);
     void CustomerClicked();

@@ -83,10 +83,6 @@ public:
     /// Destroys the object once, half a second later.
     void DestroyCustomer();
 
-    /// The tutorial sets it; it changes nothing.
-    bool WaitingForServer() const { return false; }
-    void SetWaitingForServer(bool /*waiting*/) {}
-
     bool HasBeenSetup() const { return m_hasBeenSetup; }
     const Handle<NavAgent>& NavMeshAgent() const { return m_navMeshAgent; }
 

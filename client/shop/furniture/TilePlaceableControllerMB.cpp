@@ -20,7 +20,7 @@
 #include "core/Format.h"
 #include "engine/base/EngineMath.h"
 #include "engine/data/buyables/ShopBuyables.h"
-#include "engine/logic/shop/ShopGridLogic.h"
+#include "engine/logic/shop/FurnitureRules.h"
 #include "engine/save/ResourceSaveData.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/missions/MissionContainer.h"
@@ -46,57 +46,12 @@ namespace {
 /// How long input waits for the server's answer to a change of the floor.
 constexpr float InputLockSeconds = 3;
 
-FurnitureType FurnitureTypeOf(const PlacedShopObject& placeable) {
-    const Ptr<const PlacedMainFloorShopObject> piece = As<PlacedMainFloorShopObject>(&placeable);
-    return piece && piece->BaseShopObject() ? piece->BaseShopObject()->FurnitureType : FurnitureType::None;
+ShopGridSaveData& Shop() {
+    return SaveData<ShopGridSaveData>::Instance();
 }
 
-void RefuseUnsupported(PlaceableType type) {
-    if (type == PlaceableType::None || type == PlaceableType::Module) {
-        throw ArgumentException(Format("Attempted to place unsupported placeable type {0}.", type));
-    }
-}
-
-// The furniture rules, applied to the save as it is when the answer comes.
-void ApplyPlaceRule(const Ref<PlacedShopObject>& placed) {
-    const PlaceableType type = placed->GetPlaceableType();
-    RefuseUnsupported(type);
-    ShopGridSaveData& shop = SaveData<ShopGridSaveData>::Instance();
-    const FurnitureType furniture = FurnitureTypeOf(*placed);
-    if (ContainerTypeHelpers::IsContainer(furniture)) {
-        ShopGridLogic::PlaceContainer(Cast<PlacedMainFloorShopObject>(placed), *shop.ShopGrid, *shop.furnitureInventory,
-                                      *SaveData<ResourceSaveData>::Instance().inventory->resourceLimitContainer);
-    } else if (ContainerTypeHelpers::IsWorkbench(furniture)) {
-        ShopGridLogic::PlaceWorkbench(Cast<PlacedMainFloorShopObject>(placed), *shop.ShopGrid,
-                                      *shop.furnitureInventory);
-    } else {
-        ShopGridLogic::PlaceFurniture(placed, *shop.ShopGrid, *shop.furnitureInventory);
-    }
-}
-
-void ApplyMoveRule(FurnitureType furniture, Point from, Point to, ShopOrientation orientation, PlaceableType type) {
-    RefuseUnsupported(type);
-    ShopGridSaveData& shop = SaveData<ShopGridSaveData>::Instance();
-    if (ContainerTypeHelpers::IsContainer(furniture)) {
-        ShopGridLogic::MoveContainer(from, to, orientation, *shop.ShopGrid, *shop.furnitureInventory);
-    } else if (ContainerTypeHelpers::IsWorkbench(furniture)) {
-        ShopGridLogic::MoveWorkbench(from, to, orientation, *shop.ShopGrid, *shop.furnitureInventory);
-    } else {
-        ShopGridLogic::MoveFurniture(from, to, orientation, type, *shop.ShopGrid);
-    }
-}
-
-void ApplyRemoveRule(FurnitureType furniture, Point position, PlaceableType type) {
-    RefuseUnsupported(type);
-    ShopGridSaveData& shop = SaveData<ShopGridSaveData>::Instance();
-    if (ContainerTypeHelpers::IsContainer(furniture)) {
-        ShopGridLogic::RemoveContainer(position, *shop.ShopGrid, *shop.furnitureInventory,
-                                       *SaveData<ResourceSaveData>::Instance().inventory->resourceLimitContainer);
-    } else if (ContainerTypeHelpers::IsWorkbench(furniture)) {
-        ShopGridLogic::RemoveWorkbench(position, *shop.ShopGrid, *shop.furnitureInventory);
-    } else {
-        ShopGridLogic::RemoveFurniture(position, type, *shop.ShopGrid, *shop.furnitureInventory);
-    }
+ResourceLimitContainer& StorageLimits() {
+    return *SaveData<ResourceSaveData>::Instance().inventory->resourceLimitContainer;
 }
 
 bool CutsceneIsPlaying() {
@@ -686,7 +641,7 @@ bool TilePlaceableControllerMB::PlacePlaceable(const Handle<TilePlaceableMB>& pl
     EventSystemController::StartDisableInputTimer(InputLockSeconds);
     ShopGridValidationWrapper::PlacePlaceable(*placed, [self = Keep(this), placeableMB, placed](const BaseResponse&) {
         EventSystemController::ClearDisableInputTimer();
-        ApplyPlaceRule(placed);
+        ShopGridLogic::ApplyPlaceRule(placed, *Shop().ShopGrid, *Shop().furnitureInventory, StorageLimits());
         if (self->IsAlive()) {
             self->ApplyPlacement(placeableMB, placed);
         }
@@ -709,12 +664,13 @@ bool TilePlaceableControllerMB::MovePlaceable(const Handle<TilePlaceableMB>& pla
     const Point from = logic->Position();
     const Point to = edit->Position();
     const ShopOrientation orientation = edit->Orientation();
-    const FurnitureType furniture = FurnitureTypeOf(*logic);
+    const FurnitureType furniture = ShopGridLogic::FurnitureTypeOf(*logic);
     ShopGridValidationWrapper::MovePlaceable(
         from, to, orientation, type,
         [self = Keep(this), placeableMB, logic, from, to, orientation, type, furniture](const BaseResponse&) {
             EventSystemController::ClearDisableInputTimer();
-            ApplyMoveRule(furniture, from, to, orientation, type);
+            ShopGridLogic::ApplyMoveRule(furniture, from, to, orientation, type, *Shop().ShopGrid,
+                                         *Shop().furnitureInventory);
             if (self->IsAlive()) {
                 self->ApplyMove(placeableMB, logic, from, to, orientation, type);
             }
@@ -730,12 +686,13 @@ bool TilePlaceableControllerMB::RemovePlaceable(Point placeablePosition, Placeab
     const Handle<TilePlaceableMB> view = m_currentPlaceableMB;
     m_placeableMBInProcess = view;
     EventSystemController::StartDisableInputTimer(InputLockSeconds);
-    const FurnitureType furniture = FurnitureTypeOf(*logic);
+    const FurnitureType furniture = ShopGridLogic::FurnitureTypeOf(*logic);
     ShopGridValidationWrapper::RemovePlaceable(
         placeablePosition, placeableType,
         [self = Keep(this), view, logic, placeablePosition, placeableType, furniture](const BaseResponse&) {
             EventSystemController::ClearDisableInputTimer();
-            ApplyRemoveRule(furniture, placeablePosition, placeableType);
+            ShopGridLogic::ApplyRemoveRule(furniture, placeablePosition, placeableType, *Shop().ShopGrid,
+                                           *Shop().furnitureInventory, StorageLimits());
             if (self->IsAlive()) {
                 self->ApplyRemoval(view, logic, placeableType);
             }

@@ -98,6 +98,10 @@ public:
     void CompleteOrder();
     void CompleteOrderInternal();
     void CompleteQuickOrder();
+    /// Sells a regular customer its order at once, with the sound, the silver and the sparkle of a sale, and tells the
+    /// server a moment later; the caller decides where the customer goes next. Whether the customer leaves after it,
+    /// and none when the order cannot be paid.
+    std::optional<bool> Sell(Handle<Velmor::BaseCustomerMB> customer);
     void ProposeOrderButton();
     void ProposeFromInventory();
     void ProposeOrder(Ptr<const Resource> resource, ItemQuality quality);
@@ -138,7 +142,8 @@ private:
     void OnResourceAdded(ResourceRecord& record, int amount);
 
     std::optional<ResourceAmount> CurrentCost() const;
-    void CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB);
+    /// Whether the customer leaves.
+    bool CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB);
     void CompleteSubOrder(bool story);
     void ProposeOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB, Ref<QuickOrder> proposedOrder);
     void DiscountOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB);

@@ -171,17 +171,27 @@ void CustomerCanvas::CompleteSubOrder(bool story) {
 }
 
 void CustomerCanvas::CompleteQuickOrder() {
-    if (!m_baseCustomerMB || !m_baseCustomerMB->CustomerStateIsValid() ||
-        !CustomerLogic::CanCompleteOrder(*m_baseCustomerMB->CustomerState, *m_inventory)) {
+    if (!m_baseCustomerMB || !m_baseCustomerMB->CustomerStateIsValid()) {
         return;
     }
     const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
-    const int customerId = customer->CustomerState->customerId;
-    CompleteBaseCustomerOrderLogic(customer);
-    StartWaitingToCallServer(customer, [customerId] { CustomerValidationWrapper::CompleteOrder(customerId); });
+    if (const std::optional<bool> left = Sell(customer)) {
+        GeneralAction(*left, false, true, !WindowManager::IsLoadingWindow() && WindowManager::IsQueueEmpty(),
+                      customer);
+    }
 }
 
-void CustomerCanvas::CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
+std::optional<bool> CustomerCanvas::Sell(Handle<Velmor::BaseCustomerMB> customer) {
+    if (!CustomerLogic::CanCompleteOrder(*customer->CustomerState, *m_inventory)) {
+        return std::nullopt;
+    }
+    const int customerId = customer->CustomerState->customerId;
+    const bool left = CompleteBaseCustomerOrderLogic(customer);
+    StartWaitingToCallServer(customer, [customerId] { CustomerValidationWrapper::CompleteOrder(customerId); });
+    return left;
+}
+
+bool CustomerCanvas::CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
     SoundManager::Play(m_customerSellSound);
     const BaseOrder& order = *baseCustomerMB->CustomerState->CurrentOrder();
     const Ptr<const Resource> good = order.cost.resource;
@@ -202,8 +212,6 @@ void CustomerCanvas::CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerM
         baseCustomerMB->SetThinking();
     }
     AnalyticsManager::Instance()->LogEvent("ordercomplete", "item", good->Name);
-    GeneralAction(closed.customerLeft, false, true, !WindowManager::IsLoadingWindow() && WindowManager::IsQueueEmpty(),
-                  baseCustomerMB);
     if (silver) {
         const Handle<MainUIHelper> hud = MainUIHelper::Instance();
         if (levelUp && hud && hud->m_goldDisplay) {
@@ -217,6 +225,7 @@ void CustomerCanvas::CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerM
         ParticleManager::PlayParticle(particles->m_completeOrderRef, GetTransform());
     }
     UpdateHaggleEnergyDisplay(oldEnergy, CurrentHaggleEnergy(), !levelUp);
+    return closed.customerLeft;
 }
 
 void CustomerCanvas::ProposeOrderButton() {
