@@ -191,44 +191,48 @@ Routine CutsceneManager::LoadCutsceneInternal(AssetReference cutsceneReference, 
     s_run->_isPlaying = true;
     m_dialogueRunner->Clear();
 
-    Ref<const DialogueScript> program;
-    std::string characterID;
     const bool isCustomizable = std::exchange(m_playCustomized, false);
+    const Ref<Ref<const DialogueScript>> program = MakeRef<Ref<const DialogueScript>>();
     if (isCustomizable) {
         Log::Info("Playing customizable cutscene");
-        program = m_customizableScript;
+        *program = m_customizableScript;
     } else {
         m_customizeCutsceneCharacter = std::string();
-        if (cutsceneReference.IsValid()) {
-            const Task<Ptr<const TextAsset>> load = Assets::Load<TextAsset>(cutsceneReference);
-            // A start that was stopped or overtaken meanwhile, and so its routine, lets the script go.
-            load.Then([self = Handle<CutsceneManager>(this), start](const Task<Ptr<const TextAsset>>& loaded) {
-                if (!loaded.Error() && (!self || self->m_start != start)) {
-                    Assets::Release(loaded.Result());
-                }
-            });
-            co_await load.Completion();
-            if (start != m_start) {
-                co_return;
-            }
-            if (!load.Error()) {
-                // The script of a cutscene that this one followed from its end is still held.
-                if (const Ptr<const TextAsset> previous = std::exchange(m_loadedScript, load.Result())) {
-                    Assets::Release(previous);
-                }
-                program = ReadScript(m_loadedScript);
-            }
-        }
-        if (program) {
-            characterID = CharacterOf(program->Name());
+        co_await LoadScript(cutsceneReference, start, program);
+        if (start != m_start) {
+            co_return;
         }
     }
-    if (!program) {
+    if (!*program) {
         Log::Error(Format("CutsceneManager.LoadCutsceneInternal | There is no cutscene \"{0}\"", cutsceneReference));
         AbandonStart();
         co_return;
     }
-    co_await PlayCutsceneInternal(program, isCustomizable, characterID, start);
+    const std::string characterID = isCustomizable ? std::string() : CharacterOf((*program)->Name());
+    co_await PlayCutsceneInternal(*program, isCustomizable, characterID, start);
+}
+
+Routine CutsceneManager::LoadScript(AssetReference cutsceneReference, int start,
+                                    Ref<Ref<const DialogueScript>> program) {
+    if (!cutsceneReference.IsValid()) {
+        co_return;
+    }
+    const Task<Ptr<const TextAsset>> load = Assets::Load<TextAsset>(cutsceneReference);
+    // A start that was stopped or overtaken meanwhile, and so its routine, lets the script go.
+    load.Then([self = Handle<CutsceneManager>(this), start](const Task<Ptr<const TextAsset>>& loaded) {
+        if (!loaded.Error() && (!self || self->m_start != start)) {
+            Assets::Release(loaded.Result());
+        }
+    });
+    co_await load.Completion();
+    if (start != m_start || load.Error()) {
+        co_return;
+    }
+    // The script of a cutscene that this one followed from its end is still held.
+    if (const Ptr<const TextAsset> previous = std::exchange(m_loadedScript, load.Result())) {
+        Assets::Release(previous);
+    }
+    *program = ReadScript(m_loadedScript);
 }
 
 Ref<const DialogueScript> CutsceneManager::ReadScript(Ptr<const TextAsset> file) const {

@@ -127,68 +127,12 @@ void MissionGuideElement::ActivateGuideElement() {
         return;
     }
     switch (m_guideType) {
-        case GuideType::BlockPrompt:
-            if (m_button) {
-                if (m_waitToAddPromptUntilButtonIsActive && !IsActiveInHierarchy(m_button)) {
-                    m_isWaitingForActiveButton = true;
-                    return;
-                }
-                ActivateBlockPrompt(m_button, nullptr, true);
-            } else if (m_buttonSearchFilter &&
-                       m_buttonSearchFilter->CanGetButton(m_searchFilterQuery, m_searchFilterIndex)) {
-                m_currentSearchFilterButton = m_buttonSearchFilter->GetButton(m_searchFilterQuery, m_searchFilterIndex);
-                ActivateBlockPrompt(m_currentSearchFilterButton, FilterReadiness(), true);
-            } else {
-                m_waitForButtonSearchFilter = true;
-            }
-            return;
-        case GuideType::Prompt:
-            if (m_button) {
-                if (m_waitToAddPromptUntilButtonIsActive && !IsActiveInHierarchy(m_button)) {
-                    m_isWaitingForActiveButton = true;
-                    return;
-                }
-                m_isWaitingForActiveButton = false;
-                ActivatePrompt(m_button, nullptr);
-            } else if (m_onMouseBehaviour) {
-                ActivatePrompt(m_onMouseBehaviour, nullptr);
-            } else if (m_buttonSearchFilter) {
-                if (m_buttonSearchFilter->CanGetButton(m_searchFilterQuery, m_searchFilterIndex)) {
-                    m_currentSearchFilterButton =
-                        m_buttonSearchFilter->GetButton(m_searchFilterQuery, m_searchFilterIndex);
-                    ActivatePrompt(m_currentSearchFilterButton, nullptr);
-                } else {
-                    m_waitForButtonSearchFilter = true;
-                }
-            } else if (m_mouseBehaviourSearchFilter) {
-                if (m_mouseBehaviourSearchFilter->CanGetMouseBehaviour(m_searchFilterQuery, m_searchFilterIndex)) {
-                    const auto [found, parent] =
-                        m_mouseBehaviourSearchFilter->GetMouseBehaviour(m_searchFilterQuery, m_searchFilterIndex);
-                    m_currentSearchFilterMouseBehaviour = found;
-                    ActivatePrompt(found, parent);
-                } else {
-                    m_waitForMouseBehaviourSearchFilter = true;
-                }
-            }
-            return;
-        case GuideType::MergeMapTutorial: {
+        case GuideType::BlockPrompt: ActivateBlockPromptGuide(); return;
+        case GuideType::Prompt: ActivatePromptGuide(); return;
+        case GuideType::MergeMapTutorial:
             m_hasBeenTriggered = true;
-            // Nothing on the board reacts until the queue gets to the start, which gives the pointer back.
-            OnMouseBehaviour::SetBlockAllMouseBehaviours(true);
-            const Ptr<const MergeMapTutorial> tutorial = m_mergeTutorial;
-            WindowManager::QueueAction(
-                [tutorial] {
-                    // Off the board there is no one to start it, and the pointer must not stay blocked.
-                    if (const Handle<MergeMapTutorialManager>& manager = MergeMapTutorialManager::Instance()) {
-                        manager->StartTutorial(tutorial, false);
-                    } else {
-                        OnMouseBehaviour::SetBlockAllMouseBehaviours(false);
-                        WindowManager::OnTutorialFinished();
-                    }
-                },
-                "MergeMapTutorial", QueueInfo::GetBasePriority("MergeMapTutorial"), true, false);
+            QueueMergeMapTutorial(m_mergeTutorial);
             return;
-        }
         case GuideType::Event:
             m_hasBeenTriggered = true;
             m_guideEvent.Invoke();
@@ -211,6 +155,66 @@ void MissionGuideElement::ActivateGuideElement() {
             ActivateBlockPrompt(PromptManager::BlockPromptMessageButton(), nullptr, false);
             return;
     }
+}
+
+void MissionGuideElement::ActivateBlockPromptGuide() {
+    if (m_button) {
+        if (m_waitToAddPromptUntilButtonIsActive && !IsActiveInHierarchy(m_button)) {
+            m_isWaitingForActiveButton = true;
+            return;
+        }
+        ActivateBlockPrompt(m_button, nullptr, true);
+    } else if (m_buttonSearchFilter && m_buttonSearchFilter->CanGetButton(m_searchFilterQuery, m_searchFilterIndex)) {
+        m_currentSearchFilterButton = m_buttonSearchFilter->GetButton(m_searchFilterQuery, m_searchFilterIndex);
+        ActivateBlockPrompt(m_currentSearchFilterButton, FilterReadiness(), true);
+    } else {
+        m_waitForButtonSearchFilter = true;
+    }
+}
+
+void MissionGuideElement::ActivatePromptGuide() {
+    if (m_button) {
+        if (m_waitToAddPromptUntilButtonIsActive && !IsActiveInHierarchy(m_button)) {
+            m_isWaitingForActiveButton = true;
+            return;
+        }
+        m_isWaitingForActiveButton = false;
+        ActivatePrompt(m_button, nullptr);
+    } else if (m_onMouseBehaviour) {
+        ActivatePrompt(m_onMouseBehaviour, nullptr);
+    } else if (m_buttonSearchFilter) {
+        if (m_buttonSearchFilter->CanGetButton(m_searchFilterQuery, m_searchFilterIndex)) {
+            m_currentSearchFilterButton = m_buttonSearchFilter->GetButton(m_searchFilterQuery, m_searchFilterIndex);
+            ActivatePrompt(m_currentSearchFilterButton, nullptr);
+        } else {
+            m_waitForButtonSearchFilter = true;
+        }
+    } else if (m_mouseBehaviourSearchFilter) {
+        if (m_mouseBehaviourSearchFilter->CanGetMouseBehaviour(m_searchFilterQuery, m_searchFilterIndex)) {
+            const auto [found, parent] =
+                m_mouseBehaviourSearchFilter->GetMouseBehaviour(m_searchFilterQuery, m_searchFilterIndex);
+            m_currentSearchFilterMouseBehaviour = found;
+            ActivatePrompt(found, parent);
+        } else {
+            m_waitForMouseBehaviourSearchFilter = true;
+        }
+    }
+}
+
+void MissionGuideElement::QueueMergeMapTutorial(Ptr<const MergeMapTutorial> tutorial) {
+    // Nothing on the board reacts until the queue gets to the start, which gives the pointer back.
+    OnMouseBehaviour::SetBlockAllMouseBehaviours(true);
+    WindowManager::QueueAction(
+        [tutorial] {
+            // Off the board there is no one to start it, and the pointer must not stay blocked.
+            if (const Handle<MergeMapTutorialManager>& manager = MergeMapTutorialManager::Instance()) {
+                manager->StartTutorial(tutorial, false);
+            } else {
+                OnMouseBehaviour::SetBlockAllMouseBehaviours(false);
+                WindowManager::OnTutorialFinished();
+            }
+        },
+        "MergeMapTutorial", QueueInfo::GetBasePriority("MergeMapTutorial"), true, false);
 }
 
 void MissionGuideElement::DeactivateGuideElement() {

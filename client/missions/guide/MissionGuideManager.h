@@ -91,6 +91,10 @@ public:
     std::function<void(MissionGuideElement&)> m_updateAction;
 
 private:
+    /// A prompt waits for its button, or for the search filter to find one, and the periodic update tries again.
+    void ActivateBlockPromptGuide();
+    void ActivatePromptGuide();
+    static void QueueMergeMapTutorial(Ptr<const MergeMapTutorial> tutorial);
     void ActivateBlockPrompt(const Handle<Button>& button, std::function<bool(Button&)> readiness, bool useCutout);
     void DeactivateBlockPrompt(const Handle<Button>& button);
     void ActivatePrompt(const Handle<Component>& target, Handle<Transform> parent);

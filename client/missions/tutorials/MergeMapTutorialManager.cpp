@@ -229,19 +229,33 @@ Routine MergeMapTutorialManager::RunStep(int index) {
 }
 
 std::vector<Handle<GridItemMB>> MergeMapTutorialManager::SetupStep(const MergeMapTutorialStep& step) {
-    Handle<GridItemMB> lastMergeItem;
-    if (m_lastMergeTile) {
-        for (const Handle<GridItemMB>& view : m_gridItemManager->GridItemMBs()) {
-            if (view->m_gridItem->MainGridTile() == m_lastMergeTile) {
-                lastMergeItem = view;
-                break;
-            }
-        }
-        m_lastMergeTile = nullptr;
+    const Handle<GridItemMB> lastMergeItem = TakeLastMergeItem();
+    TileSet blocked = MaskStepTiles(step);
+    StepItems found = GatherStepItems(step, lastMergeItem, blocked);
+    GridSaveData::Instance().tutorialBlockedTiles = std::move(blocked);
+    if (!IsMergeGoal(step.m_goalType)) {
+        FindGoalItems(step, found);
     }
-    const bool openStep = !lastMergeItem && std::ranges::none_of(step.m_tiles, &TutorialTile::m_isObjectiveTile);
+    m_currentDragTile = found.objective ? found.objective->m_gridItem->MainGridTile() : nullptr;
+    PointAtGoal(step, found);
+    return found.items;
+}
 
-    GridSaveData::TileSet blocked;
+Handle<GridItemMB> MergeMapTutorialManager::TakeLastMergeItem() {
+    if (!m_lastMergeTile) {
+        return nullptr;
+    }
+    const Ptr<const GridTile> tile = std::exchange(m_lastMergeTile, nullptr);
+    for (const Handle<GridItemMB>& view : m_gridItemManager->GridItemMBs()) {
+        if (view->m_gridItem->MainGridTile() == tile) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+MergeMapTutorialManager::TileSet MergeMapTutorialManager::MaskStepTiles(const MergeMapTutorialStep& step) {
+    TileSet blocked;
     for (const Ptr<const GridTile> tile : GridTile::instances.Values()) {
         const TutorialTile* stepTile = step.FindTile(tile->position);
         const Ptr<const Handle<SpriteMask>> mask = m_tileSpriteMaskInstances.Find(tile);
@@ -265,10 +279,14 @@ std::vector<Handle<GridItemMB>> MergeMapTutorialManager::SetupStep(const MergeMa
         }
         m_tileSpriteMaskInstances.At(tile)->SetEnabled(true);
     }
+    return blocked;
+}
 
-    std::vector<Handle<GridItemMB>> items;
-    Handle<GridItemMB> objective = lastMergeItem;
-    Handle<GridItemMB> target;
+MergeMapTutorialManager::StepItems MergeMapTutorialManager::GatherStepItems(const MergeMapTutorialStep& step,
+                                                                             Handle<GridItemMB> lastMergeItem,
+                                                                             TileSet& blocked) {
+    const bool openStep = !lastMergeItem && std::ranges::none_of(step.m_tiles, &TutorialTile::m_isObjectiveTile);
+    StepItems found{.objective = lastMergeItem};
     const Handle<Transform> group = m_gridItemSortingGroup->GetTransform();
     // The list may change while views are moved between parents.
     const GridItemMBList views = m_gridItemManager->GridItemMBs();
@@ -276,76 +294,80 @@ std::vector<Handle<GridItemMB>> MergeMapTutorialManager::SetupStep(const MergeMa
         const TutorialTile* stepTile = view->m_gridItem->MainGridTile() ? step.FindTile(MainPointOf(*view)) : nullptr;
         if (!stepTile) {
             view->m_controller->m_whiteListedWhenStatesAreInvalid = false;
-            view->SetLockState(false, false, true, false);
+            view->SetLockState({.onBlockedTile = true});
             if (view->GetTransform()->Parent() == group) {
                 view->GetTransform()->SetParent(m_gridItemManager->m_gridItemParent);
             }
             continue;
         }
-        view->SetLockState(false, false, false, false);
+        view->SetLockState({});
         const bool active = stepTile->m_isObjectiveTile || view == lastMergeItem || openStep;
         if (active) {
             view->m_controller->m_whiteListedWhenStatesAreInvalid = true;
             view->m_controller->m_canDoFastClick = CanDoFastClick(*view, step.m_goalType);
             blocked.erase(view->m_gridItem->MainGridTile());
         }
-        if (stepTile->m_isObjectiveTile && !objective) {
-            objective = view;
-        } else if (stepTile->m_isTargetTile && view != objective) {
-            target = view;
+        if (stepTile->m_isObjectiveTile && !found.objective) {
+            found.objective = view;
+        } else if (stepTile->m_isTargetTile && view != found.objective) {
+            found.target = view;
         }
         view->GetTransform()->SetParent(group);
-        items.push_back(view);
+        found.items.push_back(view);
     }
-    GridSaveData::Instance().tutorialBlockedTiles = std::move(blocked);
+    return found;
+}
 
-    if (!IsMergeGoal(step.m_goalType)) {
-        const auto find = [&](auto rule) -> Handle<GridItemMB> {
-            const auto found = std::ranges::find_if(
-                items, [&](const Handle<GridItemMB>& view) { return rule(step.m_goalType, *view->m_gridItem); });
-            return found == items.end() ? nullptr : *found;
-        };
-        if (!objective) {
-            objective = find(&MergeMapTutorial::MeetsObjectiveRule);
-        }
-        if (!target && MergeMapTutorial::HasTargetRule(step.m_goalType)) {
-            target = find(&MergeMapTutorial::MeetsTargetRule);
-        }
+void MergeMapTutorialManager::FindGoalItems(const MergeMapTutorialStep& step, StepItems& found) {
+    const auto find = [&](auto rule) -> Handle<GridItemMB> {
+        const auto match = std::ranges::find_if(
+            found.items, [&](const Handle<GridItemMB>& view) { return rule(step.m_goalType, *view->m_gridItem); });
+        return match == found.items.end() ? nullptr : *match;
+    };
+    if (!found.objective) {
+        found.objective = find(&MergeMapTutorial::MeetsObjectiveRule);
     }
-    m_currentDragTile = objective ? objective->m_gridItem->MainGridTile() : nullptr;
+    if (!found.target && MergeMapTutorial::HasTargetRule(step.m_goalType)) {
+        found.target = find(&MergeMapTutorial::MeetsTargetRule);
+    }
+}
 
-    if (objective && target) {
-        m_mergeHint->SetToMoveMode(*objective->GetTransform(), *target->GetTransform());
+void MergeMapTutorialManager::PointAtGoal(const MergeMapTutorialStep& step, const StepItems& found) {
+    const Handle<GridItemMB>& objective = found.objective;
+    if (objective && found.target) {
+        m_mergeHint->SetToMoveMode(*objective->GetTransform(), *found.target->GetTransform());
         m_mergeHint->Show();
     } else if (objective) {
         m_mergeHint->SetToScaleMode(*objective->GetTransform());
         m_mergeHint->Show();
     }
-    if (objective && !target) {
-        if (step.m_goalType == MergeTutorialType::ClaimHarvestable) {
-            if (const Ptr<Harvestable> harvestable = ItemAs<Harvestable>(*objective);
-                harvestable && !harvestable->CanCompleteHarvest(TimeWrapper::UtcNow())) {
-                m_mergeHint->Owner()->SetActive(false);
-                StartRoutine(WaitForHarvest(objective));
-            }
-        } else if (step.m_goalType == MergeTutorialType::ClaimProductionFarm) {
-            if (const Ptr<ProductionFarm> farm = ItemAs<ProductionFarm>(*objective);
-                farm && !farm->CanCollectHarvest()) {
-                m_mergeHint->Owner()->SetActive(false);
-                StartRoutine(WaitForFarm(objective));
-            }
-        }
+    if (objective && !found.target) {
+        WaitForObjectiveToBeReady(step.m_goalType, objective);
     }
     if (step.m_goalType == MergeTutorialType::FinishBuilding) {
-        const auto building = std::ranges::find_if(items, [](const Handle<GridItemMB>& view) {
+        const auto building = std::ranges::find_if(found.items, [](const Handle<GridItemMB>& view) {
             const IBuildable* buildable = BuildableOf(*view);
             return buildable && buildable->IsBuilding();
         });
-        if (building != items.end()) {
+        if (building != found.items.end()) {
             StartRoutine(WaitForBuilding(*building));
         }
     }
-    return items;
+}
+
+void MergeMapTutorialManager::WaitForObjectiveToBeReady(MergeTutorialType goal, const Handle<GridItemMB>& objective) {
+    if (goal == MergeTutorialType::ClaimHarvestable) {
+        if (const Ptr<Harvestable> harvestable = ItemAs<Harvestable>(*objective);
+            harvestable && !harvestable->CanCompleteHarvest(TimeWrapper::UtcNow())) {
+            m_mergeHint->Owner()->SetActive(false);
+            StartRoutine(WaitForHarvest(objective));
+        }
+    } else if (goal == MergeTutorialType::ClaimProductionFarm) {
+        if (const Ptr<ProductionFarm> farm = ItemAs<ProductionFarm>(*objective); farm && !farm->CanCollectHarvest()) {
+            m_mergeHint->Owner()->SetActive(false);
+            StartRoutine(WaitForFarm(objective));
+        }
+    }
 }
 
 bool MergeMapTutorialManager::CheckStep(const MergeMapTutorialStep& step,

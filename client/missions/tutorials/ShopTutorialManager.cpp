@@ -13,7 +13,6 @@
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
 #include "client/frame/input/EventSystemController.h"
-#include "client/frame/save/SaveManager.h"
 #include "client/frame/state/StateManager.h"
 #include "client/missions/screens/MissionScreens.h"
 #include "client/missions/tutorials/ShopTutorial.h"
@@ -38,19 +37,16 @@
 #include "engine/base/TimeWrapper.h"
 #include "engine/logic/customers/CustomerLogic.h"
 #include "engine/protocol/responses/CustomerResponses.h"
+#include "engine/save/CraftSaveData.h"
 #include "engine/save/CustomerSaveData.h"
-#include "engine/save/PlayerSave.h"
 #include "engine/save/SaveSections.h"
 #include "engine/save/TutorialSaveData.h"
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/RecipeInventory.h"
-#include "engine/state/customers/BaseOrder.h"
 #include "engine/state/customers/CustomerManager.h"
 #include "engine/state/missions/ActiveMission.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "engine/state/missions/MissionContainer.h"
-#include "engine/state/player/LevelUpRewardParameters.h"
-#include "engine/state/resources/Inventory.h"
 #include "engine/state/shop/PlacedShopObject.h"
 #include "engine/state/shop/ShopGrid.h"
 #include "platform/animation/Animator.h"
@@ -392,21 +388,31 @@ Routine ShopTutorialManager::Upgrade(ShopTutorialStep step) {
     SoundManager::Play(m_buttonClickSound);
     m_fakeUpgradeParent->Owner()->SetActive(false);
     HideHelpText();
+    PlayUpgrade(position, placed, fake);
+    co_await Seconds(step.m_afterParticleBeforeShopObjectSwitchSeconds);
+    SwapInRealFurniture(design, placed, fake);
+    co_await Seconds(step.m_waitAfterUpgradeSeconds);
+
+    if (const Handle<TargetCamera>& camera = TargetCamera::Instance()) {
+        camera->BackToCameraController(false, 0, -1);
+        co_await WaitForCamera();
+    }
+}
+
+void ShopTutorialManager::PlayUpgrade(Vector3 position, const Handle<TilePlaceableMB>& placed,
+                                      const Handle<SceneObject>& fake) {
     if (const Handle<ParticleManager>& particles = ParticleManager::Instance()) {
         ParticleManager::PlayParticle(particles->m_dustOffObjectRef, position);
     }
-    if (placed) {
-        if (const Handle<Animator> animator = placed->Owner()->FindInChildren<Animator>()) {
+    for (const Handle<SceneObject>& figure : {placed ? placed->Owner() : Handle<SceneObject>(), fake}) {
+        if (const Handle<Animator> animator = figure ? figure->FindInChildren<Animator>() : nullptr) {
             animator->SetTrigger("Upgrade");
         }
     }
-    if (fake) {
-        if (const Handle<Animator> animator = fake->FindInChildren<Animator>()) {
-            animator->SetTrigger("Upgrade");
-        }
-    }
-    co_await Seconds(step.m_afterParticleBeforeShopObjectSwitchSeconds);
+}
 
+void ShopTutorialManager::SwapInRealFurniture(Ptr<const MainFloorShopObjectScriptable> design,
+                                              const Handle<TilePlaceableMB>& placed, const Handle<SceneObject>& fake) {
     if (placed) {
         // Its colliders stay off, as after an upgrade in the shop.
         placed->SetVisibility(true, false);
@@ -416,12 +422,6 @@ Routine ShopTutorialManager::Upgrade(ShopTutorialStep step) {
         AssetCatalogueManager::ReleaseInstance(fake);
     }
     m_fakeStartShopObjects.erase(design);
-    co_await Seconds(step.m_waitAfterUpgradeSeconds);
-
-    if (const Handle<TargetCamera>& camera = TargetCamera::Instance()) {
-        camera->BackToCameraController(false, 0, -1);
-        co_await WaitForCamera();
-    }
 }
 
 Routine ShopTutorialManager::FindCustomer(Ref<Ref<BaseCustomer>> found) {

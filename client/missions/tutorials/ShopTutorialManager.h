@@ -78,6 +78,10 @@ private:
     void StartInternal(Ptr<const ShopTutorial> tutorial);
     Routine RunStep(int index);
     Routine Upgrade(ShopTutorialStep step);
+    /// The dust and the upgrade's animation, on the real piece and on its stand-in.
+    static void PlayUpgrade(Vector3 position, const Handle<TilePlaceableMB>& placed, const Handle<SceneObject>& fake);
+    void SwapInRealFurniture(Ptr<const MainFloorShopObjectScriptable> design, const Handle<TilePlaceableMB>& placed,
+                             const Handle<SceneObject>& fake);
     Routine ServeCustomer(ShopTutorialStep step);
     /// Sets the customer that walked in, once its figure has loaded; none when there can be none.
     Routine BringCustomerIn(Ref<Handle<BaseCustomerMB>> arrived);

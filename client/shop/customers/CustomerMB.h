@@ -140,6 +140,9 @@ protected:
 
 private:
     Routine Walk(Vector3 start, std::vector<Vector3> points, std::function<void()> completeAction, float startDelay);
+    void StartWalking();
+    /// Puts an interrupted walker on the waypoint it was heading for, unless it was told another place.
+    void StopWalking(std::optional<Vector3> interruptedOnWayTo);
     void PlaceAt(Vector3 point);
     void SetNavigation(bool walking);
 

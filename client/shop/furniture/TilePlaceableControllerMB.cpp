@@ -25,6 +25,7 @@
 #include "engine/save/SaveSections.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
+#include "engine/state/shop/FurnitureInventory.h"
 #include "engine/state/shop/ShopGrid.h"
 #include "platform/assets/Authoring.h"
 #include "platform/assets/Catalogue.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/frame/state/StateBehaviour.h"
+#include "client/shop/customers/CustomerActionOutcome.h"
 #include "engine/state/resources/ResourceAmount.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/math/Color.h"
@@ -54,9 +55,7 @@ public:
 /// sub-orders and chats wait for the server's answer. Every outcome goes back to the director through one callback.
 class CustomerCanvas final : public StateBehaviour {
 public:
-    using GeneralActionCallback =
-        std::function<void(bool customerFinished, bool rejected, bool deselected, bool selectClosestCustomer,
-                           Handle<Velmor::CustomerMB> customerMB)>;
+    using GeneralActionCallback = std::function<void(CustomerActionOutcome, Handle<Velmor::CustomerMB>)>;
     using ArrowClickAction = std::function<void(int)>;
     using Action = void (CustomerCanvas::*)();
 
@@ -76,8 +75,7 @@ public:
     void OnHideButtonClicked();
     void ArrowClicked(int add);
     /// A missing customer means the selected one.
-    void GeneralAction(bool customerFinished, bool rejected, bool deselected, bool selectClosestCustomer,
-                       Handle<Velmor::CustomerMB> customerMB = nullptr);
+    void GeneralAction(CustomerActionOutcome outcome, Handle<Velmor::CustomerMB> customerMB = nullptr);
     /// Runs the action for a customer that may act now; a customer whose state is gone is deselected instead.
     void ButtonAction(Action action);
 

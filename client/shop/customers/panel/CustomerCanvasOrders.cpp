@@ -161,7 +161,8 @@ void CustomerCanvas::CompleteSubOrder(bool story) {
         if (!finished) {
             customer->SetThinking();
         }
-        self->GeneralAction(finished, false, finished, !finished, customer);
+        self->GeneralAction(
+            {.customerFinished = finished, .deselect = finished, .selectClosestCustomer = !finished}, customer);
     };
     if (story) {
         CustomerValidationWrapper::CompleteStorySubOrder(subOrderIndex, answered);
@@ -176,7 +177,9 @@ void CustomerCanvas::CompleteQuickOrder() {
     }
     const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
     if (const std::optional<bool> left = Sell(customer)) {
-        GeneralAction(*left, false, true, !WindowManager::IsLoadingWindow() && WindowManager::IsQueueEmpty(),
+        GeneralAction({.customerFinished = *left,
+                       .deselect = true,
+                       .selectClosestCustomer = !WindowManager::IsLoadingWindow() && WindowManager::IsQueueEmpty()},
                       customer);
     }
 }
@@ -344,12 +347,14 @@ void CustomerCanvas::RejectBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB>
     if (!closed.customerLeft) {
         baseCustomerMB->SetThinking();
     }
-    GeneralAction(closed.customerLeft, true, true, true, baseCustomerMB);
+    GeneralAction(
+        {.customerFinished = closed.customerLeft, .rejected = true, .deselect = true, .selectClosestCustomer = true},
+        baseCustomerMB);
     UpdateHaggleEnergyDisplay(oldEnergy, CurrentHaggleEnergy(), true);
 }
 
 void CustomerCanvas::RejectTrustOrder() {
-    GeneralAction(true, true, true, false);
+    GeneralAction({.customerFinished = true, .rejected = true, .deselect = true});
 }
 
 void CustomerCanvas::ChatWithCustomer() {
