@@ -1,6 +1,4 @@
 // The furniture controller's changes to the floor: buying, placing, moving, taking away and upgrading.
-#include <algorithm>
-
 #include "client/designdata/shop/ShopObjectScriptables.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/server/wrappers/ShopValidation.h"
