@@ -1,6 +1,7 @@
 #include "client/characters/cutscenes/CutsceneManager.h"
 
 #include "client/characters/cutscenes/CutsceneCharacterController.h"
+#include "client/designdata/trust/TrustCharacterDataScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/scenes/SceneLoader.h"
@@ -10,6 +11,7 @@
 #include "client/ui/text/Localization.h"
 #include "client/ui/text/LocalizationDictionary.h"
 #include "client/ui/text/StringUtility.h"
+#include "client/ui/tweens/LocalMoveTween.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Format.h"
 #include "core/Lists.h"
@@ -18,6 +20,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/Authoring.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/dialogue/DialogueCheck.h"
 #include "platform/input/Input.h"
 #include "platform/math/Color.h"
 #include "platform/scene/FrameTime.h"
