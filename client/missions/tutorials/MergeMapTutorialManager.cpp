@@ -283,8 +283,8 @@ MergeMapTutorialManager::TileSet MergeMapTutorialManager::MaskStepTiles(const Me
 }
 
 MergeMapTutorialManager::StepItems MergeMapTutorialManager::GatherStepItems(const MergeMapTutorialStep& step,
-                                                                             Handle<GridItemMB> lastMergeItem,
-                                                                             TileSet& blocked) {
+                                                                            Handle<GridItemMB> lastMergeItem,
+                                                                            TileSet& blocked) {
     const bool openStep = !lastMergeItem && std::ranges::none_of(step.m_tiles, &TutorialTile::m_isObjectiveTile);
     StepItems found{.objective = lastMergeItem};
     const Handle<Transform> group = m_gridItemSortingGroup->GetTransform();

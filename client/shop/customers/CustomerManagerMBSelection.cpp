@@ -143,7 +143,8 @@ void CustomerManagerMB::CustomerAction(CustomerActionOutcome outcome, Handle<Cus
         SelectCustomer(nullptr, true);
         return;
     }
-    const bool closest = outcome.selectClosestCustomer && !WindowManager::IsLoadingWindow() && WindowManager::IsQueueEmpty();
+    const bool closest =
+        outcome.selectClosestCustomer && !WindowManager::IsLoadingWindow() && WindowManager::IsQueueEmpty();
     const bool selected = targetedCustomer == SelectedCustomer();
     if (outcome.customerFinished) {
         if (Is<TrustCustomerMB>(targetedCustomer)) {

@@ -202,7 +202,8 @@ void ShopGridManagerMB::ShowControlsFromUI() {
 }
 
 void ShopGridManagerMB::HideControlsFromUI() {
-    OnShopControllerVisibilityChange(nullptr, {.visible = false, .editRenderersEnabled = false, .hideGridManager = true});
+    OnShopControllerVisibilityChange(nullptr,
+                                     {.visible = false, .editRenderersEnabled = false, .hideGridManager = true});
 }
 
 void ShopGridManagerMB::OnBackButtonClicked() {

@@ -166,9 +166,9 @@ TEST_F(ShopLogicTest, ThePlayersRulesTakeTheRuleOfEachKindAndRefuseRooms) {
     const std::string before = JsonOf(save);
     EXPECT_THROW_WITH(ApplyPlaceRule(Room({4, 0}), plan(), furniture(), limits()), ArgumentException,
                       "unsupported placeable type Module");
-    EXPECT_THROW_WITH(ApplyMoveRule(FurnitureType::None, {0, 0}, {4, 0}, Up, PlaceableType::Module, plan(),
-                                    furniture()),
-                      ArgumentException, "unsupported placeable type Module");
+    EXPECT_THROW_WITH(
+        ApplyMoveRule(FurnitureType::None, {0, 0}, {4, 0}, Up, PlaceableType::Module, plan(), furniture()),
+        ArgumentException, "unsupported placeable type Module");
     EXPECT_THROW_WITH(ApplyRemoveRule(FurnitureType::None, {1, 0}, PlaceableType::None, plan(), furniture(), limits()),
                       ArgumentException, "unsupported placeable type None");
     EXPECT_EQ(JsonOf(save), before);

@@ -1,5 +1,4 @@
 // The customer panel's answers to an order: sell, propose, haggle, reject and chat.
-#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/designdata/shop/CustomerScriptables.h"
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"
@@ -22,6 +21,7 @@
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/effects/ParticleManager.h"
 #include "client/ui/hud/MainUIHelper.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/sound/SoundManager.h"
 #include "client/ui/text/Localization.h"
 #include "client/ui/tooltips/TooltipManager.h"
@@ -161,8 +161,8 @@ void CustomerCanvas::CompleteSubOrder(bool story) {
         if (!finished) {
             customer->SetThinking();
         }
-        self->GeneralAction(
-            {.customerFinished = finished, .deselect = finished, .selectClosestCustomer = !finished}, customer);
+        self->GeneralAction({.customerFinished = finished, .deselect = finished, .selectClosestCustomer = !finished},
+                            customer);
     };
     if (story) {
         CustomerValidationWrapper::CompleteStorySubOrder(subOrderIndex, answered);
