@@ -9,9 +9,23 @@ MockSaveSnapshot ValidationWrapperBase::SnapshotForPrediction() {
     return SaveManager::SnapshotMockSave();
 }
 
-void ValidationWrapperBase::SendPredicted(const std::function<void()>& send) {
+void PredictedRequest::Send() const {
+    if (const std::function<void()> send = std::exchange(m_pending->send, nullptr)) {
+        ValidationWrapperBase::SendPredicted(std::exchange(m_pending->before, {}), send);
+    }
+}
+
+PredictedRequest ValidationWrapperBase::PredictForLater(const Prediction& predict, std::function<void()> send) {
+    const Ref<PredictedRequest::Pending> pending = MakeRef<PredictedRequest::Pending>();
+    pending->before = SnapshotForPrediction();
+    predict();
+    pending->send = std::move(send);
+    return PredictedRequest(pending);
+}
+
+void ValidationWrapperBase::SendPredicted(const MockSaveSnapshot& before, const std::function<void()>& send) {
     const int registered = *s_registered;
-    send();
+    SaveManager::SendOnSnapshot(before, send);
     if (*s_registered == registered) {
         throw InvalidOperationException("A prediction was made for a request that was not sent");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "client/frame/save/MockSave.h"
@@ -16,12 +17,38 @@ public:
     virtual void Initialize(T param) = 0;
 };
 
+/// What a view changes in the save before it sends a request, so that the screen shows the outcome at once.
+using Prediction = std::function<void()>;
+
+/// A request whose outcome the save already shows, as a wrapper's predicted operation gives it back to a view that
+/// sends it later. It holds the save as it was before the prediction: the offline backend decides the request on that,
+/// however late it is sent, so nothing counts twice. Copies are one request.
+class PredictedRequest {
+public:
+    /// Sends the request; any further call, of this or a copy, sends nothing. Throws if no request reaches the
+    /// dispatcher.
+    void Send() const;
+
+private:
+    friend class ValidationWrapperBase;
+
+    struct Pending {
+        MockSaveSnapshot before;
+        std::function<void()> send;
+    };
+
+    explicit PredictedRequest(Ref<Pending> pending) : m_pending(std::move(pending)) {}
+
+    Ref<Pending> m_pending;
+};
+
 /// The wrappers' way to the dispatcher.
 class ValidationWrapperBase {
 public:
     /// For a view that shows an outcome before the server has decided it. It runs `predict`, which changes the save
     /// as the answer will, and then `send`, which calls the wrapper; a `predict` that returns false sends nothing. The
     /// offline backend decides that request on the save as it was before the prediction, so nothing counts twice.
+    /// A wrapper whose operation is always predicted takes the prediction itself, so that no caller can forget this.
     ///
     ///     MergeGridValidation::PredictThenSend([&] { return Remove(item); },
     ///                                          [&] { MergeGridValidation::RemoveItemWithShovel(*item); });
@@ -35,18 +62,24 @@ public:
         } else {
             predict();
         }
-        SendPredicted(send);
+        SendPredicted(before, send);
         return true;
     }
 
 protected:
+    /// For a predicted operation whose request the view sends later: runs `predict` now, and gives back `send` with
+    /// the save as it was before.
+    [[nodiscard]] static PredictedRequest PredictForLater(const Prediction& predict, std::function<void()> send);
+
     static void Register(RequestTask task);
     static void ConstructDispatcher();
 
 private:
+    friend class PredictedRequest;
+
     static MockSaveSnapshot SnapshotForPrediction();
     /// Throws unless `send` has given the dispatcher a request, which is what the snapshot was for.
-    static void SendPredicted(const std::function<void()>& send);
+    static void SendPredicted(const MockSaveSnapshot& before, const std::function<void()>& send);
 
     static inline PerRun<int> s_registered;
 };

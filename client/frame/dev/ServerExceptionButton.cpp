@@ -12,7 +12,8 @@ void ServerExceptionButton::Describe(Type<ServerExceptionButton>& type) {
 
 void ServerExceptionButton::CauseServerException() {
     constexpr int NobodysId = -20;
-    CustomerValidationWrapper::CompleteOrder(NobodysId, {});
+    // A sale to nobody, which the server refuses; nothing is shown before.
+    CustomerValidationWrapper::CompleteOrder(NobodysId, [] {}).Send();
 }
 
 void ServerExceptionButton::OnWake() {

@@ -28,13 +28,16 @@ private:
     bool m_restoresEvents;
 };
 
-/// Keeps a copy of the save ready for the next offline request. One that is still unused when this ends serves nobody.
+/// A copy of the save as it was before a prediction, for the offline backend to decide the predicted request on
+/// (`SaveManager::SendOnSnapshot`). Empty online, where the server keeps its own.
 class MockSaveSnapshot {
 public:
     MockSaveSnapshot() = default;
     explicit MockSaveSnapshot(Ref<PlayerSave> copy) : m_copy(std::move(copy)) {}
 
 private:
+    friend class SaveManager;
+
     Ref<PlayerSave> m_copy;
 };
 

@@ -1,7 +1,5 @@
 #include "client/frame/save/SaveManager.h"
 
-#include <deque>
-
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/JsonFileUtility.h"
@@ -32,8 +30,8 @@ struct Store {
     Ref<ClientSave> clientSave;
     bool loaded = false;
     bool canSaveToDisk = true;
-    /// Each belongs to its MockSaveSnapshot.
-    std::deque<Handle<PlayerSave>> snapshotMockSaves;
+    /// The copy that the request being sent now is decided on, until one takes it.
+    Ref<PlayerSave> sendingOn;
     /// By file, the bytes last handed to the disk.
     OrderedMap<std::string, std::string> lastWritten;
 };
@@ -246,14 +244,10 @@ Ref<PlayerSave> CopyInstalledSave() {
 }
 
 Ref<PlayerSave> TakeSnapshotOrCopy() {
-    std::deque<Handle<PlayerSave>>& snapshots = s_store->snapshotMockSaves;
-    std::erase_if(snapshots, [](const Handle<PlayerSave>& snapshot) { return !snapshot; });
-    if (snapshots.empty()) {
-        return CopyInstalledSave();
+    if (Ref<PlayerSave> snapshot = std::exchange(s_store->sendingOn, nullptr)) {
+        return snapshot;
     }
-    const Ref<PlayerSave> oldest = Keep(&*snapshots.front());
-    snapshots.pop_front();
-    return oldest;
+    return CopyInstalledSave();
 }
 
 void RenewBatchOrders(Alliance& alliance) {
@@ -378,7 +372,7 @@ void SaveManager::SetSave(Ref<PlayerSave> playerSave) {
 void SaveManager::Unload() {
     PlayerSave::UnloadInstances();
     s_store->playerSave = nullptr;
-    s_store->snapshotMockSaves.clear();
+    s_store->sendingOn = nullptr;
     s_store->loaded = false;
 }
 
@@ -430,9 +424,21 @@ MockSaveSnapshot SaveManager::SnapshotMockSave() {
     if (Configuration().IsOnline()) {
         return {};
     }
-    const Ref<PlayerSave> copy = CreateMockPlayerSave().m_save;
-    s_store->snapshotMockSaves.emplace_back(copy);
-    return MockSaveSnapshot(copy);
+    return MockSaveSnapshot(CreateMockPlayerSave().m_save);
+}
+
+void SaveManager::SendOnSnapshot(const MockSaveSnapshot& before, const std::function<void()>& send) {
+    if (s_store->sendingOn) {
+        throw InvalidOperationException("A request is already being sent on a snapshot");
+    }
+    s_store->sendingOn = before.m_copy;
+    try {
+        send();
+    } catch (...) {
+        s_store->sendingOn = nullptr;
+        throw;
+    }
+    s_store->sendingOn = nullptr;
 }
 
 void SaveManager::AddMockAllianceToPlayerSave() {

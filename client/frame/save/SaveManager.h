@@ -73,13 +73,16 @@ public:
     static MockSave GetMockPlayerSave();
     /// A copy made now, whatever snapshots there are.
     static MockSave CreateMockPlayerSave();
-    /// For a caller that changes the save before it sends: the next offline request sees the save as it is now,
-    /// provided that it is sent while the result lives. It does nothing with the online backend.
+    /// For a caller that changes the save before it sends: a copy of the save as it is now, on which the request can
+    /// be decided once it is sent. It is empty with the online backend.
+    [[nodiscard]] static MockSaveSnapshot SnapshotMockSave();
+    /// The first offline request that `send` makes is decided on `before`, however much the save has changed since;
+    /// any further one, and every one without a snapshot, on a copy made when it is sent.
     ///
     ///     const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
     ///     PredictTheOutcome();
-    ///     SendTheRequest();
-    [[nodiscard]] static MockSaveSnapshot SnapshotMockSave();
+    ///     SaveManager::SendOnSnapshot(before, [] { SendTheRequest(); });
+    static void SendOnSnapshot(const MockSaveSnapshot& before, const std::function<void()>& send);
     /// Gives the installed save the alliance that a server would, or brings it up to date.
     static void AddMockAllianceToPlayerSave();
 };

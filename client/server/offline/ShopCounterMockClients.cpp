@@ -25,7 +25,7 @@ namespace {
 
 class CraftMockClient final : public ICraftClient {
 public:
-    /// A caller that predicts the start sends it through `PredictThenSend`; otherwise the craft would be counted twice.
+    /// The wrapper decides a start on the save as it was before the client predicted it, which has counted the craft.
     RequestTask StartCraftItem(const Ref<StartCraftValidationData>& data,
                                const Reply<StartCraftServerResponse>& success) override {
         return Decide(success, [&](ServerSave& copy) {

@@ -39,13 +39,16 @@ void ShopGridValidationWrapper::SetWallpapers(const OrderedMap<int, std::vector<
     Register(Client().SetWallpapers(MakeRef<SetWallpapersValdationData>(wallpaperChanges), success));
 }
 
-void CraftValidationWrapper::StartCraftItem(const CraftRecipe& recipe, const Reply<StartCraftServerResponse>& success) {
-    Register(Client().StartCraftItem(MakeRef<StartCraftValidationData>(recipe.Id), success));
+void CraftValidationWrapper::StartCraftItem(const CraftRecipe& recipe, const Prediction& predict,
+                                            const Reply<StartCraftServerResponse>& success) {
+    const auto data = MakeRef<StartCraftValidationData>(recipe.Id);
+    PredictThenSend(predict, [&] { Register(Client().StartCraftItem(data, success)); });
 }
 
-void CraftValidationWrapper::CompleteCraftItem(const CraftSlot& slot,
+void CraftValidationWrapper::CompleteCraftItem(const CraftSlot& slot, const Prediction& predict,
                                                const Reply<CompleteCraftServerResponse>& success) {
-    Register(Client().CompleteCraftItem(MakeRef<CompleteCraftValidationData>(slot.Id), success));
+    const auto data = MakeRef<CompleteCraftValidationData>(slot.Id);
+    PredictThenSend(predict, [&] { Register(Client().CompleteCraftItem(data, success)); });
 }
 
 void CraftValidationWrapper::UnlockNextCraftSlot(bool isPremiumCost,
@@ -62,25 +65,35 @@ void CustomerValidationWrapper::CreateCustomers(DateTime timeNow, const Reply<Cr
     Register(Client().CreateCustomers(timeNow, success));
 }
 
-void CustomerValidationWrapper::CompleteOrder(int customerId, const Reply<BaseResponse>& success) {
-    Register(Client().CompleteOrder(MakeRef<GenericValidationData>(customerId), success));
+PredictedRequest CustomerValidationWrapper::CompleteOrder(int customerId, const Prediction& predict,
+                                                          const Reply<BaseResponse>& success) {
+    const auto data = MakeRef<GenericValidationData>(customerId);
+    return PredictForLater(predict, [data, success] { Register(Client().CompleteOrder(data, success)); });
 }
 
-void CustomerValidationWrapper::RejectOrder(int customerId, const Reply<BaseResponse>& success) {
-    Register(Client().RejectOrder(MakeRef<GenericValidationData>(customerId), success));
+PredictedRequest CustomerValidationWrapper::RejectOrder(int customerId, const Prediction& predict,
+                                                        const Reply<BaseResponse>& success) {
+    const auto data = MakeRef<GenericValidationData>(customerId);
+    return PredictForLater(predict, [data, success] { Register(Client().RejectOrder(data, success)); });
 }
 
-void CustomerValidationWrapper::ProposeOrder(int customerId, const Ref<QuickOrder>& proposedOrder,
-                                             const Reply<ProposeOrderResponse>& success) {
-    Register(Client().ProposeOrder(MakeRef<ProposeOrderValidationData>(customerId, proposedOrder), success));
+PredictedRequest CustomerValidationWrapper::ProposeOrder(int customerId, const Ref<QuickOrder>& proposedOrder,
+                                                         const Prediction& predict,
+                                                         const Reply<ProposeOrderResponse>& success) {
+    const auto data = MakeRef<ProposeOrderValidationData>(customerId, proposedOrder);
+    return PredictForLater(predict, [data, success] { Register(Client().ProposeOrder(data, success)); });
 }
 
-void CustomerValidationWrapper::DiscountOrder(int customerId, const Reply<BaseResponse>& success) {
-    Register(Client().DiscountOrder(MakeRef<GenericValidationData>(customerId), success));
+PredictedRequest CustomerValidationWrapper::DiscountOrder(int customerId, const Prediction& predict,
+                                                          const Reply<BaseResponse>& success) {
+    const auto data = MakeRef<GenericValidationData>(customerId);
+    return PredictForLater(predict, [data, success] { Register(Client().DiscountOrder(data, success)); });
 }
 
-void CustomerValidationWrapper::SurchargeOrder(int customerId, const Reply<BaseResponse>& success) {
-    Register(Client().SurchargeOrder(MakeRef<GenericValidationData>(customerId), success));
+PredictedRequest CustomerValidationWrapper::SurchargeOrder(int customerId, const Prediction& predict,
+                                                           const Reply<BaseResponse>& success) {
+    const auto data = MakeRef<GenericValidationData>(customerId);
+    return PredictForLater(predict, [data, success] { Register(Client().SurchargeOrder(data, success)); });
 }
 
 void CustomerValidationWrapper::ChatWithCustomer(int customerId, const Reply<ChatWithCustomerResponse>& success) {

@@ -34,25 +34,34 @@ public:
                               const Reply<BaseResponse>& success = {});
 };
 
-/// Starting and collecting crafts, and buying slots for them.
+/// Starting and collecting crafts, and buying slots for them. A start and a collect are shown at once: they take the
+/// prediction that shows them, run it, and send.
 class CraftValidationWrapper : public ValidationWrapper<ICraftClient> {
 public:
-    static void StartCraftItem(const CraftRecipe& recipe, const Reply<StartCraftServerResponse>& success = {});
-    static void CompleteCraftItem(const CraftSlot& slot, const Reply<CompleteCraftServerResponse>& success = {});
+    static void StartCraftItem(const CraftRecipe& recipe, const Prediction& predict,
+                               const Reply<StartCraftServerResponse>& success = {});
+    static void CompleteCraftItem(const CraftSlot& slot, const Prediction& predict,
+                                  const Reply<CompleteCraftServerResponse>& success = {});
     static void UnlockNextCraftSlot(bool isPremiumCost, const Reply<UnlockNextCraftSlotServerResponse>& success = {});
     static WaitForRequest<StartCraftServerResponse> WaitForCraftItem(const CraftRecipe& recipe);
 };
 
-/// Customers and their orders, trust orders and story chains.
+/// Customers and their orders, trust orders and story chains. What the panel does to an order is shown at once and
+/// told a moment later: those operations take the prediction, run it, and give back the request for the panel to send.
 class CustomerValidationWrapper : public ValidationWrapper<ICustomerClient> {
 public:
     static void CreateCustomers(DateTime timeNow, const Reply<CreateCustomersResponse>& success = {});
-    static void CompleteOrder(int customerId, const Reply<BaseResponse>& success = {});
-    static void RejectOrder(int customerId, const Reply<BaseResponse>& success = {});
-    static void ProposeOrder(int customerId, const Ref<QuickOrder>& proposedOrder,
-                             const Reply<ProposeOrderResponse>& success = {});
-    static void DiscountOrder(int customerId, const Reply<BaseResponse>& success = {});
-    static void SurchargeOrder(int customerId, const Reply<BaseResponse>& success = {});
+    [[nodiscard]] static PredictedRequest CompleteOrder(int customerId, const Prediction& predict,
+                                                        const Reply<BaseResponse>& success = {});
+    [[nodiscard]] static PredictedRequest RejectOrder(int customerId, const Prediction& predict,
+                                                      const Reply<BaseResponse>& success = {});
+    [[nodiscard]] static PredictedRequest ProposeOrder(int customerId, const Ref<QuickOrder>& proposedOrder,
+                                                       const Prediction& predict,
+                                                       const Reply<ProposeOrderResponse>& success = {});
+    [[nodiscard]] static PredictedRequest DiscountOrder(int customerId, const Prediction& predict,
+                                                        const Reply<BaseResponse>& success = {});
+    [[nodiscard]] static PredictedRequest SurchargeOrder(int customerId, const Prediction& predict,
+                                                         const Reply<BaseResponse>& success = {});
     static void ChatWithCustomer(int customerId, const Reply<ChatWithCustomerResponse>& success = {});
     static void FinishTrustOrder(const Reply<BaseResponse>& success = {});
     static void CompleteTrustSubOrder(int subOrderIndex, const Reply<BaseResponse>& success = {});

@@ -131,21 +131,6 @@ AssetReference SpriteOf(Ptr<const Resource> resource) {
     return ResourceScriptable::Instances[*resource]->m_spriteRef;
 }
 
-/// This craft's costs added to those of the crafts whose answers are still out.
-std::vector<ResourceAmount> CombinedCost(const CraftRecipeRecord& record, const std::vector<ResourceAmount>& promised) {
-    std::vector<ResourceAmount> combined = record.GetCurrentResourceCost();
-    for (const ResourceAmount& cost : promised) {
-        const auto same =
-            std::ranges::find_if(combined, [&](const ResourceAmount& each) { return each.resource == cost.resource; });
-        if (same != combined.end()) {
-            same->amount += cost.amount;
-        } else {
-            combined.push_back(cost);
-        }
-    }
-    return combined;
-}
-
 } // namespace
 
 void CraftButton::Describe(Type<CraftButton>& type) {
@@ -278,100 +263,104 @@ void CraftButton::UpdateUI() {
 }
 
 void CraftButton::CraftCallback(Ref<CraftRecipeRecord> selectedRecord) {
-    CraftRecipeRecord& record = *selectedRecord;
-    const Ptr<const CraftRecipe> recipe = record.craftRecipe;
-    const Ptr<const Resource> crafted = record.CraftedResource();
-    const CraftCategory category = crafted->CraftingCategory();
-    Inventory& inventory = ShopSave::Purse();
-    FurnitureInventory& furniture = ShopSave::Furniture();
-    const int workbenchTier = furniture.GetWorkbenchTier(FurnitureInventory::GetResourceWorkbenchType(crafted));
     const bool menuExisted = WindowManager::GetExistingWindow<CraftingMenu>(false) != nullptr;
+    using CraftLogic::StartCraftRefusal;
+    const StartCraftRefusal refusal = CraftLogic::CheckStartCraftItem(*selectedRecord, PredictedResourceCost(), Slots(),
+                                                                      ShopSave::Purse(), ShopSave::Furniture());
+    switch (refusal) {
+        case StartCraftRefusal::None: StartCraft(selectedRecord, menuExisted); return;
+        case StartCraftRefusal::WorkbenchTooLow: LeadToWorkbench(*selectedRecord->craftRecipe); return;
+        case StartCraftRefusal::MissingIngredients: TellMissingIngredients(*selectedRecord); return;
+        case StartCraftRefusal::NoEmptySlot: OfferNextSlot(); return;
+        case StartCraftRefusal::NoStorage: LeadToFirstContainer(selectedRecord->CraftedResource()->CraftingCategory());
+    }
+}
 
-    const std::vector<ResourceAmount> combinedCost = CombinedCost(record, PredictedResourceCost());
-
-    if (workbenchTier < recipe->recipeTier) {
-        MenuTooltip(TooltipLocalizations::WorkbenchRequired(LocalizationExtensions::GetWorkbenchName(category),
-                                                            recipe->recipeTier));
-        HideCraftingMenu();
-        if (InShop()) {
-            const Handle<TilePlaceableMB> workbench =
-                m_shopGridSearchFilter ? m_shopGridSearchFilter->GetTilePlaceable(0, WorkbenchQuery(category))
-                                       : nullptr;
-            if (workbench) {
-                PromptOnFurniture(workbench);
-            }
-        } else if (const Handle<Button> travel = ShopTravelButton()) {
+void CraftButton::LeadToWorkbench(const CraftRecipe& recipe) {
+    const CraftCategory category = recipe.craftedResource->CraftingCategory();
+    MenuTooltip(
+        TooltipLocalizations::WorkbenchRequired(LocalizationExtensions::GetWorkbenchName(category), recipe.recipeTier));
+    HideCraftingMenu();
+    if (!InShop()) {
+        if (const Handle<Button> travel = ShopTravelButton()) {
             PromptManager::AddPrompt(travel, {.parentTransform = travel->GetTransform(), .lifeTime = PromptSeconds});
         }
         return;
     }
-
-    if (!inventory.CanRemoveResource(combinedCost)) {
-        const std::string missing = MissingIngredients(inventory, combinedCost);
-        MenuTooltip(missing.empty()
-                        ? TooltipLocalizations::NotEnoughIngredients()
-                        : Format("{0} {1}", TooltipLocalizations::NotEnoughIngredients(), StillNeeded(missing)));
-        if (StateManager::HasState(BoardSceneState)) {
-            HideCraftingMenu();
-            GridItemSearchFilter::PromptMissingMaterials(record.GetCurrentResourceCost());
-        }
-        return;
+    const Handle<TilePlaceableMB> workbench =
+        m_shopGridSearchFilter ? m_shopGridSearchFilter->GetTilePlaceable(0, WorkbenchQuery(category)) : nullptr;
+    if (workbench) {
+        PromptOnFurniture(workbench);
     }
+}
 
-    const Ref<CraftSlot> slot = CraftSlot::GetEmptyCraftSlot(Slots());
-    if (!slot) {
-        if (const Ptr<const CraftSlotDefinition> next = UnlockCraftSlotLogic::GetNextCraftSlotToUnlock(Slots())) {
-            WindowManager::Show<UnlockCraftSlotWindow>([self = Handle(this), next](UnlockCraftSlotWindow& window) {
-                window.Setup(*next, [self](bool buy, bool premium) {
-                    if (self) {
-                        self->CraftSlotWindowCallback(buy, premium);
-                    }
-                });
-            });
-        } else {
-            MenuTooltip(TooltipLocalizations::AllCraftSlotsBusy());
-        }
-        return;
-    }
-
-    if (m_resourceLimitContainer->GetMaxAmount(category) <= 0) {
-        MenuTooltip(TooltipLocalizations::PurchaseFirstContainer(LocalizationExtensions::GetContainerName(category),
-                                                                 LocalizationExtensions::GetLocalized(category)));
+void CraftButton::TellMissingIngredients(const CraftRecipeRecord& record) {
+    const std::string missing =
+        MissingIngredients(ShopSave::Purse(), CraftLogic::CombinedCost(record, PredictedResourceCost()));
+    MenuTooltip(missing.empty()
+                    ? TooltipLocalizations::NotEnoughIngredients()
+                    : Format("{0} {1}", TooltipLocalizations::NotEnoughIngredients(), StillNeeded(missing)));
+    if (StateManager::HasState(BoardSceneState)) {
         HideCraftingMenu();
-        PromptOnEditOrTravel();
-        return;
+        GridItemSearchFilter::PromptMissingMaterials(record.GetCurrentResourceCost());
     }
+}
 
-    const int levelBefore = record.craftLevel;
-    const std::vector<ResourceAmount> costs = CraftLogic::StartCraftItemClient_Predict(
-        record, *slot, furniture, ShopSave::Missions(), ShopSave::RewardParameters());
+void CraftButton::OfferNextSlot() {
+    if (UnlockCraftSlotLogic::GetNextCraftSlotToUnlock(Slots())) {
+        ShowUnlockCraftSlotWindow();
+    } else {
+        MenuTooltip(TooltipLocalizations::AllCraftSlotsBusy());
+    }
+}
+
+void CraftButton::LeadToFirstContainer(CraftCategory category) {
+    MenuTooltip(TooltipLocalizations::PurchaseFirstContainer(LocalizationExtensions::GetContainerName(category),
+                                                             LocalizationExtensions::GetLocalized(category)));
+    HideCraftingMenu();
+    PromptOnEditOrTravel();
+}
+
+void CraftButton::StartCraft(const Ref<CraftRecipeRecord>& record, bool menuExisted) {
+    const Ref<CraftSlot> slot = CraftSlot::GetEmptyCraftSlot(Slots());
+    const int levelBefore = record->craftLevel;
     const int ticket = ++m_lastTicket;
+    const auto costs = MakeRef<std::vector<ResourceAmount>>();
+    CraftValidationWrapper::StartCraftItem(
+        *record->craftRecipe, [&] { *costs = PredictStart(*record, *slot, ticket); },
+        [self = Keep(this), record, slot, costs, ticket](const StartCraftServerResponse& answer) {
+            ApplyStartAnswer(answer, *record, *slot, *costs);
+            // The scene may have been left meanwhile: the save has the outcome, and only the views are gone.
+            if (self->IsAlive()) {
+                self->OnStartAnswered(*slot, ticket);
+            }
+        });
+    ShowStart(record, slot, menuExisted);
+    if (record->craftLevel > levelBefore) {
+        RecipeLevelUpWindow::QueueRecipeLevelUp(record);
+    }
+}
+
+std::vector<ResourceAmount> CraftButton::PredictStart(CraftRecipeRecord& record, CraftSlot& slot, int ticket) {
+    std::vector<ResourceAmount> costs = CraftLogic::StartCraftItemClient_Predict(
+        record, slot, ShopSave::Furniture(), ShopSave::Missions(), ShopSave::RewardParameters());
     for (const ResourceAmount& cost : costs) {
         m_predictedResourceCost.push_back({ticket, cost});
     }
+    return costs;
+}
 
+void CraftButton::ShowStart(const Ref<CraftRecipeRecord>& record, const Ref<CraftSlot>& slot, bool menuExisted) {
     const Handle<CraftSlotDisplay> display = SetupDisplay(slot);
-    if (menuExisted) {
-        const Handle<CraftingMenu> menu = WindowManager::GetExistingWindow<CraftingMenu>(false);
-        if (const auto card = menu ? menu->RefreshSpecificItem(selectedRecord) : nullptr) {
-            FlyToDisplay(display, crafted, card->GetTransform());
-        }
-    } else {
+    const Ptr<const Resource> crafted = record->CraftedResource();
+    if (!menuExisted) {
         FlyToDisplay(display, crafted, nullptr);
+        return;
     }
-
-    if (record.craftLevel > levelBefore) {
-        RecipeLevelUpWindow::QueueRecipeLevelUp(selectedRecord);
+    const Handle<CraftingMenu> menu = WindowManager::GetExistingWindow<CraftingMenu>(false);
+    if (const auto card = menu ? menu->RefreshSpecificItem(record) : nullptr) {
+        FlyToDisplay(display, crafted, card->GetTransform());
     }
-
-    CraftValidationWrapper::StartCraftItem(*recipe, [self = Keep(this), record = selectedRecord, slot, costs,
-                                                     ticket](const StartCraftServerResponse& answer) {
-        ApplyStartAnswer(answer, *record, *slot, costs);
-        // The scene may have been left meanwhile: the save has the outcome, and only the views are gone.
-        if (self->IsAlive()) {
-            self->OnStartAnswered(*slot, ticket);
-        }
-    });
 }
 
 void CraftButton::ApplyStartAnswer(const StartCraftServerResponse& answer, CraftRecipeRecord& record, CraftSlot& slot,
@@ -463,7 +452,9 @@ void CraftButton::Collect(CraftSlotDisplay& display) {
     const int amount = slot->amount;
     const ItemQuality quality = slot->itemQuality;
     const size_t statesBefore = StateManager::States().size();
-    CraftLogic::CompleteCraftItem(*slot, ShopSave::Purse(), ShopSave::Missions(), ShopSave::RewardParameters());
+    CraftValidationWrapper::CompleteCraftItem(*slot, [&] {
+        CraftLogic::CompleteCraftItem(*slot, ShopSave::Purse(), ShopSave::Missions(), ShopSave::RewardParameters());
+    });
     if (const Handle<CraftingMenu> menu = WindowManager::GetExistingWindow<CraftingMenu>(false)) {
         if (const Ref<CraftRecipeRecord> record =
                 CraftSaveData::Instance().recipeInventory->GetRecordByCraftedResource(resource)) {
@@ -484,7 +475,6 @@ void CraftButton::Collect(CraftSlotDisplay& display) {
     }
     SoundManager::Play(m_collectSound);
     UpdateUI();
-    CraftValidationWrapper::CompleteCraftItem(*slot);
 }
 
 void CraftButton::LeadToStorage(Ptr<const Resource> resource) {

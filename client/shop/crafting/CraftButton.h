@@ -72,6 +72,16 @@ private:
         ResourceAmount cost;
     };
 
+    // The refusals of a start, each with what it tells and where it leads.
+    void LeadToWorkbench(const CraftRecipe& recipe);
+    void TellMissingIngredients(const CraftRecipeRecord& record);
+    void OfferNextSlot();
+    void LeadToFirstContainer(CraftCategory category);
+
+    void StartCraft(const Ref<CraftRecipeRecord>& record, bool menuExisted);
+    /// Marks the slot busy and counts the craft; returns its costs, which are promised until the answer comes.
+    std::vector<ResourceAmount> PredictStart(CraftRecipeRecord& record, CraftSlot& slot, int ticket);
+    void ShowStart(const Ref<CraftRecipeRecord>& record, const Ref<CraftSlot>& slot, bool menuExisted);
     /// The server's outcome goes into the save even after the scene was left.
     static void ApplyStartAnswer(const StartCraftServerResponse& answer, CraftRecipeRecord& record, CraftSlot& slot,
                                  const std::vector<ResourceAmount>& costs);

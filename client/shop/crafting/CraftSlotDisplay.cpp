@@ -102,7 +102,8 @@ void CraftSlotDisplay::IsReady() {
 }
 
 void CraftSlotDisplay::CheckDoubleCraft() {
-    m_doubleChanceIndicator->SetEnabled(m_craftSlot && m_craftSlot->amount > 1);
+    // The badge's caption is a child of its image, so the whole badge comes and goes.
+    m_doubleChanceIndicator->Owner()->SetActive(m_craftSlot && m_craftSlot->amount > 1);
 }
 
 void CraftSlotDisplay::OnButtonClicked() {

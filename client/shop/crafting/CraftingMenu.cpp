@@ -291,9 +291,11 @@ void CraftingMenu::OnResourceDisplayClicked(ResourceRecordDisplay& entry) {
         m_selectedFilterResourceIndicator->SetEnabled(false);
     } else {
         m_filterResource = entry.TargetedResource();
-        m_selectedFilterResourceIndicator->GetTransform()->SetParent(entry.GetTransform().Get(),
-                                                                     Keeping::LocalPlacement);
-        Cast<UiRect>(m_selectedFilterResourceIndicator->GetTransform())->SetAnchoredPosition({0, 0});
+        const Handle<Transform> mark = m_selectedFilterResourceIndicator->GetTransform();
+        mark->SetParent(entry.GetTransform().Get(), Keeping::LocalPlacement);
+        // The mark is the entry's ground: the material's picture and count stay on top of it.
+        mark->SetAsFirstSibling();
+        Cast<UiRect>(mark)->SetAnchoredPosition({0, 0});
         m_selectedFilterResourceIndicator->SetEnabled(true);
     }
     UpdateItemsWithAllFilters();

@@ -12,6 +12,7 @@
 #include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/resources/Inventory.h"
+#include "engine/state/resources/ResourceLimitContainer.h"
 #include "engine/state/shop/FurnitureInventory.h"
 
 namespace Velmor::CraftLogic {
@@ -88,6 +89,38 @@ void UnlockUnknownRecipes(const std::vector<CraftBoost>& unlockBoosts, RecipeInv
 }
 
 } // namespace
+
+std::vector<ResourceAmount> CombinedCost(const CraftRecipeRecord& record, const std::vector<ResourceAmount>& promised) {
+    std::vector<ResourceAmount> combined = record.GetCurrentResourceCost();
+    for (const ResourceAmount& cost : promised) {
+        const auto same =
+            std::ranges::find_if(combined, [&](const ResourceAmount& each) { return each.resource == cost.resource; });
+        if (same != combined.end()) {
+            same->amount += cost.amount;
+        } else {
+            combined.push_back(cost);
+        }
+    }
+    return combined;
+}
+
+StartCraftRefusal CheckStartCraftItem(const CraftRecipeRecord& record, const std::vector<ResourceAmount>& promised,
+                                      const std::vector<Ref<CraftSlot>>& slots, const Inventory& inventory,
+                                      const FurnitureInventory& furnitureInventory) {
+    if (WorkbenchTier(record, furnitureInventory) < record.craftRecipe->recipeTier) {
+        return StartCraftRefusal::WorkbenchTooLow;
+    }
+    if (!inventory.CanRemoveResource(CombinedCost(record, promised))) {
+        return StartCraftRefusal::MissingIngredients;
+    }
+    if (!CraftSlot::GetEmptyCraftSlot(slots)) {
+        return StartCraftRefusal::NoEmptySlot;
+    }
+    if (inventory.resourceLimitContainer->GetMaxAmount(record.CraftedResource()->CraftingCategory()) <= 0) {
+        return StartCraftRefusal::NoStorage;
+    }
+    return StartCraftRefusal::None;
+}
 
 bool CanStartCraftItem(const CraftRecipeRecord& record, Ptr<const CraftSlot> craftSlot, const Inventory& inventory,
                        const FurnitureInventory& furnitureInventory) {

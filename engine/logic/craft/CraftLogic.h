@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Enums.h"
 #include "core/time/DateTime.h"
 #include "engine/state/resources/ResourceAmount.h"
 
@@ -33,6 +34,18 @@ struct UnlockedRecipe {
     std::vector<int> completedMissionIds;
 };
 
+/// Why a craft cannot start now. The values are in the order in which a start is tested, which is the order in which
+/// a player is told.
+enum class StartCraftRefusal { None, WorkbenchTooLow, MissingIngredients, NoEmptySlot, NoStorage };
+BOOST_DESCRIBE_ENUM(StartCraftRefusal, None, WorkbenchTooLow, MissingIngredients, NoEmptySlot, NoStorage)
+
+/// The record's current cost added to `promised`, the costs of crafts whose answers are still out.
+std::vector<ResourceAmount> CombinedCost(const CraftRecipeRecord& record, const std::vector<ResourceAmount>& promised);
+/// The first reason why the record's recipe cannot start in one of `slots` now: the workbench's tier, the ingredients
+/// once `promised` is spent, an empty slot, and storage for the good's category.
+StartCraftRefusal CheckStartCraftItem(const CraftRecipeRecord& record, const std::vector<ResourceAmount>& promised,
+                                      const std::vector<Ref<CraftSlot>>& slots, const Inventory& inventory,
+                                      const FurnitureInventory& furnitureInventory);
 /// Tests the workbench and the ingredients, but not that the slot is empty.
 bool CanStartCraftItem(const CraftRecipeRecord& record, Ptr<const CraftSlot> craftSlot, const Inventory& inventory,
                        const FurnitureInventory& furnitureInventory);

@@ -1,10 +1,10 @@
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/IEnumerableExtensions.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/services/AnalyticsManager.h"
 #include "client/frame/services/URLUtility.h"
 #include "client/frame/services/VelLogger.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/time/Timer.h"
 #include "client/frame/time/UITimer.h"
 #include "client/frame/views/RectTransformExtensions.h"

@@ -56,7 +56,9 @@ protected:
     }
 
     /// An action without one.
-    void Serve(const std::string& name = "serve") { CustomerValidationWrapper::CompleteOrder(1, Note(name)); }
+    void Serve(const std::string& name = "serve") {
+        CustomerValidationWrapper::CompleteOrder(1, [] {}, Note(name)).Send();
+    }
 
     void AnswerWithAlliance(ResponseStatus status, int id, int maxMembers = 1) {
         BaseResponse answer(status);

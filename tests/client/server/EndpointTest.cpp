@@ -62,6 +62,9 @@ T WithId(int id) {
 
 #define CALL(...) [&] { __VA_ARGS__; }
 
+/// The prediction of a predicted action: what it shows is not what is looked at here.
+const Prediction nothing = [] {};
+
 /// The game objects that the requests are made from.
 class EndpointTest : public OnlineTest {
 protected:
@@ -191,18 +194,18 @@ std::vector<Endpoint> EndpointTest::Endpoints() {
         {"Shop/SetWallpapers", R"("m_wallpaperChanges":{"24":["1,2,3"]})",
          CALL(Plan::SetWallpapers({{24, {RoomWall{Point(1, 2), ShopOrientation::Left}}}}))},
         {"Shop/StartCraft", R"("craftRecipeId":21)",
-         CALL(CraftValidationWrapper::StartCraftItem(*CraftRecipe::GetInstance(TestResource::Potion)))},
-        {"Shop/CompleteCraft", R"("craftSlotId":5000000000)", CALL(CraftValidationWrapper::CompleteCraftItem(slot))},
+         CALL(CraftValidationWrapper::StartCraftItem(*CraftRecipe::GetInstance(TestResource::Potion), nothing))},
+        {"Shop/CompleteCraft", R"("craftSlotId":5000000000)", CALL(CraftValidationWrapper::CompleteCraftItem(slot, nothing))},
         {"Shop/UnlockNextCraftSlot", R"("isPremiumCost":true)",
          CALL(CraftValidationWrapper::UnlockNextCraftSlot(true))},
         {"Customer/CreateCustomers", R"("time":"2025-03-10T12:00:00Z")",
          CALL(Customers::CreateCustomers(DateTime::Utc(2025, 3, 10, 12)))},
-        {"Customer/CompleteOrder", id, CALL(Customers::CompleteOrder(6))},
-        {"Customer/RejectOrder", id, CALL(Customers::RejectOrder(6))},
+        {"Customer/CompleteOrder", id, CALL(Customers::CompleteOrder(6, nothing).Send())},
+        {"Customer/RejectOrder", id, CALL(Customers::RejectOrder(6, nothing).Send())},
         {"Customer/ProposeOrder", R"("customerId":6,"proposedOrder":{"Id":0,"cost":"21,1,3","rewards":["1,40"]})",
-         CALL(Customers::ProposeOrder(6, FromJson<Ref<QuickOrder>>(R"({"cost":"21,1,3","rewards":["1,40"]})")))},
-        {"Customer/DiscountOrder", id, CALL(Customers::DiscountOrder(6))},
-        {"Customer/SurchargeOrder", id, CALL(Customers::SurchargeOrder(6))},
+         CALL(Customers::ProposeOrder(6, FromJson<Ref<QuickOrder>>(R"({"cost":"21,1,3","rewards":["1,40"]})"), nothing).Send())},
+        {"Customer/DiscountOrder", id, CALL(Customers::DiscountOrder(6, nothing).Send())},
+        {"Customer/SurchargeOrder", id, CALL(Customers::SurchargeOrder(6, nothing).Send())},
         {"Customer/Chat", id, CALL(Customers::ChatWithCustomer(6))},
         {"Customer/FinishTrustOrder", "", CALL(Customers::FinishTrustOrder())},
         {"Customer/CompleteTrustSubOrder", id, CALL(Customers::CompleteTrustSubOrder(6))},

@@ -154,12 +154,10 @@ TEST_F(OfflineBackendTest, ASnapshotAnswersForTheStateBeforeThePrediction) {
     const auto shovel = [] {
         return ASK(BaseResponse, IMergeGridClient, RemoveItemWithShovel(Id(GridTile::GetTile(0, 0)->Id), {}))->status;
     };
-    {
-        const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
-        const MockSaveSnapshot neverUsed = SaveManager::SnapshotMockSave();
-        seed->TakeOff(board());
-        EXPECT_EQ(shovel(), OK);
-    }
+    const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
+    const MockSaveSnapshot neverUsed = SaveManager::SnapshotMockSave();
+    seed->TakeOff(board());
+    SaveManager::SendOnSnapshot(before, [&] { EXPECT_EQ(shovel(), OK); });
     EXPECT_EQ(shovel(), Refused);
 }
 

@@ -182,8 +182,11 @@ TEST_F(OfflineShopTest, APredictedCraftIsCountedOnceSoNoBoostComesEarly) {
     const MockSaveSnapshot before = SaveManager::SnapshotMockSave();
     CraftLogic::StartCraftItemClient_Predict(recipe, slot, *save().shopGridSaveData->furnitureInventory, missions(),
                                              ClaimMissionRewardParameters(save()));
-    const auto started =
-        ASK(StartCraftServerResponse, ICraftClient, StartCraftItem(MakeRef<StartCraftValidationData>(Potion), {}));
+    Ref<StartCraftServerResponse> started;
+    SaveManager::SendOnSnapshot(before, [&] {
+        started =
+            ASK(StartCraftServerResponse, ICraftClient, StartCraftItem(MakeRef<StartCraftValidationData>(Potion), {}));
+    });
 
     EXPECT_EQ(started->craftSlotId, slot.Id);
     EXPECT_EQ(started->craftAmount, 1);
@@ -198,24 +201,50 @@ TEST_F(OfflineShopTest, ACraftPredictedThroughTheWrapperIsCountedOnce) {
     Give(AlchemyHerbs, 8);
     const DateTime start = clock.UtcNow();
     std::vector<std::pair<int, DateTime>> answers;
-    const auto craft = [&] {
-        return CraftValidationWrapper::PredictThenSend(
-            [&] {
-                CraftLogic::StartCraftItemClient_Predict(recipe, slot, *save().shopGridSaveData->furnitureInventory,
-                                                         missions(), ClaimMissionRewardParameters(save()));
-            },
-            [&] {
-                CraftValidationWrapper::StartCraftItem(
-                    *CraftRecipe::GetInstance(Potion), [&](const StartCraftServerResponse& answer) {
-                        answers.emplace_back(answer.craftAmount, answer.completionTime);
-                    });
-            });
-    };
+    CraftValidationWrapper::StartCraftItem(
+        *CraftRecipe::GetInstance(Potion),
+        [&] {
+            CraftLogic::StartCraftItemClient_Predict(recipe, slot, *save().shopGridSaveData->furnitureInventory,
+                                                     missions(), ClaimMissionRewardParameters(save()));
+        },
+        [&](const StartCraftServerResponse& answer) {
+            answers.emplace_back(answer.craftAmount, answer.completionTime);
+        });
 
-    EXPECT_TRUE(craft());
     RunFrames();
     EXPECT_THAT(answers, testing::ElementsAre(std::pair(1, start.AddMinutes(10))));
     EXPECT_FALSE(ValidationRequestCallbackHandler::Instance()->OnGoingRequests());
+}
+
+TEST_F(OfflineShopTest, ASaleIsPredictedAtOnceToldOnceWhenSentAndLeavesACraftMeanwhileCountedOnce) {
+    Edit(CraftRecipe::GetInstance(Potion)).craftBoosts = {{}, {CraftBoostType::DecreaseCompletionTime, 50}};
+    CraftRecipeRecord& recipe = LearnPotion();
+    CraftSlot& slot = *save().craftSaveData->craftSlots.front();
+    Give(AlchemyHerbs, 4);
+    const DateTime start = clock.UtcNow();
+    int predicted = 0;
+    int told = 0;
+    std::vector<DateTime> crafts;
+
+    const PredictedRequest sale =
+        CustomerValidationWrapper::CompleteOrder(7, [&] { ++predicted; }, [&](const BaseResponse&) { ++told; });
+    EXPECT_EQ(predicted, 1);
+    EXPECT_FALSE(ValidationRequestCallbackHandler::Instance()->OnGoingRequests()) << "Nothing is sent before Send.";
+    CraftValidationWrapper::StartCraftItem(
+        *CraftRecipe::GetInstance(Potion),
+        [&] {
+            CraftLogic::StartCraftItemClient_Predict(recipe, slot, *save().shopGridSaveData->furnitureInventory,
+                                                     missions(), ClaimMissionRewardParameters(save()));
+        },
+        [&](const StartCraftServerResponse& answer) { crafts.push_back(answer.completionTime); });
+    sale.Send();
+    const PredictedRequest copy = sale;
+    copy.Send();
+    RunFrames();
+
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(crafts, testing::ElementsAre(start.AddMinutes(10)));
+    EXPECT_EQ(predicted, 1);
 }
 
 TEST_F(OfflineShopTest, APredictionThatFailsSendsNothingAndOneThatSendsNothingThrows) {

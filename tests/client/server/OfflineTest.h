@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/ValidationWrapper.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/EngineMath.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/board/grid/GridTile.h"

@@ -2,9 +2,12 @@
 
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/data/missions/MissionDescription.h"
+#include "engine/data/shop/ShopContainerData.h"
 #include "engine/logic/craft/CraftLogic.h"
 #include "engine/logic/craft/UnlockCraftSlotLogic.h"
 #include "engine/state/craft/CraftSlot.h"
+#include "engine/state/resources/Inventory.h"
+#include "engine/state/resources/ResourceLimitContainer.h"
 #include "engine/state/shop/FurnitureInventory.h"
 #include "tests/support/engine/ShopkeeperTest.h"
 
@@ -63,6 +66,32 @@ TEST_F(CraftLogicTest, AStartNeedsASlotTheIngredientsAndTheWorkbenchTier) {
     EXPECT_TRUE(canStart(Elixir, &slot()));
     StartOnServer(Elixir);
     EXPECT_FALSE(canStart(Elixir, &slot()));
+}
+
+TEST_F(CraftLogicTest, AStartIsRefusedForTheFirstReasonInTheOrderThatAPlayerIsTold) {
+    using enum CraftLogic::StartCraftRefusal;
+    const auto check = [&](int recipeId, const std::vector<ResourceAmount>& promised = {}) {
+        return CraftLogic::CheckStartCraftItem(Recipe(recipeId), promised, slots(), inventory(), furniture());
+    };
+    EXPECT_EQ(check(Potion), None);
+    Learn(Elixir);
+    EXPECT_EQ(check(Elixir), WorkbenchTooLow) << "The workbench is told of before the iron that is missing too.";
+
+    const int herbs = inventory().GetAmount(Resource::GetInstance(AlchemyHerbs));
+    const int cost = Recipe(Potion).GetCurrentResourceCost().at(0).amount;
+    EXPECT_EQ(check(Potion, {Amount(AlchemyHerbs, herbs - cost)}), None);
+    EXPECT_EQ(check(Potion, {Amount(AlchemyHerbs, herbs - cost + 1)}), MissingIngredients)
+        << "Herbs promised to crafts in flight are not there to spend.";
+
+    for (const Ref<CraftSlot>& each : slots()) {
+        each->amount = 1;
+    }
+    EXPECT_EQ(check(Potion), NoEmptySlot);
+    slots().back()->amount = 0;
+    // No container, and no room in the shop itself.
+    inventory().resourceLimitContainer->SetMaxAmount(FurnitureType::ContainerAlchemy,
+                                                     -ShopContainerData::instance->AlchemyBaseCapacity);
+    EXPECT_EQ(check(Potion), NoStorage);
 }
 
 TEST_F(CraftLogicTest, APredictionHoldsTheSlotAndCountsTheCraftButPaysNothing) {

@@ -189,8 +189,10 @@ std::optional<bool> CustomerCanvas::Sell(Handle<Velmor::BaseCustomerMB> customer
         return std::nullopt;
     }
     const int customerId = customer->CustomerState->customerId;
-    const bool left = CompleteBaseCustomerOrderLogic(customer);
-    StartWaitingToCallServer(customer, [customerId] { CustomerValidationWrapper::CompleteOrder(customerId); });
+    bool left = false;
+    const PredictedRequest sale = CustomerValidationWrapper::CompleteOrder(
+        customerId, [&] { left = CompleteBaseCustomerOrderLogic(customer); });
+    StartWaitingToCallServer(customer, [sale] { sale.Send(); });
     return left;
 }
 
@@ -266,9 +268,9 @@ void CustomerCanvas::ProposeOrder(Ptr<const Resource> resource, ItemQuality qual
     }
     const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
     const int customerId = customer->CustomerState->customerId;
-    ProposeOrderLogic(customer, order);
-    StartWaitingToCallServer(customer,
-                             [customerId, order] { CustomerValidationWrapper::ProposeOrder(customerId, order); });
+    const PredictedRequest proposal =
+        CustomerValidationWrapper::ProposeOrder(customerId, order, [&] { ProposeOrderLogic(customer, order); });
+    StartWaitingToCallServer(customer, [proposal] { proposal.Send(); });
 }
 
 void CustomerCanvas::ProposeOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB, Ref<QuickOrder> proposedOrder) {
@@ -289,8 +291,9 @@ void CustomerCanvas::DiscountOrder() {
     SoundManager::Play(m_customerDiscountSound);
     const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
     const int customerId = customer->CustomerState->customerId;
-    DiscountOrderLogic(customer);
-    StartWaitingToCallServer(customer, [customerId] { CustomerValidationWrapper::DiscountOrder(customerId); });
+    const PredictedRequest discount =
+        CustomerValidationWrapper::DiscountOrder(customerId, [&] { DiscountOrderLogic(customer); });
+    StartWaitingToCallServer(customer, [discount] { discount.Send(); });
 }
 
 void CustomerCanvas::DiscountOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
@@ -302,8 +305,9 @@ void CustomerCanvas::SurchargeOrder() {
     SoundManager::Play(m_customerSurchargeSound);
     const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
     const int customerId = customer->CustomerState->customerId;
-    SurchargeOrderLogic(customer);
-    StartWaitingToCallServer(customer, [customerId] { CustomerValidationWrapper::SurchargeOrder(customerId); });
+    const PredictedRequest surcharge =
+        CustomerValidationWrapper::SurchargeOrder(customerId, [&] { SurchargeOrderLogic(customer); });
+    StartWaitingToCallServer(customer, [surcharge] { surcharge.Send(); });
 }
 
 void CustomerCanvas::SurchargeOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
@@ -335,8 +339,9 @@ void CustomerCanvas::RejectOrder() {
     if (!CustomerLogic::CanRejectOrder(*customer->CustomerState, *m_haggleManager)) {
         return;
     }
-    RejectBaseCustomerOrderLogic(customer);
-    StartWaitingToCallServer(customer, [customerId] { CustomerValidationWrapper::RejectOrder(customerId); });
+    const PredictedRequest rejection =
+        CustomerValidationWrapper::RejectOrder(customerId, [&] { RejectBaseCustomerOrderLogic(customer); });
+    StartWaitingToCallServer(customer, [rejection] { rejection.Send(); });
 }
 
 void CustomerCanvas::RejectBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {

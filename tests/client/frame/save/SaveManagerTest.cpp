@@ -194,17 +194,22 @@ TEST_F(SaveManagerTest, NobodyHearsOfACopyAndTheSaveIsUntouched) {
     EXPECT_TRUE(CallEventState::CallEvents);
 }
 
-TEST_F(SaveManagerTest, ASnapshotServesOneRequestAndOnlyWhileItIsHeld) {
+TEST_F(SaveManagerTest, ASnapshotServesTheFirstRequestSentOnItAndNoOther) {
     Start();
     const int before = Gems();
-    {
-        const MockSaveSnapshot unused = SaveManager::SnapshotMockSave();
-    }
+    const MockSaveSnapshot first = SaveManager::SnapshotMockSave();
     AddGems(1);
-    const MockSaveSnapshot snapshot = SaveManager::SnapshotMockSave();
+    const MockSaveSnapshot second = SaveManager::SnapshotMockSave();
     AddGems(10);
-    EXPECT_EQ(Gems(*SaveManager::GetMockPlayerSave()), before + 1);
-    EXPECT_EQ(Gems(*SaveManager::GetMockPlayerSave()), before + 11);
+    EXPECT_EQ(Gems(*SaveManager::GetMockPlayerSave()), before + 11) << "A request sent on none sees the save now.";
+    SaveManager::SendOnSnapshot(second, [&] {
+        EXPECT_EQ(Gems(*SaveManager::GetMockPlayerSave()), before + 1);
+        EXPECT_EQ(Gems(*SaveManager::GetMockPlayerSave()), before + 11);
+    });
+    SaveManager::SendOnSnapshot(first, [&] { EXPECT_EQ(Gems(*SaveManager::GetMockPlayerSave()), before); });
+    EXPECT_THROW(SaveManager::SendOnSnapshot(first, [&] { SaveManager::SendOnSnapshot(second, [] {}); }),
+                 InvalidOperationException);
+    EXPECT_EQ(Gems(*SaveManager::GetMockPlayerSave()), before + 11) << "A send that threw leaves no snapshot behind.";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/SaveManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "engine/base/StateEvent.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/resources/Inventory.h"

@@ -10,6 +10,7 @@
 #include "client/ui/tooltips/Tooltip.h"
 #include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/windows/WindowManager.h"
+#include "core/Numbers.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/data/resources/CraftRecipe.h"
 #include "engine/logic/craft/CraftLogic.h"
@@ -84,6 +85,33 @@ TEST_F(CraftButtonTest, AStartIsPredictedAtOnceAndPaidWhenTheAnswerComes) {
     EXPECT_GT(slot->completionTime, TimeWrapper::UtcNow());
     EXPECT_EQ(Held("alchemyherbs"), 0);
     EXPECT_TRUE(Button().PredictedResourceCost().empty());
+}
+
+TEST_F(CraftButtonTest, AStartIsCountedOnceSoTheNextLevelsTimeBoostWaitsForItsLevel) {
+    // One craft short of the level whose boost makes the tonic faster: this craft does not reach it.
+    record->craftLevel = 3;
+    record->timesCrafted = 32;
+    Give("alchemyherbs", HerbsPerTonic());
+    Button().CraftCallback(record);
+    AwaitAnswers();
+    EXPECT_EQ(record->timesCrafted, 33);
+    EXPECT_EQ(record->craftLevel, 3);
+    const TimeSpan full =
+        TimeSpan::FromSeconds(ToInt(CraftRecipe::instances["mint_tonic"]->completionTimeMinutes * 60));
+    EXPECT_EQ(Slots().at(0)->completionTime - record->previouslyCrafted, full);
+}
+
+TEST_F(CraftButtonTest, TheDoubleBadgeShowsOnlyOnASlotThatHoldsTwo) {
+    for (const int amount : {1, 2, 1}) {
+        const Ref<CraftSlot> slot = Slots().at(0);
+        slot->craftedResource = Resource::instances["mint_tonic"];
+        slot->amount = amount;
+        slot->itemQuality = ItemQuality::Common;
+        slot->completionTime = TimeWrapper::UtcNow() - TimeSpan::FromMinutes(1);
+        RestartGame();
+        RunFrames(2);
+        EXPECT_EQ(Shows("x2"), amount > 1) << amount;
+    }
 }
 
 TEST_F(CraftButtonTest, MaterialsPromisedToACraftInFlightAreNotSpentTwice) {

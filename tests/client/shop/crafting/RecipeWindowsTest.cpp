@@ -5,13 +5,17 @@
 #include "client/shop/crafting/RecipeLevelUpWindow.h"
 #include "client/shop/crafting/RecipeUnlockedWindow.h"
 #include "client/shop/menus/ShopSave.h"
+#include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/windows/WindowManager.h"
+#include "core/Lists.h"
 #include "engine/data/resources/CraftRecipe.h"
 #include "engine/logic/craft/CraftLogic.h"
 #include "engine/save/CraftSaveData.h"
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/RecipeInventory.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "tests/support/client/GameTest.h"
 
@@ -133,6 +137,15 @@ TEST_F(RecipeWindowsTest, TheMaterialStripNarrowsTheCardsAndASecondTapWidensThem
     TapOn("CraftingMaterialEntry");
     RunSeconds(0.5);
     ASSERT_TRUE(menu->FilterResource());
+    // The mark lies under the chosen entry's picture and count, which are drawn after it.
+    const Handle<ResourceRecordDisplay> chosen =
+        FirstOrDefault(World::FindAll<ResourceRecordDisplay>(), [&](const Handle<ResourceRecordDisplay>& entry) {
+            return entry->TargetedResource() == menu->FilterResource();
+        });
+    ASSERT_TRUE(chosen);
+    const Handle<Transform> mark = chosen->GetTransform()->FindChild("Chosen");
+    ASSERT_TRUE(mark);
+    EXPECT_LT(mark->SiblingIndex(), chosen->Icon()->GetTransform()->SiblingIndex());
     for (int index = 0; menu->DisplayIsShowing(index); ++index) {
         const auto costs = Cast<CraftingMenuItemDisplay>(menu->GetDisplay(index))->Item()->GetCurrentResourceCost();
         EXPECT_TRUE(std::ranges::any_of(

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
+#include "client/frame/settings/PlayerSettings.h"
 #include "client/ui/text/Localization.h"
 #include "platform/desktop/Process.h"
 #include "tests/support/Scratch.h"
