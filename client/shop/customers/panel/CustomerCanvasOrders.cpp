@@ -190,8 +190,8 @@ std::optional<bool> CustomerCanvas::Sell(Handle<Velmor::BaseCustomerMB> customer
     }
     const int customerId = customer->CustomerState->customerId;
     bool left = false;
-    const PredictedRequest sale = CustomerValidationWrapper::CompleteOrder(
-        customerId, [&] { left = CompleteBaseCustomerOrderLogic(customer); });
+    const PredictedRequest sale =
+        CustomerValidationWrapper::CompleteOrder(customerId, [&] { left = CompleteBaseCustomerOrderLogic(customer); });
     StartWaitingToCallServer(customer, [sale] { sale.Send(); });
     return left;
 }
