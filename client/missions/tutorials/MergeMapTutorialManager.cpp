@@ -13,6 +13,7 @@
 #include "client/merge/touch/GridItemMBController.h"
 #include "client/missions/guide/MergeHint.h"
 #include "client/missions/tutorials/MergeMapTutorial.h"
+#include "client/missions/tutorials/MergeMapTutorialItems.h"
 #include "client/server/wrappers/ProgressValidation.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
@@ -36,6 +37,8 @@
 namespace Velmor {
 namespace {
 
+using namespace MergeMapTutorialItems;
+
 // How long input stays blocked after a step's event, by the kind of step.
 constexpr float ShortWait = 0.1f;
 constexpr float InstantWorkerWait = 3;
@@ -43,19 +46,6 @@ constexpr float WorkerWait = 2;
 constexpr float HarvestWait = 0.5f;
 /// After a timer can be finished for free, the item takes input again this much later.
 constexpr float TimerReadySeconds = 0.5f;
-
-template <class T>
-Ptr<T> ItemAs(const GridItemMB& view) {
-    return dynamic_cast<T*>(view.m_gridItem.Get());
-}
-
-IBuildable* BuildableOf(const GridItemMB& view) {
-    return dynamic_cast<IBuildable*>(view.m_gridItem.Get());
-}
-
-bool IsMergeGoal(MergeTutorialType goal) {
-    return goal == MergeTutorialType::MergeItem || goal == MergeTutorialType::MergeBonus;
-}
 
 /// Whether a short tap on an active item of the step counts as a click.
 bool CanDoFastClick(const GridItemMB& view, MergeTutorialType goal) {
