@@ -32,9 +32,6 @@
 namespace Velmor {
 namespace {
 
-constexpr const char* CustomizeName = "CUSTOMIZE";
-constexpr const char* NoSpeakerName = "NONE";
-constexpr const char* TrustCharacterSuffix = "_TCD";
 constexpr float _showTimeoutMax = 5;
 
 struct Statics {
@@ -45,23 +42,6 @@ struct Statics {
 };
 
 PerRun<Statics> s_run;
-
-/// Everyone who may speak: the neighbours, and the default speaker of the customised scene.
-std::vector<std::string> SpeakerNames() {
-    std::vector<std::string> names{CustomizeName, "Zavoderar"};
-    for (const Ptr<const TrustCharacterData>& character : BaseData<TrustCharacterData>::instances.Values()) {
-        if (character->Name.ends_with(TrustCharacterSuffix)) {
-            names.push_back(character->Name.substr(0, character->Name.size() - std::strlen(TrustCharacterSuffix)));
-        }
-    }
-    return names;
-}
-
-const DialogueVocabulary s_words({"char", "pose", "in", "out", "fade", "hidestop"}, SpeakerNames);
-
-std::string Argument(const std::vector<std::string>& parameters, size_t index) {
-    return index < parameters.size() ? parameters[index] : std::string();
-}
 
 /// The part of a script's name before the first "_".
 std::string CharacterOf(const std::string& scriptName) {
@@ -191,44 +171,48 @@ Routine CutsceneManager::LoadCutsceneInternal(AssetReference cutsceneReference, 
     s_run->_isPlaying = true;
     m_dialogueRunner->Clear();
 
-    Ref<const DialogueScript> program;
-    std::string characterID;
     const bool isCustomizable = std::exchange(m_playCustomized, false);
+    const Ref<Ref<const DialogueScript>> program = MakeRef<Ref<const DialogueScript>>();
     if (isCustomizable) {
         Log::Info("Playing customizable cutscene");
-        program = m_customizableScript;
+        *program = m_customizableScript;
     } else {
         m_customizeCutsceneCharacter = std::string();
-        if (cutsceneReference.IsValid()) {
-            const Task<Ptr<const TextAsset>> load = Assets::Load<TextAsset>(cutsceneReference);
-            // A start that was stopped or overtaken meanwhile, and so its routine, lets the script go.
-            load.Then([self = Handle<CutsceneManager>(this), start](const Task<Ptr<const TextAsset>>& loaded) {
-                if (!loaded.Error() && (!self || self->m_start != start)) {
-                    Assets::Release(loaded.Result());
-                }
-            });
-            co_await load.Completion();
-            if (start != m_start) {
-                co_return;
-            }
-            if (!load.Error()) {
-                // The script of a cutscene that this one followed from its end is still held.
-                if (const Ptr<const TextAsset> previous = std::exchange(m_loadedScript, load.Result())) {
-                    Assets::Release(previous);
-                }
-                program = ReadScript(m_loadedScript);
-            }
-        }
-        if (program) {
-            characterID = CharacterOf(program->Name());
+        co_await LoadScript(cutsceneReference, start, program);
+        if (start != m_start) {
+            co_return;
         }
     }
-    if (!program) {
+    if (!*program) {
         Log::Error(Format("CutsceneManager.LoadCutsceneInternal | There is no cutscene \"{0}\"", cutsceneReference));
         AbandonStart();
         co_return;
     }
-    co_await PlayCutsceneInternal(program, isCustomizable, characterID, start);
+    const std::string characterID = isCustomizable ? std::string() : CharacterOf((*program)->Name());
+    co_await PlayCutsceneInternal(*program, isCustomizable, characterID, start);
+}
+
+Routine CutsceneManager::LoadScript(AssetReference cutsceneReference, int start,
+                                    Ref<Ref<const DialogueScript>> program) {
+    if (!cutsceneReference.IsValid()) {
+        co_return;
+    }
+    const Task<Ptr<const TextAsset>> load = Assets::Load<TextAsset>(cutsceneReference);
+    // A start that was stopped or overtaken meanwhile, and so its routine, lets the script go.
+    load.Then([self = Handle<CutsceneManager>(this), start](const Task<Ptr<const TextAsset>>& loaded) {
+        if (!loaded.Error() && (!self || self->m_start != start)) {
+            Assets::Release(loaded.Result());
+        }
+    });
+    co_await load.Completion();
+    if (start != m_start || load.Error()) {
+        co_return;
+    }
+    // The script of a cutscene that this one followed from its end is still held.
+    if (const Ptr<const TextAsset> previous = std::exchange(m_loadedScript, load.Result())) {
+        Assets::Release(previous);
+    }
+    *program = ReadScript(m_loadedScript);
 }
 
 Ref<const DialogueScript> CutsceneManager::ReadScript(Ptr<const TextAsset> file) const {
@@ -415,166 +399,6 @@ void CutsceneManager::OnCommand(std::string_view text) {
 void CutsceneManager::OptionSelected(int index) {
     m_optionsBox->SetActive(false);
     m_dialogueUI->SelectOption(index);
-}
-
-// Commands
-
-std::string CutsceneManager::ResolveName(const std::string& name) const {
-    if (name != CustomizeName) {
-        return name;
-    }
-    return m_customizeCutsceneCharacter.value_or(m_defaultCustomizableCharacter);
-}
-
-Handle<CutsceneCharacterController> CutsceneManager::GetController(const std::string& character,
-                                                                   const std::string& position) const {
-    for (const Handle<CutsceneCharacterController>& slot : {m_leftController, m_rightController}) {
-        if (slot->CurrentCharacter == character) {
-            return slot;
-        }
-    }
-    const std::string side = ToLower(position);
-    if (side == "left" || side == "l") {
-        return m_leftController;
-    }
-    if (side == "right" || side == "r") {
-        return m_rightController;
-    }
-    for (const Handle<CutsceneCharacterController>& slot : {m_leftController, m_rightController}) {
-        if (slot->CurrentCharacter.empty()) {
-            return slot;
-        }
-    }
-    return m_leftController;
-}
-
-void CutsceneManager::SetSpeakerBox(const std::string& character) {
-    const Ptr<const TrustCharacterData> design =
-        BaseData<TrustCharacterData>::GetInstanceOrDefaultByString(character + TrustCharacterSuffix);
-    const Ptr<const TrustCharacterDataScriptable> asset = TrustCharacterDataScriptable::Of(design);
-    const AssetReference sprite =
-        asset && asset->m_speakerBoxRef.IsValid() ? AssetReference(asset->m_speakerBoxRef) : m_defaultSpeakerBox;
-    for (const Handle<Image>& box : m_speakerBox) {
-        ContentLoader::SetSprite(sprite, box);
-    }
-}
-
-void CutsceneManager::SetCharacter(std::vector<std::string> parameters, DialogueCompletion onComplete) {
-    const std::string name = ResolveName(Argument(parameters, 0));
-    if (name == NoSpeakerName) {
-        for (const Handle<Label>& plate : m_nameText) {
-            plate->SetText("");
-        }
-        StartCommandRoutine(WaitToComplete({}, std::move(onComplete), nullptr, 0));
-        return;
-    }
-    const std::string position = Argument(parameters, 1);
-    const std::string pose = Argument(parameters, 2);
-    const Handle<CutsceneCharacterController> slot = GetController(name, position);
-    const std::string shownName =
-        Localization::GetString(Localization::TRUSTCHARACTER_SHEET, name + TrustCharacterSuffix);
-    for (const Handle<Label>& plate : m_nameText) {
-        plate->SetText(shownName);
-    }
-    SetSpeakerBox(name);
-    if (slot->Appeared && !slot->CurrentCharacter.empty() && slot->CurrentCharacter != name) {
-        // The one who stands there leaves first.
-        HandleMovementCommand(false, {slot->CurrentCharacter, position},
-                              [self = Handle<CutsceneManager>(this), parameters, onComplete] {
-                                  if (self) {
-                                      self->SetCharacter(parameters, onComplete);
-                                  }
-                              });
-        return;
-    }
-    if (SetControllerCharacter(*slot, name, pose)) {
-        HandleMovementCommand(true, std::move(parameters), std::move(onComplete));
-    } else {
-        StartCommandRoutine(WaitToComplete({}, std::move(onComplete), slot, 0));
-    }
-}
-
-void CutsceneManager::SetCharacterPose(std::vector<std::string> parameters, DialogueCompletion onComplete) {
-    const std::string name = ResolveName(Argument(parameters, 0));
-    const Handle<CutsceneCharacterController> slot = GetController(name, "");
-    SetControllerCharacter(*slot, name, Argument(parameters, 1));
-    StartCommandRoutine(WaitToComplete({}, std::move(onComplete), slot, 0));
-}
-
-void CutsceneManager::MoveCharacterIn(std::vector<std::string> parameters, DialogueCompletion onComplete) {
-    HandleMovementCommand(true, std::move(parameters), std::move(onComplete));
-}
-
-void CutsceneManager::MoveCharacterOut(std::vector<std::string> parameters, DialogueCompletion onComplete) {
-    HandleMovementCommand(false, std::move(parameters), std::move(onComplete));
-}
-
-void CutsceneManager::HandleMovementCommand(bool appear, std::vector<std::string> parameters,
-                                            std::function<void()> onComplete) {
-    const std::string name = ResolveName(Argument(parameters, 0));
-    const Handle<CutsceneCharacterController> slot = GetController(name, Argument(parameters, 1));
-    SetControllerCharacter(*slot, name, "");
-    StartCommandRoutine(WaitToComplete(slot->Appear(appear), std::move(onComplete), slot, 0));
-}
-
-void CutsceneManager::FadeScreen(std::vector<std::string> /*parameters*/, DialogueCompletion onComplete) {
-    StartCommandRoutine(WaitToComplete(Fade(), std::move(onComplete), nullptr, 0));
-}
-
-void CutsceneManager::HideStopButton(std::vector<std::string> /*parameters*/, DialogueCompletion onComplete) {
-    m_stopPlayingButton->Owner()->SetActive(false);
-    onComplete();
-}
-
-void CutsceneManager::StartCommandRoutine(Routine routine) {
-    std::erase_if(m_commandRoutines, [](const RoutineHandle& running) { return !running; });
-    m_commandRoutines.push_back(StartRoutine(std::move(routine)));
-}
-
-Routine CutsceneManager::WaitToComplete(Routine effect, std::function<void()> onComplete,
-                                        Handle<CutsceneCharacterController> controller, float time) {
-    const bool textBoxShown = m_textBox->IsActiveSelf();
-    m_textBox->SetActive(false);
-    co_await WaitForCharacterPlacement(controller);
-    if (time != 0) {
-        co_await Seconds(time);
-    } else {
-        co_await std::move(effect);
-    }
-    m_textBox->SetActive(textBoxShown);
-    onComplete();
-}
-
-Routine CutsceneManager::WaitForCharacterPlacement(Handle<CutsceneCharacterController> controller) {
-    m_activeController = controller;
-    for (const Handle<CutsceneCharacterController>& slot : {m_leftController, m_rightController}) {
-        StartCommandRoutine(slot->SetExistingCharacterVisibility(slot != controller));
-    }
-    float timer = m_rightController->IdleTween()->m_duration / 2;
-    bool sorted = false;
-    const Handle<CutsceneCharacterController> front = controller ? controller : m_rightController;
-    const Handle<CutsceneCharacterController> back = front == m_leftController ? m_rightController : m_leftController;
-    while (m_leftController->IsSettingVisiblity || m_rightController->IsSettingVisiblity) {
-        if (timer <= 0 && !sorted) {
-            // The speaker is drawn over the other.
-            sorted = true;
-            front->RawImage()->GetTransform()->SetSiblingIndex(1);
-            back->RawImage()->GetTransform()->SetSiblingIndex(0);
-        }
-        co_await NextFrame();
-        timer -= FrameTime::Delta();
-    }
-    co_await NextFrame();
-}
-
-Routine CutsceneManager::Fade() {
-    m_fadeImg->SetEnabled(true);
-    m_fadeImg->SetColor(Color::Clear);
-    for (float elapsed = 0; elapsed < m_fadeTime; elapsed += FrameTime::Delta()) {
-        m_fadeImg->SetColor(Lerp(Color::Clear, Color::Black, m_fadeCurve.Evaluate(elapsed / m_fadeTime)));
-        co_await NextFrame();
-    }
-    m_fadeImg->SetEnabled(false);
 }
 
 // The frame

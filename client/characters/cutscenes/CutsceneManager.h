@@ -80,6 +80,8 @@ private:
 
     void StartLoading(AssetReference cutsceneReference);
     Routine LoadCutsceneInternal(AssetReference cutsceneReference, int start);
+    /// Sets the script that the reference names, once loaded; none for none, or when the start was overtaken.
+    Routine LoadScript(AssetReference cutsceneReference, int start, Ref<Ref<const DialogueScript>> program);
     Routine PlayCutsceneInternal(Ref<const DialogueScript> program, bool isCustomizable, std::string characterID,
                                  int start);
     void ShowCutsceneManager();

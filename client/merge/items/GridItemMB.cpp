@@ -130,15 +130,16 @@ void GridItemMB::UpdateScale() {
 void GridItemMB::UpdateLockState() {
     const GridSaveData& board = GridSaveData::Instance();
     const Ptr<const GridTile> tile = m_gridItem->MainGridTile();
-    SetLockState(LockedTileLogic::IsCloudLocked(tile, board.cloudAreas),
-                 LockedTileLogic::IsInLockedArea(tile, board.lockedAreas),
-                 LockedTileLogic::IsBlocked(tile, board.blockedTiles), true);
+    SetLockState({.inCloudArea = LockedTileLogic::IsCloudLocked(tile, board.cloudAreas),
+                  .inLockedArea = LockedTileLogic::IsInLockedArea(tile, board.lockedAreas),
+                  .onBlockedTile = LockedTileLogic::IsBlocked(tile, board.blockedTiles),
+                  .updateActiveState = true});
 }
 
-void GridItemMB::SetLockState(bool inCloudArea, bool inLockedArea, bool onBlockedTile, bool updateActiveState) {
-    m_isLocked = inCloudArea || inLockedArea || onBlockedTile;
-    if (updateActiveState) {
-        Owner()->SetActive(!inCloudArea && !inLockedArea);
+void GridItemMB::SetLockState(ItemLock lock) {
+    m_isLocked = lock.inCloudArea || lock.inLockedArea || lock.onBlockedTile;
+    if (lock.updateActiveState) {
+        Owner()->SetActive(!lock.inCloudArea && !lock.inLockedArea);
     }
     UpdateRendererMaterials();
 }

@@ -16,6 +16,15 @@ class GridItemUI;
 class GridTileMB;
 class SpriteRenderer;
 
+/// What keeps an item from the player's hands: a cloud or a locked area over it, or a blocked tile beneath it.
+struct ItemLock {
+    bool inCloudArea = false;
+    bool inLockedArea = false;
+    bool onBlockedTile = false;
+    /// Whether the item is also hidden while a cloud or a locked area covers it, and shown once none does.
+    bool updateActiveState = false;
+};
+
 /// Where a quick tap on an item goes: to the view's MouseUpEvent, or to the board.
 enum class GridItemInputState { UI, Item };
 
@@ -58,7 +67,7 @@ public:
     bool IsLocked() const { return m_isLocked; }
     void SetIsLocked(bool locked) { m_isLocked = locked; }
     void UpdateLockState();
-    virtual void SetLockState(bool inCloudArea, bool inLockedArea, bool onBlockedTile, bool updateActiveState);
+    virtual void SetLockState(ItemLock lock);
     virtual void UpdateRendererMaterials(std::optional<bool> forceDesaturate = std::nullopt);
     /// If the item is an obstacle, opens the tiles that it blocked.
     void CheckObstacle();

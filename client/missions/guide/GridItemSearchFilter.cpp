@@ -51,6 +51,10 @@ bool IsReady(const Harvestable& harvestable) {
            harvestable.CanFinishHarvestFreeTime();
 }
 
+bool IsReady(const ProductionFarm& farm) {
+    return farm.CanFinishFreeTime() || farm.CanCollectHarvest();
+}
+
 template <class Kind>
 Handle<GridItemMB> FirstReady(const std::vector<Handle<GridItemMB>>& candidates, std::string_view query,
                               std::string_view withMergeType) {
@@ -78,6 +82,25 @@ void PromptMarketButton(Ptr<const Resource> resourceToFind) {
     const Handle<MergeMarketButton> market = hud->m_mergeMarketButton->Require<MergeMarketButton>();
     market->m_resourceToFindInMenu = resourceToFind;
     PromptManager::AddPrompt(market->m_button, {.lifeTime = PromptSeconds});
+}
+
+/// Of the items of the merge type, one of the lowest rank.
+Handle<GridItemMB> LowestOfType(const std::vector<Handle<GridItemMB>>& candidates, std::string_view mergeType) {
+    Handle<GridItemMB> lowest;
+    for (const Handle<GridItemMB>& view : candidates) {
+        const GridItemData& design = *view->m_gridItem->componentData;
+        if (design.mergeType == mergeType && (!lowest || design.rank < lowest->m_gridItem->componentData->rank)) {
+            lowest = view;
+        }
+    }
+    return lowest;
+}
+
+Handle<GridItemMB> FirstCollectableOf(const std::vector<Handle<GridItemMB>>& candidates, std::string_view resource) {
+    return FirstOrDefault(candidates, [&](const Handle<GridItemMB>& view) {
+        const Ptr<const GridCollectable> collectable = dynamic_cast<const GridCollectable*>(view->m_gridItem.Get());
+        return collectable && collectable->RewardResource() && collectable->RewardResource()->Name == resource;
+    });
 }
 
 } // namespace
@@ -150,15 +173,7 @@ GridItemSearchFilter::Answer GridItemSearchFilter::Search(std::string_view query
         return {merge.dragged, merge.chain};
     }
     if (StartsWith(query, MERGETYPE_QUERY_PREFIX)) {
-        const std::string_view mergeType = NameAfterColon(query);
-        Handle<GridItemMB> lowest;
-        for (const Handle<GridItemMB>& view : candidates) {
-            const GridItemData& design = *view->m_gridItem->componentData;
-            if (design.mergeType == mergeType && (!lowest || design.rank < lowest->m_gridItem->componentData->rank)) {
-                lowest = view;
-            }
-        }
-        return {lowest, std::nullopt};
+        return {LowestOfType(candidates, NameAfterColon(query)), std::nullopt};
     }
     if (StartsWith(query, HARVESTABLE_QUERY)) {
         return {FirstReady<Harvestable>(candidates, query, HARVESTABLE_WITH_MERGETYPE_QUERY), std::nullopt};
@@ -170,27 +185,10 @@ GridItemSearchFilter::Answer GridItemSearchFilter::Search(std::string_view query
         return {FirstReady<Mansion>(candidates, MANSION_QUERY, "\n"), std::nullopt};
     }
     if (StartsWith(query, PRODUCTIONFARM_QUERY)) {
-        const bool filtersType = StartsWith(query, PRODUCTIONFARM_WITH_MERGETYPE_QUERY);
-        const std::string_view mergeType = NameAfterColon(query);
-        return {FirstOrDefault(candidates,
-                               [&](const Handle<GridItemMB>& view) {
-                                   const Ptr<const ProductionFarm> farm =
-                                       dynamic_cast<const ProductionFarm*>(view->m_gridItem.Get());
-                                   return farm && (farm->CanFinishFreeTime() || farm->CanCollectHarvest()) &&
-                                          (!filtersType || farm->componentData->mergeType == mergeType);
-                               }),
-                std::nullopt};
+        return {FirstReady<ProductionFarm>(candidates, query, PRODUCTIONFARM_WITH_MERGETYPE_QUERY), std::nullopt};
     }
     if (StartsWith(query, RESOURCE_QUERY_PREFIX)) {
-        const std::string_view resource = NameAfterColon(query);
-        return {FirstOrDefault(candidates,
-                               [&](const Handle<GridItemMB>& view) {
-                                   const Ptr<const GridCollectable> collectable =
-                                       dynamic_cast<const GridCollectable*>(view->m_gridItem.Get());
-                                   return collectable && collectable->RewardResource() &&
-                                          collectable->RewardResource()->Name == resource;
-                               }),
-                std::nullopt};
+        return {FirstCollectableOf(candidates, NameAfterColon(query)), std::nullopt};
     }
     return {
         FirstOrDefault(candidates,

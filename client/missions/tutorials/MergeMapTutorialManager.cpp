@@ -13,6 +13,7 @@
 #include "client/merge/touch/GridItemMBController.h"
 #include "client/missions/guide/MergeHint.h"
 #include "client/missions/tutorials/MergeMapTutorial.h"
+#include "client/missions/tutorials/MergeMapTutorialItems.h"
 #include "client/server/wrappers/ProgressValidation.h"
 #include "client/ui/camera/TargetCamera.h"
 #include "client/ui/pointer/OnMouseBehaviour.h"
@@ -36,6 +37,8 @@
 namespace Velmor {
 namespace {
 
+using namespace MergeMapTutorialItems;
+
 // How long input stays blocked after a step's event, by the kind of step.
 constexpr float ShortWait = 0.1f;
 constexpr float InstantWorkerWait = 3;
@@ -43,41 +46,6 @@ constexpr float WorkerWait = 2;
 constexpr float HarvestWait = 0.5f;
 /// After a timer can be finished for free, the item takes input again this much later.
 constexpr float TimerReadySeconds = 0.5f;
-
-template <class T>
-Ptr<T> ItemAs(const GridItemMB& view) {
-    return dynamic_cast<T*>(view.m_gridItem.Get());
-}
-
-IBuildable* BuildableOf(const GridItemMB& view) {
-    return dynamic_cast<IBuildable*>(view.m_gridItem.Get());
-}
-
-bool IsMergeGoal(MergeTutorialType goal) {
-    return goal == MergeTutorialType::MergeItem || goal == MergeTutorialType::MergeBonus;
-}
-
-/// Whether a short tap on an active item of the step counts as a click.
-bool CanDoFastClick(const GridItemMB& view, MergeTutorialType goal) {
-    if (ItemAs<Harvestable>(view)) {
-        if (BuildableOf(view)) {
-            return goal == MergeTutorialType::AssignWorkerToBuildable;
-        }
-        return goal == MergeTutorialType::AssignWorkerToHarvestable || goal == MergeTutorialType::ClaimHarvestable;
-    }
-    if (ItemAs<ProductionFarm>(view)) {
-        return goal == MergeTutorialType::ClaimProductionFarm;
-    }
-    if (ItemAs<Chest>(view)) {
-        return goal == MergeTutorialType::OpenChest;
-    }
-    return true;
-}
-
-Point MainPointOf(const GridItemMB& view) {
-    const Ptr<const GridTile> tile = view.m_gridItem->MainGridTile();
-    return tile ? tile->position : Point(INT_MIN, INT_MIN);
-}
 
 } // namespace
 
@@ -226,139 +194,6 @@ Routine MergeMapTutorialManager::RunStep(int index) {
     if (!m_elements->IsActiveSelf()) {
         m_elements->SetActive(true);
     }
-}
-
-std::vector<Handle<GridItemMB>> MergeMapTutorialManager::SetupStep(const MergeMapTutorialStep& step) {
-    Handle<GridItemMB> lastMergeItem;
-    if (m_lastMergeTile) {
-        for (const Handle<GridItemMB>& view : m_gridItemManager->GridItemMBs()) {
-            if (view->m_gridItem->MainGridTile() == m_lastMergeTile) {
-                lastMergeItem = view;
-                break;
-            }
-        }
-        m_lastMergeTile = nullptr;
-    }
-    const bool openStep = !lastMergeItem && std::ranges::none_of(step.m_tiles, &TutorialTile::m_isObjectiveTile);
-
-    GridSaveData::TileSet blocked;
-    for (const Ptr<const GridTile> tile : GridTile::instances.Values()) {
-        const TutorialTile* stepTile = step.FindTile(tile->position);
-        const Ptr<const Handle<SpriteMask>> mask = m_tileSpriteMaskInstances.Find(tile);
-        if (!stepTile) {
-            blocked.insert(tile);
-            if (mask && *mask) {
-                (*mask)->SetEnabled(false);
-            }
-            continue;
-        }
-        if (!stepTile->m_unlocked && !stepTile->m_isObjectiveTile && !stepTile->m_isTargetTile) {
-            blocked.insert(tile);
-        }
-        if (!mask || !*mask) {
-            const Handle<GridTileMB> tileView = m_gridTileManager->GetGridTileMB(tile);
-            const Handle<SpriteMask> created = Clone(m_tileSpriteMaskTemplate, tileView->GetTransform());
-            // Like the tile's ground, it lies flat on the screen whatever the board's tilt.
-            created->GetTransform()->SetRotation(Quaternion(1, 0, 0, 0));
-            created->Owner()->SetActive(true);
-            m_tileSpriteMaskInstances[tile] = created;
-        }
-        m_tileSpriteMaskInstances.At(tile)->SetEnabled(true);
-    }
-
-    std::vector<Handle<GridItemMB>> items;
-    Handle<GridItemMB> objective = lastMergeItem;
-    Handle<GridItemMB> target;
-    const Handle<Transform> group = m_gridItemSortingGroup->GetTransform();
-    // The list may change while views are moved between parents.
-    const GridItemMBList views = m_gridItemManager->GridItemMBs();
-    for (const Handle<GridItemMB>& view : views) {
-        const TutorialTile* stepTile = view->m_gridItem->MainGridTile() ? step.FindTile(MainPointOf(*view)) : nullptr;
-        if (!stepTile) {
-            view->m_controller->m_whiteListedWhenStatesAreInvalid = false;
-            view->SetLockState(false, false, true, false);
-            if (view->GetTransform()->Parent() == group) {
-                view->GetTransform()->SetParent(m_gridItemManager->m_gridItemParent);
-            }
-            continue;
-        }
-        view->SetLockState(false, false, false, false);
-        const bool active = stepTile->m_isObjectiveTile || view == lastMergeItem || openStep;
-        if (active) {
-            view->m_controller->m_whiteListedWhenStatesAreInvalid = true;
-            view->m_controller->m_canDoFastClick = CanDoFastClick(*view, step.m_goalType);
-            blocked.erase(view->m_gridItem->MainGridTile());
-        }
-        if (stepTile->m_isObjectiveTile && !objective) {
-            objective = view;
-        } else if (stepTile->m_isTargetTile && view != objective) {
-            target = view;
-        }
-        view->GetTransform()->SetParent(group);
-        items.push_back(view);
-    }
-    GridSaveData::Instance().tutorialBlockedTiles = std::move(blocked);
-
-    if (!IsMergeGoal(step.m_goalType)) {
-        const auto find = [&](auto rule) -> Handle<GridItemMB> {
-            const auto found = std::ranges::find_if(
-                items, [&](const Handle<GridItemMB>& view) { return rule(step.m_goalType, *view->m_gridItem); });
-            return found == items.end() ? nullptr : *found;
-        };
-        if (!objective) {
-            objective = find(&MergeMapTutorial::MeetsObjectiveRule);
-        }
-        if (!target && MergeMapTutorial::HasTargetRule(step.m_goalType)) {
-            target = find(&MergeMapTutorial::MeetsTargetRule);
-        }
-    }
-    m_currentDragTile = objective ? objective->m_gridItem->MainGridTile() : nullptr;
-
-    if (objective && target) {
-        m_mergeHint->SetToMoveMode(*objective->GetTransform(), *target->GetTransform());
-        m_mergeHint->Show();
-    } else if (objective) {
-        m_mergeHint->SetToScaleMode(*objective->GetTransform());
-        m_mergeHint->Show();
-    }
-    if (objective && !target) {
-        if (step.m_goalType == MergeTutorialType::ClaimHarvestable) {
-            if (const Ptr<Harvestable> harvestable = ItemAs<Harvestable>(*objective);
-                harvestable && !harvestable->CanCompleteHarvest(TimeWrapper::UtcNow())) {
-                m_mergeHint->Owner()->SetActive(false);
-                StartRoutine(WaitForHarvest(objective));
-            }
-        } else if (step.m_goalType == MergeTutorialType::ClaimProductionFarm) {
-            if (const Ptr<ProductionFarm> farm = ItemAs<ProductionFarm>(*objective);
-                farm && !farm->CanCollectHarvest()) {
-                m_mergeHint->Owner()->SetActive(false);
-                StartRoutine(WaitForFarm(objective));
-            }
-        }
-    }
-    if (step.m_goalType == MergeTutorialType::FinishBuilding) {
-        const auto building = std::ranges::find_if(items, [](const Handle<GridItemMB>& view) {
-            const IBuildable* buildable = BuildableOf(*view);
-            return buildable && buildable->IsBuilding();
-        });
-        if (building != items.end()) {
-            StartRoutine(WaitForBuilding(*building));
-        }
-    }
-    return items;
-}
-
-bool MergeMapTutorialManager::CheckStep(const MergeMapTutorialStep& step,
-                                        const std::vector<Handle<GridItemMB>>& items) const {
-    std::vector<MergeMapTutorial::StepItem> entries;
-    for (const Handle<GridItemMB>& view : items) {
-        entries.push_back({view->m_gridItem.Get(), view->m_controller->m_whiteListedWhenStatesAreInvalid});
-    }
-    const std::string problem = MergeMapTutorial::CheckStep(step.m_goalType, entries, m_stepIndex);
-    if (!problem.empty()) {
-        LogStep(problem, true);
-    }
-    return problem.empty();
 }
 
 Routine MergeMapTutorialManager::WaitForHarvest(Handle<GridItemMB> objective) {

@@ -67,6 +67,15 @@ public:
     float m_cameraSpeed = 2;
 
 private:
+    using TileSet = OrderedSet<Ptr<const GridTile>>;
+
+    /// The views of a step, and among them the one to act on and the one to act on it with.
+    struct StepItems {
+        std::vector<Handle<GridItemMB>> items;
+        Handle<GridItemMB> objective;
+        Handle<GridItemMB> target;
+    };
+
     void OnWake() override;
     void OnDestroy() override;
 
@@ -74,6 +83,17 @@ private:
     Routine RunStep(int index);
     /// The views of the step's items; decides the objective and the target, and places the hand.
     std::vector<Handle<GridItemMB>> SetupStep(const MergeMapTutorialStep& step);
+    /// The view on the tile where the last step's merge ended, which the next step goes on from; it is asked once.
+    Handle<GridItemMB> TakeLastMergeItem();
+    /// Shows the step's tiles through the mask, and returns those that the player may not touch.
+    TileSet MaskStepTiles(const MergeMapTutorialStep& step);
+    /// Lifts the step's items over the mask, and opens the tiles of those that the player is to use.
+    StepItems GatherStepItems(const MergeMapTutorialStep& step, Handle<GridItemMB> lastMergeItem, TileSet& blocked);
+    /// For a goal other than a merge, the items that its rules name where the tiles name none.
+    static void FindGoalItems(const MergeMapTutorialStep& step, StepItems& found);
+    void PointAtGoal(const MergeMapTutorialStep& step, const StepItems& found);
+    /// Hides the hand until a harvest or a farm that the step asks to claim is ready.
+    void WaitForObjectiveToBeReady(MergeTutorialType goal, const Handle<GridItemMB>& objective);
     bool CheckStep(const MergeMapTutorialStep& step, const std::vector<Handle<GridItemMB>>& items) const;
     void EndStep(float extraWait);
     Routine WaitThenGoOn(float seconds);

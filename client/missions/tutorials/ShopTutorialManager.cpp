@@ -13,7 +13,6 @@
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/assets/AssetCatalogueManager.h"
 #include "client/frame/input/EventSystemController.h"
-#include "client/frame/save/SaveManager.h"
 #include "client/frame/state/StateManager.h"
 #include "client/missions/screens/MissionScreens.h"
 #include "client/missions/tutorials/ShopTutorial.h"
@@ -23,6 +22,7 @@
 #include "client/shop/customers/BaseCustomerMB.h"
 #include "client/shop/customers/CustomerManagerMB.h"
 #include "client/shop/customers/ShopPlayerAvatarMB.h"
+#include "client/shop/customers/panel/CustomerCanvas.h"
 #include "client/shop/furniture/TilePlaceableControllerMB.h"
 #include "client/shop/furniture/TilePlaceableMB.h"
 #include "client/shop/grid/ShopGridManagerMB.h"
@@ -37,19 +37,16 @@
 #include "engine/base/TimeWrapper.h"
 #include "engine/logic/customers/CustomerLogic.h"
 #include "engine/protocol/responses/CustomerResponses.h"
+#include "engine/save/CraftSaveData.h"
 #include "engine/save/CustomerSaveData.h"
-#include "engine/save/PlayerSave.h"
 #include "engine/save/SaveSections.h"
 #include "engine/save/TutorialSaveData.h"
 #include "engine/state/craft/CraftRecipeRecord.h"
 #include "engine/state/craft/RecipeInventory.h"
-#include "engine/state/customers/BaseOrder.h"
 #include "engine/state/customers/CustomerManager.h"
 #include "engine/state/missions/ActiveMission.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
 #include "engine/state/missions/MissionContainer.h"
-#include "engine/state/player/LevelUpRewardParameters.h"
-#include "engine/state/resources/Inventory.h"
 #include "engine/state/shop/PlacedShopObject.h"
 #include "engine/state/shop/ShopGrid.h"
 #include "platform/animation/Animator.h"
@@ -66,25 +63,13 @@
 namespace Velmor {
 namespace {
 
-/// How long the stand-in of a piece of furniture looks for the piece.
-constexpr float FindPlacedObjectSeconds = 5;
 /// How long an announcement may take to show before the step goes on without it.
 constexpr float AnnouncementWaitSeconds = 5;
 constexpr float NextStepWait = 0.1f;
-constexpr float SellCameraTilt = 30;
 
 bool IsCompleted(const MissionDescriptionScriptable& mission) {
     return MissionSaveData::Instance().MissionContainer->IsMissionCompleted(
         Cast<MissionDescription>(mission.GetBaseData()));
-}
-
-int FloorTiles() {
-    return static_cast<int>(SaveData<ShopGridSaveData>::Instance().ShopGrid->moduleGrid->availableTiles.size());
-}
-
-Ref<BaseCustomer> FirstActiveCustomer() {
-    const auto& active = CustomerSaveData::Instance().customerManager->activeCustomers;
-    return active.empty() ? nullptr : active.front();
 }
 
 } // namespace
@@ -103,8 +88,7 @@ void ShopTutorialManager::Describe(Type<ShopTutorialManager>& type) {
         .Field("m_customerCameraDistance", &ShopTutorialManager::m_customerCameraDistance)
         .OptionalField("m_firstCustomerPreset", &ShopTutorialManager::m_firstCustomerPreset)
         .Field("m_buttonClickSound", &ShopTutorialManager::m_buttonClickSound)
-        .Field("m_clickOnCustomerSound", &ShopTutorialManager::m_clickOnCustomerSound)
-        .Field("m_customerSellSound", &ShopTutorialManager::m_customerSellSound);
+        .Field("m_clickOnCustomerSound", &ShopTutorialManager::m_clickOnCustomerSound);
 }
 
 bool ShopTutorialManager::HasActiveTutorial() {
@@ -188,91 +172,6 @@ void ShopTutorialManager::StartTutorialManual(Ptr<const ShopTutorial> tutorial, 
     }
     LoadFakeObjects(*tutorial);
     StartInternal(tutorial);
-}
-
-void ShopTutorialManager::LoadFakeObjects(const ShopTutorial& tutorial) {
-    const TutorialSaveData& progress = TutorialSaveData::Instance();
-    for (int index = 0; index < std::ssize(tutorial.m_steps); ++index) {
-        const ShopTutorialStep& step = tutorial.m_steps[index];
-        if (!progress.HasCompletedStep(tutorial.m_id, index) && step.m_fakeUpgradeObject &&
-            step.m_fakeStartShopObject.IsValid()) {
-            std::erase(m_failedFakeObjects, step.m_fakeUpgradeObject);
-            std::erase(m_restoredFakeObjects, step.m_fakeUpgradeObject);
-            StartRoutine(LoadFakeObject(step.m_fakeUpgradeObject, step.m_fakeStartShopObject));
-        }
-    }
-}
-
-Handle<TilePlaceableMB> ShopTutorialManager::FindPlacedObject(const MainFloorShopObjectScriptable& design) const {
-    if (!m_shopGridManagerMB || !m_shopGridManagerMB->TilePlaceableController()) {
-        return nullptr;
-    }
-    const int id = design.GetBaseData()->Id;
-    for (const Handle<TilePlaceableMB>& placed : m_shopGridManagerMB->TilePlaceableController()->TilePlaceableMBs()) {
-        if (placed && placed->LogicPlaceable && placed->LogicPlaceable->BasePlaceableId == id) {
-            return placed;
-        }
-    }
-    return nullptr;
-}
-
-Routine ShopTutorialManager::LoadFakeObject(Ptr<const MainFloorShopObjectScriptable> design, AssetReference fake) {
-    Handle<TilePlaceableMB> placed;
-    float waited = 0;
-    while (!(placed = FindPlacedObject(*design)) && waited < FindPlacedObjectSeconds) {
-        co_await NextFrame();
-        waited += FrameTime::Delta();
-    }
-    if (!placed || IsRestored(design)) {
-        m_failedFakeObjects.push_back(design);
-        co_return;
-    }
-    placed->SetVisibility(false, false);
-    placed->SetCollidersEnabled(false);
-    const Handle<Transform> at = placed->GetTransform();
-    const Task<Handle<SceneObject>> load =
-        AssetCatalogueManager::InstantiateAsync(fake, at->Position(), at->Rotation(), nullptr);
-    co_await load.Completion();
-    if (load.Error() || !load.Result()) {
-        // Without its stand-in the piece shows as it is.
-        Log::Error(Format("ShopTutorialManager could not load the stand-in {0}", fake));
-        if (placed) {
-            placed->SetVisibility(true, false);
-            placed->SetCollidersEnabled(true);
-        }
-        m_failedFakeObjects.push_back(design);
-        co_return;
-    }
-    if (IsRestored(design)) {
-        // Its step was passed over while it loaded.
-        AssetCatalogueManager::ReleaseInstance(load.Result());
-        if (placed) {
-            placed->SetVisibility(true, false);
-            placed->SetCollidersEnabled(true);
-        }
-        co_return;
-    }
-    m_fakeStartShopObjects[design] = load.Result();
-}
-
-bool ShopTutorialManager::IsRestored(Ptr<const MainFloorShopObjectScriptable> design) const {
-    return std::ranges::find(m_restoredFakeObjects, design) != m_restoredFakeObjects.end();
-}
-
-void ShopTutorialManager::RestoreFurniture(const ShopTutorialStep& step) {
-    if (!step.m_fakeUpgradeObject) {
-        return;
-    }
-    m_restoredFakeObjects.push_back(step.m_fakeUpgradeObject);
-    if (const Handle<TilePlaceableMB> placed = FindPlacedObject(*step.m_fakeUpgradeObject)) {
-        placed->SetVisibility(true, false);
-        placed->SetCollidersEnabled(true);
-    }
-    if (const Handle<SceneObject> fake = FakeObjectFor(step.m_fakeUpgradeObject)) {
-        fake->SetActive(false);
-        AssetCatalogueManager::ReleaseInstance(fake);
-    }
-    m_fakeStartShopObjects.erase(step.m_fakeUpgradeObject);
 }
 
 void ShopTutorialManager::StartInternal(Ptr<const ShopTutorial> tutorial) {
@@ -359,266 +258,6 @@ void ShopTutorialManager::ShowHelpText(const ShopTutorialStep& step) {
 
 void ShopTutorialManager::HideHelpText() {
     m_helpText->GetTransform()->Parent()->Owner()->SetActive(false);
-}
-
-Routine ShopTutorialManager::Upgrade(ShopTutorialStep step) {
-    const Handle<TilePlaceableMB> placed = FindPlacedObject(*step.m_fakeUpgradeObject);
-    if (!placed) {
-        co_return;
-    }
-    const Ptr<const MainFloorShopObjectScriptable> design = step.m_fakeUpgradeObject;
-    if (step.m_fakeStartShopObject.IsValid()) {
-        // A stand-in that cannot be made is done without.
-        co_await While([this, design] {
-            return !m_fakeStartShopObjects.Find(design) &&
-                   std::ranges::find(m_failedFakeObjects, design) == m_failedFakeObjects.end();
-        });
-    }
-    const Handle<SceneObject> fake = FakeObjectFor(design);
-    const Vector3 position = placed->GetTransform()->Position();
-    if (const Handle<TargetCamera>& camera = TargetCamera::Instance()) {
-        camera->MoveToTarget(position, {.targetDistance = m_objectCameraDistance,
-                                        .speed = m_cameraSpeed,
-                                        .saveCurrentValues = true,
-                                        .useFasterSpeed = false,
-                                        .waitUntilCanMove = false,
-                                        .waitUntilCanMoveSeconds = 0.5f});
-        co_await WaitForCamera();
-    }
-    ShowHelpText(step);
-    m_fakeUpgradeParent->Owner()->SetActive(true);
-    co_await WaitForRaycastButtonClick(m_fakeUpgradeButton);
-
-    SoundManager::Play(m_buttonClickSound);
-    m_fakeUpgradeParent->Owner()->SetActive(false);
-    HideHelpText();
-    if (const Handle<ParticleManager>& particles = ParticleManager::Instance()) {
-        ParticleManager::PlayParticle(particles->m_dustOffObjectRef, position);
-    }
-    if (placed) {
-        if (const Handle<Animator> animator = placed->Owner()->FindInChildren<Animator>()) {
-            animator->SetTrigger("Upgrade");
-        }
-    }
-    if (fake) {
-        if (const Handle<Animator> animator = fake->FindInChildren<Animator>()) {
-            animator->SetTrigger("Upgrade");
-        }
-    }
-    co_await Seconds(step.m_afterParticleBeforeShopObjectSwitchSeconds);
-
-    if (placed) {
-        // Its colliders stay off, as after an upgrade in the shop.
-        placed->SetVisibility(true, false);
-    }
-    if (fake) {
-        fake->SetActive(false);
-        AssetCatalogueManager::ReleaseInstance(fake);
-    }
-    m_fakeStartShopObjects.erase(design);
-    co_await Seconds(step.m_waitAfterUpgradeSeconds);
-
-    if (const Handle<TargetCamera>& camera = TargetCamera::Instance()) {
-        camera->BackToCameraController(false, 0, -1);
-        co_await WaitForCamera();
-    }
-}
-
-Routine ShopTutorialManager::FindCustomer(Ref<Ref<BaseCustomer>> found) {
-    Ref<BaseCustomer>& customer = *found;
-    customer = FirstActiveCustomer();
-    if (customer) {
-        co_return;
-    }
-    const DateTime now = TimeWrapper::UtcNow();
-    const Ref<CustomerManager> customerManager = CustomerSaveData::Instance().customerManager;
-    if (!CustomerLogic::CanCreateCustomers(*customerManager, FloorTiles(), now) ||
-        CraftSaveData::Instance().recipeInventory->GetRecordsCount() <= 0) {
-        co_return;
-    }
-    const Ref<bool> answered = MakeRef<bool>(false);
-    const Ref<Ref<BaseCustomer>> created = MakeRef<Ref<BaseCustomer>>();
-    CustomerValidationWrapper::CreateCustomers(
-        now, [answered, created, customerManager, now](const CreateCustomersResponse& response) {
-            if (!response.CreatedCustomers.empty()) {
-                const std::vector<Ref<BaseCustomer>> applied = CustomerLogic::CreateQueuedCustomersClient(
-                    *customerManager, response.CreatedCustomers, FloorTiles(), now);
-                if (!applied.empty()) {
-                    *created = applied.front();
-                }
-            }
-            *answered = true;
-        });
-    customer = FirstActiveCustomer();
-    while (!customer && !*answered) {
-        co_await NextFrame();
-    }
-    if (!customer) {
-        customer = *created;
-    }
-}
-
-void ShopTutorialManager::CustomerClicked() {
-    SoundManager::Play(m_clickOnCustomerSound);
-    m_customerSellParent->Owner()->SetActive(true);
-}
-
-Routine ShopTutorialManager::ServeCustomer(ShopTutorialStep step) {
-    const Ref<Ref<BaseCustomer>> found = MakeRef<Ref<BaseCustomer>>();
-    co_await FindCustomer(found);
-    const Ref<BaseCustomer> state = *found;
-    if (!state || !m_customerManagerMB || !m_customerManagerMB->CustomerTemplate()) {
-        LogStep("Could not generate any customers, exiting ShopTutorial", true);
-        co_return;
-    }
-    const CustomerManagerMB& director = *m_customerManagerMB;
-    const Handle<BaseCustomerMB> customer =
-        Clone(director.CustomerTemplate(), GetTransform().Get(),
-              Placement{director.EntryPoints().m_shopDoor->Position(), Quaternion(1, 0, 0, 0)});
-    customer->Owner()->SetActive(true);
-    customer->SetCustomer(state, nullptr);
-    m_customer = customer;
-    const Ref<bool> loaded = MakeRef<bool>(false);
-    customer->SetCharacter(director.BaseCustomerRef(), nullptr,
-                           [loaded](Handle<CharacterModelController> /*model*/) { *loaded = true; });
-    co_await While([loaded, customer] { return customer && !*loaded; });
-    if (!customer || !customer->ModelController) {
-        LogStep("Could not generate any customers, exiting ShopTutorial", true);
-        if (customer) {
-            customer->DestroyCustomer();
-        }
-        co_return;
-    }
-
-    const Handle<ShopTutorialManager> self = this;
-    const Handle<Camera> camera =
-        TargetCamera::Instance() ? TargetCamera::Instance()->GetCamera() : director.CustomerCamera();
-    customer->SetupCallbacks(
-        [self](Handle<CustomerMB> /*tapped*/) {
-            if (self) {
-                self->CustomerClicked();
-            }
-        },
-        [](int /*change*/) {},
-        [self](Handle<OrderDisplay> /*display*/) {
-            if (self) {
-                self->CustomerClicked();
-            }
-        },
-        camera);
-    Ptr<const CustomerPresetScriptable> preset = m_firstCustomerPreset;
-    if (!preset && CustomerDataScriptable::First() && !CustomerDataScriptable::First()->m_customerPresets.empty()) {
-        const auto& presets = CustomerDataScriptable::First()->m_customerPresets;
-        preset = presets[Random::Range(0, static_cast<int>(presets.size()))];
-    }
-    if (const Handle<CustomerModelController> model = As<CustomerModelController>(customer->ModelController);
-        model && preset) {
-        model->SetPreset(preset);
-    }
-
-    const auto [point, tile] = director.GetFreeTileAtShopCounter();
-    const Vector3 counterPosition =
-        tile ? tile->GetTransform()->Position() : director.EntryPoints().m_shopDoor->Position();
-    const Handle<TargetCamera>& targetCamera = TargetCamera::Instance();
-    if (targetCamera) {
-        targetCamera->MoveToTargetAndAttach(customer->GetTransform(), {.targetDistance = m_customerCameraDistance,
-                                                                       .speed = m_cameraSpeed,
-                                                                       .saveCurrentValues = true,
-                                                                       .useFasterSpeed = false});
-        co_await WaitForCamera();
-    }
-    const Ref<bool> walked = MakeRef<bool>(false);
-    customer->Move(customer->GetTransform()->Position(),
-                   {director.EntryPoints().m_shopDoor->Position(), counterPosition}, [walked] { *walked = true; });
-    co_await While([customer, walked] { return customer && !*walked && customer->ShouldBeWalking; });
-    if (!customer) {
-        co_return;
-    }
-
-    if (const Handle<ShopPlayerAvatarMB>& avatar = director.PlayerAvatar()) {
-        customer->ModelController->UpdateLookAtPosition(avatar->GetTransform()->Position());
-    }
-    customer->m_whiteListedWhenStatesAreInvalid = true;
-    customer->SetOrderDisplayActive(true);
-    ShowHelpText(step);
-    co_await While([this] { return !m_customerSellParent->Owner()->IsActiveSelf(); });
-
-    if (targetCamera) {
-        targetCamera->MoveToTargetAndAttach(customer->GetTransform(), {.targetDistance = m_objectCameraDistance,
-                                                                       .speed = m_cameraSpeed,
-                                                                       .saveCurrentValues = false,
-                                                                       .useFasterSpeed = false,
-                                                                       .tilt = SellCameraTilt});
-        customer->ModelController->UpdateLookAtPosition(targetCamera->GetTransform()->Position());
-        customer->ModelController->SetNeckLookAt(targetCamera->GetTransform());
-    }
-    customer->SetOrderDisplayActive(false);
-    HideHelpText();
-    co_await WaitForRaycastButtonClick(m_customerSellButton);
-
-    m_customerSellParent->Owner()->SetActive(false);
-    customer->SetWaitingForServer(true);
-    const Ref<bool> applied = MakeRef<bool>(false);
-    const int customerId = state->customerId;
-    const AssetReference sellSound = m_customerSellSound;
-    // The tutorial's sale is applied when its answer comes: there is nothing to show before.
-    const Prediction nothingYet = [] {};
-    const PredictedRequest sale = CustomerValidationWrapper::CompleteOrder(
-        customerId, nothingYet, [customer, applied, customerId, sellSound, state](const BaseResponse& /*response*/) {
-            if (customer) {
-                customer->SetWaitingForServer(false);
-            }
-            SoundManager::Play(sellSound);
-            const Ptr<const BaseOrder> order = state->CurrentOrder();
-            std::optional<ResourceAmount> silver;
-            if (order) {
-                const auto reward = std::ranges::find_if(order->rewards, [](const ResourceAmount& each) {
-                    return each.resource && each.resource->Name == "silver";
-                });
-                if (reward != order->rewards.end()) {
-                    silver = *reward;
-                }
-            }
-            PlayerSave& save = SaveManager::SaveInstance();
-            CustomerSaveData& customers = CustomerSaveData::Instance();
-            CustomerLogic::CompleteOrder(
-                *customers.customerManager, customerId, *ResourceSaveData::Instance().inventory,
-                *MissionSaveData::Instance().MissionContainer, *save.playerData, *customers.haggleManager,
-                ClaimMissionRewardParameters(save), LevelUpRewardParameters(save));
-            if (silver) {
-                FlyingRewardManager::ShowReward(*silver->resource, nullptr, silver->amount,
-                                                {.parameterType = ParameterType::Order});
-            }
-            *applied = true;
-        });
-    sale.Send();
-    co_await While([applied] { return !*applied; });
-    if (!customer) {
-        co_return;
-    }
-    customer->MarkAsFinished(false);
-    co_await Seconds(step.m_waitAfterCompleteOrderSeconds);
-
-    if (!customer) {
-        co_return;
-    }
-    customer->ModelController->SetNeckLookAt(nullptr);
-    if (targetCamera) {
-        targetCamera->DetachFromTarget(false);
-    }
-    const CustomerPoints& exit = director.ExitPoints();
-    customer->Move(customer->GetTransform()->Position(),
-                   {exit.m_shopDoor->Position(), exit.m_roadTurn->Position(), exit.m_mainPoint->Position()},
-                   [customer] {
-                       if (customer) {
-                           customer->DestroyCustomer();
-                       }
-                   });
-    m_customer = nullptr;
-    if (targetCamera) {
-        targetCamera->BackToCameraController(false, 0, -1);
-        co_await WaitForCamera();
-    }
 }
 
 Routine ShopTutorialManager::WaitForRaycastButtonClick(Handle<Button> button) {

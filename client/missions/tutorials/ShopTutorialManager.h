@@ -60,7 +60,6 @@ public:
     Ptr<const CustomerPresetScriptable> m_firstCustomerPreset;
     AssetReference m_buttonClickSound;
     AssetReference m_clickOnCustomerSound;
-    AssetReference m_customerSellSound;
 
 private:
     static Routine WaitForManager(Ptr<const ShopTutorial> shopTutorial);
@@ -79,7 +78,18 @@ private:
     void StartInternal(Ptr<const ShopTutorial> tutorial);
     Routine RunStep(int index);
     Routine Upgrade(ShopTutorialStep step);
+    /// The dust and the upgrade's animation, on the real piece and on its stand-in.
+    static void PlayUpgrade(Vector3 position, const Handle<TilePlaceableMB>& placed, const Handle<SceneObject>& fake);
+    void SwapInRealFurniture(Ptr<const MainFloorShopObjectScriptable> design, const Handle<TilePlaceableMB>& placed,
+                             const Handle<SceneObject>& fake);
     Routine ServeCustomer(ShopTutorialStep step);
+    /// Sets the customer that walked in, once its figure has loaded; none when there can be none.
+    Routine BringCustomerIn(Ref<Handle<BaseCustomerMB>> arrived);
+    void ListenToCustomer(const Handle<BaseCustomerMB>& customer);
+    void DressCustomer(const Handle<BaseCustomerMB>& customer) const;
+    Routine WalkToCounter(Handle<BaseCustomerMB> customer);
+    Routine Sell(ShopTutorialStep step, Handle<BaseCustomerMB> customer);
+    void SeeCustomerOut(const Handle<BaseCustomerMB>& customer);
     /// The first customer in the save, or one that the server lets in now; none when there can be none.
     Routine FindCustomer(Ref<Ref<BaseCustomer>> found);
     void CustomerClicked();

@@ -27,6 +27,37 @@ float Distance(Vector3 a, Vector3 b) {
     return glm::distance(a, b);
 }
 
+/// Counts down while a walker hardly moves from one frame to the next, so that one that is stuck on its way gives up
+/// the waypoint it was heading for.
+class StallClock {
+public:
+    StallClock(Vector3 position, float timeoutSeconds)
+        : m_position(position), m_before(position), m_timeout(timeoutSeconds), m_left(timeoutSeconds) {}
+
+    void Sample(Vector3 position) {
+        m_before = m_position;
+        m_position = position;
+    }
+    void PlacedAt(Vector3 position) { m_position = position; }
+    /// After a frame in which a walker at full speed would have covered `fullStep`.
+    void Tick(float fullStep) {
+        if (Distance(m_before, m_position) < fullStep) {
+            m_left -= FrameTime::Delta();
+        } else {
+            Restart();
+        }
+    }
+    void Restart() { m_left = m_timeout; }
+    Vector3 Position() const { return m_position; }
+    bool TimedOut() const { return m_left <= 0; }
+
+private:
+    Vector3 m_position;
+    Vector3 m_before;
+    float m_timeout;
+    float m_left;
+};
+
 } // namespace
 
 void CustomerMB::Describe(Type<CustomerMB>& type) {
@@ -173,14 +204,7 @@ Routine CustomerMB::Walk(Vector3 start, std::vector<Vector3> points, std::functi
     if (startDelay > 0) {
         co_await Seconds(startDelay);
     }
-    if (ModelController) {
-        // A rig without a neck has nothing to release.
-        if (ModelController->m_neckJoint) {
-            ModelController->SetNeckLookAt(nullptr);
-        }
-        ModelController->SetWalking(true);
-    }
-    SetNavigation(true);
+    StartWalking();
     size_t next = 0;
     std::optional<Vector3> waypoint;
     // Where an interrupted walk stops: the waypoint it was heading for.
@@ -190,34 +214,19 @@ Routine CustomerMB::Walk(Vector3 start, std::vector<Vector3> points, std::functi
         current = *waypoint;
         m_navMeshAgent->SetDestination(*waypoint);
     }
-    float waypointTimeout = WaypointTimeoutSeconds;
-    Vector3 lastSample = GetTransform()->Position();
-    Vector3 sampleBefore = lastSample;
-    bool firstStep = true;
+    StallClock stall(GetTransform()->Position(), WaypointTimeoutSeconds);
     bool interrupted = false;
     IsWalking = true;
-    while (true) {
-        if (!firstStep) {
-            if (Distance(sampleBefore, lastSample) < m_navMeshAgent->Speed() * FrameTime::Delta()) {
-                waypointTimeout -= FrameTime::Delta();
-            } else {
-                waypointTimeout = WaypointTimeoutSeconds;
-            }
-        }
-        firstStep = false;
-        if (!waypoint) {
-            break;
-        }
+    while (waypoint) {
         if (!ShouldBeWalking) {
             interrupted = true;
             break;
         }
-        sampleBefore = lastSample;
-        lastSample = GetTransform()->Position();
-        if (Distance(lastSample, *waypoint) <= m_targetDist || waypointTimeout <= 0) {
+        stall.Sample(GetTransform()->Position());
+        if (Distance(stall.Position(), *waypoint) <= m_targetDist || stall.TimedOut()) {
             if (m_navMeshAgent->RemainingDistance() > m_targetDist) {
                 PlaceAt(*waypoint);
-                lastSample = *waypoint;
+                stall.PlacedAt(*waypoint);
             }
             waypoint.reset();
             if (next < points.size()) {
@@ -225,34 +234,47 @@ Routine CustomerMB::Walk(Vector3 start, std::vector<Vector3> points, std::functi
                 current = *waypoint;
                 m_navMeshAgent->SetDestination(*waypoint);
                 float pathWait = PathWaitSeconds;
-                while (m_navMeshAgent->PathPending() && pathWait > 0) {
+                while (m_navMeshAgent->PathPending() && pathWait > 0 && !interrupted) {
                     co_await NextFrame();
                     pathWait -= FrameTime::Delta();
-                    if (!ShouldBeWalking) {
-                        interrupted = true;
-                        break;
-                    }
+                    interrupted = !ShouldBeWalking;
                 }
                 if (interrupted) {
                     break;
                 }
             }
-            waypointTimeout = WaypointTimeoutSeconds;
+            stall.Restart();
         }
         co_await NextFrame();
+        stall.Tick(m_navMeshAgent->Speed() * FrameTime::Delta());
     }
+    StopWalking(interrupted ? std::optional(current) : std::nullopt);
+    if (completeAction) {
+        completeAction();
+    }
+}
+
+void CustomerMB::StartWalking() {
+    if (ModelController) {
+        // A rig without a neck has nothing to release.
+        if (ModelController->m_neckJoint) {
+            ModelController->SetNeckLookAt(nullptr);
+        }
+        ModelController->SetWalking(true);
+    }
+    SetNavigation(true);
+}
+
+void CustomerMB::StopWalking(std::optional<Vector3> interruptedOnWayTo) {
     SetNavigation(false);
-    if (interrupted) {
-        PlaceAt(m_overrideWalkTarget.value_or(current));
+    if (interruptedOnWayTo) {
+        PlaceAt(m_overrideWalkTarget.value_or(*interruptedOnWayTo));
         m_overrideWalkTarget.reset();
     }
     ShouldBeWalking = false;
     IsWalking = false;
     if (ModelController) {
         ModelController->SetWalking(false);
-    }
-    if (completeAction) {
-        completeAction();
     }
 }
 

@@ -88,10 +88,6 @@ public:
     /// Destroys the object once, half a second later.
     void DestroyCustomer();
 
-    /// The tutorial sets it; it changes nothing.
-    bool WaitingForServer() const { return false; }
-    void SetWaitingForServer(bool /*waiting*/) {}
-
     bool HasBeenSetup() const { return m_hasBeenSetup; }
     const Handle<NavAgent>& NavMeshAgent() const { return m_navMeshAgent; }
 
@@ -149,6 +145,9 @@ protected:
 
 private:
     Routine Walk(Vector3 start, std::vector<Vector3> points, std::function<void()> completeAction, float startDelay);
+    void StartWalking();
+    /// Puts an interrupted walker on the waypoint it was heading for, unless it was told another place.
+    void StopWalking(std::optional<Vector3> interruptedOnWayTo);
     void PlaceAt(Vector3 point);
     void SetNavigation(bool walking);
 

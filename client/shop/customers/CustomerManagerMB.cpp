@@ -179,21 +179,8 @@ void CustomerManagerMB::Setup(Handle<ShopGridManagerMB> shopGridManager) {
     m_shopGridManager->OnEditingStateChanged.Add(this, &CustomerManagerMB::ShopGridManager_OnEditingChanged);
     CharacterMenuQuestDisplay::OnNewStoryChain->Add(this, &CustomerManagerMB::NewStoryChain);
 
-    const Handle<CustomerManagerMB> self = this;
-    m_customerCanvas->Setup(
-        m_camera,
-        [self](bool finished, bool rejected, bool deselect, bool closest, Handle<CustomerMB> customer) {
-            if (self) {
-                self->CustomerAction(finished, rejected, deselect, closest, std::move(customer));
-            }
-        },
-        [self](int change) {
-            if (self) {
-                self->OrderDisplayArrowClicked(change);
-            }
-        });
+    SetupPanel();
     CustomerMB::OnThinkingChanged->Add(this, &CustomerManagerMB::CustomerMB_OnThinkingChanged);
-    m_customerCanvas->CurrentCustomerMBs = &m_customerMBs;
 
     m_spawnRequirementCompleted = SpawnRequirementCompleted();
     Navigation::Current().SetWalkableArea(FillWalkingFloor);
@@ -207,34 +194,59 @@ void CustomerManagerMB::Setup(Handle<ShopGridManagerMB> shopGridManager) {
             SpawnActiveBaseCustomers();
         }
         if (const Ref<ActiveTrustOrder>& order = m_customerManager->currentTrustOrder) {
-            if (order->orderFinish != TimeWrapper::MinValue && order->orderFinish < TimeWrapper::UtcNow()) {
-                if (CompletedCount(order->subOrders) > 0 || IsTutorialTrustOrder(*order)) {
-                    AddTrustCustomer(order, false);
-                } else {
-                    m_hasUnspawnedTrustCustomer = false;
-                    SendTrustFinish(nullptr, false);
-                }
-            } else if (order->AllServed()) {
-                // Delivered in full, but the finish never reached the server: send it now.
-                SendTrustFinish(nullptr, false);
-            } else {
-                AddTrustCustomer(order, false);
-            }
+            ResumeTrustOrder(order);
         }
     }
     if (const Ref<ActiveStoryChain>& chain = m_customerManager->currentStoryChain) {
-        if (CustomerLogic::CanFinishStoryChain(*m_customerManager)) {
-            // Every sub-order was paid, but the finish was lost: send it, with no customer to show.
-            SendStoryFinish(nullptr);
-        } else {
-            AddStoryCustomer(chain, false);
-        }
+        ResumeStoryChain(chain);
     }
     if (!m_spawnRequirementCompleted) {
         MissionContainer::OnMissionCompleted.Add(this, &CustomerManagerMB::OnMissionCompleted);
         m_listensForMissions = true;
     }
     Timer::OnTimerTick->Add(this, &CustomerManagerMB::Timer_OnTimerTick);
+}
+
+void CustomerManagerMB::SetupPanel() {
+    const Handle<CustomerManagerMB> self = this;
+    m_customerCanvas->Setup(
+        m_camera,
+        [self](CustomerActionOutcome outcome, Handle<CustomerMB> customer) {
+            if (self) {
+                self->CustomerAction(outcome, std::move(customer));
+            }
+        },
+        [self](int change) {
+            if (self) {
+                self->OrderDisplayArrowClicked(change);
+            }
+        });
+    m_customerCanvas->CurrentCustomerMBs = &m_customerMBs;
+}
+
+void CustomerManagerMB::ResumeTrustOrder(const Ref<ActiveTrustOrder>& order) {
+    if (order->orderFinish != TimeWrapper::MinValue && order->orderFinish < TimeWrapper::UtcNow()) {
+        if (CompletedCount(order->subOrders) > 0 || IsTutorialTrustOrder(*order)) {
+            AddTrustCustomer(order, false);
+        } else {
+            m_hasUnspawnedTrustCustomer = false;
+            SendTrustFinish(nullptr, false);
+        }
+    } else if (order->AllServed()) {
+        // Delivered in full, but the finish never reached the server: send it now.
+        SendTrustFinish(nullptr, false);
+    } else {
+        AddTrustCustomer(order, false);
+    }
+}
+
+void CustomerManagerMB::ResumeStoryChain(const Ref<ActiveStoryChain>& chain) {
+    if (CustomerLogic::CanFinishStoryChain(*m_customerManager)) {
+        // Every sub-order was paid, but the finish was lost: send it, with no customer to show.
+        SendStoryFinish(nullptr);
+    } else {
+        AddStoryCustomer(chain, false);
+    }
 }
 
 bool CustomerManagerMB::SpawnRequirementCompleted() const {

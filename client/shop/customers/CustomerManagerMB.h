@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/shop/customers/CustomerActionOutcome.h"
 #include "client/shop/customers/CustomerMB.h"
 #include "client/shop/customers/OrderCardStack.h"
 #include "core/time/DateTime.h"
@@ -84,8 +85,7 @@ public:
     void CustomerClicked(Handle<CustomerMB> customer);
     void SelectCustomer(Handle<CustomerMB> selectedCustomer, bool moveCamera);
     void SelectClosestCustomer(const Handle<CustomerMB>& previousCustomer, std::optional<Vector3> position);
-    void CustomerAction(bool customerFinished, bool wasRejected, bool deselect, bool selectClosestCustomer,
-                        Handle<CustomerMB> targetedCustomer);
+    void CustomerAction(CustomerActionOutcome outcome, Handle<CustomerMB> targetedCustomer);
     void OrderDisplayArrowClicked(int change);
     void TrustOrderDisplayClicked(const Handle<OrderDisplay>& orderDisplay);
     void StoryOrderDisplayClicked(const Handle<OrderDisplay>& orderDisplay);
@@ -137,6 +137,13 @@ private:
     /// Stacks the cards of customers who stand close together.
     void LateUpdate() override;
 
+    void SetupPanel();
+    /// A trust or story visit that the save holds comes back, or is finished if it already ended.
+    void ResumeTrustOrder(const Ref<ActiveTrustOrder>& order);
+    void ResumeStoryChain(const Ref<ActiveStoryChain>& chain);
+    /// The free tile nearest the counter for the shopkeeper when neither tile behind it is free; none if the floor
+    /// has none.
+    Handle<ShopGridTile> FreeTileNearCounter(Point counter, int orientation, Vector3 counterPosition) const;
     void Timer_OnTimerTick();
     void OnMissionCompleted(Ptr<const MissionDescription> mission);
     template <class T, class View>

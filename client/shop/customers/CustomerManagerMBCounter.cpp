@@ -225,36 +225,39 @@ void CustomerManagerMB::UpdatePlayerAvatarPosition() {
         avatar->SetPosition((aFree ? aTile : bTile)->GetTransform()->Position());
         return;
     }
-    Handle<ShopGridTile> chosen;
-    for (const int row : {0, -1}) {
-        for (const int lateral : {0, 1, -1}) {
-            Handle<ShopGridTile> tile;
-            if (!chosen && IsPointFreeOnGrid(c + GetTranslated({lateral, row}, o), tile)) {
-                chosen = tile;
-            }
-        }
-    }
-    if (!chosen) {
-        const Vector3 from = counterView->GetTransform()->Position();
-        float nearest = 0;
-        for (const auto& [point, tile] : *RoomModuleControllerMB::TileMBs()) {
-            Handle<ShopGridTile> free;
-            if (!tile || !IsPointFreeOnGrid(point, free)) {
-                continue;
-            }
-            const float distance = FloorDistance(tile->GetTransform()->Position(), from);
-            if (!chosen || distance < nearest) {
-                chosen = tile;
-                nearest = distance;
-            }
-        }
-    }
+    const Handle<ShopGridTile> chosen = FreeTileNearCounter(c, o, counterView->GetTransform()->Position());
     if (!chosen) {
         m_playerAvatarInstance->Owner()->SetActive(false);
         return;
     }
     m_playerAvatarPoints = {chosen->Position};
     avatar->SetPosition(chosen->GetTransform()->Position());
+}
+
+Handle<ShopGridTile> CustomerManagerMB::FreeTileNearCounter(Point counter, int orientation,
+                                                            Vector3 counterPosition) const {
+    for (const int row : {0, -1}) {
+        for (const int lateral : {0, 1, -1}) {
+            Handle<ShopGridTile> tile;
+            if (IsPointFreeOnGrid(counter + GetTranslated({lateral, row}, orientation), tile)) {
+                return tile;
+            }
+        }
+    }
+    Handle<ShopGridTile> chosen;
+    float nearest = 0;
+    for (const auto& [point, tile] : *RoomModuleControllerMB::TileMBs()) {
+        Handle<ShopGridTile> free;
+        if (!tile || !IsPointFreeOnGrid(point, free)) {
+            continue;
+        }
+        const float distance = FloorDistance(tile->GetTransform()->Position(), counterPosition);
+        if (!chosen || distance < nearest) {
+            chosen = tile;
+            nearest = distance;
+        }
+    }
+    return chosen;
 }
 
 Vector3 CustomerManagerMB::PlayerAvatarPosition() const {

@@ -137,27 +137,27 @@ void CustomerManagerMB::SelectClosestCustomer(const Handle<CustomerMB>& previous
     SelectCustomer(closest, true);
 }
 
-void CustomerManagerMB::CustomerAction(bool customerFinished, bool wasRejected, bool deselect,
-                                       bool selectClosestCustomer, Handle<CustomerMB> targetedCustomer) {
+void CustomerManagerMB::CustomerAction(CustomerActionOutcome outcome, Handle<CustomerMB> targetedCustomer) {
     RemoveNullCustomers();
     if (!targetedCustomer) {
         SelectCustomer(nullptr, true);
         return;
     }
-    const bool closest = selectClosestCustomer && !WindowManager::IsLoadingWindow() && WindowManager::IsQueueEmpty();
+    const bool closest =
+        outcome.selectClosestCustomer && !WindowManager::IsLoadingWindow() && WindowManager::IsQueueEmpty();
     const bool selected = targetedCustomer == SelectedCustomer();
-    if (customerFinished) {
+    if (outcome.customerFinished) {
         if (Is<TrustCustomerMB>(targetedCustomer)) {
-            SendTrustFinish(targetedCustomer, wasRejected);
+            SendTrustFinish(targetedCustomer, outcome.rejected);
         } else if (Is<StoryCustomerMB>(targetedCustomer)) {
             SendStoryFinish(targetedCustomer);
         } else {
-            if (!wasRejected) {
+            if (!outcome.rejected) {
                 SoundManager::Play(m_orderSellSound);
             }
             const Vector3 position = targetedCustomer->GetTransform()->Position();
             Erase(m_customerMBs, targetedCustomer);
-            targetedCustomer->MarkAsFinished(wasRejected);
+            targetedCustomer->MarkAsFinished(outcome.rejected);
             CustomerWalkOut(targetedCustomer);
             if (selected) {
                 if (closest) {
@@ -169,7 +169,7 @@ void CustomerManagerMB::CustomerAction(bool customerFinished, bool wasRejected, 
         }
     } else {
         targetedCustomer->UpdateOrder();
-        if ((deselect || targetedCustomer->IsThinking()) && selected) {
+        if ((outcome.deselect || targetedCustomer->IsThinking()) && selected) {
             if (closest) {
                 SelectClosestCustomer(targetedCustomer, targetedCustomer->GetTransform()->Position());
             } else {
@@ -201,7 +201,7 @@ void CustomerManagerMB::OrderDisplayArrowClicked(int change) {
             return;
         }
     }
-    CustomerAction(false, false, true, false, selected);
+    CustomerAction({.deselect = true}, selected);
 }
 
 void CustomerManagerMB::TrustOrderDisplayClicked(const Handle<OrderDisplay>& orderDisplay) {

@@ -43,7 +43,7 @@ void ShopControllerMB::ShowControls(std::optional<bool> editRenderersEnabled) {
     }
     ShowControlsInternal();
     if (m_visibilityChangeAction) {
-        m_visibilityChangeAction(this, true, true, editRenderersEnabled, false);
+        m_visibilityChangeAction(this, {.visible = true, .editRenderersEnabled = editRenderersEnabled});
     }
 }
 
@@ -53,7 +53,10 @@ void ShopControllerMB::HideControls(bool callStateChangeEvents, std::optional<bo
     StateManager::RemoveState(GetStateString(), callStateChangeEvents && !hideGridManager);
     HideControlsInternal(callStateChangeEvents);
     if (m_visibilityChangeAction) {
-        m_visibilityChangeAction(this, false, callStateChangeEvents, editRenderersEnabled, hideGridManager);
+        m_visibilityChangeAction(this, {.visible = false,
+                                        .callStateChangeEvents = callStateChangeEvents,
+                                        .editRenderersEnabled = editRenderersEnabled,
+                                        .hideGridManager = hideGridManager});
     }
 }
 

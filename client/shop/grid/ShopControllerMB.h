@@ -13,14 +13,23 @@ class Camera;
 class PlacedShopObject;
 class ShopDraggableMB;
 
+/// A change of the edit controls' visibility, as an edit mode tells the grid manager.
+struct ControlsVisibility {
+    bool visible = false;
+    /// Whether the state entries that go also tell their listeners.
+    bool callStateChangeEvents = true;
+    /// Whether the tiles show their edit look; unchanged when absent.
+    std::optional<bool> editRenderersEnabled;
+    /// Whether edit mode itself closes with the controls that go.
+    bool hideGridManager = false;
+};
+
 /// What the four edit modes of the shop floor share: the grid manager sets each up, each shows and hides its own
 /// controls under a state entry of its class's name, and each turns the pointer into a tile of the floor. A grabbed
 /// object keeps the offset between its tile and the finger's.
 class ShopControllerMB : public StateBehaviour {
 public:
-    using VisibilityChangeDelegate =
-        std::function<void(ShopControllerMB* controller, bool visible, bool callStateChangeEvents,
-                           std::optional<bool> editRenderersEnabled, bool hideThisIfPossible)>;
+    using VisibilityChangeDelegate = std::function<void(ShopControllerMB* controller, ControlsVisibility change)>;
     using EditingChangeDelegate = std::function<void()>;
     using UpdateObjectDelegate = std::function<void()>;
 

@@ -53,10 +53,9 @@ Routine ShopGridManagerMB::Setup() {
     m_furnitureInventory = shop.furnitureInventory;
     m_gridPlane = {m_gridPlaneObject->Up(), m_gridPlaneObject->Position()};
     const Handle<ShopGridManagerMB> self = this;
-    const auto visibility = [self](ShopControllerMB* controller, bool visible, bool callEvents,
-                                   std::optional<bool> editRenderers, bool hide) {
+    const auto visibility = [self](ShopControllerMB* controller, ControlsVisibility change) {
         if (self) {
-            self->OnShopControllerVisibilityChange(controller, visible, callEvents, editRenderers, hide);
+            self->OnShopControllerVisibilityChange(controller, change);
         }
     };
     const auto editing = [self] {
@@ -86,23 +85,21 @@ bool ShopGridManagerMB::IsEditing() const {
     return m_canvasParent->IsActiveSelf();
 }
 
-void ShopGridManagerMB::OnShopControllerVisibilityChange(ShopControllerMB* controller, bool visible,
-                                                         bool callStateChangeEvents,
-                                                         std::optional<bool> editRenderersEnabled,
-                                                         bool hideThisIfPossible) {
+void ShopGridManagerMB::OnShopControllerVisibilityChange(ShopControllerMB* controller, ControlsVisibility change) {
     m_currentController = controller;
-    if (IsEditing() != visible) {
-        if (visible) {
-            StateManager::AddState(GetStateString(), callStateChangeEvents);
+    std::optional<bool> editRenderersEnabled = change.editRenderersEnabled;
+    if (IsEditing() != change.visible) {
+        if (change.visible) {
+            StateManager::AddState(GetStateString(), change.callStateChangeEvents);
             m_canvasParent->SetActive(true);
             InvokeEditingChanged();
             UpdateUI(false);
-        } else if (hideThisIfPossible) {
+        } else if (change.hideGridManager) {
             if (const Handle<TargetCamera>& target = TargetCamera::Instance()) {
                 target->ResetTilt(true);
             }
             editRenderersEnabled = false;
-            StateManager::RemoveState(GetStateString(), callStateChangeEvents);
+            StateManager::RemoveState(GetStateString(), change.callStateChangeEvents);
             m_canvasParent->SetActive(false);
             InvokeEditingChanged();
         } else {
@@ -110,7 +107,7 @@ void ShopGridManagerMB::OnShopControllerVisibilityChange(ShopControllerMB* contr
         }
     } else {
         InvokeEditingChanged();
-        if (visible) {
+        if (change.visible) {
             UpdateUI(false);
         }
     }
@@ -201,11 +198,12 @@ void ShopGridManagerMB::ShowControlsFromUI() {
     if (const Handle<TargetCamera>& target = TargetCamera::Instance()) {
         target->TiltCamera(m_tilePlaceableController->CameraTilt(), false);
     }
-    OnShopControllerVisibilityChange(nullptr, true, true, true, false);
+    OnShopControllerVisibilityChange(nullptr, {.visible = true, .editRenderersEnabled = true});
 }
 
 void ShopGridManagerMB::HideControlsFromUI() {
-    OnShopControllerVisibilityChange(nullptr, false, true, false, true);
+    OnShopControllerVisibilityChange(nullptr,
+                                     {.visible = false, .editRenderersEnabled = false, .hideGridManager = true});
 }
 
 void ShopGridManagerMB::OnBackButtonClicked() {

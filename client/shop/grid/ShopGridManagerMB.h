@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "client/frame/state/StateBehaviour.h"
+#include "client/shop/grid/ShopControllerMB.h"
 #include "engine/data/board/grid/Point.h"
 #include "engine/data/shop/ShopEnums.h"
 #include "platform/math/Color.h"
@@ -17,7 +18,6 @@ class FurnitureInventory;
 class IShopSkinScriptable;
 class PlacedShopObject;
 class RoomModuleControllerMB;
-class ShopControllerMB;
 class ShopGrid;
 class ShopGridTile;
 class TilePlaceableControllerMB;
@@ -31,8 +31,7 @@ public:
 
     Routine Setup();
 
-    void OnShopControllerVisibilityChange(ShopControllerMB* controller, bool visible, bool callStateChangeEvents,
-                                          std::optional<bool> editRenderersEnabled, bool hideThisIfPossible);
+    void OnShopControllerVisibilityChange(ShopControllerMB* controller, ControlsVisibility change);
     void InvokeEditingChanged();
     void UpdateUI(bool canPlace);
     void UpdateGridVisuals();

@@ -8,6 +8,7 @@
 #include "engine/logic/craft/UnlockCraftSlotLogic.h"
 #include "engine/logic/customers/CustomerLogic.h"
 #include "engine/logic/customers/OrderLogic.h"
+#include "engine/logic/shop/FurnitureRules.h"
 #include "engine/logic/shop/ShopBuyableLogic.h"
 #include "engine/logic/shop/ShopGridLogic.h"
 #include "engine/logic/shop/ShopSkinRules.h"
@@ -23,8 +24,6 @@ using namespace TestResource;
 using namespace TestShop;
 using namespace CustomerLogic;
 using namespace ShopGridLogic;
-using ContainerTypeHelpers::IsContainer;
-using ContainerTypeHelpers::IsWorkbench;
 
 /// The places in the list of the entries that pass the test: what names an entry on both sides.
 template <class List, class Test>
@@ -412,15 +411,7 @@ bool RandomShopPlay::PlaceObject() {
     };
     return WithAny(FindSpot(fits), [&](Spot spot) {
         Play([&](Side& s) {
-            const Ref<PlacedShopObject> thing = Thing(id, spot);
-            if (IsContainer(KindOf(id))) {
-                PlaceContainer(Cast<PlacedMainFloorShopObject>(thing), s.plan, s.furniture,
-                               *s.inventory.resourceLimitContainer);
-            } else if (IsWorkbench(KindOf(id))) {
-                PlaceWorkbench(Cast<PlacedMainFloorShopObject>(thing), s.plan, s.furniture);
-            } else {
-                PlaceFurniture(thing, s.plan, s.furniture);
-            }
+            ApplyPlaceRule(Thing(id, spot), s.plan, s.furniture, *s.inventory.resourceLimitContainer);
         });
     });
 }
@@ -437,13 +428,8 @@ bool RandomShopPlay::MoveObject() {
     const auto fits = [&](Spot spot) { return plan.CanPlace(Thing(id, spot), object->GetPlaceableType(), object); };
     return WithAny(FindSpot(fits), [&](Spot to) {
         Play([&](Side& s) {
-            if (IsContainer(KindOf(id))) {
-                MoveContainer(from, to.position, to.orientation, s.plan, s.furniture);
-            } else if (IsWorkbench(KindOf(id))) {
-                MoveWorkbench(from, to.position, to.orientation, s.plan, s.furniture);
-            } else {
-                MoveFurniture(from, to.position, to.orientation, object->GetPlaceableType(), s.plan);
-            }
+            ApplyMoveRule(KindOf(id), from, to.position, to.orientation, object->GetPlaceableType(), s.plan,
+                          s.furniture);
         });
     });
 }
@@ -452,13 +438,8 @@ bool RandomShopPlay::RemoveObject() {
     return WithAny(Standing(Side{*save}.plan), [&](const Ref<PlacedShopObject>& object) {
         const Point at = object->Position();
         Play([&](Side& s) {
-            if (IsContainer(KindOf(object->BasePlaceableId))) {
-                RemoveContainer(at, s.plan, s.furniture, *s.inventory.resourceLimitContainer);
-            } else if (IsWorkbench(KindOf(object->BasePlaceableId))) {
-                RemoveWorkbench(at, s.plan, s.furniture);
-            } else {
-                RemoveFurniture(at, object->GetPlaceableType(), s.plan, s.furniture);
-            }
+            ApplyRemoveRule(KindOf(object->BasePlaceableId), at, object->GetPlaceableType(), s.plan, s.furniture,
+                            *s.inventory.resourceLimitContainer);
         });
     });
 }

@@ -1,6 +1,7 @@
 #include "engine/base/EngineMath.h"
 #include "engine/data/city/InvestmentLevels.h"
 #include "engine/data/shop/ShopSkinData.h"
+#include "engine/logic/shop/FurnitureRules.h"
 #include "engine/logic/shop/ShopBuyableLogic.h"
 #include "engine/logic/shop/ShopGridLogic.h"
 #include "engine/logic/shop/ShopSkinRules.h"
@@ -139,6 +140,38 @@ TEST_F(ShopLogicTest, WorkbenchesAndFurnitureMoveLeaveAndReturn) {
     EXPECT_TRUE(CanPlaceWorkbench(cauldron, plan(), furniture()));
     PlaceWorkbench(cauldron, plan(), furniture());
     ExpectPlanAndInventoryAgree();
+}
+
+TEST_F(ShopLogicTest, ThePlayersRulesTakeTheRuleOfEachKindAndRefuseRooms) {
+    const auto shelf = OwnContainer(Bookshelf, 3);
+    const FurnitureType arcana = FurnitureTypeOf(*OnFloor(Bookshelf, {}));
+    ASSERT_EQ(arcana, FurnitureType::ContainerArcana);
+    ApplyPlaceRule(OnFloor(Bookshelf, {0, 0}), plan(), furniture(), limits());
+    EXPECT_EQ(limits().ArcaneMaxAmount(), 50);
+    ApplyMoveRule(arcana, {0, 0}, {3, 1}, Up, PlaceableType::MainFloor, plan(), furniture());
+    EXPECT_EQ(shelf->positionOnGrid, Point(3, 1));
+    ApplyMoveRule(FurnitureType::WorkbenchAlchemy, {0, 3}, {0, 2}, Right, PlaceableType::MainFloor, plan(),
+                  furniture());
+    ApplyMoveRule(FurnitureType::None, {1, 1}, {1, 0}, Up, PlaceableType::MainFloor, plan(), furniture());
+    ExpectPlanAndInventoryAgree();
+
+    ApplyRemoveRule(arcana, {3, 1}, PlaceableType::MainFloor, plan(), furniture(), limits());
+    EXPECT_FALSE(shelf->placed);
+    EXPECT_EQ(limits().ArcaneMaxAmount(), 10);
+    ApplyRemoveRule(FurnitureType::WorkbenchAlchemy, {0, 2}, PlaceableType::MainFloor, plan(), furniture(), limits());
+    ApplyRemoveRule(FurnitureType::None, {1, 1}, PlaceableType::Carpet, plan(), furniture(), limits());
+    EXPECT_FALSE(plan().GetPlaceableOnTile({1, 1}, PlaceableType::Carpet));
+    ExpectPlanAndInventoryAgree();
+
+    const std::string before = JsonOf(save);
+    EXPECT_THROW_WITH(ApplyPlaceRule(Room({4, 0}), plan(), furniture(), limits()), ArgumentException,
+                      "unsupported placeable type Module");
+    EXPECT_THROW_WITH(
+        ApplyMoveRule(FurnitureType::None, {0, 0}, {4, 0}, Up, PlaceableType::Module, plan(), furniture()),
+        ArgumentException, "unsupported placeable type Module");
+    EXPECT_THROW_WITH(ApplyRemoveRule(FurnitureType::None, {1, 0}, PlaceableType::None, plan(), furniture(), limits()),
+                      ArgumentException, "unsupported placeable type None");
+    EXPECT_EQ(JsonOf(save), before);
 }
 
 TEST_F(ShopLogicTest, TheWrongKindOrAnEmptyTileChangesNothing) {

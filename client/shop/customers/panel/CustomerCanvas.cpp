@@ -188,14 +188,12 @@ bool CustomerCanvas::IsCanvasEnabled() const {
 }
 
 void CustomerCanvas::Deselect() {
-    GeneralAction(false, false, true, false);
+    GeneralAction({.deselect = true});
 }
 
-void CustomerCanvas::GeneralAction(bool customerFinished, bool rejected, bool deselected, bool selectClosestCustomer,
-                                   Handle<Velmor::CustomerMB> customerMB) {
+void CustomerCanvas::GeneralAction(CustomerActionOutcome outcome, Handle<Velmor::CustomerMB> customerMB) {
     if (const GeneralActionCallback action = m_generalAction) {
-        action(customerFinished, rejected, deselected, selectClosestCustomer,
-               customerMB ? customerMB : m_currentCustomerMB);
+        action(outcome, customerMB ? customerMB : m_currentCustomerMB);
     }
 }
 

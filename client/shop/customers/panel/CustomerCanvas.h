@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/frame/state/StateBehaviour.h"
+#include "client/shop/customers/CustomerActionOutcome.h"
 #include "engine/state/resources/ResourceAmount.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/math/Color.h"
@@ -54,9 +55,7 @@ public:
 /// sub-orders and chats wait for the server's answer. Every outcome goes back to the director through one callback.
 class CustomerCanvas final : public StateBehaviour {
 public:
-    using GeneralActionCallback =
-        std::function<void(bool customerFinished, bool rejected, bool deselected, bool selectClosestCustomer,
-                           Handle<Velmor::CustomerMB> customerMB)>;
+    using GeneralActionCallback = std::function<void(CustomerActionOutcome, Handle<Velmor::CustomerMB>)>;
     using ArrowClickAction = std::function<void(int)>;
     using Action = void (CustomerCanvas::*)();
 
@@ -76,8 +75,7 @@ public:
     void OnHideButtonClicked();
     void ArrowClicked(int add);
     /// A missing customer means the selected one.
-    void GeneralAction(bool customerFinished, bool rejected, bool deselected, bool selectClosestCustomer,
-                       Handle<Velmor::CustomerMB> customerMB = nullptr);
+    void GeneralAction(CustomerActionOutcome outcome, Handle<Velmor::CustomerMB> customerMB = nullptr);
     /// Runs the action for a customer that may act now; a customer whose state is gone is deselected instead.
     void ButtonAction(Action action);
 
@@ -98,6 +96,10 @@ public:
     void CompleteOrder();
     void CompleteOrderInternal();
     void CompleteQuickOrder();
+    /// Sells a regular customer its order at once, with the sound, the silver and the sparkle of a sale, and tells the
+    /// server a moment later; the caller decides where the customer goes next. Whether the customer leaves after it,
+    /// and none when the order cannot be paid.
+    std::optional<bool> Sell(Handle<Velmor::BaseCustomerMB> customer);
     void ProposeOrderButton();
     void ProposeFromInventory();
     void ProposeOrder(Ptr<const Resource> resource, ItemQuality quality);
@@ -138,7 +140,8 @@ private:
     void OnResourceAdded(ResourceRecord& record, int amount);
 
     std::optional<ResourceAmount> CurrentCost() const;
-    void CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB);
+    /// Whether the customer leaves.
+    bool CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB);
     void CompleteSubOrder(bool story);
     void ProposeOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB, Ref<QuickOrder> proposedOrder);
     void DiscountOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB);

@@ -161,7 +161,8 @@ void CustomerCanvas::CompleteSubOrder(bool story) {
         if (!finished) {
             customer->SetThinking();
         }
-        self->GeneralAction(finished, false, finished, !finished, customer);
+        self->GeneralAction({.customerFinished = finished, .deselect = finished, .selectClosestCustomer = !finished},
+                            customer);
     };
     if (story) {
         CustomerValidationWrapper::CompleteStorySubOrder(subOrderIndex, answered);
@@ -171,18 +172,31 @@ void CustomerCanvas::CompleteSubOrder(bool story) {
 }
 
 void CustomerCanvas::CompleteQuickOrder() {
-    if (!m_baseCustomerMB || !m_baseCustomerMB->CustomerStateIsValid() ||
-        !CustomerLogic::CanCompleteOrder(*m_baseCustomerMB->CustomerState, *m_inventory)) {
+    if (!m_baseCustomerMB || !m_baseCustomerMB->CustomerStateIsValid()) {
         return;
     }
     const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
-    const int customerId = customer->CustomerState->customerId;
-    const PredictedRequest sale =
-        CustomerValidationWrapper::CompleteOrder(customerId, [&] { CompleteBaseCustomerOrderLogic(customer); });
-    StartWaitingToCallServer(customer, [sale] { sale.Send(); });
+    if (const std::optional<bool> left = Sell(customer)) {
+        GeneralAction({.customerFinished = *left,
+                       .deselect = true,
+                       .selectClosestCustomer = !WindowManager::IsLoadingWindow() && WindowManager::IsQueueEmpty()},
+                      customer);
+    }
 }
 
-void CustomerCanvas::CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
+std::optional<bool> CustomerCanvas::Sell(Handle<Velmor::BaseCustomerMB> customer) {
+    if (!CustomerLogic::CanCompleteOrder(*customer->CustomerState, *m_inventory)) {
+        return std::nullopt;
+    }
+    const int customerId = customer->CustomerState->customerId;
+    bool left = false;
+    const PredictedRequest sale =
+        CustomerValidationWrapper::CompleteOrder(customerId, [&] { left = CompleteBaseCustomerOrderLogic(customer); });
+    StartWaitingToCallServer(customer, [sale] { sale.Send(); });
+    return left;
+}
+
+bool CustomerCanvas::CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
     SoundManager::Play(m_customerSellSound);
     const BaseOrder& order = *baseCustomerMB->CustomerState->CurrentOrder();
     const Ptr<const Resource> good = order.cost.resource;
@@ -203,8 +217,6 @@ void CustomerCanvas::CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerM
         baseCustomerMB->SetThinking();
     }
     AnalyticsManager::Instance()->LogEvent("ordercomplete", "item", good->Name);
-    GeneralAction(closed.customerLeft, false, true, !WindowManager::IsLoadingWindow() && WindowManager::IsQueueEmpty(),
-                  baseCustomerMB);
     if (silver) {
         const Handle<MainUIHelper> hud = MainUIHelper::Instance();
         if (levelUp && hud && hud->m_goldDisplay) {
@@ -218,6 +230,7 @@ void CustomerCanvas::CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerM
         ParticleManager::PlayParticle(particles->m_completeOrderRef, GetTransform());
     }
     UpdateHaggleEnergyDisplay(oldEnergy, CurrentHaggleEnergy(), !levelUp);
+    return closed.customerLeft;
 }
 
 void CustomerCanvas::ProposeOrderButton() {
@@ -339,12 +352,14 @@ void CustomerCanvas::RejectBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB>
     if (!closed.customerLeft) {
         baseCustomerMB->SetThinking();
     }
-    GeneralAction(closed.customerLeft, true, true, true, baseCustomerMB);
+    GeneralAction(
+        {.customerFinished = closed.customerLeft, .rejected = true, .deselect = true, .selectClosestCustomer = true},
+        baseCustomerMB);
     UpdateHaggleEnergyDisplay(oldEnergy, CurrentHaggleEnergy(), true);
 }
 
 void CustomerCanvas::RejectTrustOrder() {
-    GeneralAction(true, true, true, false);
+    GeneralAction({.customerFinished = true, .rejected = true, .deselect = true});
 }
 
 void CustomerCanvas::ChatWithCustomer() {

@@ -286,7 +286,7 @@ TEST_F(CustomerDirectorTest, AnAnswerAfterTheShopWasLeftStillPaysOut) {
     RunSeconds(3);
     const Ref<UnlockedTrustCharacter> character = Meet(order->trustOrderData->trustCharacter);
     const int progress = character->trustProgress;
-    Director().CustomerAction(true, false, false, false, Director().TrustCustomerMBs()[0]);
+    Director().CustomerAction({.customerFinished = true}, Director().TrustCustomerMBs()[0]);
     // The shop goes before the answer is read.
     Director().Owner()->DestroyNow();
     RunSeconds(2);

@@ -99,7 +99,7 @@ TEST_F(ShopFloorTest, ADecorationOnTwoWallsOfATileTintsItsFloorOnceAndBothWalls)
     mirror->AddToBaseData();
     const Handle<WallPieceController> controller = SceneObject::Create("Walls")->Add<WallPieceController>();
     controller->piece = PlacedShopObject::CreatePlaceable<PlacedWallShopObject>(9001, {11, 5}, ShopOrientation::Up);
-    Manager().OnShopControllerVisibilityChange(controller.Get(), true, true, true, false);
+    Manager().OnShopControllerVisibilityChange(controller.Get(), {.visible = true, .editRenderersEnabled = true});
     Manager().UpdateGridVisuals();
 
     const ShopGridTile& corner = *RoomModuleControllerMB::TileMBs()->At({11, 5});

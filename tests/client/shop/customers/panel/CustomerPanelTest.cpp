@@ -59,8 +59,8 @@ protected:
         m_panel = Make("<CustomerCanvas/>")->Require<CustomerCanvas>();
         m_panel->Setup(
             nullptr,
-            [this](bool finished, bool rejected, bool deselected, bool, Handle<CustomerMB>) {
-                outcomes.push_back({finished, rejected, deselected});
+            [this](CustomerActionOutcome outcome, Handle<CustomerMB>) {
+                outcomes.push_back({outcome.customerFinished, outcome.rejected, outcome.deselect});
             },
             [](int) {});
         m_customer = Make("<BaseCustomer/>")->Require<BaseCustomerMB>();
