@@ -164,6 +164,13 @@ void PrepareGames(const fs::path& folder) {
     }
 }
 
+/// The save, the merge and the frame on the board, on a late save.
+void PrintOnlyBoardFigures() {
+    const TemporaryFolder temporary;
+    PrepareGames(temporary.Path());
+    PrintBoardFigures(temporary.Path());
+}
+
 /// The start, the memory and the scenes, on a late save.
 void PrintStartAndSceneFigures() {
     const TemporaryFolder temporary;
@@ -190,6 +197,8 @@ int Main(int argc, char** argv) {
     const CLI::Option* upToBoard = app.add_option("--up-to-board", folder)->group("");
     bool walkingOnly = false;
     app.add_flag("--walking", walkingOnly, "Measures only the walking on the shop floor");
+    bool boardOnly = false;
+    app.add_flag("--board", boardOnly, "Measures only the save, the merge and the frame on the board");
     bool scenesOnly = false;
     app.add_flag("--scenes", scenesOnly, "Measures only the start, the memory and the scenes");
     bool shopOnly = false;
@@ -207,6 +216,8 @@ int Main(int argc, char** argv) {
         RunUpToBoard(folder);
     } else if (walkingOnly) {
         PrintWalkingFigures();
+    } else if (boardOnly) {
+        PrintOnlyBoardFigures();
     } else if (scenesOnly) {
         PrintStartAndSceneFigures();
     } else if (shopOnly) {

@@ -60,9 +60,12 @@ fs::path DefaultDataFolder(std::string_view name) {
 }
 
 void ReturnFreedMemory() {
-    // The allocator raises this threshold each time it frees a mapped block, up to 32 MB; kept at its first value, a
-    // block of more than 128 KB is always mapped on its own, and freeing it unmaps it.
-    constexpr int LargeBlockBytes = 128 * 1024;
+    // Left to itself, the allocator raises its threshold for mapping a block on its own each time it frees a mapped
+    // block, and with it the free space that it keeps at the heap's top, to twice that: up to 64 MB that a scene's
+    // pictures and meshes left behind. Setting the threshold stops both, and the top is then given back beyond 128 KB.
+    // It is set as high as the allocator would raise it, so that the blocks that come and go with every save, such as
+    // its document, stay in the heap rather than being mapped and unmapped each time.
+    constexpr int LargeBlockBytes = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 }
 

@@ -13,8 +13,9 @@ std::filesystem::path FindContentFolder();
 /// Where the desktop keeps a program's data: `name` below $XDG_DATA_HOME, or else below ~/.local/share.
 std::filesystem::path DefaultDataFolder(std::string_view name);
 
-/// Gives every large block back to the system as soon as it is freed, so that what one scene decoded and let go of
-/// does not keep the heap that size for the rest of the run. Called once, before anything is loaded.
+/// Gives freed memory at the top of the heap back to the system, and the largest blocks as soon as they are freed, so
+/// that what one scene decoded and let go of does not keep the heap that size for the rest of the run. Called once,
+/// before anything is loaded.
 void ReturnFreedMemory();
 
 /// Starts a program from the PATH without a shell, and does not wait for it. False if it could not be started.

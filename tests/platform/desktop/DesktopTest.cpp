@@ -1,6 +1,7 @@
 #include <thread>
 
 #include <SDL2/SDL_events.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "platform/desktop/OffscreenHost.h"
@@ -12,6 +13,14 @@ namespace Velmor {
 namespace {
 
 using Kind = HostEvent::Kind;
+
+/// What the allocator has mapped on its own while a block of that size is held.
+size_t MappedBytesWhileHolding(size_t bytes) {
+    void* volatile block = std::malloc(bytes);
+    const size_t mapped = mallinfo2().hblkhd;
+    std::free(block);
+    return mapped;
+}
 
 TEST(PointerTest, FingersAndTheMouseTakeTheLowestFreeNumberAndAreCancelledWithTheFocus) {
     std::deque<HostEvent> events;
@@ -70,6 +79,21 @@ TEST(ProcessTest, ARestartRunsThisProgramWithTheGivenArguments) {
     char* const argv[] = {name.data(), flag.data(), nullptr};
     EXPECT_EXIT((dup2(STDERR_FILENO, STDOUT_FILENO), RestartProgram(argv)), testing::ExitedWithCode(0), "gtest_filter");
 }
+
+#if !__has_feature(address_sanitizer)
+// The sanitizers bring an allocator of their own.
+TEST(ProcessTest, FreedMemoryGoesBackWithoutMappingTheBlocksOfASave) {
+    ReturnFreedMemory();
+    const size_t before = mallinfo2().hblkhd;
+    // A late save's document and its BSON are a few megabytes, and come and go with every write of it.
+    EXPECT_EQ(MappedBytesWhileHolding(4 << 20), before);
+    EXPECT_GT(MappedBytesWhileHolding(48 << 20), before);
+    EXPECT_EQ(mallinfo2().hblkhd, before);
+    // Freeing a mapped block leaves the threshold where it was, and the heap's top is given back.
+    EXPECT_EQ(MappedBytesWhileHolding(4 << 20), before);
+    EXPECT_LT(mallinfo2().keepcost, 1 << 20);
+}
+#endif
 
 TEST(ProcessTest, TheDataFolderFollowsTheDesktopsConvention) {
     const ScratchVariable home("HOME", "/home/pat");
