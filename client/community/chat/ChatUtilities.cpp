@@ -28,6 +28,13 @@ std::string ShortDate(DateTime date) {
     return Format("{0:02}/{1:02}/{2:04}", date.Month(), date.Day(), date.Year());
 }
 
+/// A pooled row may still show the face of the post it showed before.
+void ShowNoPicture(const Handle<TextureImage>& image) {
+    if (image) {
+        image->SetTexture({});
+    }
+}
+
 } // namespace
 
 std::string ConvertTimestampToTimeAgoString(int64_t unixSeconds) {
@@ -69,12 +76,14 @@ std::string ConvertTimestampToTimeAgoString(int64_t unixSeconds) {
 Routine DownloadTextureAndDisplay(std::string url, Handle<TextureImage> image) {
     if (!CommunityImages::IsFetchable(url) || _failedAddresses->contains(url)) {
         Log::Info("ChatUtilities.DownloadTextureAndDisplay | Not an address that gives a picture; nothing is fetched");
+        ShowNoPicture(image);
         co_return;
     }
     while (_textureDic->contains(url) && !_textureDic->at(url)) {
         co_await NextFrame();
     }
     if (_failedAddresses->contains(url)) {
+        ShowNoPicture(image);
         co_return;
     }
     TextureRef texture;

@@ -154,6 +154,21 @@ TEST_F(CommunityImagesTest, AnAddressThatGaveNoPictureIsNotAskedAgainInTheRun) {
     server.Poll();
     EXPECT_EQ(received.size(), 1u);
     EXPECT_EQ(complaints.size(), 1u);
+
+    // A row that showed another player's face is reused for a post of this player.
+    WritePng(Bitmap::Blank({8, 8}), scratch / "face.png");
+    answer = WireAnswer::Ok(scratch.Read("face.png"));
+    const Handle<TextureImage> reused = SceneObject::Create("Avatar")->Add<TextureImage>();
+    reused->StartRoutine(ChatUtilities::DownloadTextureAndDisplay(server.Address() + "face.png", reused));
+    for (int frame = 0; frame < 2000 && !reused->GetTexture(); ++frame) {
+        RunFrames();
+        server.Poll();
+        std::this_thread::sleep_for(200us);
+    }
+    ASSERT_TRUE(reused->GetTexture());
+    reused->StartRoutine(ChatUtilities::DownloadTextureAndDisplay(url, reused));
+    RunFrames(5);
+    EXPECT_FALSE(reused->GetTexture()) << "The face of the post before stays";
 }
 
 } // namespace
