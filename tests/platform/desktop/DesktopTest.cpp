@@ -15,7 +15,7 @@ namespace {
 using Kind = HostEvent::Kind;
 
 /// What the allocator has mapped on its own while a block of that size is held.
-size_t MappedBytesWhileHolding(size_t bytes) {
+[[maybe_unused]] size_t MappedBytesWhileHolding(size_t bytes) {
     void* volatile block = std::malloc(bytes);
     const size_t mapped = mallinfo2().hblkhd;
     std::free(block);
