@@ -1,6 +1,7 @@
 #include "client/frame/save/AutoSave.h"
 
 #include "client/frame/KettlewickConfigurationScriptable.h"
+#include "client/frame/save/JsonFileUtility.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/server/ValidationRequestCallbackHandler.h"
@@ -16,6 +17,10 @@ namespace {
 
 const CatalogueText<> SaveFailed{"NonGameplay", "tooltip_saveFailed"};
 constexpr float SaveFailedSeconds = 6;
+
+std::string PlayerSaveFile() {
+    return std::string(SaveManager::SAVE_FILE_NAME) + JsonFileUtility::BSON_SUFFIX;
+}
 
 } // namespace
 
@@ -36,8 +41,8 @@ void AutoSave::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Routines) {
         return;
     }
-    for (const std::string& failure : World::Files().TakeFailures()) {
-        OnFailure(failure);
+    for (const FileFailure& failure : World::Files().TakeFailures()) {
+        OnFailure(failure.name, failure.message);
     }
     if (IsDue()) {
         Write();
@@ -60,21 +65,22 @@ void AutoSave::Write() {
     try {
         SaveManager::SaveChanges();
     } catch (const std::exception& error) {
-        OnFailure(error.what());
+        OnFailure(PlayerSaveFile(), error.what());
     }
 }
 
-void AutoSave::OnFailure(const std::string& message) {
-    SaveManager::ForgetLastWrite();
+void AutoSave::OnFailure(const std::string& file, const std::string& message) {
+    SaveManager::ForgetLastWrite(file);
     NoteActivity();
 
     const double now = FrameTime::Monotonic();
-    const std::optional<double> previous = std::exchange(m_lastFailure, now);
-    if (previous && now - *previous < Aftermath) {
+    const auto [last, isFirst] = m_lastFailures.try_emplace(file, now);
+    const double previous = std::exchange(last->second, now);
+    if (!isFirst && now - previous < Aftermath) {
         return;
     }
     Log::Error("Could not save: " + message);
-    if (SaveManager::Loaded()) {
+    if (file == PlayerSaveFile() && SaveManager::Loaded()) {
         TooltipManager::GlobalMessage(SaveFailed(), std::nullopt, SaveFailedSeconds);
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/scene/World.h"
 
 namespace Velmor {
@@ -24,12 +27,13 @@ private:
     void NoteActivity();
     bool IsDue() const;
     void Write();
-    void OnFailure(const std::string& message);
+    /// Only a failure of the player save is the player's to hear of; the other files are logged.
+    void OnFailure(const std::string& file, const std::string& message);
 
     double m_activeUntil = 0;
     double m_nextWrite = 0;
-    /// A failure is told of once, however often the write is tried again.
-    std::optional<double> m_lastFailure;
+    /// By file, when its last failure was. A failure is told of once, however often the write is tried again.
+    std::map<std::string, double> m_lastFailures;
 };
 
 } // namespace Velmor

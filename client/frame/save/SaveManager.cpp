@@ -32,7 +32,7 @@ struct Store {
     bool canSaveToDisk = true;
     /// The copy that the request being sent now is decided on, until one takes it.
     Ref<PlayerSave> sendingOn;
-    /// By file, the bytes last handed to the disk.
+    /// By the file's name in the store, the bytes last handed to the disk.
     OrderedMap<std::string, std::string> lastWritten;
 };
 
@@ -74,7 +74,7 @@ Ref<T> ReadOrCreate(const char* fileName, bool keepDamaged, void (*afterRead)(co
 }
 
 void WriteIfChanged(const std::string& fileName, std::string bytes) {
-    std::string& last = s_store->lastWritten[fileName];
+    std::string& last = s_store->lastWritten[fileName + JsonFileUtility::BSON_SUFFIX];
     if (bytes != last) {
         JsonFileUtility::WriteBSON(fileName, bytes);
         last = std::move(bytes);
@@ -383,13 +383,23 @@ void SaveManager::Save() {
 
 void SaveManager::SaveChanges() {
     ApplyFinishedOfflineAnswers();
-    if (CanWritePlayerSave()) {
-        WriteBothSaves();
+    if (!CanWritePlayerSave()) {
+        return;
     }
+    try {
+        WriteClientSave();
+    } catch (const IOException&) {
+        // The write has logged it, and did not take these bytes for written.
+    }
+    WritePlayerSave();
 }
 
 void SaveManager::ForgetLastWrite() {
     s_store->lastWritten.clear();
+}
+
+void SaveManager::ForgetLastWrite(const std::string& file) {
+    s_store->lastWritten.erase(file);
 }
 
 void SaveManager::SaveClientSaveToDisk() {

@@ -60,10 +60,13 @@ public:
     /// Writes the client-only save and the player save, and returns once they are on the disk. If either fails it
     /// throws, after it has tried both.
     static void Save();
-    /// The same without waiting for the disk, and only what differs from the last write.
+    /// The same without waiting for the disk, and only what differs from the last write. Only a failure of the player
+    /// save throws: one of the client-only save is logged, and that file is written again with the next change.
     static void SaveChanges();
     /// Has the next SaveChanges write everything, because a write has failed after it returned.
     static void ForgetLastWrite();
+    /// The same for one file, named as the store names it ("kw.dat").
+    static void ForgetLastWrite(const std::string& file);
     static void SaveClientSaveToDisk();
     /// The file is only a cache, so a write that fails is logged and the game goes on.
     static void SaveLiveDataToDisk();

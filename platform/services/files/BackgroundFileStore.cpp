@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "core/Errors.h"
 
 namespace Velmor {
@@ -54,7 +52,7 @@ void BackgroundFileStore::Move(std::string_view name, std::string_view newName) 
 void BackgroundFileStore::Flush() {
     WaitUntilIdle();
     m_store->Flush();
-    std::vector<std::string> failures;
+    std::vector<FileFailure> failures;
     std::optional<int> error;
     {
         const std::lock_guard lock(m_mutex);
@@ -64,14 +62,17 @@ void BackgroundFileStore::Flush() {
     if (failures.empty()) {
         return;
     }
-    const std::string message = fmt::to_string(fmt::join(failures, " "));
+    std::string message;
+    for (const FileFailure& failure : failures) {
+        message += (message.empty() ? "" : " ") + failure.message;
+    }
     if (error) {
         throw FileRefusedException(message, *error);
     }
     throw IOException(message);
 }
 
-std::vector<std::string> BackgroundFileStore::TakeFailures() {
+std::vector<FileFailure> BackgroundFileStore::TakeFailures() {
     const std::lock_guard lock(m_mutex);
     m_firstError.reset();
     return std::exchange(m_failures, {});
@@ -95,7 +96,7 @@ void BackgroundFileStore::WriteUntilStopped() {
             if (m_failures.empty() && refusal) {
                 m_firstError = refusal->Error();
             }
-            m_failures.emplace_back(error.what());
+            m_failures.push_back({std::move(write.name), error.what()});
         }
         m_queue.pop_front();
         m_changed.notify_all();

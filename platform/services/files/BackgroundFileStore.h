@@ -26,7 +26,7 @@ public:
     /// Throws if a write has failed that TakeFailures has not told of.
     void Flush() override;
     std::string Folder() const override { return m_store->Folder(); }
-    std::vector<std::string> TakeFailures() override;
+    std::vector<FileFailure> TakeFailures() override;
 
 private:
     struct PendingWrite {
@@ -43,7 +43,7 @@ private:
     std::condition_variable m_changed;
     /// The first one stays here while it is being written.
     std::deque<PendingWrite> m_queue;
-    std::vector<std::string> m_failures;
+    std::vector<FileFailure> m_failures;
     /// What the disk gave as the first reason, if it gave one.
     std::optional<int> m_firstError;
     bool m_stopping = false;

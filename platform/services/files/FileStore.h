@@ -24,6 +24,12 @@ private:
 
 enum class FileAccess { Normal, OwnerOnly };
 
+/// A write that failed after it had returned.
+struct FileFailure {
+    std::string name;
+    std::string message;
+};
+
 /// The files of the data folder. A name is a plain file name: one that could lead elsewhere, or starts with a dot, is
 /// an ArgumentException. Whatever the disk refuses is an IOException.
 class FileStore {
@@ -46,8 +52,8 @@ public:
     virtual void Move(std::string_view name, std::string_view newName) = 0;
     /// Returns once everything written so far is on the disk.
     virtual void Flush() {}
-    /// The messages of the writes that have failed after they returned, since the last call. It does not wait.
-    virtual std::vector<std::string> TakeFailures() { return {}; }
+    /// The writes that have failed after they returned, since the last call, in order. It does not wait.
+    virtual std::vector<FileFailure> TakeFailures() { return {}; }
 
     /// Where the files are, for messages.
     virtual std::string Folder() const = 0;

@@ -436,6 +436,41 @@ TEST_F(SaveDurabilityTest, AFullDiskIsToldOfOnceAndTheSaveIsWrittenWhenThereIsRo
     EXPECT_EQ(Gems(), gems);
 }
 
+// As in the game, every file goes through the background writer, and its failures reach the autosave.
+TEST_F(SaveDurabilityTest, OnlyAPlayerSaveThatCannotBeWrittenTellsThePlayer) {
+    namespace fs = std::filesystem;
+    for (const char* blocked : {"kw_LD.dat", "kw_client.dat", "playersettings_json.txt", "kw.dat"}) {
+        SCOPED_TRACE(blocked);
+        const bool isPlayerSave = blocked == std::string_view("kw.dat");
+        Start(Mount());
+        store->Flush();
+        Await(Localization::SetLanguage("en"));
+        Load({"StateManager", "TooltipManager"});
+        fs::remove_all(folder / blocked);
+        fs::create_directory(folder / blocked);
+        complaints.clear();
+
+        Answer([] { AddGems(1); });
+        ClientGuideSaveData::Instance().SetTipToNotShowAgain(blocked);
+        PlayerSettings::SetPlayerName("Wren");
+        PlayerSettings::Save();
+        SaveManager::SaveLiveDataToDisk();
+        Play(2);
+        const int gems = Gems();
+        Play(30);
+        EXPECT_EQ(TooltipManager::Instance()->m_globalTooltip->Message().find("couldn't save") != std::string::npos,
+                  isPlayerSave);
+        EXPECT_THAT(complaints, testing::ElementsAre(testing::AllOf(testing::StartsWith("Could not save: "),
+                                                                    testing::HasSubstr(blocked))));
+
+        if (!isPlayerSave) {
+            fs::remove(folder / blocked);
+            Start(Mount());
+            EXPECT_EQ(Gems(), gems);
+        }
+    }
+}
+
 TEST_F(SaveDurabilityTest, AnAnswerThatIsReadyIsAppliedBeforeTheWrite) {
     Start();
     const int before = Gems();
