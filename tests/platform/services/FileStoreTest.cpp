@@ -211,9 +211,9 @@ TEST_F(FileStoreTest, AFailedBackgroundWriteIsToldOfOnce) {
     EXPECT_THROW(store.Flush(), IOException);
     store.Write("save", "bytes");
     EXPECT_FALSE(store.Exists("save"));
-    EXPECT_THAT(store.TakeFailures(),
-                testing::ElementsAre(testing::AllOf(testing::Field(&FileFailure::name, "save"),
-                                                    testing::Field(&FileFailure::message, testing::HasSubstr("save")))));
+    EXPECT_THAT(store.TakeFailures(), testing::ElementsAre(testing::AllOf(
+                                          testing::Field(&FileFailure::name, "save"),
+                                          testing::Field(&FileFailure::message, testing::HasSubstr("save")))));
     EXPECT_NO_THROW(store.Flush());
 }
 
