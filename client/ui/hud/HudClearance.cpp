@@ -24,14 +24,12 @@ constexpr int Grid = 4;
 constexpr int Steps = 6;
 constexpr float KeeperCheckSeconds = 1;
 
-} // namespace
-
-bool HudClearance::IsHidden(Vector2 onScreen) {
+/// Whether the point is hidden, once the screen is laid out: a search asks of many points and lays out once.
+bool IsHiddenLaidOut(Vector2 onScreen) {
     if (!Rect::FromCorners({}, World::ScreenSize()).Contains(onScreen)) {
         return true;
     }
     // The cards and bubbles that stand in the world are part of what is shown, not of the interface over it.
-    World::System<LayoutSystem>().LayOutAll();
     for (const Handle<Canvas>& canvas : Display::Current().Canvases()) {
         if (!canvas->IsInWorld() && canvas->IsShown() && canvas->HitAt(onScreen)) {
             return true;
@@ -40,17 +38,29 @@ bool HudClearance::IsHidden(Vector2 onScreen) {
     return false;
 }
 
-int HudClearance::HiddenPoints(const Rect& onScreen, std::span<const Rect> avoid) {
+int HiddenPointsLaidOut(const Rect& onScreen, std::span<const Rect> avoid) {
     const Rect kept = onScreen.Shrunk({-Margin, -Margin, -Margin, -Margin});
     int hidden = 0;
     for (int across = 0; across < Grid; ++across) {
         for (int up = 0; up < Grid; ++up) {
             const Vector2 point = kept.PointAt(Vector2(across, up) / static_cast<float>(Grid - 1));
             const bool avoided = std::ranges::any_of(avoid, [point](const Rect& area) { return area.Contains(point); });
-            hidden += avoided || IsHidden(point) ? 1 : 0;
+            hidden += avoided || IsHiddenLaidOut(point) ? 1 : 0;
         }
     }
     return hidden;
+}
+
+} // namespace
+
+bool HudClearance::IsHidden(Vector2 onScreen) {
+    World::System<LayoutSystem>().LayOutAll();
+    return IsHiddenLaidOut(onScreen);
+}
+
+int HudClearance::HiddenPoints(const Rect& onScreen, std::span<const Rect> avoid) {
+    World::System<LayoutSystem>().LayOutAll();
+    return HiddenPointsLaidOut(onScreen, avoid);
 }
 
 Vector2 HudClearance::ShiftIntoClear(const Rect& onScreen, float reach, std::span<const Rect> avoid) {
@@ -73,7 +83,7 @@ Vector2 HudClearance::ShiftIntoClear(const Rect& onScreen, float reach, std::spa
               [](Vector2 a, Vector2 b) { return glm::length(a) < glm::length(b); });
     Vector2 best(0);
     for (size_t i = 0; i < count && fewest > 0; ++i) {
-        if (const int hidden = HiddenPoints(onScreen.Moved(shifts[i]), avoid); hidden < fewest) {
+        if (const int hidden = HiddenPointsLaidOut(onScreen.Moved(shifts[i]), avoid); hidden < fewest) {
             fewest = hidden;
             best = shifts[i];
         }
