@@ -123,7 +123,7 @@ void GridItemPopupUIHolder::BringClearOfHud() {
     m_sinceOpened += FrameTime::Delta();
     const Handle<TargetCamera>& target = TargetCamera::Instance();
     const Handle<Camera> camera = Camera::Main();
-    if (m_clearOfHud || m_sinceOpened < GrowSeconds || !target || target->IsMoving() || !camera) {
+    if (!m_activePopupUI || m_clearOfHud || m_sinceOpened < GrowSeconds || !target || target->IsMoving() || !camera) {
         return;
     }
     m_clearOfHud = true;

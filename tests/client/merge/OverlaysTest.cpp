@@ -93,6 +93,36 @@ TEST_F(PopupTest, OneAtTheEdgeOfTheScreenOrUnderTheHudDrawsTheCameraAfterIt) {
     }
 }
 
+TEST_F(PopupTest, ATapBesideItClosesItAtAnyMomentOfItsOpening) {
+    const Camera& camera = *Camera::Main();
+    const Vector2 herb(camera.WorldToScreen(Herb().GetTransform()->Position()));
+    // An open tile in sight and clear of the HUD, away from the herb, where a tap only closes the popup.
+    std::optional<Vector2> beside;
+    for (const Ptr<const GridTile> tile : GridTile::instances.Values()) {
+        const Vector2 seen(camera.WorldToScreen(GridTileManager::PointToVec3(tile->position)));
+        if (!Board::Items().GetOr(tile) && !Board::IsLocked(tile) && !HudClearance::IsHidden(seen) &&
+            glm::distance(seen, herb) > 200) {
+            beside = seen;
+            break;
+        }
+    }
+    ASSERT_TRUE(beside);
+    // Once it has grown, the popup looks whether the HUD covers it: a tap that closes it in that frame leaves none.
+    for (int frames = 0; frames <= 40; ++frames) {
+        SCOPED_TRACE(Format("Lifted {0} frames after the press", frames));
+        ASSERT_TRUE(Open(Herb()));
+        // The release of the tap that opens a popup is not one beside it.
+        Tap(*beside);
+        ASSERT_TRUE(GridItemPopupUIHolder::IsShowing());
+        Press(*beside);
+        RunFrames(frames);
+        Lift(*beside);
+        RunFrames(2);
+        EXPECT_FALSE(GridItemPopupUIHolder::IsShowing());
+        EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+    }
+}
+
 class CountdownTest : public OverlaysTest, public IUITimer {
 protected:
     void CompleteUITimerCallback() override { ++completions; }
