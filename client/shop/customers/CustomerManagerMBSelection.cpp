@@ -148,16 +148,16 @@ void CustomerManagerMB::CustomerAction(CustomerActionOutcome outcome, Handle<Cus
     const bool selected = targetedCustomer == SelectedCustomer();
     if (outcome.customerFinished) {
         if (Is<TrustCustomerMB>(targetedCustomer)) {
-            SendTrustFinish(targetedCustomer, outcome.rejected);
+            SendTrustFinish(targetedCustomer, outcome.wasRejected);
         } else if (Is<StoryCustomerMB>(targetedCustomer)) {
             SendStoryFinish(targetedCustomer);
         } else {
-            if (!outcome.rejected) {
+            if (!outcome.wasRejected) {
                 SoundManager::Play(m_orderSellSound);
             }
             const Vector3 position = targetedCustomer->GetTransform()->Position();
             Erase(m_customerMBs, targetedCustomer);
-            targetedCustomer->MarkAsFinished(outcome.rejected);
+            targetedCustomer->MarkAsFinished(outcome.wasRejected);
             CustomerWalkOut(targetedCustomer);
             if (selected) {
                 if (closest) {

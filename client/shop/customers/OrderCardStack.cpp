@@ -1,5 +1,7 @@
 #include "client/shop/customers/OrderCardStack.h"
 
+#include <algorithm>
+
 #include "client/shop/customers/CustomerMB.h"
 #include "client/ui/hud/HudClearance.h"
 #include "platform/scene/World.h"
@@ -16,7 +18,7 @@ constexpr float MaxLift = 3;
 constexpr float Probe = 0.25f;
 /// The share of the way to its place that a card covers in a second; about a quarter second to settle.
 constexpr float SettleRate = 14;
-/// How often cards look, while the camera rests, whether the interface hides them.
+/// How long the camera rests before the cards look whether the interface hides them.
 constexpr float ClearingCheckSeconds = 0.5f;
 /// How far a card goes aside at most, as a share of the screen's smaller side.
 constexpr float ClearingReach = 0.45f;
@@ -90,10 +92,17 @@ void OrderCardStack::Arrange(std::span<const Handle<CustomerMB>> customers, cons
         },
         CardGap, MaxLift);
     const Quaternion eyeTurn = camera.GetTransform()->Rotation();
-    const bool atRest = eye == std::exchange(m_eye, eye) && eyeTurn == std::exchange(m_eyeTurn, eyeTurn);
-    m_sinceCleared += deltaSeconds;
-    if (atRest && m_sinceCleared >= ClearingCheckSeconds) {
-        m_sinceCleared = 0;
+    const Vector2 screen = World::ScreenSize();
+    const bool atRest = eye == std::exchange(m_eye, eye) && eyeTurn == std::exchange(m_eyeTurn, eyeTurn) &&
+                        screen == std::exchange(m_screen, screen);
+    m_sinceCleared = atRest ? m_sinceCleared + deltaSeconds : 0;
+    m_clearedThisRest = m_clearedThisRest && atRest;
+    // A search asks every widget of the screen about many points, which costs several frames' worth of work: it is
+    // made once the camera has come to rest, and again only when other cards come into sight.
+    const bool othersShow = !std::ranges::is_permutation(m_shown, m_clearedFor);
+    if (atRest && m_sinceCleared >= ClearingCheckSeconds && (!m_clearedThisRest || othersShow)) {
+        m_clearedThisRest = true;
+        m_clearedFor.assign(m_shown.begin(), m_shown.end());
         FindClearings(lifts, camera);
     }
     const float share = std::min(1.0f, deltaSeconds * SettleRate);

@@ -15,9 +15,10 @@ class Camera;
 class CustomerMB;
 
 /// Keeps the cards over the heads of customers who stand close together readable: a card that would cover one of a
-/// customer nearer the camera rises above it, so that the cards stack rather than overlap. While the camera rests, a
-/// card that the interface hides moves aside into the clear, keeping off the cards before it. It keeps its lists from
-/// one frame to the next, so that a frame asks for no memory.
+/// customer nearer the camera rises above it, so that the cards stack rather than overlap. Once the camera (or the
+/// screen's size) has come to rest, and whenever other cards come into sight, a card that the interface hides moves
+/// aside into the clear, keeping off the cards before it. It keeps its lists from one frame to the next, so that a
+/// frame asks for no memory.
 class OrderCardStack {
 public:
     /// Where a card is seen on the screen when it has risen that many units of the world.
@@ -41,8 +42,12 @@ private:
     std::vector<Vector3> m_asideFrom;
     std::vector<bool> m_lifted;
     std::vector<Rect> m_clearFaces;
+    /// The cards that the last search placed.
+    std::vector<Handle<CustomerMB>> m_clearedFor;
+    bool m_clearedThisRest = false;
     Vector3 m_eye{0};
     Quaternion m_eyeTurn{1, 0, 0, 0};
+    Vector2 m_screen{0};
     float m_sinceCleared = 0;
 };
 

@@ -48,15 +48,15 @@ void ShopControllerMB::ShowControls(std::optional<bool> editRenderersEnabled) {
 }
 
 void ShopControllerMB::HideControls(bool callStateChangeEvents, std::optional<bool> editRenderersEnabled,
-                                    bool hideGridManager) {
+                                    bool hideThisIfPossible) {
     BackButtonBehaviour::OnBackButtonClicked->Remove(this, &ShopControllerMB::OnBackButton);
-    StateManager::RemoveState(GetStateString(), callStateChangeEvents && !hideGridManager);
+    StateManager::RemoveState(GetStateString(), callStateChangeEvents && !hideThisIfPossible);
     HideControlsInternal(callStateChangeEvents);
     if (m_visibilityChangeAction) {
         m_visibilityChangeAction(this, {.visible = false,
                                         .callStateChangeEvents = callStateChangeEvents,
                                         .editRenderersEnabled = editRenderersEnabled,
-                                        .hideGridManager = hideGridManager});
+                                        .hideThisIfPossible = hideThisIfPossible});
     }
 }
 

@@ -21,7 +21,7 @@ struct ControlsVisibility {
     /// Whether the tiles show their edit look; unchanged when absent.
     std::optional<bool> editRenderersEnabled;
     /// Whether edit mode itself closes with the controls that go.
-    bool hideGridManager = false;
+    bool hideThisIfPossible = false;
 };
 
 /// What the four edit modes of the shop floor share: the grid manager sets each up, each shows and hides its own
@@ -39,7 +39,7 @@ public:
                EditingChangeDelegate editingChangedAction, UpdateObjectDelegate updateGridVisualsAction);
     void ShowControls(std::optional<bool> editRenderersEnabled = std::nullopt);
     void HideControls(bool callStateChangeEvents, std::optional<bool> editRenderersEnabled = std::nullopt,
-                      bool hideGridManager = false);
+                      bool hideThisIfPossible = false);
     /// Whether its controls are shown, as its state entry says.
     bool ControlsShown() const;
 

@@ -94,7 +94,7 @@ void ShopGridManagerMB::OnShopControllerVisibilityChange(ShopControllerMB* contr
             m_canvasParent->SetActive(true);
             InvokeEditingChanged();
             UpdateUI(false);
-        } else if (change.hideGridManager) {
+        } else if (change.hideThisIfPossible) {
             if (const Handle<TargetCamera>& target = TargetCamera::Instance()) {
                 target->ResetTilt(true);
             }
@@ -203,7 +203,7 @@ void ShopGridManagerMB::ShowControlsFromUI() {
 
 void ShopGridManagerMB::HideControlsFromUI() {
     OnShopControllerVisibilityChange(nullptr,
-                                     {.visible = false, .editRenderersEnabled = false, .hideGridManager = true});
+                                     {.visible = false, .editRenderersEnabled = false, .hideThisIfPossible = true});
 }
 
 void ShopGridManagerMB::OnBackButtonClicked() {

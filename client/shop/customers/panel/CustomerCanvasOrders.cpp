@@ -353,13 +353,13 @@ void CustomerCanvas::RejectBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerMB>
         baseCustomerMB->SetThinking();
     }
     GeneralAction(
-        {.customerFinished = closed.customerLeft, .rejected = true, .deselect = true, .selectClosestCustomer = true},
+        {.customerFinished = closed.customerLeft, .wasRejected = true, .deselect = true, .selectClosestCustomer = true},
         baseCustomerMB);
     UpdateHaggleEnergyDisplay(oldEnergy, CurrentHaggleEnergy(), true);
 }
 
 void CustomerCanvas::RejectTrustOrder() {
-    GeneralAction({.customerFinished = true, .rejected = true, .deselect = true});
+    GeneralAction({.customerFinished = true, .wasRejected = true, .deselect = true});
 }
 
 void CustomerCanvas::ChatWithCustomer() {

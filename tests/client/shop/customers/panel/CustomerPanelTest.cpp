@@ -60,7 +60,7 @@ protected:
         m_panel->Setup(
             nullptr,
             [this](CustomerActionOutcome outcome, Handle<CustomerMB>) {
-                outcomes.push_back({outcome.customerFinished, outcome.rejected, outcome.deselect});
+                outcomes.push_back({outcome.customerFinished, outcome.wasRejected, outcome.deselect});
             },
             [](int) {});
         m_customer = Make("<BaseCustomer/>")->Require<BaseCustomerMB>();
