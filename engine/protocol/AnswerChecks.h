@@ -17,9 +17,10 @@ struct RedeemCodeAmountData;
 
 /// What the client asks of an answer of the server before it takes it in: references to design objects that this build
 /// knows, enumerations that hold a named value, counts of the right sign and within what the game can hold, and the
-/// parts that the rules read without asking. An answer class runs its checks in its after-read step, for an OK answer
-/// only, as a refusal carries nothing to apply. A failed check throws, and the reader refuses the whole answer with the
-/// check's message, as it refuses one that names an unknown resource.
+/// parts that the rules read without asking. An answer class runs its checks in its after-read step: those of what an
+/// answer brings to apply for an OK answer only, as a refusal carries nothing to apply, and those of an alliance for
+/// every answer, since even a refusal's alliance is installed. A failed check throws, and the reader refuses the whole
+/// answer with the check's message, as it refuses one that names an unknown resource.
 namespace Velmor::AnswerChecks {
 
 /// The most board items that one gift may bring. They all come in one bubble.
