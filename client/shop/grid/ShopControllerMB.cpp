@@ -48,15 +48,15 @@ void ShopControllerMB::ShowControls(std::optional<bool> editRenderersEnabled) {
 }
 
 void ShopControllerMB::HideControls(bool callStateChangeEvents, std::optional<bool> editRenderersEnabled,
-                                    bool hideThisIfPossible) {
+                                    bool hideGridManager) {
     BackButtonBehaviour::OnBackButtonClicked->Remove(this, &ShopControllerMB::OnBackButton);
-    StateManager::RemoveState(GetStateString(), callStateChangeEvents && !hideThisIfPossible);
+    StateManager::RemoveState(GetStateString(), callStateChangeEvents && !hideGridManager);
     HideControlsInternal(callStateChangeEvents);
     if (m_visibilityChangeAction) {
         m_visibilityChangeAction(this, {.visible = false,
                                         .callStateChangeEvents = callStateChangeEvents,
                                         .editRenderersEnabled = editRenderersEnabled,
-                                        .hideThisIfPossible = hideThisIfPossible});
+                                        .hideThisIfPossible = hideGridManager});
     }
 }
 

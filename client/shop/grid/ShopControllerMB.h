@@ -39,7 +39,7 @@ public:
                EditingChangeDelegate editingChangedAction, UpdateObjectDelegate updateGridVisualsAction);
     void ShowControls(std::optional<bool> editRenderersEnabled = std::nullopt);
     void HideControls(bool callStateChangeEvents, std::optional<bool> editRenderersEnabled = std::nullopt,
-                      bool hideThisIfPossible = false);
+                      bool hideGridManager = false);
     /// Whether its controls are shown, as its state entry says.
     bool ControlsShown() const;
 
