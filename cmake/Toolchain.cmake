@@ -31,6 +31,10 @@ if(KETTLEWICK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Every sanitized program carries most of the client, some twenty of them half a gigabyte each: dropping what no
+  # program calls, compressing the line tables and linking at a fixed address roughly halves the build on disk.
+  add_compile_options(-ffunction-sections -fdata-sections -gz=zlib)
+  add_link_options(-Wl,--gc-sections -Wl,--compress-debug-sections=zlib -no-pie)
 endif()
 
 find_package(PkgConfig REQUIRED)
