@@ -12,6 +12,7 @@
 #include "client/missions/tutorials/MergeMapTutorialManager.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/server/wrappers/ShopValidation.h"
+#include "client/shop/crafting/CraftButtonShared.h"
 #include "client/shop/crafting/CraftSlotDisplay.h"
 #include "client/shop/crafting/CraftingMenu.h"
 #include "client/shop/crafting/QualityItemCraftedWindow.h"
@@ -69,16 +70,14 @@
 #include "platform/ui/controls/Button.h"
 
 namespace Velmor {
+
+using namespace CraftButtonShared;
 namespace {
 
 constexpr float PromptSeconds = 3;
 constexpr float UnlockInputBlockSeconds = 5;
 constexpr std::string_view ShopSceneState = "ShopSceneInitializer";
 constexpr std::string_view BoardSceneState = "GridTileManager";
-
-std::vector<Ref<CraftSlot>>& Slots() {
-    return CraftSaveData::Instance().craftSlots;
-}
 
 int EmptySlotCount() {
     return static_cast<int>(std::ranges::count_if(Slots(), [](const Ref<CraftSlot>& slot) { return slot->Empty(); }));
@@ -132,6 +131,10 @@ AssetReference SpriteOf(Ptr<const Resource> resource) {
 }
 
 } // namespace
+
+std::vector<Ref<CraftSlot>>& CraftButtonShared::Slots() {
+    return CraftSaveData::Instance().craftSlots;
+}
 
 void CraftButton::Describe(Type<CraftButton>& type) {
     type.Base<Component>()
