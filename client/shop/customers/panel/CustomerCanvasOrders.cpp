@@ -18,6 +18,7 @@
 #include "client/shop/customers/panel/LockedRecipePathWindow.h"
 #include "client/shop/customers/panel/OrderTurnInQualityWarningWindow.h"
 #include "client/shop/customers/panel/ProposeFromInventoryMenu.h"
+#include "client/shop/menus/ShopSave.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/effects/ParticleManager.h"
 #include "client/ui/hud/MainUIHelper.h"
@@ -55,14 +56,10 @@ std::optional<ResourceAmount> RewardIn(const BaseOrder& order, const char* resou
     return reward != order.rewards.end() ? std::optional(*reward) : std::nullopt;
 }
 
-MissionContainer& Missions() {
-    return *MissionSaveData::Instance().MissionContainer;
-}
-
 } // namespace
 
 bool CustomerCanvas::Completed(const Ptr<const MissionDescriptionScriptable>& mission) {
-    return mission && Missions().IsMissionCompleted(mission->m_baseData);
+    return mission && ShopSave::Missions().IsMissionCompleted(mission->m_baseData);
 }
 
 std::optional<ResourceAmount> CustomerCanvas::CurrentCost() const {
@@ -150,9 +147,9 @@ void CustomerCanvas::CompleteSubOrder(bool story) {
         self->m_subOrderInFlight = false;
         self->m_updateUiOnResourceAdded = false;
         const bool finished =
-            story ? CustomerLogic::CompleteStorySubOrder(subOrderIndex, customers, inventory, Missions(),
+            story ? CustomerLogic::CompleteStorySubOrder(subOrderIndex, customers, inventory, ShopSave::Missions(),
                                                          ClaimMissionRewardParameters(save))
-                  : CustomerLogic::CompleteTrustSubOrder(subOrderIndex, customers, inventory, Missions(),
+                  : CustomerLogic::CompleteTrustSubOrder(subOrderIndex, customers, inventory, ShopSave::Missions(),
                                                          ClaimMissionRewardParameters(save));
         self->m_updateUiOnResourceAdded = true;
         if (!self->IsAlive() || !customer) {
@@ -210,7 +207,7 @@ bool CustomerCanvas::CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerM
 
     m_updateUiOnResourceAdded = false;
     const CustomerLogic::OrderClosed closed = CustomerLogic::CompleteOrder(
-        *m_customerManager, baseCustomerMB->CustomerState->customerId, *m_inventory, Missions(), player,
+        *m_customerManager, baseCustomerMB->CustomerState->customerId, *m_inventory, ShopSave::Missions(), player,
         *m_haggleManager, ClaimMissionRewardParameters(save), LevelUpRewardParameters(save));
     m_updateUiOnResourceAdded = true;
     if (!closed.customerLeft) {
@@ -313,7 +310,7 @@ void CustomerCanvas::SurchargeOrder() {
 void CustomerCanvas::SurchargeOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
     const int oldEnergy = CurrentHaggleEnergy();
     HoldBackHaggleRise();
-    CustomerLogic::SurchargeOrder(*baseCustomerMB->CustomerState, *m_haggleManager, Missions(),
+    CustomerLogic::SurchargeOrder(*baseCustomerMB->CustomerState, *m_haggleManager, ShopSave::Missions(),
                                   ClaimMissionRewardParameters(SaveManager::SaveInstance()));
     UpdateHaggleEnergyDisplay(oldEnergy, CurrentHaggleEnergy(), true);
     UpdateUI(false);
