@@ -1,8 +1,6 @@
 // The customer panel's answers to an order: sell, propose, haggle, reject and chat.
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
-#include "client/designdata/shop/CustomerScriptables.h"
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"
-#include "client/frame/input/EventSystemController.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/services/AnalyticsManager.h"
@@ -10,14 +8,12 @@
 #include "client/server/wrappers/ShopValidation.h"
 #include "client/shop/crafting/CraftButton.h"
 #include "client/shop/customers/BaseCustomerMB.h"
-#include "client/shop/customers/HaggleEnergyDisplay.h"
 #include "client/shop/customers/StoryCustomerMB.h"
 #include "client/shop/customers/TrustCustomerMB.h"
 #include "client/shop/customers/TrustOrderDisplay.h"
 #include "client/shop/customers/panel/CustomerCanvas.h"
 #include "client/shop/customers/panel/LockedRecipePathWindow.h"
 #include "client/shop/customers/panel/OrderTurnInQualityWarningWindow.h"
-#include "client/shop/customers/panel/ProposeFromInventoryMenu.h"
 #include "client/shop/menus/ShopSave.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/effects/ParticleManager.h"
@@ -25,25 +21,17 @@
 #include "client/ui/resources/ResourceRecordDisplay.h"
 #include "client/ui/sound/SoundManager.h"
 #include "client/ui/text/Localization.h"
-#include "client/ui/tooltips/TooltipManager.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/logic/customers/CustomerLogic.h"
-#include "engine/logic/customers/OrderLogic.h"
 #include "engine/logic/trust/StoryChainLogic.h"
 #include "engine/logic/trust/TrustOrderLogic.h"
 #include "engine/save/PlayerSave.h"
-#include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/player/LevelUpRewardParameters.h"
 #include "engine/state/resources/Inventory.h"
-#include "platform/world/Camera.h"
 
 namespace Velmor {
 namespace {
-
-constexpr float SendDelaySeconds = 0.1f;
-constexpr float ChatInputBlockSeconds = 5;
-constexpr float ChatTooltipSeconds = 2;
 
 Ptr<const Resource> NamedResource(const char* name) {
     return Resource::instances[name];
@@ -230,92 +218,6 @@ bool CustomerCanvas::CompleteBaseCustomerOrderLogic(Handle<Velmor::BaseCustomerM
     return closed.customerLeft;
 }
 
-void CustomerCanvas::ProposeOrderButton() {
-    if (!m_proposeOrder) {
-        return;
-    }
-    SoundManager::Play(m_customerProposeSound);
-    ProposeOrder(m_proposeOrder->cost.resource, m_proposeOrder->cost.quality);
-}
-
-void CustomerCanvas::ProposeFromInventory() {
-    WindowManager::Show<ProposeFromInventoryMenu>([self = Keep(this)](ProposeFromInventoryMenu& menu) {
-        menu.SetItems([self](Ptr<const Resource> resource, ItemQuality quality) {
-            if (self->IsAlive()) {
-                self->ProposeOrder(resource, quality);
-            }
-        });
-    });
-}
-
-void CustomerCanvas::ProposeOrder(Ptr<const Resource> resource, ItemQuality quality) {
-    if (!m_baseCustomerMB || !m_baseCustomerMB->CustomerStateIsValid()) {
-        return;
-    }
-    const RecipeInventory& recipes = *CraftSaveData::Instance().recipeInventory;
-    const Ref<CraftRecipeRecord> record = recipes.GetRecordByCraftedResource(resource);
-    if (!record) {
-        return;
-    }
-    const Ref<QuickOrder> order = OrderLogic::CreateQuickOrder(*record, *m_customerManager, *m_inventory, quality,
-                                                               *CraftSaveData::Instance().recipeBuffManager);
-    if (!CustomerLogic::CanProposeOrder(*order, *m_baseCustomerMB->CustomerState, *m_haggleManager, *m_inventory,
-                                        recipes)) {
-        return;
-    }
-    const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
-    const int customerId = customer->CustomerState->customerId;
-    const PredictedRequest proposal =
-        CustomerValidationWrapper::ProposeOrder(customerId, order, [&] { ProposeOrderLogic(customer, order); });
-    StartWaitingToCallServer(customer, [proposal] { proposal.Send(); });
-}
-
-void CustomerCanvas::ProposeOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB, Ref<QuickOrder> proposedOrder) {
-    const int oldEnergy = CurrentHaggleEnergy();
-    HoldBackHaggleRise();
-    const int customerId = baseCustomerMB->CustomerState->customerId;
-    const Ref<BaseCustomer> customer =
-        FirstOrDefault(m_customerManager->activeCustomers,
-                       [&](const Ref<BaseCustomer>& each) { return each->customerId == customerId; });
-    CustomerLogic::ProposeOrderClient(*customer, std::move(proposedOrder), *m_haggleManager,
-                                      *CraftSaveData::Instance().recipeInventory,
-                                      *CraftSaveData::Instance().recipeBuffManager);
-    UpdateHaggleEnergyDisplay(oldEnergy, CurrentHaggleEnergy(), true);
-    UpdateUI(false);
-}
-
-void CustomerCanvas::DiscountOrder() {
-    SoundManager::Play(m_customerDiscountSound);
-    const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
-    const int customerId = customer->CustomerState->customerId;
-    const PredictedRequest discount =
-        CustomerValidationWrapper::DiscountOrder(customerId, [&] { DiscountOrderLogic(customer); });
-    StartWaitingToCallServer(customer, [discount] { discount.Send(); });
-}
-
-void CustomerCanvas::DiscountOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
-    CustomerLogic::DiscountOrder(*baseCustomerMB->CustomerState, *m_haggleManager);
-    UpdateUI(false);
-}
-
-void CustomerCanvas::SurchargeOrder() {
-    SoundManager::Play(m_customerSurchargeSound);
-    const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
-    const int customerId = customer->CustomerState->customerId;
-    const PredictedRequest surcharge =
-        CustomerValidationWrapper::SurchargeOrder(customerId, [&] { SurchargeOrderLogic(customer); });
-    StartWaitingToCallServer(customer, [surcharge] { surcharge.Send(); });
-}
-
-void CustomerCanvas::SurchargeOrderLogic(Handle<Velmor::BaseCustomerMB> baseCustomerMB) {
-    const int oldEnergy = CurrentHaggleEnergy();
-    HoldBackHaggleRise();
-    CustomerLogic::SurchargeOrder(*baseCustomerMB->CustomerState, *m_haggleManager, ShopSave::Missions(),
-                                  ClaimMissionRewardParameters(SaveManager::SaveInstance()));
-    UpdateHaggleEnergyDisplay(oldEnergy, CurrentHaggleEnergy(), true);
-    UpdateUI(false);
-}
-
 void CustomerCanvas::RejectOrder() {
     if (m_trustCustomerMB) {
         const auto portrait = TrustCharacterDataScriptable::Of(m_trustCustomerMB->CharacterData);
@@ -359,48 +261,6 @@ void CustomerCanvas::RejectTrustOrder() {
     GeneralAction({.customerFinished = true, .wasRejected = true, .deselect = true});
 }
 
-void CustomerCanvas::ChatWithCustomer() {
-    EventSystemController::StartDisableInputTimer(ChatInputBlockSeconds);
-    const Handle<Velmor::BaseCustomerMB> customer = m_baseCustomerMB;
-    const int customerId = customer->CustomerState->customerId;
-    StartWaitingToCallServer(customer, [self = Keep(this), customer, customerId] {
-        CustomerValidationWrapper::ChatWithCustomer(customerId,
-                                                    [self, customer](const ChatWithCustomerResponse& answer) {
-                                                        self->OnChatAnswered(customer, answer.randomMultiplier);
-                                                    });
-    });
-}
-
-void CustomerCanvas::OnChatAnswered(Handle<Velmor::BaseCustomerMB> customer, int randomMultiplier) {
-    EventSystemController::ClearDisableInputTimer();
-    const int oldEnergy = CurrentHaggleEnergy();
-    HoldBackHaggleRise();
-    CustomerManager& customers = *CustomerSaveData::Instance().customerManager;
-    // The rule runs on the save even when the customer's view has gone.
-    const int customerId = customer ? customer->CustomerState->customerId : -1;
-    const Ref<BaseCustomer> state = FirstOrDefault(
-        customers.activeCustomers, [&](const Ref<BaseCustomer>& each) { return each->customerId == customerId; });
-    if (state) {
-        CustomerLogic::ChatWithCustomer(*state, *CustomerSaveData::Instance().haggleManager, randomMultiplier);
-    }
-    if (!IsAlive()) {
-        return;
-    }
-    UpdateHaggleEnergyDisplay(oldEnergy, CurrentHaggleEnergy(), true);
-    if (customer && m_camera) {
-        const Vector3 point = m_camera->WorldToScreen(customer->GetTransform()->Position());
-        const bool good = randomMultiplier > 0;
-        SoundManager::Play(good ? m_customerChatSuccessSound : m_customerChatFailSound);
-        TooltipManager::PositionMessage(
-            Localization::GetString("Tooltips", good ? "tooltip_chatGood" : "tooltip_chatBad"),
-            Vector2(point.x, point.y),
-            {.pivot = PivotPreset::BottomLeft,
-             .duration = ChatTooltipSeconds,
-             .textColor = good ? std::nullopt : std::optional(m_chatBadColor)});
-    }
-    UpdateUI(false);
-}
-
 void CustomerCanvas::QuickCraft() {
     const Handle<MainUIHelper> hud = MainUIHelper::Instance();
     if (const Handle<CraftButton> button =
@@ -420,66 +280,6 @@ void CustomerCanvas::ShowLockedRecipePath() {
 
 void CustomerCanvas::ExitCustomerView() {
     Deselect();
-}
-
-void CustomerCanvas::StartWaitingToCallServer(Handle<Velmor::BaseCustomerMB> customerMB,
-                                              std::function<void()> callback) {
-    customerMB->WaitingToCallServer = true;
-    m_pendingRequests.push_back({customerMB, std::move(callback)});
-    StartRoutine(WaitForOtherBaseCustomersBeforeExecuting(customerMB));
-}
-
-Routine CustomerCanvas::WaitForOtherBaseCustomersBeforeExecuting(Handle<Velmor::BaseCustomerMB> customerMB) {
-    co_await Seconds(SendDelaySeconds);
-    const auto pending = std::ranges::find(m_pendingRequests, customerMB, &PendingRequest::customer);
-    if (pending == m_pendingRequests.end()) {
-        co_return;
-    }
-    const std::function<void()> send = std::move(pending->send);
-    m_pendingRequests.erase(pending);
-    if (customerMB) {
-        customerMB->WaitingToCallServer = false;
-    }
-    send();
-}
-
-void CustomerCanvas::SendPendingRequests() {
-    // The save already holds what these requests tell, so the server must hear of them although the panel goes.
-    for (PendingRequest& pending : std::exchange(m_pendingRequests, {})) {
-        if (pending.customer) {
-            pending.customer->WaitingToCallServer = false;
-        }
-        pending.send();
-    }
-}
-
-int CustomerCanvas::CurrentHaggleEnergy() const {
-    return m_haggleManager->CurrentHaggleEnergy();
-}
-
-void CustomerCanvas::HoldBackHaggleRise() const {
-    if (m_haggleEnergyDisplay) {
-        m_haggleEnergyDisplay->m_temporaryManualAdd = true;
-    }
-}
-
-void CustomerCanvas::UpdateHaggleEnergyDisplay(int oldEnergy, int currentEnergy, bool showFlyingReward) {
-    const Handle<HaggleEnergyDisplay> display = m_haggleEnergyDisplay;
-    if (currentEnergy > oldEnergy && showFlyingReward) {
-        const auto orderData = OrderDataScriptable::First();
-        FlyingRewardManager::ShowReward(orderData->m_haggleEnergySpriteRef, nullptr, FlyingRewardManager::RandomAmount,
-                                        {.parameterType = ParameterType::Haggle,
-                                         .target = display ? display->GetTransform() : nullptr,
-                                         .callback =
-                                             [display] {
-                                                 if (display) {
-                                                     display->UpdateUIManually();
-                                                 }
-                                             },
-                                         .waitForTargetToBeActive = true});
-    } else if (display) {
-        display->UpdateUIManually();
-    }
 }
 
 } // namespace Velmor
