@@ -1,4 +1,4 @@
-// The customer panel's answers to an order: sell, propose, haggle, reject and chat.
+// The customer panel's answers to an order: sell or reject it, craft it, see how its recipe unlocks, or leave.
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"
 #include "client/frame/save/SaveManager.h"
