@@ -1,5 +1,6 @@
 #include "client/community/liveops/ChallengePassMenu.h"
 
+#include "client/community/liveops/ChallengePassMenuShared.h"
 #include "client/designdata/board/GridItemScriptable.h"
 #include "client/designdata/liveops/ChallengePassScriptables.h"
 #include "client/frame/assets/ContentLoader.h"
@@ -41,14 +42,9 @@
 #include "platform/ui/controls/Slider.h"
 
 namespace Velmor {
+
+using namespace ChallengePassMenuShared;
 namespace {
-
-using RewardStatus = ChallengePassProgress::RewardStatus;
-using Status = ChallengePassProgress::ChallengePassRewardStatus;
-
-Ref<ChallengePassProgress> SavedProgress() {
-    return ChallengePassSaveData::Instance().challengePassProgress;
-}
 
 ResourceAmount PremiumCost() {
     return SavedProgress()->ChallengePassData()->premiumBuyable->Cost(*BuyableSaveData::Instance().buyableContainer);
@@ -75,6 +71,10 @@ void Show(const Handle<MissionRewardDisplay>& display, const Handle<Label>& amou
 }
 
 } // namespace
+
+Ref<ChallengePassProgress> ChallengePassMenuShared::SavedProgress() {
+    return ChallengePassSaveData::Instance().challengePassProgress;
+}
 
 void ChallengePassItemDisplay::Describe(Type<ChallengePassItemDisplay>& type) {
     type.Base<MenuItemDisplay<>>()
