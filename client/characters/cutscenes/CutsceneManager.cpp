@@ -1,6 +1,7 @@
 #include "client/characters/cutscenes/CutsceneManager.h"
 
 #include "client/characters/cutscenes/CutsceneCharacterController.h"
+#include "client/characters/cutscenes/CutsceneManagerShared.h"
 #include "client/designdata/trust/TrustCharacterDataScriptable.h"
 #include "client/frame/assets/ContentLoader.h"
 #include "client/frame/input/EventSystemController.h"
@@ -30,16 +31,11 @@
 #include "platform/ui/controls/Button.h"
 
 namespace Velmor {
+
+using namespace CutsceneManagerShared;
 namespace {
 
 constexpr float _showTimeoutMax = 5;
-
-struct Statics {
-    bool _isPlaying = false;
-    float _showDelay = 0;
-    bool _waitingForDelay = false;
-    std::optional<float> _showTimeout;
-};
 
 PerRun<Statics> s_run;
 
@@ -49,6 +45,10 @@ std::string CharacterOf(const std::string& scriptName) {
 }
 
 } // namespace
+
+Statics& CutsceneManagerShared::Run() {
+    return *s_run;
+}
 
 void CutsceneManager::Describe(Type<CutsceneManager>& type) {
     using Manager = CutsceneManager;
@@ -115,12 +115,12 @@ void CutsceneManager::SetShowDelay(float showDelay) {
     if (!StateManager::HasState(StateString)) {
         StateManager::AddState(StateString);
     }
-    s_run->_showDelay = showDelay;
+    Run()._showDelay = showDelay;
 }
 
 bool CutsceneManager::IsPlaying() {
     const Handle<CutsceneManager>& manager = Instance();
-    return manager && (s_run->_waitingForDelay || s_run->_isPlaying || manager->m_dialogueRunner->IsRunning());
+    return manager && (Run()._waitingForDelay || Run()._isPlaying || manager->m_dialogueRunner->IsRunning());
 }
 
 void CutsceneManager::StopCutscene() {
@@ -150,12 +150,12 @@ void CutsceneManager::StartLoading(AssetReference cutsceneReference) {
 }
 
 Routine CutsceneManager::LoadCutsceneInternal(AssetReference cutsceneReference, int start) {
-    if (s_run->_showDelay > 0) {
-        const float delay = std::exchange(s_run->_showDelay, 0.0f);
-        s_run->_waitingForDelay = true;
+    if (Run()._showDelay > 0) {
+        const float delay = std::exchange(Run()._showDelay, 0.0f);
+        Run()._waitingForDelay = true;
         EventSystemController::StartDisableInputTimer(delay);
         co_await Seconds(std::round(delay * 1000) / 1000);
-        s_run->_waitingForDelay = false;
+        Run()._waitingForDelay = false;
         if (start != m_start) {
             co_return;
         }
@@ -168,7 +168,7 @@ Routine CutsceneManager::LoadCutsceneInternal(AssetReference cutsceneReference, 
         }
     }
     ShowCutsceneManager();
-    s_run->_isPlaying = true;
+    Run()._isPlaying = true;
     m_dialogueRunner->Clear();
 
     const bool isCustomizable = std::exchange(m_playCustomized, false);
@@ -270,7 +270,7 @@ Routine CutsceneManager::PlayCutsceneInternal(Ref<const DialogueScript> program,
 }
 
 void CutsceneManager::ShowCutsceneManager() {
-    s_run->_showTimeout.reset();
+    Run()._showTimeout.reset();
     if (!StateManager::HasState(StateString)) {
         StateManager::AddState(StateString);
     }
@@ -288,9 +288,9 @@ void CutsceneManager::ShowCutsceneManager() {
 // Ending
 
 void CutsceneManager::AbandonStart() {
-    const bool pending = s_run->_waitingForDelay || s_run->_isPlaying;
-    s_run->_waitingForDelay = false;
-    s_run->_showDelay = 0;
+    const bool pending = Run()._waitingForDelay || Run()._isPlaying;
+    Run()._waitingForDelay = false;
+    Run()._showDelay = 0;
     m_currentCustomizableText = m_defaultCustomizeCutsceneText;
     ++m_start;
     if (pending) {
@@ -305,7 +305,7 @@ void CutsceneManager::DialogueCompleteCallback() {
     for (const RoutineHandle& routine : std::exchange(m_commandRoutines, {})) {
         routine.Stop();
     }
-    s_run->_isPlaying = false;
+    Run()._isPlaying = false;
     // The slots are emptied before anyone hears of the end, who may start the next cutscene and fill them at once.
     m_leftController->ResetController();
     m_rightController->ResetController();
@@ -447,15 +447,15 @@ void CutsceneManager::UpdateShowTimeout() {
     if (m_dialogueCanvas->IsActiveSelf() || !StateManager::HasState(StateString)) {
         return;
     }
-    if (!s_run->_showTimeout) {
-        s_run->_showTimeout = _showTimeoutMax;
+    if (!Run()._showTimeout) {
+        Run()._showTimeout = _showTimeoutMax;
         return;
     }
-    *s_run->_showTimeout -= FrameTime::Delta();
-    if (*s_run->_showTimeout < 0) {
+    *Run()._showTimeout -= FrameTime::Delta();
+    if (*Run()._showTimeout < 0) {
         StateManager::RemoveState(StateString);
         StopCutscene();
-        s_run->_showTimeout.reset();
+        Run()._showTimeout.reset();
     }
 }
 
