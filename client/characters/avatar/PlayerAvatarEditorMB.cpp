@@ -1,6 +1,7 @@
 #include "client/characters/avatar/PlayerAvatarEditorMB.h"
 
 #include "client/characters/avatar/AvatarPartModel.h"
+#include "client/characters/avatar/PlayerAvatarEditorMBShared.h"
 #include "client/designdata/avatar/AvatarPartScriptables.h"
 #include "client/designdata/avatar/AvatarSwatchScriptables.h"
 #include "client/designdata/shop/CustomerPresetScriptable.h"
@@ -22,12 +23,11 @@
 namespace Velmor {
 namespace {
 
-using LoadState = AvatarPartTemplateLoadState;
+using namespace PlayerAvatarEditorShared;
 
 constexpr AvatarPartType SkinColouredTypes[] = {AvatarPartType::Head,  AvatarPartType::Ears, AvatarPartType::Torso,
                                                 AvatarPartType::Hands, AvatarPartType::Tail, AvatarPartType::Legs,
                                                 AvatarPartType::Feet};
-constexpr AvatarPartType HairTypes[] = {AvatarPartType::Bangs, AvatarPartType::MainHair, AvatarPartType::ExtraHair};
 
 bool IsRebound(AvatarPartType type) {
     return (type >= AvatarPartType::Bangs && type <= AvatarPartType::Ears) || type == AvatarPartType::Head;
@@ -42,14 +42,6 @@ const std::vector<Ptr<const AvatarPart>>& PartsOfType(AvatarPartType type) {
     static const std::vector<Ptr<const AvatarPart>> none;
     const auto found = AvatarPart::CustomizationTypeIndexedAvatarParts.Find(type);
     return found ? *found : none;
-}
-
-Ptr<const AvatarSwatch> BaseOf(const std::optional<SwatchSetup>& setup) {
-    return setup ? setup->baseSwatch : nullptr;
-}
-
-Ptr<const AvatarSwatchScriptable> AssetOf(Ptr<const AvatarSwatch> swatch) {
-    return swatch ? AvatarSwatchScriptable::Instances[*swatch] : nullptr;
 }
 
 /// Runs on the input gate, which outlives every scene, so that a load goes on while the builder's object changes.
