@@ -13,6 +13,7 @@
 #include "client/missions/guide/GeneralGuideSettings.h"
 #include "client/missions/screens/MissionDisplay.h"
 #include "client/missions/screens/MissionPreview.h"
+#include "client/missions/screens/MissionScreensShared.h"
 #include "client/ui/effects/FlyingRewardManager.h"
 #include "client/ui/hud/MainUIHelper.h"
 #include "client/ui/resources/ResourceRecordDisplay.h"
@@ -42,35 +43,36 @@ constexpr float HiddenCutsceneCheckSeconds = 0.1f;
 constexpr float CutsceneShowDelaySeconds = 0.6f;
 const Color LogGreen{0.2f, 0.8f, 0.2f, 1};
 
-bool PopupsAreOff() {
-    return Configuration().m_disableMissionPopups;
-}
-
-void LogGreenLine(std::string_view prefix, const MissionDescription& mission) {
-    VelLogger::LogStyle(std::string(prefix) + mission.Name, LogGreen);
-}
-
 bool IsQueuedForNewMissionScreen(const MissionDescription& mission) {
     return Any(NewMissionScreen::QueuedMissions(),
                [&](const Ref<ActiveMission>& queued) { return queued->MissionDescriptionId == mission.Id; });
 }
 
-bool WaitsForGuide(const MissionDescriptionScriptable* asset) {
+PerRun<Ref<Object>> s_listener;
+
+} // namespace
+
+using namespace MissionScreensShared;
+
+bool MissionScreensShared::PopupsAreOff() {
+    return Configuration().m_disableMissionPopups;
+}
+
+void MissionScreensShared::LogGreenLine(std::string_view prefix, const MissionDescription& mission) {
+    VelLogger::LogStyle(std::string(prefix) + mission.Name, LogGreen);
+}
+
+bool MissionScreensShared::WaitsForGuide(const MissionDescriptionScriptable* asset) {
     return asset && asset->m_shownAfterFirstTimeGuide &&
            !GeneralGuideSettings::HasCompletedRequiredGuideForShowingMission(*asset);
 }
 
-/// Keeps the handlers of the start-up hooks for the run.
-PerRun<Ref<Object>> s_listener;
-
-Object* Listener() {
+Object* MissionScreensShared::Listener() {
     if (!*s_listener) {
         *s_listener = MakeRef<Object>();
     }
     return s_listener->Get();
 }
-
-} // namespace
 
 void MissionCompleteScreen::Describe(Type<MissionCompleteScreen>& type) {
     type.Base<Window>()
