@@ -84,6 +84,80 @@ bool PromptFirst(const Views& views, const std::function<bool(const Handle<GridI
     return false;
 }
 
+/// What the board's search filter finds first for the query; nothing outside the board.
+OnMouseBehaviourSearchFilter::Found FindOnBoard(std::string_view query) {
+    const Handle<GridItemSearchFilter> filter = GridItemSearchFilter::Instance();
+    return filter ? filter->GetMouseBehaviour(query, 0) : OnMouseBehaviourSearchFilter::Found{};
+}
+
+/// The collectables that give the target, or any where the mission names none; those that pay a currency last.
+bool PromptCollectable(const MissionDescription& md, const Ptr<const Resource>& target) {
+    Views collectables = Where(BoardViews(), [&](const Handle<GridItemMB>& view) {
+        const Ptr<const GridCollectable> collectable = As<GridCollectable>(view);
+        return collectable && (md.TargetSpecifier <= 0 || collectable->RewardResource() == target);
+    });
+    SortBy(collectables, [](const Handle<GridItemMB>& view) {
+        return As<GridCollectable>(view)->RewardResource()->type == Resource::ResourceType::Currency;
+    });
+    if (collectables.empty()) {
+        return false;
+    }
+    PromptView(collectables.front());
+    return true;
+}
+
+/// Where the mission names no material: a farm to claim, or else something that makes more.
+void HelpWithAnyMaterial(bool openMenu) {
+    if (const auto found = FindOnBoard(GridItemSearchFilter::PRODUCTIONFARM_QUERY); found.first) {
+        return PromptGridItem(found.first);
+    }
+    PromptSomethingToProduceMoreGridItems(openMenu);
+}
+
+/// A harvestable, or else a farm, that gives items of the merge type.
+bool PromptSourceOf(const std::string& mergeType) {
+    for (const std::string_view prefix : {GridItemSearchFilter::HARVESTABLE_WITH_MERGETYPE_QUERY,
+                                          GridItemSearchFilter::PRODUCTIONFARM_WITH_MERGETYPE_QUERY}) {
+        if (const auto found = FindOnBoard(std::string(prefix) + mergeType); found.first) {
+            PromptGridItem(found.first);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether the view harvests items of the merge type, or holds some from its harvest; a mansion only once built.
+bool Yields(const Handle<GridItemMB>& view, const std::string& mergeType) {
+    const Ptr<const Harvestable> harvestable = As<Harvestable>(view);
+    if (!harvestable) {
+        return false;
+    }
+    if (const Ptr<const Mansion> mansion = As<Mansion>(view); mansion && !mansion->Built()) {
+        return false;
+    }
+    const bool holds = harvestable->IsHarvesting() && harvestable->unspawnedItems &&
+                       Any(*harvestable->unspawnedItems,
+                           [&](const Ptr<const GridItemData>& item) { return item->mergeType == mergeType; });
+    const bool spawns = Any(harvestable->ActiveSpawnGroups(Board::Missions()), [&](const SpawnGroup& group) {
+        return Any(group.spawnList,
+                   [&](const SpawnItemChance& chance) { return chance.gridItemData->mergeType == mergeType; });
+    });
+    return holds || spawns;
+}
+
+/// Of those that yield the merge type, one whose harvest can be collected first.
+bool PromptYielding(const std::string& mergeType) {
+    Views yielding = Where(BoardViews(), [&](const Handle<GridItemMB>& view) { return Yields(view, mergeType); });
+    SortBy(yielding, [](const Handle<GridItemMB>& view) {
+        return !As<Harvestable>(view)->CanCompleteHarvest(TimeWrapper::UtcNow());
+    });
+    if (yielding.empty()) {
+        return false;
+    }
+    PromptView(yielding.front());
+    return true;
+}
+
 Handle<CloudLockManager> Areas() {
     return World::Find<CloudLockManager>();
 }
@@ -171,65 +245,25 @@ void HelpWithMergeUnlockArea(const MissionDescription& md) {
 
 void HelpWithMergeCollectMaterial(const MissionDescription& md, bool openMenu) {
     const Ptr<const Resource> target = md.TargetSpecifier > 0 ? TargetResource(md) : nullptr;
-    Views collectables = Where(BoardViews(), [&](const Handle<GridItemMB>& view) {
-        const Ptr<const GridCollectable> collectable = As<GridCollectable>(view);
-        return collectable && (md.TargetSpecifier <= 0 || collectable->RewardResource() == target);
-    });
-    SortBy(collectables, [](const Handle<GridItemMB>& view) {
-        return As<GridCollectable>(view)->RewardResource()->type == Resource::ResourceType::Currency;
-    });
-    if (!collectables.empty()) {
-        return PromptView(collectables.front());
+    if (PromptCollectable(md, target)) {
+        return;
     }
-    const Handle<GridItemSearchFilter> filter = GridItemSearchFilter::Instance();
     if (md.TargetSpecifier <= 0) {
-        if (const auto found = filter ? filter->GetMouseBehaviour(GridItemSearchFilter::PRODUCTIONFARM_QUERY, 0)
-                                      : OnMouseBehaviourSearchFilter::Found{};
-            found.first) {
-            return PromptGridItem(found.first);
-        }
-        return PromptSomethingToProduceMoreGridItems(openMenu);
+        return HelpWithAnyMaterial(openMenu);
     }
     // A target that no collectable gives leaves nothing on the board to point at.
     const Ptr<const GridCollectableData> source = target ? CollectableGiving(*target) : nullptr;
     if (!source) {
         return PromptSomethingToProduceMoreGridItems(openMenu);
     }
-    for (const std::string_view prefix : {GridItemSearchFilter::HARVESTABLE_WITH_MERGETYPE_QUERY,
-                                          GridItemSearchFilter::PRODUCTIONFARM_WITH_MERGETYPE_QUERY}) {
-        if (const auto found = filter ? filter->GetMouseBehaviour(std::string(prefix) + source->mergeType, 0)
-                                      : OnMouseBehaviourSearchFilter::Found{};
-            found.first) {
-            return PromptGridItem(found.first);
-        }
+    if (PromptSourceOf(source->mergeType)) {
+        return;
     }
     if (const MergeHint merge = GridItemManager::GetBestMergeOfType(source->mergeType)) {
         return PromptMergeHint(merge);
     }
-    Views yielding = Where(BoardViews(), [&](const Handle<GridItemMB>& view) {
-        const Ptr<const Harvestable> harvestable = As<Harvestable>(view);
-        if (!harvestable) {
-            return false;
-        }
-        if (const Ptr<const Mansion> mansion = As<Mansion>(view); mansion && !mansion->Built()) {
-            return false;
-        }
-        const bool holds = harvestable->IsHarvesting() && harvestable->unspawnedItems &&
-                           Any(*harvestable->unspawnedItems, [&](const Ptr<const GridItemData>& item) {
-                               return item->mergeType == source->mergeType;
-                           });
-        const bool spawns = Any(harvestable->ActiveSpawnGroups(Board::Missions()), [&](const SpawnGroup& group) {
-            return Any(group.spawnList, [&](const SpawnItemChance& chance) {
-                return chance.gridItemData->mergeType == source->mergeType;
-            });
-        });
-        return holds || spawns;
-    });
-    SortBy(yielding, [](const Handle<GridItemMB>& view) {
-        return !As<Harvestable>(view)->CanCompleteHarvest(TimeWrapper::UtcNow());
-    });
-    if (!yielding.empty()) {
-        return PromptView(yielding.front());
+    if (PromptYielding(source->mergeType)) {
+        return;
     }
     HelpWithMergeMarketPurchase(openMenu);
 }

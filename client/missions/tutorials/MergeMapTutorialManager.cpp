@@ -25,7 +25,6 @@
 #include "engine/save/TutorialSaveData.h"
 #include "engine/state/board/items/Chest.h"
 #include "engine/state/board/items/Harvestable.h"
-#include "engine/state/board/items/IBuildable.h"
 #include "engine/state/board/items/ProductionFarm.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "platform/assets/Authoring.h"
@@ -39,11 +38,6 @@ namespace {
 
 using namespace MergeMapTutorialItems;
 
-// How long input stays blocked after a step's event, by the kind of step.
-constexpr float ShortWait = 0.1f;
-constexpr float InstantWorkerWait = 3;
-constexpr float WorkerWait = 2;
-constexpr float HarvestWait = 0.5f;
 /// After a timer can be finished for free, the item takes input again this much later.
 constexpr float TimerReadySeconds = 0.5f;
 
@@ -222,19 +216,6 @@ Routine MergeMapTutorialManager::WaitForFarm(Handle<GridItemMB> objective) {
     m_mergeHint->Owner()->SetActive(true);
 }
 
-Routine MergeMapTutorialManager::WaitForBuilding(Handle<GridItemMB> building) {
-    co_await While([building] {
-        const IBuildable* buildable = building ? BuildableOf(*building) : nullptr;
-        return buildable && buildable->IsBuilding() && !buildable->Built();
-    });
-    if (IsWaitingFor(MergeTutorialType::FinishBuilding)) {
-        LogStep("Completed FinishBuilding step");
-        m_lastMergeTile = nullptr;
-        m_stepEnded = true;
-        EndStep(ShortWait);
-    }
-}
-
 void MergeMapTutorialManager::EndStep(float extraWait) {
     m_mergeHint->Hide();
     m_mergeHint->Owner()->SetActive(false);
@@ -303,18 +284,6 @@ void MergeMapTutorialManager::EndTutorial() {
     }
 }
 
-bool MergeMapTutorialManager::IsWaitingFor(MergeTutorialType goal) const {
-    const MergeMapTutorialStep* step = CurrentStep();
-    return step && step->m_goalType == goal && !m_stepEnded;
-}
-
-void MergeMapTutorialManager::CompleteStep(MergeTutorialType goal, float extraWait) {
-    LogStep(Format("Completed {0} step", goal));
-    m_lastMergeTile = nullptr;
-    m_stepEnded = true;
-    EndStep(extraWait);
-}
-
 void MergeMapTutorialManager::LogStep(const std::string& message, bool error) const {
     const std::string line =
         Format("MergeMapTutorialManager {0} {1}", m_tutorial ? m_tutorial->m_id : "NULL TUTORIAL", message);
@@ -322,81 +291,6 @@ void MergeMapTutorialManager::LogStep(const std::string& message, bool error) co
         Log::Error(line);
     } else {
         Log::Info(line);
-    }
-}
-
-void MergeMapTutorialManager::GridItemAdded(Handle<GridItemMB> view) {
-    const MergeMapTutorialStep* step = CurrentStep();
-    const Ptr<const GridTile> mainTile = view->m_gridItem->MainGridTile();
-    if (!step || !mainTile || !(step->IsObjectiveTile(mainTile->position) || mainTile == m_currentDragTile)) {
-        return;
-    }
-    view->m_controller->m_whiteListedWhenStatesAreInvalid = true;
-    if (ItemAs<Harvestable>(*view)) {
-        view->m_controller->m_canDoFastClick = false;
-    }
-}
-
-void MergeMapTutorialManager::ItemsMerged(const GridItemList& /*spawnedItems*/, Ptr<const GridTile> centreTile) {
-    const MergeMapTutorialStep* step = CurrentStep();
-    if (!step || !IsMergeGoal(step->m_goalType) || m_stepEnded) {
-        return;
-    }
-    LogStep("Completed MergeItem step");
-    m_stepEnded = true;
-    EndStep(ShortWait);
-    m_lastMergeTile = centreTile;
-}
-
-void MergeMapTutorialManager::MaterialCollected(Ptr<const GridCollectableData> /*data*/) {
-    if (IsWaitingFor(MergeTutorialType::CollectMaterial)) {
-        CompleteStep(MergeTutorialType::CollectMaterial, ShortWait);
-    }
-}
-
-void MergeMapTutorialManager::TrustCharacterUnlocked(Ptr<const FinalTrustCharacterComponentData> /*data*/) {
-    if (IsWaitingFor(MergeTutorialType::CollectTrustCharacter)) {
-        CompleteStep(MergeTutorialType::CollectTrustCharacter, ShortWait);
-    }
-}
-
-void MergeMapTutorialManager::ChestOpened(Ptr<const ChestData> /*data*/) {
-    if (IsWaitingFor(MergeTutorialType::OpenChest)) {
-        CompleteStep(MergeTutorialType::OpenChest, ShortWait);
-    }
-}
-
-void MergeMapTutorialManager::InstantWorkerUsed(Ref<InstantWorker> /*worker*/, Ref<GridItem> /*target*/) {
-    if (IsWaitingFor(MergeTutorialType::AssignInstantWorker)) {
-        CompleteStep(MergeTutorialType::AssignInstantWorker, InstantWorkerWait);
-    }
-}
-
-void MergeMapTutorialManager::WorkerStarted(Ref<GridItem> item) {
-    const bool buildable = dynamic_cast<IBuildable*>(item.Get()) != nullptr;
-    const bool harvestable = dynamic_cast<Harvestable*>(item.Get()) != nullptr;
-    if (IsWaitingFor(MergeTutorialType::AssignWorkerToBuildable) && buildable) {
-        CompleteStep(MergeTutorialType::AssignWorkerToBuildable, WorkerWait);
-    } else if (IsWaitingFor(MergeTutorialType::AssignWorkerToHarvestable) && harvestable) {
-        CompleteStep(MergeTutorialType::AssignWorkerToHarvestable, WorkerWait);
-    }
-}
-
-void MergeMapTutorialManager::ItemAddedToFoundation(Ref<Foundation> /*foundation*/) {
-    if (IsWaitingFor(MergeTutorialType::AddHouseToFoundation)) {
-        CompleteStep(MergeTutorialType::AddHouseToFoundation, ShortWait);
-    }
-}
-
-void MergeMapTutorialManager::HarvestCompleted(Ref<Harvestable> /*harvestable*/) {
-    if (IsWaitingFor(MergeTutorialType::ClaimHarvestable)) {
-        CompleteStep(MergeTutorialType::ClaimHarvestable, HarvestWait);
-    }
-}
-
-void MergeMapTutorialManager::ProductionFarmClaimed(Ref<ProductionFarm> /*farm*/) {
-    if (IsWaitingFor(MergeTutorialType::ClaimProductionFarm)) {
-        CompleteStep(MergeTutorialType::ClaimProductionFarm, HarvestWait);
     }
 }
 

@@ -1,4 +1,7 @@
+#include "client/characters/avatar/AvatarCustomizationGroup.h"
 #include "client/characters/avatar/AvatarCustomizationWindow.h"
+#include "client/characters/avatar/NToggle.h"
+#include "client/characters/avatar/TestAvatarMenuController.h"
 #include "client/ui/windows/WindowManager.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/ui/Image.h"
