@@ -2,8 +2,10 @@
 #include "client/community/city/InvestmentBuildingMB.h"
 #include "client/designdata/shop/ShopObjectScriptables.h"
 #include "client/frame/scenes/SceneLoader.h"
+#include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridItemManager.h"
 #include "client/merge/items/GridItemMB.h"
+#include "client/merge/market/MergeMarketButton.h"
 #include "client/merge/touch/GridItemMBController.h"
 #include "client/missions/help/MissionHelpFinder.h"
 #include "client/shop/crafting/CraftButton.h"
@@ -13,11 +15,16 @@
 #include "client/shop/grid/ShopGridManagerMB.h"
 #include "client/shop/menus/FurnitureShopItemDisplay.h"
 #include "client/shop/menus/FurnitureShopMenu.h"
+#include "client/ui/hud/MainUIHelper.h"
 #include "client/ui/pointer/WorldButton.h"
 #include "client/ui/prompts/Prompt.h"
+#include "client/ui/prompts/PromptManager.h"
 #include "client/ui/text/TooltipLocalizations.h"
 #include "client/ui/windows/WindowManager.h"
+#include "core/Format.h"
 #include "core/Lists.h"
+#include "engine/data/board/grid/GridTile.h"
+#include "engine/data/board/items/GridItemData.h"
 #include "engine/data/city/InvestmentBuildingType.h"
 #include "engine/data/missions/MissionDescription.h"
 #include "engine/data/resources/CraftRecipe.h"
@@ -28,6 +35,7 @@
 #include "engine/save/CraftSaveData.h"
 #include "engine/save/SaveSections.h"
 #include "engine/state/board/items/GridCollectable.h"
+#include "engine/state/board/items/GridItem.h"
 #include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/shop/PlacedShopObject.h"
@@ -243,6 +251,148 @@ TEST_F(MissionHelpTest, SilverMissionsAreHelpedInTheShop) {
     const bool customerPrompted = Any(
         Prompted(), [](const Handle<Component>& element) { return static_cast<bool>(Cast<BaseCustomerMB>(element)); });
     EXPECT_TRUE(customerPrompted || Shows(TooltipLocalizations::WaitForCustomers()));
+}
+
+/// The help for a material to collect, on a board of the real game's designs that holds only what a case puts there.
+/// No harvestable of the designs shares a merge type with a collectable, and every item of a collectable's merge type
+/// is itself one that gives the material; a plant and a tree pass for orbs here so that the steps between are reached.
+class MissionHelpMaterialTest : public MissionHelpTest {
+protected:
+    void SetUp() override {
+        MissionHelpTest::SetUp();
+        for (const char* disguised : {"herb_m1", "tree_1"}) {
+            GridItemData& design = const_cast<GridItemData&>(*GridItemData::instances[disguised]);
+            m_mergeTypes.emplace_back(&design, std::exchange(design.mergeType, "expansionorb"));
+        }
+    }
+
+    void TearDown() override {
+        for (const auto& [design, mergeType] : m_mergeTypes) {
+            design->mergeType = mergeType;
+        }
+        MissionHelpTest::TearDown();
+    }
+
+    void ClearOpenTiles() {
+        for (const Ref<GridItem>& item : ItemsOn(Board::Items())) {
+            if (!Board::IsLocked(item->MainGridTile())) {
+                item->TakeOff(Board::Items());
+                GridItemManager::Instance()->DestroyGridItemMB(item);
+            }
+        }
+        for (const Handle<Prompt>& prompt : World::FindAll<Prompt>()) {
+            PromptManager::DeactivatePrompt(prompt);
+        }
+        RunFrames();
+    }
+
+    void Put(const std::string& name, Point point) {
+        const Ptr<const GridItemData> design = GridItemData::instances[name];
+        const auto tiles = GridTile::GetTile(point)->TryGetMultiTilesByOffset(design->GetDefaultPositionOffset());
+        const Ref<GridItem> item = design->InstantiateNew(Board::Items(), tiles.value(), Board::Missions(), nullptr);
+        item->Id = ++m_lastId;
+        item->PutOn(Board::Items());
+        RunFrames(2);
+    }
+
+    /// The board item whose controller is prompted, by its design's name, or "market" for the HUD's market button.
+    static std::string PromptedName() {
+        const std::vector<Handle<Component>> prompted = Prompted();
+        if (prompted.size() != 1) {
+            return Format("{0} prompts", prompted.size());
+        }
+        const Handle<MainUIHelper> hud = MainUIHelper::Instance();
+        if (hud &&
+            prompted.front() == Handle<Component>(hud->m_mergeMarketButton->Require<MergeMarketButton>()->m_button)) {
+            return "market";
+        }
+        const Handle<GridItemMB> view =
+            FirstOrDefault(GridItemManager::Instance()->GridItemMBs(), [&](const Handle<GridItemMB>& each) {
+                return static_cast<const Component*>(each->m_controller.Get()) == prompted.front().Get();
+            });
+        return view ? view->m_gridItem->componentData->Name : "something else";
+    }
+
+private:
+    std::vector<std::pair<GridItemData*, std::string>> m_mergeTypes;
+    int64_t m_lastId = 60'000;
+};
+
+TEST_F(MissionHelpMaterialTest, EachStepIsTakenOnlyWhereTheOnesBeforeItFindNothing) {
+    const struct {
+        const char* step;
+        const char* material; // none where the mission names no material
+        std::vector<std::pair<const char*, Point>> board;
+        const char* prompted;
+        bool merge;
+    } cases[] = {
+        {"a collectable of the material",
+         "expansionorb",
+         {{"expansionorb_1", {18, 17}},
+          {"tree_1", {18, 19}},
+          {"herb_m1", {14, 17}},
+          {"herb_m1", {15, 17}},
+          {"herb_m1", {16, 17}},
+          {"mushroom_1", {14, 18}}},
+         "expansionorb_1",
+         false},
+        {"any collectable, a currency's last",
+         nullptr,
+         {{"gold_1", {18, 17}}, {"iron_c1", {18, 19}}, {"herb_farm_1", {15, 14}}},
+         "iron_c1",
+         false},
+        {"a farm where no material is named",
+         nullptr,
+         {{"tree_1", {18, 19}}, {"herb_farm_1", {15, 14}}},
+         "herb_farm_1",
+         false},
+        {"without a farm, something that makes more", nullptr, {{"tree_1", {18, 19}}}, "tree_1", false},
+        {"a harvestable of the material's merge type",
+         "expansionorb",
+         {{"tree_1", {18, 19}},
+          {"herb_m1", {14, 17}},
+          {"herb_m1", {15, 17}},
+          {"herb_m1", {16, 17}},
+          {"mushroom_1", {14, 18}}},
+         "tree_1",
+         false},
+        {"a merge of the material's type",
+         "expansionorb",
+         {{"herb_m1", {14, 17}}, {"herb_m1", {15, 17}}, {"herb_m1", {16, 17}}, {"mushroom_1", {14, 18}}},
+         "herb_m1",
+         true},
+        {"a harvest that yields the material", "expansionorb", {{"mushroom_1", {14, 18}}}, "mushroom_1", false},
+        {"the market", "expansionorb", {}, "market", false},
+        {"nothing on the board gives a material that no collectable does",
+         "mint_tonic",
+         {{"tree_1", {18, 19}}, {"mushroom_1", {14, 18}}},
+         "tree_1",
+         false},
+    };
+    for (const auto& [step, material, board, prompted, merge] : cases) {
+        ClearOpenTiles();
+        for (const auto& [name, point] : board) {
+            Put(name, point);
+        }
+        md.MissionType = MissionType::MergeCollectMaterial;
+        md.TargetSpecifier = material ? Resource::GetInstanceOrDefaultByString(material)->Id : 0;
+        MissionHelpFinder::HelpWithMergeCollectMaterial(md, false);
+        RunSeconds(1.5);
+        EXPECT_EQ(PromptedName(), prompted) << step;
+        const std::vector<Handle<Prompt>> prompts = World::FindAll<Prompt>();
+        if (prompts.size() == 1) {
+            EXPECT_EQ(prompts.front()->ExtraInfo().empty(), !merge) << step;
+        }
+    }
+}
+
+TEST_F(MissionHelpMaterialTest, TheMarketOpensWhereTheHelpMayOpenAMenu) {
+    ClearOpenTiles();
+    md.MissionType = MissionType::MergeCollectMaterial;
+    md.TargetSpecifier = Resource::GetInstanceOrDefaultByString("expansionorb")->Id;
+    MissionHelpFinder::HelpWithMergeCollectMaterial(md, true);
+    RunSeconds(1.5);
+    EXPECT_EQ(CurrentWindow(), "MergeMarketMenu");
 }
 
 } // namespace
