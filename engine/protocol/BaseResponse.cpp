@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Type.h"
-#include "engine/protocol/AnswerChecks.h"
+#include "engine/state/base/RecordChecks.h"
 #include "engine/state/city/Alliance.h"
 
 namespace Velmor {
@@ -16,10 +16,15 @@ void BaseResponse::Describe(Type<BaseResponse>& type) {
 }
 
 // The alliance of any answer, also of a refusal, replaces the player's, and every screen of the city reads each of its
-// buildings: so one that lacks a part refuses the answer, and the player's own stays.
-void BaseResponse::CheckAfterRead() const {
-    if (alliance) {
-        AnswerChecks::WholeAlliance("alliance", *alliance);
+// buildings: so one that lacks a part is set aside, the player's own stays, and the rest of the answer is taken.
+void BaseResponse::CheckAfterRead() {
+    if (!alliance) {
+        return;
+    }
+    if (const std::optional<std::string> fault =
+            RecordChecks::FaultOf([&] { RecordChecks::WholeAlliance("alliance", *alliance); })) {
+        RecordChecks::SetAside(Format("The alliance {0} of an answer", alliance->Id), *fault);
+        alliance = nullptr;
     }
 }
 

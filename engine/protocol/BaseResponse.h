@@ -58,7 +58,7 @@ struct BaseResponse : Object {
     std::optional<int64_t> rowVersion;
 
 private:
-    void CheckAfterRead() const;
+    void CheckAfterRead();
 };
 
 } // namespace Velmor

@@ -20,6 +20,7 @@
 #include "engine/base/StateEvent.h"
 #include "engine/base/TimeWrapper.h"
 #include "engine/save/SaveData.h"
+#include "engine/state/base/RecordChecks.h"
 #include "platform/assets/Scenes.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
@@ -104,6 +105,7 @@ void StartUp() {
     SetForRun(LogEngine::logWarningFunc, Log::Warning);
     SetForRun(LogEngine::logErrorFunc, Log::Error);
     SetForRun(LogEngine::logUITooltip, ShowRuleMessage);
+    RecordChecks::ForgetSetAside();
     SetForRun(CallEventState::CallEvents, true);
     SetForRun(SaveData<>::ThrowErrorIfStaticInstanceUsed, false);
     SetForRun(TimeWrapper::TimedriftSeconds, 0);

@@ -1,7 +1,7 @@
 #include "engine/protocol/responses/CraftResponses.h"
 
 #include "core/Type.h"
-#include "engine/protocol/AnswerChecks.h"
+#include "engine/state/base/RecordChecks.h"
 #include "engine/state/craft/CraftSlot.h"
 
 namespace Velmor {
@@ -16,8 +16,8 @@ void StartCraftServerResponse::Describe(Type<StartCraftServerResponse>& type) {
         .Field("refundCost", &StartCraftServerResponse::refundCost)
         .AfterRead([](const StartCraftServerResponse& answer) {
             if (answer.status == ResponseStatus::OK) {
-                AnswerChecks::Named("randomedQuality", answer.randomedQuality);
-                AnswerChecks::Within("craftAmount", answer.craftAmount, 1, INT32_MAX);
+                RecordChecks::Named("answer's randomedQuality", answer.randomedQuality);
+                RecordChecks::Within("answer's craftAmount", answer.craftAmount, 1, INT32_MAX);
             }
         });
 }

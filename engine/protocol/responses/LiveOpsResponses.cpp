@@ -4,7 +4,7 @@
 #include "engine/data/liveops/ChallengePass.h"
 #include "engine/data/liveops/DailyBuffLiveData.h"
 #include "engine/data/liveops/RedeemCodeLiveData.h"
-#include "engine/protocol/AnswerChecks.h"
+#include "engine/state/base/RecordChecks.h"
 #include "engine/state/liveops/MailBoxState.h"
 
 namespace Velmor {
@@ -26,9 +26,9 @@ void MailBoxResponse::Describe(Type<MailBoxResponse>& type) {
             }
             for (const Ref<MailBoxSaveState>& mail : answer.mailBoxState->mailBoxSaveStates) {
                 if (!mail) {
-                    AnswerChecks::Refuse("mail", "is missing");
+                    RecordChecks::Refuse("answer's mail", "is missing");
                 }
-                AnswerChecks::Gift("mail's gift", mail->mailBoxLiveCrossSave.redeemCodeAmountData);
+                RecordChecks::Gift("answer's mail's gift", mail->mailBoxLiveCrossSave.redeemCodeAmountData);
             }
         });
 }
@@ -38,7 +38,7 @@ void RedeemCodeResponse::Describe(Type<RedeemCodeResponse>& type) {
         .Field("redeemCodeAmountData", &RedeemCodeResponse::redeemCodeAmountData)
         .AfterRead([](const RedeemCodeResponse& answer) {
             if (answer.status == ResponseStatus::OK && answer.redeemCodeAmountData) {
-                AnswerChecks::Gift("gift", *answer.redeemCodeAmountData);
+                RecordChecks::Gift("answer's gift", *answer.redeemCodeAmountData);
             }
         });
 }

@@ -72,9 +72,6 @@ TEST_F(AnswerChecksTest, AHostileAnswerIsRefusedWithItsReasonAndTheSaveIsLeftAsI
     const auto craft = [this] {
         CraftValidationWrapper::StartCraftItem(*CraftRecipe::GetInstance(TestResource::Potion), [] {}, Note("applied"));
     };
-    const auto deliver = [this] {
-        AllianceValidationWrapper::CompleteOrder(AllianceBigOrder(), InvestmentBuildingType::Bank, Note("applied"));
-    };
     struct Case {
         std::string name;
         std::function<void()> send;
@@ -100,7 +97,6 @@ TEST_F(AnswerChecksTest, AHostileAnswerIsRefusedWithItsReasonAndTheSaveIsLeftAsI
         {"a quality beyond epic", craft, Craft(99, 1), "randomedQuality is 99, which is no ItemQuality"},
         {"a negative craft", craft, Craft(2, -5), "craftAmount is -5, outside 1"},
         {"no craft", craft, Craft(2, 0), "craftAmount is 0, outside 1"},
-        {"an alliance without its orders", deliver, AllianceWithoutOrders(), "alliance 15 lacks a part"},
     };
     const std::string before = SaveText();
     const int alliance = AllianceSaveData::Instance().alliance->Id;
@@ -116,6 +112,18 @@ TEST_F(AnswerChecksTest, AHostileAnswerIsRefusedWithItsReasonAndTheSaveIsLeftAsI
         EXPECT_EQ(SaveText(), before);
         EXPECT_EQ(AllianceSaveData::Instance().alliance->Id, alliance);
     }
+}
+
+TEST_F(AnswerChecksTest, AnAllianceThatLacksAPartIsSetAsideOnceAndTheRestOfTheAnswerIsTaken) {
+    const int alliance = AllianceSaveData::Instance().alliance->Id;
+    for (int time = 0; time < 2; ++time) {
+        server.AnswerNext(WireAnswer::Ok(AllianceWithoutOrders()));
+        AllianceValidationWrapper::CompleteOrder(AllianceBigOrder(), InvestmentBuildingType::Bank, Note("applied"));
+        Settle();
+    }
+    EXPECT_THAT(events, ElementsAre("applied", "applied"));
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("alliance 15 lacks a part")));
+    EXPECT_EQ(AllianceSaveData::Instance().alliance->Id, alliance);
 }
 
 TEST_F(AnswerChecksTest, ASoundAnswerOfTheSameKindsIsTakenIn) {

@@ -408,11 +408,13 @@ TEST_F(DispatcherTest, AnAllianceThatLacksAPartIsNotTakenInAndThePlayersOwnStays
          [](Alliance& alliance) { alliance.batchOrders.front()->bigOrders.push_back(MakeRef<AllianceBigOrder>()); }},
     };
     const Ref<Alliance> own = AllianceSaveData::Instance().alliance;
+    // Each its own alliance, since the log tells of one alliance set aside once.
+    int id = 15;
     for (const auto& [part, damage] : damages) {
         SCOPED_TRACE(part);
         BaseResponse answer(OK);
         answer.alliance = server.account.Save()->allianceData->alliance->DeepClone();
-        answer.alliance->Id = 15;
+        answer.alliance->Id = id++;
         damage(*answer.alliance);
         server.AnswerNext(WireAnswer::Ok(ToJson(answer, JsonDefaultSettings::GetDefaultSettings())));
         Serve();

@@ -4,12 +4,14 @@
 
 #include "client/frame/Singleton.h"
 #include "engine/base/EngineMath.h"
+#include "engine/state/base/RecordChecks.h"
 #include "platform/scene/Log.h"
 
 namespace Velmor {
 
 ClientTest::ClientTest() {
     EngineMath::Seed(1);
+    RecordChecks::ForgetSetAside();
     Log::OnMessage().Add(this, [this](LogLevel level, std::string_view message) {
         const bool expected =
             level == LogLevel::Warning &&

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/ScopedValue.h"
 #include "core/time/Clock.h"
+#include "engine/base/LogEngine.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Task.h"
 #include "tests/support/platform/TouchTest.h"
 
@@ -30,6 +33,10 @@ protected:
     std::vector<std::string> expectedWarnings;
 
 private:
+    /// The rules log through the client's log, as they do in the game.
+    ScopedValue<LogEngine::LogFunction> m_ruleWarnings{LogEngine::logWarningFunc, Log::Warning};
+    ScopedValue<LogEngine::LogFunction> m_ruleErrors{LogEngine::logErrorFunc, Log::Error};
+
     void BeforeFrame() override { clock.Advance(TimeSpan::FromTicks(TimeSpan::TicksPerSecond / 60 + 1)); }
 };
 

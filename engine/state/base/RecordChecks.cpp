@@ -1,14 +1,18 @@
-#include "engine/protocol/AnswerChecks.h"
+#include "engine/state/base/RecordChecks.h"
+
+#include <mutex>
+#include <set>
 
 #include "core/Format.h"
+#include "engine/base/LogEngine.h"
 #include "engine/data/board/items/GridItemData.h"
 #include "engine/data/liveops/RedeemCodeAmountData.h"
 #include "engine/state/city/Alliance.h"
 
-namespace Velmor::AnswerChecks {
+namespace Velmor::RecordChecks {
 
 void Refuse(std::string_view field, std::string_view why) {
-    throw ArgumentOutOfRangeException(Format("The answer's {0} {1}", field, why));
+    throw BadRecord(Format("The {0} {1}", field, why));
 }
 
 void Within(std::string_view field, int64_t value, int64_t least, int64_t most) {
@@ -54,4 +58,36 @@ void WholeAlliance(std::string_view field, const Alliance& alliance) {
     }
 }
 
-} // namespace Velmor::AnswerChecks
+namespace {
+
+struct Told {
+    std::mutex guard;
+    std::set<std::string, std::less<>> lines;
+};
+
+Told& TheTold() {
+    static Told told;
+    return told;
+}
+
+} // namespace
+
+void SetAside(std::string_view record, std::string_view fault) {
+    Told& told = TheTold();
+    std::string line = Format("{0} is set aside: {1}", record, fault);
+    {
+        const std::scoped_lock lock(told.guard);
+        if (!told.lines.insert(line).second) {
+            return;
+        }
+    }
+    LogEngine::DebugLogError(line);
+}
+
+void ForgetSetAside() {
+    Told& told = TheTold();
+    const std::scoped_lock lock(told.guard);
+    told.lines.clear();
+}
+
+} // namespace Velmor::RecordChecks
