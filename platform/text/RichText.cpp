@@ -1,6 +1,8 @@
 #include "platform/text/RichText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/render/SpriteLibrary.h"
 #include "platform/text/Utf8.h"
@@ -68,13 +70,26 @@ std::optional<SizeValue> ReadSizeValue(std::string_view text) {
     return value;
 }
 
+Size SizeOf(const SizeValue& value) {
+    const float base = value.relative ? 1.0f : 0.0f;
+    return value.percent ? Size{.factor = base + value.number / 100} : Size{.factor = base, .offset = value.number};
+}
+
 std::optional<Size> ParseSize(std::string_view text) {
     const std::optional<SizeValue> value = ReadSizeValue(text);
     if (!value || !(std::abs(value->number) <= LargestSizeValue)) {
         return std::nullopt;
     }
-    const float base = value->relative ? 1.0f : 0.0f;
-    return value->percent ? Size{.factor = base + value->number / 100} : Size{.factor = base, .offset = value->number};
+    return SizeOf(*value);
+}
+
+/// The value of a tag that is `size=...` and nothing else.
+std::optional<SizeValue> ReadSizeTag(std::string_view tag) {
+    const std::optional<Attribute> attribute = TakeAttribute(tag);
+    if (!attribute || !tag.empty() || attribute->name != "size") {
+        return std::nullopt;
+    }
+    return ReadSizeValue(attribute->value);
 }
 
 /// The values of the tags of one kind that are open. A closing tag with nothing to close is not a tag.
@@ -217,12 +232,17 @@ RichText RichText::Parse(std::string_view markup, const SpriteLibrary* sprites) 
 }
 
 std::optional<float> RichText::SizeTagNumber(std::string_view tag) {
-    const std::optional<Attribute> attribute = TakeAttribute(tag);
-    if (!attribute || !tag.empty() || attribute->name != "size") {
+    const std::optional<SizeValue> value = ReadSizeTag(tag);
+    return value ? std::optional(value->number) : std::nullopt;
+}
+
+std::optional<float> RichText::SizeTagSize(std::string_view tag, float labelSize) {
+    const std::optional<SizeValue> value = ReadSizeTag(tag);
+    if (!value) {
         return std::nullopt;
     }
-    const std::optional<SizeValue> value = ReadSizeValue(attribute->value);
-    return value ? std::optional(value->number) : std::nullopt;
+    const Size size = SizeOf(*value);
+    return std::max(0.0f, labelSize * size.factor + size.offset);
 }
 
 RichText RichText::Plain(std::string_view text) {

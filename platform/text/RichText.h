@@ -50,6 +50,9 @@ struct RichText {
     /// for `size=40`, `size=+40`, `size=40%` and `size="4e1"`, -4 for `size=-4`; none for any other tag. It is given
     /// however large it is, though Parse takes no tag whose number is beyond what a text could use.
     static std::optional<float> SizeTagNumber(std::string_view tag);
+    /// The size at which a size tag draws in a label of `labelSize`, as Parse would format it: 40 for `size=40`,
+    /// `labelSize` + 40 for `size=+40`, 1.5 times `labelSize` for `size=150%`; never below 0. None for any other tag.
+    static std::optional<float> SizeTagSize(std::string_view tag, float labelSize);
 };
 
 } // namespace Velmor

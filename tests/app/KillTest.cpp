@@ -201,7 +201,7 @@ protected:
     /// What the program printed, less the warning of a guide that the board turns away: the saves here have the
     /// board's tutorial passed and its first errand open.
     std::string PrintedBesidesTheTurnedAwayGuide() const {
-        return ReplaceAll(Printed(), "warning: Has already completed tutorial: board_tutorial\n", "");
+        return ReplaceAll(PrintedComplaints(), "warning: Has already completed tutorial: board_tutorial\n", "");
     }
 
     Crafts CraftsOnDisk() const { return CraftsOf(*SaveOnDisk()); }

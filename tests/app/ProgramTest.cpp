@@ -38,7 +38,7 @@ TEST_F(ProgramTest, ANewPlayerGetsASaveInSilenceAndASecondCopyIsTurnedAway) {
 
     program->Signal(SIGHUP);
     EXPECT_EQ(AwaitEnd(), EXIT_SUCCESS);
-    EXPECT_EQ(Printed(), "");
+    EXPECT_EQ(PrintedComplaints(), "");
     LoadItsFiles();
     EXPECT_THAT(complaints, testing::IsEmpty());
 }

@@ -3,6 +3,7 @@
 #include "client/frame/save/SaveManager.h"
 #include "client/merge/grid/Board.h"
 #include "client/merge/grid/GridTileManager.h"
+#include "core/Text.h"
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/base/StateEvent.h"
@@ -95,6 +96,17 @@ void RealProgramTest::RunAndTap(std::vector<Vector2> points) {
 std::optional<int> RealProgramTest::AwaitEnd() {
     m_player = {};
     return program->Wait();
+}
+
+std::string RealProgramTest::PrintedComplaints() const {
+    const std::string printed = Printed();
+    std::string complaints;
+    for (const std::string_view line : Split(printed, '\n')) {
+        if (!line.empty() && !line.starts_with("info: ")) {
+            complaints.append(line) += '\n';
+        }
+    }
+    return complaints;
 }
 
 void RealProgramTest::AwaitThat(const std::function<bool()>& condition) {

@@ -21,6 +21,8 @@ protected:
     /// Waits for the program's end, and gives its exit code.
     std::optional<int> AwaitEnd();
     std::string Printed() const { return scratch.Read("printed"); }
+    /// The same without its plain lines, which it writes while debug logging is on: its warnings and errors.
+    std::string PrintedComplaints() const;
     /// Waits in real time. Throws if the program ends first.
     void AwaitThat(const std::function<bool()>& condition);
 

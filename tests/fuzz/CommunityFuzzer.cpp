@@ -20,7 +20,7 @@ void Show(std::string_view text, bool richText) {
 
     TextLayout layout;
     layout.SetFont(&font);
-    layout.SetText(richText ? ActivityElement::CapTextSizes(std::string(text), 50) : std::string(text));
+    layout.SetText(richText ? ActivityElement::CapTextSizes(std::string(text), 50, 40) : std::string(text));
     layout.SetBox({0, 0, 300, 120});
     layout.SetStyle({.autoSize = true, .ellipsis = true});
     DrawList list;

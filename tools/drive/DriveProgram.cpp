@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/MemoryLimit.h"
 #include "core/Text.h"
 #include "platform/desktop/TemporaryFolder.h"
 #include "platform/services/files/DiskFileStore.h"
@@ -54,6 +55,8 @@ int RunDriveProgram(int argc, const char* const* argv, DriveGame game) {
     CLI11_PARSE(app, argc, argv);
 
     try {
+        // A play may load a hostile save: a fault ends the play, and leaves the machine's memory alone.
+        LimitMemory(KETTLEWICK_MEMORY_LIMIT_MB);
         return PlayFile(file, data, std::move(game), std::move(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -40,7 +40,7 @@ void ActivityElement::Describe(Type<ActivityElement>& type) {
         .Field("m_maxTextSize", &ActivityElement::m_maxTextSize);
 }
 
-std::string ActivityElement::CapTextSizes(const std::string& text, int maxSize) {
+std::string ActivityElement::CapTextSizes(const std::string& text, int maxSize, float labelSize) {
     // Every '<' is looked at, as the label's reader looks at every one that no tag before it has taken.
     std::string capped;
     size_t done = 0;
@@ -49,9 +49,11 @@ std::string ActivityElement::CapTextSizes(const std::string& text, int maxSize) 
         if (end == std::string::npos || end - start >= RichText::LongestTag) {
             continue;
         }
-        const std::optional<float> size =
-            RichText::SizeTagNumber(std::string_view(text).substr(start + 1, end - start - 1));
-        if (size && !(std::abs(*size) <= static_cast<float>(maxSize))) {
+        const std::string_view tag = std::string_view(text).substr(start + 1, end - start - 1);
+        const std::optional<float> number = RichText::SizeTagNumber(tag);
+        // A relative size is capped as what it comes to in this label, as well as by its number.
+        const float limit = static_cast<float>(maxSize);
+        if (number && !(std::abs(*number) <= limit && RichText::SizeTagSize(tag, labelSize).value() <= limit)) {
             capped.append(text, done, start - done) += Format("<size={0}>", maxSize);
             done = end + 1;
             start = end;
@@ -61,7 +63,7 @@ std::string ActivityElement::CapTextSizes(const std::string& text, int maxSize) 
 }
 
 void ActivityElement::SetContentText(const std::string& text) const {
-    m_contentText->SetText(CapTextSizes(text, m_maxTextSize));
+    m_contentText->SetText(CapTextSizes(text, m_maxTextSize, m_contentText->FontSize()));
 }
 
 } // namespace Velmor

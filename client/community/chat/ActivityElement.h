@@ -32,8 +32,9 @@ public:
 
     /// Shows the text with no size tag above the largest size; a peer's text cannot fill the screen.
     void SetContentText(const std::string& text) const;
-    /// The text with every size tag above `maxSize` brought down to it.
-    static std::string CapTextSizes(const std::string& text, int maxSize);
+    /// The text with every size tag above `maxSize` brought down to it: a tag whose number is above it, or one that
+    /// would draw above it in a label of `labelSize`.
+    static std::string CapTextSizes(const std::string& text, int maxSize, float labelSize);
 
     Handle<Button> m_avatarButton;
     std::vector<Handle<ActivityReactButton>> m_reactButtons;

@@ -17,10 +17,7 @@ std::string HexOf(Color color) {
 } // namespace
 
 void VelLogger::InitializeVelLogger() {
-    // The output is the player's terminal, so plain lines are kept for those who test.
-    Log::SetOutputFilter([](LogLevel level, std::string_view text) {
-        return Passes(level, text) && (level != LogLevel::Info || Configuration().IsTestMode());
-    });
+    Log::SetOutputFilter(Passes);
 }
 
 bool VelLogger::Passes(LogLevel level, std::string_view text) {

@@ -57,7 +57,14 @@ void MansionInfoPopup::SetupSample() {
 
 void MansionInfoPopup::Fill(const FoundationData& foundation, bool isBuilt) {
     m_headline->SetText(LocalizationExtensions::GetLocalizedMergeType(foundation));
-    const FoundationScriptable& asset = *FoundationScriptable::Of(&foundation);
+    // Without its asset the window names the chain and shows nothing more.
+    const Ptr<const Ptr<const IGridItemScriptable>> registered =
+        GridItemScriptable::Instances.TryGetValue(foundation.Id);
+    const Ptr<const FoundationScriptable> found = registered ? As<FoundationScriptable>(*registered) : nullptr;
+    if (!found) {
+        return;
+    }
+    const FoundationScriptable& asset = *found;
     const auto show = [](const AssetReference& sprite, const Images& images) {
         for (const Handle<Image>& image : images) {
             ContentLoader::SetSprite(sprite, image);

@@ -27,6 +27,13 @@ TEST(ChatTextTest, ASizeTagAboveTheLargestComesDownToItAndAnythingElseStays) {
         {"<size=200>a<size=200>b<size=300>c", "<size=50>a<size=50>b<size=50>c"},
         {"<size=+80>up", "<size=50>up"},
         {"<size=150%>", "<size=50>"},
+        // A relative size is capped as what it comes to in the label of 40.
+        {"<size=+50>up", "<size=50>up"},
+        {"<size=+11>up", "<size=50>up"},
+        {"<size=+10>up</size>", "<size=+10>up</size>"},
+        {"<size=+30%>up", "<size=50>up"},
+        {"<size=+25%>up", "<size=+25%>up"},
+        {"<size=-10>down", "<size=-10>down"},
         // The label reads the whole number, as a float.
         {"<size=1e4>x", "<size=50>x"},
         {"<size=1e2>x", "<size=50>x"},
@@ -42,10 +49,11 @@ TEST(ChatTextTest, ASizeTagAboveTheLargestComesDownToItAndAnythingElseStays) {
         {"plain text, no tags", "plain text, no tags"},
         {"", ""},
     };
+    constexpr float LabelSize = 40;
     for (const auto& [text, capped] : cases) {
-        EXPECT_EQ(ActivityElement::CapTextSizes(text, 50), capped) << text;
+        EXPECT_EQ(ActivityElement::CapTextSizes(text, 50, LabelSize), capped) << text;
         for (const TextFormat& format : RichText::Parse(capped, nullptr).formats) {
-            EXPECT_LE(format.sizeOffset, 50) << text;
+            EXPECT_LE(LabelSize * format.sizeFactor + format.sizeOffset, 50) << text;
         }
     }
 }

@@ -87,6 +87,23 @@ TEST_F(FrameToolsTest, TheLoggerDropsCommunityChatterAndEverythingWithoutDebugLo
     EXPECT_EQ(logged.back(), "<size=12><i><b><color=#FF0000FF>{0}</color></b></i></size>");
 }
 
+TEST_F(FrameToolsTest, WithDebugLoggingOnThePlainLinesReachTheOutputOutsideTestModeToo) {
+    VelLogger::InitializeVelLogger();
+    // The output is written only while nobody listens.
+    Log::OnMessage().RemoveAll(this);
+    ASSERT_FALSE(Log::OnMessage().HasHandlers());
+    settings.m_isTestMode = false;
+
+    testing::internal::CaptureStderr();
+    Log::Info("a plain line {0}");
+    Log::Info("CommunitySdk: chatter");
+    Log::Warning("a warning");
+    settings.m_enableDebugLogging = false;
+    Log::Info("unheard");
+    Log::Error("unheard");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: a plain line {0}\nwarning: a warning\n");
+}
+
 TEST_F(FrameToolsTest, ThePlayersNameCannotBreakOutOfTheSupportMail) {
     PlayerSettings::Init();
     PlayerSettings::SetPlayerName("A b&cc=x+y");

@@ -1,3 +1,4 @@
+#include "client/designdata/board/BuildingScriptables.h"
 #include "client/frame/save/ClientSave.h"
 #include "client/frame/save/SaveManager.h"
 #include "client/frame/scenes/SceneLoader.h"
@@ -11,11 +12,15 @@
 #include "client/merge/shovel/DeleteGridItemUI.h"
 #include "client/merge/shovel/Shovel.h"
 #include "client/merge/touch/GridItemMBController.h"
+#include "client/merge/windows/MansionInfoPopup.h"
 #include "client/missions/tutorials/MergeMapTutorial.h"
 #include "client/missions/tutorials/MergeMapTutorialManager.h"
+#include "client/ui/text/Localization.h"
+#include "client/ui/text/LocalizationExtensions.h"
 #include "client/ui/windows/DialogWindow.h"
 #include "client/ui/windows/WindowManager.h"
 #include "core/Text.h"
+#include "engine/data/board/items/BuildingData.h"
 #include "engine/save/GridSaveData.h"
 #include "engine/state/board/ButterfliesState.h"
 #include "engine/state/board/GridItemBubble.h"
@@ -263,6 +268,24 @@ TEST_F(BoardTouchTest, QuickDropsThatFillAFoundationRaiseOneMansion) {
     EXPECT_TRUE(Is<Mansion>(ItemAt({15, 14})));
     EXPECT_EQ(ItemAt({19, 16}), houses.back()->m_gridItem);
     ExpectAViewForEachItem();
+}
+
+TEST_F(BoardTouchTest, AFoundationWithoutItsAssetIsExplainedByItsHeadlineAlone) {
+    const Handle<GridItemMB> view = Put("cottage_foundation", {15, 14});
+    const FoundationData& design = *Cast<FoundationData>(view->m_gridItem->componentData);
+    const Ptr<const IGridItemScriptable> asset = GridItemScriptable::Instances[design];
+    const Ptr<const FoundationScriptable> foundationAsset = FoundationScriptable::Instances[design];
+    GridItemScriptable::Instances.Remove(design);
+    FoundationScriptable::Instances.Remove(design);
+
+    Tap(Over({15, 14}));
+    RunSeconds(1);
+    GridItemScriptable::Instances.Add(design, asset);
+    FoundationScriptable::Instances.Add(design, foundationAsset);
+    ASSERT_TRUE(WindowManager::GetExistingWindow<MansionInfoPopup>(true));
+    EXPECT_TRUE(Shows(LocalizationExtensions::GetLocalizedMergeType(design)));
+    EXPECT_FALSE(Shows(Localization::GetString("MergeMap", "mansionInfo_3")));
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
 }
 
 TEST_F(BoardTouchTest, QuickDropsThatTopAMansionTurnTheRestToGoldOnce) {
