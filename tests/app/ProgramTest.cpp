@@ -56,12 +56,12 @@ TEST_F(ProgramTest, ADamagedSaveIsLeftByteForByte) {
     scratch.Write(dataFolder / "kw.dat", damaged);
 
     RunAndPlay();
-    AwaitThat([&] { return !Printed().empty(); });
+    // Plain lines come before it while debug logging is on.
+    AwaitThat([&] { return Printed().find("BSON") != std::string::npos; });
     // The clicks go on, and would set the automatic save going.
     EXPECT_EQ(program->Wait(std::chrono::seconds(2)), std::nullopt);
     program->Signal(SIGTERM);
     EXPECT_EQ(AwaitEnd(), EXIT_SUCCESS);
-    EXPECT_THAT(Printed(), HasSubstr("BSON"));
     EXPECT_EQ(scratch.Read(dataFolder / "kw.dat"), damaged);
 }
 
