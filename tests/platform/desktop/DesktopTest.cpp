@@ -1,4 +1,3 @@
-#include <cstring>
 #include <thread>
 
 #include <SDL2/SDL_events.h>
@@ -101,10 +100,14 @@ TEST(ProcessTest, TheFreedPagesInsideTheHeapGoBackWhenAskedFor) {
     // A scene's block, freed below one that stays, is out of reach of giving back the heap's top.
     constexpr size_t Bytes = 4 << 20;
     auto* const block = static_cast<char*>(std::malloc(Bytes));
-    void* volatile staying = std::malloc(64);
-    std::memset(block, 1, Bytes);
-    std::free(block);
+    // As large, it cannot come from a free block below.
+    void* const staying = std::malloc(Bytes);
+    ASSERT_GT(staying, block);
     const long page = sysconf(_SC_PAGESIZE);
+    for (size_t offset = 0; offset < Bytes; offset += page) {
+        static_cast<volatile char*>(block)[offset] = 1;
+    }
+    std::free(block);
     // The free block's own bookkeeping sits at its ends.
     char* const first = block + 16 * page - reinterpret_cast<uintptr_t>(block) % page;
     const size_t pages = Bytes / page - 32;
