@@ -4,7 +4,6 @@
 #include "platform/assets/Blueprint.h"
 #include "platform/assets/Models.h"
 #include "platform/assets/Template.h"
-#include "platform/desktop/Process.h"
 #include "platform/scene/World.h"
 
 namespace Velmor {
@@ -27,8 +26,6 @@ void Replace(const Template& scene) {
     const Blueprint& blueprint = scene.GetBlueprint();
     DestroyOpenScene();
     ForgetUnusedModels();
-    // What the old scene held lies free among what stays, where giving back the heap's top cannot reach it.
-    ReturnFreedPages();
     *s_activeName = scene.Key();
 
     Build build;
