@@ -19,7 +19,7 @@ std::filesystem::path DefaultDataFolder(std::string_view name);
 void ReturnFreedMemory();
 
 /// Gives back the pages of every free block, wherever it lies in the heap, and keeps the blocks for later use. It takes
-/// a few milliseconds, and is worth it once a whole scene has been let go of.
+/// up to some 20 ms on a late game's heap, and is worth it once a whole scene has been let go of.
 void ReturnFreedPages();
 
 /// Starts a program from the PATH without a shell, and does not wait for it. False if it could not be started.
