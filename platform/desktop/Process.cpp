@@ -69,6 +69,10 @@ void ReturnFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 }
 
+void ReturnFreedPages() {
+    malloc_trim(0);
+}
+
 bool StartDetached(const std::vector<std::string>& command) {
     if (command.empty()) {
         return false;

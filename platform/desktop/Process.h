@@ -18,6 +18,10 @@ std::filesystem::path DefaultDataFolder(std::string_view name);
 /// before anything is loaded.
 void ReturnFreedMemory();
 
+/// Gives back the pages of every free block, wherever it lies in the heap, and keeps the blocks for later use. It takes
+/// up to some 20 ms on a late game's heap, and is worth it once a whole scene has been let go of.
+void ReturnFreedPages();
+
 /// Starts a program from the PATH without a shell, and does not wait for it. False if it could not be started.
 bool StartDetached(const std::vector<std::string>& command);
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_events.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "platform/desktop/OffscreenHost.h"
@@ -92,6 +93,33 @@ TEST(ProcessTest, FreedMemoryGoesBackWithoutMappingTheBlocksOfASave) {
     // Freeing a mapped block leaves the threshold where it was, and the heap's top is given back.
     EXPECT_EQ(MappedBytesWhileHolding(4 << 20), before);
     EXPECT_LT(mallinfo2().keepcost, 1 << 20);
+}
+
+TEST(ProcessTest, TheFreedPagesInsideTheHeapGoBackWhenAskedFor) {
+    ReturnFreedMemory();
+    // A scene's block, freed below one that stays, is out of reach of giving back the heap's top.
+    constexpr size_t Bytes = 4 << 20;
+    auto* const block = static_cast<char*>(std::malloc(Bytes));
+    // As large, it cannot come from a free block below.
+    void* const staying = std::malloc(Bytes);
+    ASSERT_GT(staying, block);
+    const long page = sysconf(_SC_PAGESIZE);
+    for (size_t offset = 0; offset < Bytes; offset += page) {
+        static_cast<volatile char*>(block)[offset] = 1;
+    }
+    std::free(block);
+    // The free block's own bookkeeping sits at its ends.
+    char* const first = block + 16 * page - reinterpret_cast<uintptr_t>(block) % page;
+    const size_t pages = Bytes / page - 32;
+    const auto residentPages = [&] {
+        std::vector<unsigned char> resident(pages);
+        EXPECT_EQ(mincore(first, pages * page, resident.data()), 0);
+        return std::ranges::count_if(resident, [](unsigned char flags) { return flags & 1; });
+    };
+    EXPECT_EQ(residentPages(), pages);
+    ReturnFreedPages();
+    EXPECT_EQ(residentPages(), 0);
+    std::free(staying);
 }
 #endif
 
