@@ -1,6 +1,7 @@
 #include "platform/desktop/OffscreenHost.h"
 
 #include "platform/desktop/GlWindow.h"
+#include "platform/desktop/Process.h"
 
 namespace Velmor {
 
@@ -24,6 +25,10 @@ void OffscreenHost::UseGraphics() {
         m_window = std::make_unique<GlWindow>(GlWindow::NoDisplay{});
     }
     m_window->MakeCurrent();
+}
+
+void OffscreenHost::ReturnFreedPages() {
+    Velmor::ReturnFreedPages();
 }
 
 bool OffscreenHost::OpenUrl(const std::string& url) {

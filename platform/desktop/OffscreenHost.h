@@ -38,6 +38,7 @@ public:
     void SetClipboard(const std::string& text) override { m_clipboard = text; }
     bool OpenUrl(const std::string& url) override;
     void RequestQuit() override { Push({.kind = HostEvent::Kind::Quit}); }
+    void ReturnFreedPages() override;
 
 private:
     ScreenInfo m_screen;

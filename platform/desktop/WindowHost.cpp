@@ -114,4 +114,8 @@ void WindowHost::RequestQuit() {
     m_events.push_back({.kind = HostEvent::Kind::Quit});
 }
 
+void WindowHost::ReturnFreedPages() {
+    Velmor::ReturnFreedPages();
+}
+
 } // namespace Velmor

@@ -32,6 +32,7 @@ public:
     void SetClipboard(const std::string& text) override;
     bool OpenUrl(const std::string& url) override;
     void RequestQuit() override;
+    void ReturnFreedPages() override;
 
 private:
     int FramesPerSecond() const;

@@ -53,6 +53,9 @@ public:
 
     /// Makes a Quit event arrive.
     virtual void RequestQuit() = 0;
+    /// Gives the system back the memory that the program has let go of and keeps for later use. Worth its time once
+    /// a whole scene has been let go of; a device that cannot does nothing.
+    virtual void ReturnFreedPages() {}
     /// Quits, and leaves word for `main` to start the program again.
     void RequestRestart() {
         m_wantsRestart = true;

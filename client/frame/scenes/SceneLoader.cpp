@@ -8,11 +8,11 @@
 #include "core/Format.h"
 #include "platform/assets/Authoring.h"
 #include "platform/assets/Scenes.h"
-#include "platform/desktop/Process.h"
 #include "platform/math/Interpolation.h"
 #include "platform/math/MathCodecs.h"
 #include "platform/scene/FrameTime.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 
 namespace Velmor {
@@ -117,7 +117,7 @@ Routine SceneLoader::ChangeScene(Request request) {
         co_await activation.Completion();
         Guarded(this, [&] { activation.Result(); });
         // What the old scene held lies free among what stays, where giving back the heap's top cannot reach it.
-        ReturnFreedPages();
+        World::GetHost().ReturnFreedPages();
         co_await EnterScene(request.scene);
     } else {
         Log::Error(Format("Could not load the scene {0}: {1}", request.scene, MessageOf(load.Error())));
