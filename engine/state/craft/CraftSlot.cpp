@@ -20,8 +20,6 @@ void CraftSlot::Describe(Type<CraftSlot>& type) {
 void CraftSlot::CheckGoods(std::string_view qualityField, ItemQuality quality, std::string_view amountField,
                            int64_t amount) {
     RecordChecks::Named(qualityField, quality);
-    RecordChecks::Within(qualityField, static_cast<int64_t>(quality), static_cast<int64_t>(ItemQuality::Common),
-                         static_cast<int64_t>(ItemQuality::Epic));
     RecordChecks::Within(amountField, amount, 1, MaxCraftAmount);
 }
 

@@ -23,15 +23,15 @@ public:
     /// The most goods that one craft makes: a double craft makes two.
     static constexpr int MaxCraftAmount = 2;
 
-    /// Throws `RecordChecks::BadRecord` unless the quality is one that an item can have and the amount is one
-    /// that a craft makes. The fields name their record: "answer's craftAmount".
+    /// Throws `RecordChecks::BadRecord` unless the quality is a named one (none is collected as common) and the
+    /// amount is one that a craft makes. The fields name their record: "answer's craftAmount".
     static void CheckGoods(std::string_view qualityField, ItemQuality quality, std::string_view amountField,
                            int64_t amount);
 
     bool Empty() const { return amount == 0; }
     /// What is wrong with the slot as it was read, or none: a busy slot holds a good that a recipe crafts, at a
-    /// quality and in an amount that a craft makes. A slot at fault is kept as it came, shows nowhere and is never
-    /// collected; an empty one holds nothing to check.
+    /// named quality and in an amount that a craft makes. A slot at fault is kept as it came, shows nowhere and is
+    /// never collected; an empty one holds nothing to check.
     std::optional<std::string> Fault() const;
     void ClearCraftSlot();
 

@@ -126,7 +126,6 @@ TEST_F(AnswerChecksTest, AHostileAnswerIsRefusedWithItsReasonAndTheSaveIsLeftAsI
         {"no craft", craft, Craft(2, 0), "craftAmount is 0, outside 1"},
         {"more than a double craft", craft, Craft(2, 3), "craftAmount is 3, outside 1 to 2"},
         {"countless goods", craft, Craft(2, 2147483647), "craftAmount is 2147483647, outside 1 to 2"},
-        {"no quality", craft, Craft(0, 1), "randomedQuality is 0, outside 1 to 4"},
         {"a craft that ends at the end of time", craft, CraftEndingAt(TimeWrapper::MaxValue),
          "completionTime is the end of time"},
         {"no bought slot", buySlot, R"({"status":2})", "craftSlot is missing"},

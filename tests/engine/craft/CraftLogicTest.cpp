@@ -215,7 +215,6 @@ TEST_F(CraftLogicTest, ASlotOfGoodsThatNoCraftMakesIsKeptAsItCameAndCollectsNoth
         {"an unknown good", 9999, ItemQuality::Common, 1, "craftedResource names 9999, which this game does not know"},
         {"a material", AlchemyHerbs, ItemQuality::Common, 1, "names alchemyherbs, which no recipe crafts"},
         {"a quality beyond epic", Potion, static_cast<ItemQuality>(99), 1, "itemQuality is 99, which is no"},
-        {"no quality", Potion, ItemQuality::None, 1, "itemQuality is 0, outside 1 to 4"},
         {"three goods", Potion, ItemQuality::Rare, 3, "amount is 3, outside 1 to 2"},
         {"countless goods", Potion, ItemQuality::Rare, INT32_MAX, "amount is 2147483647, outside 1 to 2"},
         {"fewer than none", Potion, ItemQuality::Rare, -5, "amount is -5, outside 1 to 2"},
