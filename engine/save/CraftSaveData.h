@@ -21,6 +21,8 @@ public:
 
     void Init() override;
     void MapDailyLiveOpsState(const Ref<DailyLiveOpsState>& dailyLiveOpsState);
+    /// Tells the log of each slot that is set aside, as read from any door.
+    void TellSlotsSetAside() const;
 
     Ref<RecipeBuffManager> recipeBuffManager;
     std::vector<Ref<CraftSlot>> craftSlots;

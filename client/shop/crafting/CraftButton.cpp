@@ -71,8 +71,9 @@ Handle<CraftButton> CraftButton::Current() {
 
 void CraftButton::OnStart() {
     m_resourceLimitContainer = ResourceSaveData::Instance().inventory->resourceLimitContainer;
+    // A slot that is set aside stays busy and unseen: it holds nothing that could be collected.
     for (const Ref<CraftSlot>& slot : Slots()) {
-        if (!slot->Empty()) {
+        if (!slot->Empty() && !slot->Fault()) {
             SetupDisplay(slot);
         }
     }

@@ -182,7 +182,7 @@ bool StartCraftServer(CraftRecipeRecord& record, CraftSlot& craftSlot, RecipeBuf
     RequireWorkbench(record, furnitureInventory);
     const ItemQuality quality = RollQuality(record, missions, alliance);
     const bool refundCost = RollBoost(record, CraftBoostType::FreeCraftChance);
-    const int amount = RollBoost(record, CraftBoostType::DoubleCraftChance) ? 2 : 1;
+    const int amount = RollBoost(record, CraftBoostType::DoubleCraftChance) ? CraftSlot::MaxCraftAmount : 1;
 
     // In the client's order, which claims before it pays: a reward must meet a full store on both sides or on neither.
     const std::vector<ResourceAmount> costs =
@@ -219,6 +219,9 @@ std::vector<int> IncreaseCraftRecipeXP(CraftRecipeRecord& record, Inventory& inv
 
 void CompleteCraftItem(CraftSlot& craftSlot, Inventory& inventory, MissionContainer& missions,
                        const ClaimMissionRewardParameters& claimParameters) {
+    if (craftSlot.Fault()) {
+        return;
+    }
     const CraftedItemAmount goods(craftSlot.craftedResource, craftSlot.amount, craftSlot.itemQuality);
     MissionReport report(missions);
     report.Earn(inventory, goods);

@@ -83,7 +83,8 @@ std::vector<int> _startCraftItem_Server(CraftRecipeRecord& record, bool refundCo
 std::vector<int> IncreaseCraftRecipeXP(CraftRecipeRecord& record, Inventory& inventory,
                                        RecipeInventory& recipeInventory, MissionContainer& missions);
 
-/// Collects the goods. The caller tests that they are ready and that there is room for them.
+/// Collects the goods. The caller tests that they are ready and that there is room for them. A slot that is set
+/// aside (`CraftSlot::Fault`) holds nothing that can be collected: it stays as it is, and nothing is paid.
 void CompleteCraftItem(CraftSlot& craftSlot, Inventory& inventory, MissionContainer& missions,
                        const ClaimMissionRewardParameters& claimParameters);
 void SpeedUpCraft(CraftSlot& craftSlot);

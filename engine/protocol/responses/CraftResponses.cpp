@@ -1,6 +1,7 @@
 #include "engine/protocol/responses/CraftResponses.h"
 
 #include "core/Type.h"
+#include "engine/base/TimeWrapper.h"
 #include "engine/state/base/RecordChecks.h"
 #include "engine/state/craft/CraftSlot.h"
 
@@ -15,9 +16,14 @@ void StartCraftServerResponse::Describe(Type<StartCraftServerResponse>& type) {
         .Field("craftAmount", &StartCraftServerResponse::craftAmount)
         .Field("refundCost", &StartCraftServerResponse::refundCost)
         .AfterRead([](const StartCraftServerResponse& answer) {
+            // The answer fills the slot that the client holds for it: nothing of it can be taken without its goods
+            // and a time at which they are ready. The end of time is the mark of a craft still waiting for its answer.
             if (answer.status == ResponseStatus::OK) {
-                RecordChecks::Named("answer's randomedQuality", answer.randomedQuality);
-                RecordChecks::Within("answer's craftAmount", answer.craftAmount, 1, INT32_MAX);
+                CraftSlot::CheckGoods("answer's randomedQuality", answer.randomedQuality, "answer's craftAmount",
+                                      answer.craftAmount);
+                if (answer.completionTime >= TimeWrapper::MaxValue) {
+                    RecordChecks::Refuse("answer's completionTime", "is the end of time, which no craft reaches");
+                }
             }
         });
 }
@@ -27,7 +33,21 @@ void CompleteCraftServerResponse::Describe(Type<CompleteCraftServerResponse>& ty
 }
 
 void UnlockNextCraftSlotServerResponse::Describe(Type<UnlockNextCraftSlotServerResponse>& type) {
-    type.Base<BaseResponse>().Field("craftSlot", &UnlockNextCraftSlotServerResponse::craftSlot);
+    // The bought slot is the whole of the answer: one that is missing, or that fails the check of every slot, is
+    // refused with it.
+    type.Base<BaseResponse>()
+        .Field("craftSlot", &UnlockNextCraftSlotServerResponse::craftSlot)
+        .AfterRead([](const UnlockNextCraftSlotServerResponse& answer) {
+            if (answer.status != ResponseStatus::OK) {
+                return;
+            }
+            if (!answer.craftSlot) {
+                RecordChecks::Refuse("answer's craftSlot", "is missing");
+            }
+            if (const std::optional<std::string> fault = answer.craftSlot->Fault()) {
+                throw RecordChecks::BadRecord(*fault);
+            }
+        });
 }
 
 void DeliverMaterialResponse::Describe(Type<DeliverMaterialResponse>& type) {

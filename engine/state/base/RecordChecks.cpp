@@ -8,6 +8,7 @@
 #include "engine/data/board/items/GridItemData.h"
 #include "engine/data/liveops/RedeemCodeAmountData.h"
 #include "engine/state/city/Alliance.h"
+#include "engine/state/resources/ResourceRecord.h"
 
 namespace Velmor::RecordChecks {
 
@@ -49,6 +50,16 @@ void Gift(std::string_view field, const RedeemCodeAmountData& gift) {
     }
     for (const TokenAmount& tokens : gift.tokenAmounts) {
         Within(Format("{0} tokens", field), tokens.amount, 0, INT32_MAX);
+    }
+}
+
+void CountAsRead(const ResourceRecord& record, std::string_view field, int& count) {
+    if (const std::optional<std::string> fault =
+            FaultOf([&] { Within(Format("resource record's {0}", field), count, 0, INT32_MAX); })) {
+        SetAside(Format("The {0} of resource record {1} ({2})", field, record.Id,
+                        record.resource ? record.resource->Name : std::string("none")),
+                 *fault);
+        count = 0;
     }
 }
 

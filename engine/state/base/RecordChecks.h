@@ -13,6 +13,7 @@
 namespace Velmor {
 
 class Alliance;
+class ResourceRecord;
 struct RedeemCodeAmountData;
 
 } // namespace Velmor
@@ -66,6 +67,9 @@ void Named(std::string_view field, E value) {
 
 /// Known board items and resources, no count below zero, and at most MaxGiftItems board items in all.
 void Gift(std::string_view field, const RedeemCodeAmountData& gift);
+/// A count of what the player holds of a resource, as read from any door: one below zero holds nothing that the player
+/// has, so it reads as none and the log is told once. `field` names the count in its record.
+void CountAsRead(const ResourceRecord& record, std::string_view field, int& count);
 /// Every building with its state and its batch of big orders, and every order with what it asks for.
 void WholeAlliance(std::string_view field, const Alliance& alliance);
 

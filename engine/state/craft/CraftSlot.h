@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/TimeWrapper.h"
@@ -17,7 +20,19 @@ public:
     /// The first empty one, or none.
     static Ref<CraftSlot> GetEmptyCraftSlot(const std::vector<Ref<CraftSlot>>& craftSlots);
 
+    /// The most goods that one craft makes: a double craft makes two.
+    static constexpr int MaxCraftAmount = 2;
+
+    /// Throws `RecordChecks::BadRecord` unless the quality is a named one (none is collected as common) and the
+    /// amount is one that a craft makes. The fields name their record: "answer's craftAmount".
+    static void CheckGoods(std::string_view qualityField, ItemQuality quality, std::string_view amountField,
+                           int64_t amount);
+
     bool Empty() const { return amount == 0; }
+    /// What is wrong with the slot as it was read, or none: a busy slot holds a good that a recipe crafts, at a
+    /// named quality and in an amount that a craft makes. A slot at fault is kept as it came, shows nowhere and is
+    /// never collected; an empty one holds nothing to check.
+    std::optional<std::string> Fault() const;
     void ClearCraftSlot();
 
     SpeedUpIdentifier GetIdentifier() const override;

@@ -4,6 +4,7 @@
 #include "core/Lists.h"
 #include "core/Numbers.h"
 #include "core/Type.h"
+#include "engine/state/base/RecordChecks.h"
 
 namespace Velmor {
 namespace {
@@ -33,7 +34,13 @@ void CraftedItemRecord::Describe(Type<CraftedItemRecord>& type) {
         .Field("Common", &CraftedItemRecord::Common)
         .Field("Uncommon", &CraftedItemRecord::Uncommon)
         .Field("Rare", &CraftedItemRecord::Rare)
-        .Field("Epic", &CraftedItemRecord::Epic);
+        .Field("Epic", &CraftedItemRecord::Epic)
+        .AfterRead([](CraftedItemRecord& record) {
+            RecordChecks::CountAsRead(record, "Common", record.Common);
+            RecordChecks::CountAsRead(record, "Uncommon", record.Uncommon);
+            RecordChecks::CountAsRead(record, "Rare", record.Rare);
+            RecordChecks::CountAsRead(record, "Epic", record.Epic);
+        });
 }
 
 bool CraftedItemRecord::CanRemoveResourceIgnoreQuality(const std::vector<Ref<ResourceRecord>>& resourceRecord,

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/Type.h"
+#include "engine/state/base/RecordChecks.h"
 
 namespace Velmor {
 
@@ -25,7 +26,9 @@ void ResourceRecord::InvokeRefunded(int amountRefunded) {
 }
 
 void CountedRecord::Describe(Type<CountedRecord>& type) {
-    type.Base<ResourceRecord>().Field("amount", &CountedRecord::amount);
+    type.Base<ResourceRecord>().Field("amount", &CountedRecord::amount).AfterRead([](CountedRecord& record) {
+        RecordChecks::CountAsRead(record, "amount", record.amount);
+    });
 }
 
 bool CountedRecord::CanRemoveResource(const ResourceAmount& resourceAmount) const {

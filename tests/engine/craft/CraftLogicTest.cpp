@@ -203,6 +203,49 @@ TEST_F(CraftLogicTest, CollectingEmptiesTheSlotAndCountsEveryPiece) {
     EXPECT_EQ(slot().completionTime, TimeWrapper::MinValue);
 }
 
+TEST_F(CraftLogicTest, ASlotOfGoodsThatNoCraftMakesIsKeptAsItCameAndCollectsNothing) {
+    struct Case {
+        std::string name;
+        int good;
+        ItemQuality quality;
+        int amount;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"an unknown good", 9999, ItemQuality::Common, 1, "craftedResource names 9999, which this game does not know"},
+        {"a material", AlchemyHerbs, ItemQuality::Common, 1, "names alchemyherbs, which no recipe crafts"},
+        {"a quality beyond epic", Potion, static_cast<ItemQuality>(99), 1, "itemQuality is 99, which is no"},
+        {"three goods", Potion, ItemQuality::Rare, 3, "amount is 3, outside 1 to 2"},
+        {"countless goods", Potion, ItemQuality::Rare, INT32_MAX, "amount is 2147483647, outside 1 to 2"},
+        {"fewer than none", Potion, ItemQuality::Rare, -5, "amount is -5, outside 1 to 2"},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.name);
+        StartAgain();
+        slot().craftedResource = Resource::GetInstanceOrEmpty(given.good);
+        slot().itemQuality = given.quality;
+        slot().amount = given.amount;
+        slot().completionTime = Start - TimeSpan::FromMinutes(1);
+        slots().at(1)->craftedResource = Good(Potion);
+        slots().at(1)->itemQuality = ItemQuality::Epic;
+        slots().at(1)->amount = CraftSlot::MaxCraftAmount;
+        slots().at(1)->completionTime = Start - TimeSpan::FromMinutes(1);
+        Reload();
+        const std::string asRead = JsonOf(save);
+        ASSERT_TRUE(slot().Fault());
+        EXPECT_THAT(*slot().Fault(), testing::HasSubstr(given.fault));
+        EXPECT_FALSE(slots().at(1)->Fault());
+
+        CraftLogic::CompleteCraftItem(slot(), inventory(), missions(), claim());
+        EXPECT_EQ(JsonOf(save), asRead) << "Nothing is collected, and the slot stays as it came.";
+        EXPECT_FALSE(CraftSlot::GetEmptyCraftSlot({slots().at(0)})) << "No craft starts in it.";
+        CraftLogic::CompleteCraftItem(*slots().at(1), inventory(), missions(), claim());
+        EXPECT_EQ(inventory().GetRecord<CraftedItemRecord>(Good(Potion))->Epic, 2);
+    }
+    StartAgain();
+    EXPECT_FALSE(slot().Fault()) << "An empty slot holds nothing to check.";
+}
+
 TEST_F(CraftLogicTest, OnlyThePremiumCostSkipsTheLevelForASlot) {
     Give(Silver, 500);
     EXPECT_FALSE(CanBuySlot(false) || CanBuySlot(true));

@@ -20,8 +20,10 @@
 #include "engine/state/craft/CraftSlot.h"
 #include "engine/state/craft/RecipeInventory.h"
 #include "engine/state/player/PlayerData.h"
+#include "engine/state/resources/CraftedItemRecord.h"
 #include "engine/state/resources/Inventory.h"
 #include "engine/state/resources/ResourceLimitContainer.h"
+#include "engine/state/resources/ResourceRecord.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -31,6 +33,10 @@
 
 namespace Velmor {
 namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// The real game on its board, with a player who knows the mint tonic and holds herbs for it.
 class CraftButtonTest : public GameTest {
@@ -276,6 +282,86 @@ TEST_F(CraftButtonTest, ASlotLeftWaitingForItsAnswerIsFreedAtTheNextLogin) {
     RestartGame();
     EXPECT_TRUE(Slots().at(0)->Empty());
     EXPECT_FALSE(CraftButton::Current()->GetCraftSlotDisplay(0));
+}
+
+TEST_F(CraftButtonTest, ASlotOfGoodsThatNoCraftMakesIsSetAsideAtStartAndTheOtherSlotPlays) {
+    struct Case {
+        std::string name;
+        /// None for one that this game does not know.
+        std::string good;
+        ItemQuality quality;
+        int amount;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"an unknown good", "", ItemQuality::Common, 1, "names 9999"},
+        {"a quality beyond epic", "mint_tonic", static_cast<ItemQuality>(99), 1, "itemQuality is 99"},
+        {"countless goods", "mint_tonic", ItemQuality::Common, INT32_MAX, "amount is 2147483647"},
+    };
+    // A restart makes the design anew: ask the new one.
+    const auto good = [](const std::string& name) {
+        return name.empty() ? Resource::GetInstanceOrEmpty(9999) : Resource::instances[name];
+    };
+    Slots().push_back(MakeRef<CraftSlot>());
+    Slots().back()->Id = 2;
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.name);
+        complaints.clear();
+        const auto fill = [](CraftSlot& slot, Ptr<const Resource> good, ItemQuality quality, int amount) {
+            slot.craftedResource = good;
+            slot.itemQuality = quality;
+            slot.amount = amount;
+            slot.completionTime = TimeWrapper::UtcNow() - TimeSpan::FromMinutes(1);
+        };
+        fill(*Slots().at(0), good(given.good), given.quality, given.amount);
+        fill(*Slots().at(1), Resource::instances["mint_tonic"], ItemQuality::Common, 1);
+        RestartGame();
+        RunFrames(2);
+        EXPECT_THAT(complaints, ElementsAre(HasSubstr("The craft slot 1 is set aside: The craft slot's")));
+        EXPECT_THAT(complaints, ElementsAre(HasSubstr(given.fault)));
+        EXPECT_FALSE(Shows("x2"));
+        ASSERT_TRUE(Button().GetCraftSlotDisplay(0));
+        EXPECT_EQ(Button().GetCraftSlotDisplay(0)->GetCraftSlot(), Slots().at(1));
+        EXPECT_FALSE(Button().GetCraftSlotDisplay(1)) << "The slot that is set aside shows nowhere.";
+
+        const int held = Held("mint_tonic");
+        Button().OnDisplayClicked(*Button().GetCraftSlotDisplay(0));
+        EXPECT_EQ(Held("mint_tonic"), held + 1);
+        RestartGame();
+        const CraftSlot& kept = *Slots().at(0);
+        EXPECT_EQ(kept.craftedResource->Id, good(given.good)->Id);
+        EXPECT_EQ(kept.itemQuality, given.quality);
+        EXPECT_EQ(kept.amount, given.amount) << "It is written back as it came.";
+        EXPECT_EQ(complaints.size(), 2U) << "It is told of once in each run of the game.";
+    }
+}
+
+TEST_F(CraftButtonTest, ACountBelowNoneInTheSaveOnDiskReadsAsNoneAndTheRestPlays) {
+    Give("silver", 70);
+    Give("mint_tonic", 1);
+    Purse().GetRecord<CountedRecord>(Resource::instances["gem"])->amount = -1000;
+    Purse().GetRecord<CountedRecord>(Resource::instances["alchemyherbs"])->amount = -5;
+    Purse().GetRecord<CraftedItemRecord>(Resource::instances["mint_tonic"])->Rare = -3;
+    Purse().GetRecord<CraftedItemRecord>(Resource::instances["mint_tonic"])->Epic = 2;
+    const int silver = Held("silver");
+    complaints.clear();
+    RestartGame();
+    EXPECT_EQ(complaints.size(), 3U);
+    EXPECT_THAT(complaints, Contains(HasSubstr("The amount of resource record")));
+    EXPECT_THAT(complaints, Contains(HasSubstr("resource record's amount is -1000, outside 0")));
+    EXPECT_THAT(complaints, Contains(HasSubstr("resource record's Rare is -3, outside 0")));
+    EXPECT_EQ(Held("gem"), 0);
+    EXPECT_EQ(Held("silver"), silver);
+    EXPECT_EQ(Purse().GetRecord<CraftedItemRecord>(Resource::instances["mint_tonic"])->Rare, 0);
+    EXPECT_EQ(Purse().GetRecord<CraftedItemRecord>(Resource::instances["mint_tonic"])->Epic, 2);
+
+    Give("alchemyherbs", HerbsPerTonic());
+    EXPECT_EQ(Held("alchemyherbs"), HerbsPerTonic()) << "Herbs that are earned are not owed to a debt.";
+    Button().CraftCallback(
+        CraftSaveData::Instance().recipeInventory->GetRecordByCraftedResource(Resource::instances["mint_tonic"]));
+    AwaitAnswers();
+    EXPECT_EQ(Held("alchemyherbs"), 0);
+    EXPECT_LT(Slots().at(0)->completionTime, TimeWrapper::MaxValue);
 }
 
 TEST_F(CraftButtonTest, ReadyFindsOnlyACraftWhoseTimeHasPassed) {
