@@ -13,6 +13,7 @@
 namespace Velmor {
 
 class Alliance;
+class GridItem;
 struct RedeemCodeAmountData;
 
 } // namespace Velmor
@@ -66,6 +67,9 @@ void Named(std::string_view field, E value) {
 
 /// Known board items and resources, no count below zero, and at most MaxGiftItems board items in all.
 void Gift(std::string_view field, const RedeemCodeAmountData& gift);
+/// An item that is to stand on the board: there, of a known design that makes items of its class, and on tiles of the
+/// board. Where it stands among other items is for the rule that places it.
+void BoardItem(std::string_view field, Ptr<const GridItem> item);
 /// Every building with its state and its batch of big orders, and every order with what it asks for.
 void WholeAlliance(std::string_view field, const Alliance& alliance);
 
