@@ -95,11 +95,8 @@ TEST_F(MergeAnswerTest, AnOutcomeThatTheBoardCannotTakeIsRefusedWholeAndTheBoard
     const Ptr<const GridItemData> next = GridItemData::instances["herb_m2"];
     const Ptr<const GridItemData> chestDesign =
         First(GridItemData::instances.Values(), [](const auto& design) { return Is<ChestData>(design); });
-    const GridItemList others = Where(GridSaveData::Instance().DistinctGridItems(), [&](const Ref<GridItem>& item) {
-        return item->componentData->mergeType != herb->componentData->mergeType;
-    });
-    const Ref<GridItem> chest = First(others, [](const Ref<GridItem>& item) { return Is<Chest>(item); });
-    const Ref<GridItem> neighbour = chest ? chest : others.at(0);
+    const GridItemList onBoard = GridSaveData::Instance().DistinctGridItems();
+    const Ref<GridItem> chest = First(onBoard, [](const Ref<GridItem>& item) { return Is<Chest>(item); });
     GridItemList crowd;
     for (int64_t id = 0; id < 20000; ++id) {
         crowd.push_back(Made(next, {centre}, 900000 + id));
@@ -119,13 +116,11 @@ TEST_F(MergeAnswerTest, AnOutcomeThatTheBoardCannotTakeIsRefusedWholeAndTheBoard
         {"a chest's design on a plain item",
          Answer({Made(next, {centre}), Made(chestDesign, {GridTile::GetTile(17, 17)}, 900001)}),
          "spawned item 1 is a GridItem, which cannot carry the design"},
-        {"onto another item", Answer({Made(next, {neighbour->MainGridTile()})}),
-         Format("which Id:{0} ", neighbour->Id)},
+        {"onto a chest", Answer({Made(next, {chest->MainGridTile()})}), Format("which Id:{0} Chest", chest->Id)},
         {"two on one tile", Answer({Made(next, {centre}), Made(next, {centre}, 900001)}),
          "spawned item 1 lands on 16,17, where another spawned item lands"},
         {"twenty thousand on one tile", Answer(crowd), "count of spawned items is 20000, outside 1 to 6"},
     };
-    ASSERT_TRUE(chestDesign);
     const std::string board = Board();
     const std::string save = SaveText();
     for (const Case& given : cases) {
