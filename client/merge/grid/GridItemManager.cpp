@@ -21,6 +21,7 @@
 #include "engine/data/liveops/ChallengePassChallenge.h"
 #include "engine/logic/board/BuildLogic.h"
 #include "engine/save/GridSaveData.h"
+#include "engine/state/base/RecordChecks.h"
 #include "engine/state/board/GridItemBubble.h"
 #include "engine/state/liveops/ChallengePassPoint.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
@@ -323,6 +324,11 @@ void GridItemManager::Unregister(GridItemMB& view) {
 }
 
 void GridItemManager::AddBubble(const Ref<GridItemBubble>& bubble, bool newBubble) {
+    // It stays in the save as it came, in case a later build knows what it holds.
+    if (const auto fault = bubble->Fault()) {
+        RecordChecks::SetAside(Format("bubble {0}", bubble->BubbleId), *fault);
+        return;
+    }
     const OrderedMap<int, Point>& positions = SaveManager::ClientSaveInstance().m_bubblePositions;
     if (positions.contains(bubble->BubbleId)) {
         bubble->position = positions.At(bubble->BubbleId);

@@ -7,6 +7,7 @@
 #include "client/merge/touch/OutstandingMerges.h"
 #include "client/missions/guide/GeneralGuideSettings.h"
 #include "client/missions/tutorials/MergeMapTutorialManager.h"
+#include "client/server/ValidationRequestCallbackHandler.h"
 #include "client/server/wrappers/BoardValidation.h"
 #include "client/ui/effects/ParticleManager.h"
 #include "client/ui/sound/SoundManager.h"
@@ -18,6 +19,7 @@
 #include "engine/logic/board/MansionLogic.h"
 #include "engine/logic/board/MergeGridLogic.h"
 #include "engine/save/GridSaveData.h"
+#include "engine/state/base/RecordChecks.h"
 #include "engine/state/board/items/Foundation.h"
 #include "engine/state/board/items/InstantWorker.h"
 #include "engine/state/missions/ClaimMissionRewardParameters.h"
@@ -49,6 +51,21 @@ void ApplyMerge(const GridItemList& chain, Ptr<const GridTile> target, const Gri
     const auto lines = Select(spawned, [](const Ref<GridItem>& item) { return "\n" + item->ToString(); });
     Log::Info(Format("{0} result: {1} count: {2} - {3}", "GridItemManager", GridAction::Merge, chain.size(),
                      Join(lines, ",")));
+}
+
+/// An outcome that the board cannot take is refused whole, as an answer that cannot be read is: the chain stays where
+/// it was and is shown again. The server has merged meanwhile, so the unhandled error fetches its save.
+void RefuseMerge(const GridItemList& chain, const std::string& fault) {
+    OutstandingMerges::Forget(chain);
+    for (const Ref<GridItem>& item : chain) {
+        if (!ViewOf(item) && Board::Items().GetOr(item->MainGridTile()) == item) {
+            GridItem::CallEventInitializeExisting(item);
+        }
+    }
+    const std::string message = "The merge answer is refused: " + fault;
+    Log::Error(message);
+    TooltipManager::GlobalMessage("error parsing json from server");
+    ValidationRequestCallbackHandler::OnUnhandledError->Raise(BaseResponse(ResponseStatus::JSONERROR, message));
 }
 
 void ApplyUse(const Ref<GridItem>& dragged, const Ref<GridItem>& target, bool draggedIsUser,
@@ -172,7 +189,13 @@ bool Drop::Merge(Ptr<const GridTile> target, const GridItemList& chain) {
     }
     SoundManager::Play(m_registry.m_gridItemMergedSound);
     MergeGridValidation::MergeGridItems(*m_item, *target, [chain, target](const SpawnedItemsResponse& answer) {
-        ApplyMerge(chain, target, answer.spawned);
+        const auto fault =
+            RecordChecks::FaultOf([&] { MergeGridLogic::CheckMergeAnswer(chain, Board::Items(), answer.spawned); });
+        if (fault) {
+            RefuseMerge(chain, *fault);
+        } else {
+            ApplyMerge(chain, target, answer.spawned);
+        }
     });
     return true;
 }

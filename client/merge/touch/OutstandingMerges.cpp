@@ -76,6 +76,10 @@ void Add(const GridItemList& chain, Ptr<const GridTile> target) {
     s_sent->push_back(std::move(merge));
 }
 
+void Forget(const GridItemList& chain) {
+    std::erase_if(*s_sent, [&](const Merge& merge) { return merge.chain == chain; });
+}
+
 bool Involve(const GridItemList& items) {
     return Any(Outstanding(), [&](const Merge& merge) {
         return Any(items, [&](const Ref<GridItem>& item) { return Contains(merge.chain, item); });

@@ -9,6 +9,9 @@ namespace Velmor::OutstandingMerges {
 /// It counts for as long as the chain is on the board of the current save.
 void Add(const GridItemList& chain, Ptr<const GridTile> target);
 
+/// A merge whose answer was refused: its chain stays where it was and plays again.
+void Forget(const GridItemList& chain);
+
 /// Whether one of the items is being merged already.
 bool Involve(const GridItemList& items);
 /// No outcome will land where the item goes, and what it displaces finds the same refuge on both boards.

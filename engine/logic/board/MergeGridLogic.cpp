@@ -6,6 +6,7 @@
 #include "engine/logic/board/FreeTileSearch.h"
 #include "engine/logic/board/SpawnLogic.h"
 #include "engine/logic/missions/MissionReport.h"
+#include "engine/state/base/RecordChecks.h"
 #include "engine/state/board/items/Chest.h"
 #include "engine/state/board/items/Foundation.h"
 #include "engine/state/board/items/GridCollectable.h"
@@ -59,6 +60,16 @@ void CountMerge(const GridItem& first, int chainSize, MissionContainer& missions
         report.Add(1, MissionType::MergeItemType, GridItemData::GetGridItemDataMinRank(first.MergeType(), true)->Id);
     }
     report.Claim(claimParameters);
+}
+
+/// The most items that one merge puts on the board: new ones and those left over, for any length of chain.
+int MostMergeOutcome() {
+    int most = 0;
+    for (int chainSize = MinMergeChainSize; chainSize <= MaxMergeChainSize; ++chainSize) {
+        const SpawnAmount amount = GetSpawnAmount(chainSize);
+        most = std::max(most, amount.newItems + amount.leftover);
+    }
+    return most;
 }
 
 bool GivesWay(const GridItem& item) {
@@ -185,11 +196,33 @@ std::optional<GridItemList> MergeGridItemsServer(Ref<GridItem>, const GridItemLi
     return spawnedItems;
 }
 
+void CheckMergeAnswer(const GridItemList& gridItemsToMerge, const GridTileItems& gridTileItems,
+                      const GridItemList& spawnedItems) {
+    // A merge always makes something; the bound comes before anything is read of the items.
+    RecordChecks::Within("merge answer's count of spawned items", CountOf(spawnedItems), 1, MostMergeOutcome());
+    GridTileSet landed;
+    for (size_t index = 0; index < spawnedItems.size(); ++index) {
+        const std::string field = Format("merge answer's spawned item {0}", index);
+        const Ref<GridItem>& item = spawnedItems[index];
+        RecordChecks::BoardItem(field, item);
+        for (const Ptr<const GridTile> tile : item->gridTiles) {
+            const Ref<GridItem> holder = gridTileItems.GetOr(tile);
+            if (holder && !Contains(gridItemsToMerge, holder)) {
+                RecordChecks::Refuse(field, Format("lands on {0}, which {1} holds", tile->position, holder));
+            }
+            if (!landed.insert(tile).second) {
+                RecordChecks::Refuse(field, Format("lands on {0}, where another spawned item lands", tile->position));
+            }
+        }
+    }
+}
+
 void MergeGridItemsClient(const GridItemList& gridItemsToMerge, GridTileItems& gridTileItems,
                           Ptr<const GridTile> centreOfMergeTile, MissionContainer& missionContainer,
                           const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,
                           const GridItemList& spawnedItems) {
     const Ref<GridItem> first = gridItemsToMerge.at(0);
+    CheckMergeAnswer(gridItemsToMerge, gridTileItems, spawnedItems);
     MergeGridItems(gridItemsToMerge, gridTileItems);
 
     for (const Ref<GridItem>& item : spawnedItems) {

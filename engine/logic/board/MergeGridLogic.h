@@ -73,6 +73,12 @@ std::optional<GridItemList> MergeGridItemsServer(Ref<GridItem> draggedGridItem, 
                                                  const GridTileSet& lockedGridTiles, MissionContainer& missionContainer,
                                                  const ClaimMissionRewardParameters& claimParameters,
                                                  DiscoveryBook& discoveryBook);
+/// Whether the board can take the server's outcome of the chain as it stands: at most as many items as a merge can
+/// make, each of them sound (RecordChecks::BoardItem), on tiles that are free once the chain is gone, no two on one
+/// tile. Throws RecordChecks::BadRecord for the first fault, and changes nothing.
+void CheckMergeAnswer(const GridItemList& gridItemsToMerge, const GridTileItems& gridTileItems,
+                      const GridItemList& spawnedItems);
+/// Checks the answer first (`CheckMergeAnswer`), and leaves the board as it was if it throws.
 void MergeGridItemsClient(const GridItemList& gridItemsToMerge, GridTileItems& gridTileItems,
                           Ptr<const GridTile> centreOfMergeTile, MissionContainer& missionContainer,
                           const ClaimMissionRewardParameters& claimParameters, DiscoveryBook& discoveryBook,

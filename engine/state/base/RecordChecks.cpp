@@ -7,6 +7,7 @@
 #include "engine/base/LogEngine.h"
 #include "engine/data/board/items/GridItemData.h"
 #include "engine/data/liveops/RedeemCodeAmountData.h"
+#include "engine/state/board/items/GridItem.h"
 #include "engine/state/city/Alliance.h"
 #include "engine/state/resources/ResourceRecord.h"
 
@@ -60,6 +61,26 @@ void CountAsRead(const ResourceRecord& record, std::string_view field, int& coun
                         record.resource ? record.resource->Name : std::string("none")),
                  *fault);
         count = 0;
+    }
+}
+
+void BoardItem(std::string_view field, Ptr<const GridItem> item) {
+    if (!item) {
+        Refuse(field, "is missing");
+    }
+    Known(Format("{0} design", field), item->componentData);
+    const GridItem& kind = *item;
+    if (typeid(kind) != item->componentData->ItemClass()) {
+        Refuse(field,
+               Format("is a {0}, which cannot carry the design {1}", item->ClassName(), item->ComponentDataId()));
+    }
+    if (item->gridTiles.empty()) {
+        Refuse(field, "stands on no tile");
+    }
+    for (const Ptr<const GridTile> tile : item->gridTiles) {
+        if (!tile || GridTile::GetTile(tile->position) != tile) {
+            Refuse(field, "stands on a tile that the board does not have");
+        }
     }
 }
 

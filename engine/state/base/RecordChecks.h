@@ -13,6 +13,7 @@
 namespace Velmor {
 
 class Alliance;
+class GridItem;
 class ResourceRecord;
 struct RedeemCodeAmountData;
 
@@ -70,6 +71,9 @@ void Gift(std::string_view field, const RedeemCodeAmountData& gift);
 /// A count of what the player holds of a resource, as read from any door: one below zero holds nothing that the player
 /// has, so it reads as none and the log is told once. `field` names the count in its record.
 void CountAsRead(const ResourceRecord& record, std::string_view field, int& count);
+/// An item that is to stand on the board: there, of a known design that makes items of its class, and on tiles of the
+/// board. Where it stands among other items is for the rule that places it.
+void BoardItem(std::string_view field, Ptr<const GridItem> item);
 /// Every building with its state and its batch of big orders, and every order with what it asks for.
 void WholeAlliance(std::string_view field, const Alliance& alliance);
 

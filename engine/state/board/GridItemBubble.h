@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/base/StateEvent.h"
 #include "engine/data/board/grid/GridTile.h"
 #include "engine/state/base/EntityState.h"
@@ -25,6 +28,10 @@ public:
     }
     /// Announces a bubble of a loaded save, so that it gets its view.
     static void InitializeExisting(Ref<GridItemBubble> existingBubble);
+
+    /// What keeps it off the board, or none: an item that is missing or of a design that this build does not know.
+    /// Such a bubble stays in the save as it came, and shows nowhere.
+    std::optional<std::string> Fault() const;
 
     int BubbleId = 0;
     /// Absent until the client has placed it.

@@ -27,6 +27,10 @@ Ref<GridItem> HouseComponentData::InstantiateNew(const GridTileItems&, const Gri
     return Announced(MakeItem<HouseComponent>(gridTiles), spawningTile);
 }
 
+const std::type_info& HouseComponentData::ItemClass() const {
+    return typeid(HouseComponent);
+}
+
 void HouseComponentData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,
                                             bool isNew) const {
     HouseComponentCreatedEvent.Raise(As<HouseComponent>(gridItem), spawningTile, isNew);
@@ -42,6 +46,10 @@ void HouseData::Describe(Type<HouseData>& type) {
 Ref<GridItem> HouseData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles, const MissionContainer&,
                                         Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<House>(gridTiles), spawningTile);
+}
+
+const std::type_info& HouseData::ItemClass() const {
+    return typeid(House);
 }
 
 void HouseData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
@@ -69,6 +77,10 @@ Ref<GridItem> MansionData::InstantiateNew(const GridTileItems&, const GridTileLi
     return mansion;
 }
 
+const std::type_info& MansionData::ItemClass() const {
+    return typeid(Mansion);
+}
+
 void MansionData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
     MansionCreatedEvent.Raise(As<Mansion>(gridItem), spawningTile, isNew);
 }
@@ -87,6 +99,10 @@ void FoundationData::Describe(Type<FoundationData>& type) {
 Ref<GridItem> FoundationData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
                                              const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<Foundation>(gridTiles), spawningTile);
+}
+
+const std::type_info& FoundationData::ItemClass() const {
+    return typeid(Foundation);
 }
 
 void FoundationData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {

@@ -34,6 +34,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 
     int ComponentId() const override { return Id; }
@@ -52,6 +53,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 
     int ComponentId() const override { return Id; }
@@ -70,6 +72,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
     std::vector<Point> GetDefaultPositionOffset() const override;
 
@@ -95,6 +98,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
     std::vector<Point> GetDefaultPositionOffset() const override;
 

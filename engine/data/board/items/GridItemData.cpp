@@ -57,6 +57,10 @@ Ref<GridItem> GridItemData::InstantiateNew(const GridTileItems&, const GridTileL
     return Announced(MakeItem<GridItem>(gridTiles), spawningTile);
 }
 
+const std::type_info& GridItemData::ItemClass() const {
+    return typeid(GridItem);
+}
+
 Ref<GridItem> GridItemData::CustomInstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                                  const MissionContainer& missions,
                                                  Ptr<const GridTile> spawningTile) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "engine/base/StateEvent.h"
 #include "engine/data/board/grid/GridTile.h"
 
@@ -37,6 +39,8 @@ public:
     /// Makes and announces an item. Entering it in the board's map is left to the caller.
     virtual Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                          const MissionContainer& missions, Ptr<const GridTile> spawningTile) const;
+    /// The class of the items that it makes. An item of another class cannot carry it.
+    virtual const std::type_info& ItemClass() const;
     Ref<GridItem> CustomInstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                        const MissionContainer& missions, Ptr<const GridTile> spawningTile) const;
     /// Announces an item that came from a save or from the server.

@@ -20,6 +20,10 @@ Ref<GridItem> ChestData::InstantiateNew(const GridTileItems&, const GridTileList
     return Announced(MakeItem<Chest>(gridTiles), spawningTile);
 }
 
+const std::type_info& ChestData::ItemClass() const {
+    return typeid(Chest);
+}
+
 void ChestData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
     ChestCreatedEvent.Raise(As<Chest>(gridItem), spawningTile, isNew);
 }
@@ -35,6 +39,10 @@ void ScrapyardData::Describe(Type<ScrapyardData>& type) {
 Ref<GridItem> ScrapyardData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
                                             const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<Scrapyard>(gridTiles), spawningTile);
+}
+
+const std::type_info& ScrapyardData::ItemClass() const {
+    return typeid(Scrapyard);
 }
 
 void ScrapyardData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
@@ -57,6 +65,10 @@ Ref<GridItem> ProductionFarmData::InstantiateNew(const GridTileItems&, const Gri
     return Announced(farm, spawningTile);
 }
 
+const std::type_info& ProductionFarmData::ItemClass() const {
+    return typeid(ProductionFarm);
+}
+
 void ProductionFarmData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,
                                             bool isNew) const {
     ProductionFarmCreatedEvent.Raise(As<ProductionFarm>(gridItem), spawningTile, isNew);
@@ -72,6 +84,10 @@ void ConsumableFarmData::Describe(Type<ConsumableFarmData>& type) {
 Ref<GridItem> ConsumableFarmData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
                                                  const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<ConsumableFarm>(gridTiles), spawningTile);
+}
+
+const std::type_info& ConsumableFarmData::ItemClass() const {
+    return typeid(ConsumableFarm);
 }
 
 void ConsumableFarmData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,

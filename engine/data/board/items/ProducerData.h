@@ -20,6 +20,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 
     Ptr<const DynamicSpawnList> spawnList;
@@ -33,6 +34,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 
     /// One for each step. Further steps use the last.
@@ -49,6 +51,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 
     /// In minutes.
@@ -65,6 +68,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 
     HarvestData harvestData;

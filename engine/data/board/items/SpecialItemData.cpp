@@ -21,6 +21,10 @@ Ref<GridItem> GridCollectableData::InstantiateNew(const GridTileItems&, const Gr
     return Announced(collectable, spawningTile);
 }
 
+const std::type_info& GridCollectableData::ItemClass() const {
+    return typeid(GridCollectable);
+}
+
 void GridCollectableData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,
                                              bool isNew) const {
     GridCollectableCreatedEvent.Raise(As<GridCollectable>(gridItem), spawningTile, isNew);
@@ -40,6 +44,10 @@ Ref<GridItem> InstantWorkerData::InstantiateNew(const GridTileItems&, const Grid
     return Announced(worker, spawningTile);
 }
 
+const std::type_info& InstantWorkerData::ItemClass() const {
+    return typeid(InstantWorker);
+}
+
 void InstantWorkerData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
     InstantWorkerCreatedEvent.Raise(As<InstantWorker>(gridItem), spawningTile, isNew);
 }
@@ -53,6 +61,10 @@ Ref<GridItem> InfoGridItemData::InstantiateNew(const GridTileItems&, const GridT
     return Announced(MakeItem<InfoGridItem>(gridTiles), spawningTile);
 }
 
+const std::type_info& InfoGridItemData::ItemClass() const {
+    return typeid(InfoGridItem);
+}
+
 void InfoGridItemData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {
     InfoGridItemCreatedEvent.Raise(As<InfoGridItem>(gridItem), spawningTile, isNew);
 }
@@ -64,6 +76,10 @@ void MagicCrystalData::Describe(Type<MagicCrystalData>& type) {
 Ref<GridItem> MagicCrystalData::InstantiateNew(const GridTileItems&, const GridTileList& gridTiles,
                                                const MissionContainer&, Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<MagicCrystal>(gridTiles), spawningTile);
+}
+
+const std::type_info& MagicCrystalData::ItemClass() const {
+    return typeid(MagicCrystal);
 }
 
 void MagicCrystalData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const {

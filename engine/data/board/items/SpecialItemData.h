@@ -19,6 +19,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 
     ResourceAmount collectReward;
@@ -32,6 +33,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 
     float workTimeMinutes = 0;
@@ -47,6 +49,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 };
 
@@ -58,6 +61,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 };
 

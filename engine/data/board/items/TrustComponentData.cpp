@@ -18,6 +18,10 @@ Ref<GridItem> TrustCharacterComponentData::InstantiateNew(const GridTileItems&, 
     return Announced(MakeItem<TrustCharacterComponent>(gridTiles), spawningTile);
 }
 
+const std::type_info& TrustCharacterComponentData::ItemClass() const {
+    return typeid(TrustCharacterComponent);
+}
+
 void TrustCharacterComponentData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,
                                                      bool isNew) const {
     TrustCharacterComponentCreatedEvent.Raise(As<TrustCharacterComponent>(gridItem), spawningTile, isNew);
@@ -43,6 +47,10 @@ Ref<GridItem> FinalTrustCharacterComponentData::InstantiateNew(const GridTileIte
                                                                const MissionContainer&,
                                                                Ptr<const GridTile> spawningTile) const {
     return Announced(MakeItem<FinalTrustCharacterComponent>(gridTiles), spawningTile);
+}
+
+const std::type_info& FinalTrustCharacterComponentData::ItemClass() const {
+    return typeid(FinalTrustCharacterComponent);
 }
 
 void FinalTrustCharacterComponentData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile,

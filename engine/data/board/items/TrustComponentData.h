@@ -19,6 +19,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
     void AddToBaseData(const FailCallback& failCallback = {}) const override;
     void ClearInstances() const override;
@@ -37,6 +38,7 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
     void AddToBaseData(const FailCallback& failCallback = {}) const override;
     void ClearInstances() const override;
