@@ -10,6 +10,7 @@
 #include "core/serial/Serializer.h"
 #include "engine/base/JsonDefaultSettings.h"
 #include "engine/data/board/items/ProducerData.h"
+#include "engine/data/board/spawn/DynamicHouseData.h"
 #include "engine/protocol/responses/MergeMapResponses.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/board/items/Chest.h"
@@ -97,6 +98,8 @@ TEST_F(MergeAnswerTest, AnOutcomeThatTheBoardCannotTakeIsRefusedWholeAndTheBoard
         First(GridItemData::instances.Values(), [](const auto& design) { return Is<ChestData>(design); });
     const GridItemList onBoard = GridSaveData::Instance().DistinctGridItems();
     const Ref<GridItem> chest = First(onBoard, [](const Ref<GridItem>& item) { return Is<Chest>(item); });
+    const Ptr<const GridItemData> drawing =
+        First(GridItemData::instances.Values(), [](const auto& design) { return Is<DynamicHouseData>(design); });
     GridItemList crowd;
     for (int64_t id = 0; id < 20000; ++id) {
         crowd.push_back(Made(next, {centre}, 900000 + id));
@@ -116,6 +119,8 @@ TEST_F(MergeAnswerTest, AnOutcomeThatTheBoardCannotTakeIsRefusedWholeAndTheBoard
         {"a chest's design on a plain item",
          Answer({Made(next, {centre}), Made(chestDesign, {GridTile::GetTile(17, 17)}, 900001)}),
          "spawned item 1 is a GridItem, which cannot carry the design"},
+        {"a design that only draws another", Answer({Made(drawing, {centre})}),
+         "spawned item 0 is a GridItem, which cannot carry the design"},
         {"onto a chest", Answer({Made(next, {chest->MainGridTile()})}), Format("which Id:{0} Chest", chest->Id)},
         {"two on one tile", Answer({Made(next, {centre}), Made(next, {centre}, 900001)}),
          "spawned item 1 lands on 16,17, where another spawned item lands"},

@@ -39,7 +39,7 @@ public:
     /// Makes and announces an item. Entering it in the board's map is left to the caller.
     virtual Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                          const MissionContainer& missions, Ptr<const GridTile> spawningTile) const;
-    /// The class of the items that it makes. An item of another class cannot carry it.
+    /// The class of the items that it makes. An item of another class cannot carry it; `void` where no item can.
     virtual const std::type_info& ItemClass() const;
     Ref<GridItem> CustomInstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                        const MissionContainer& missions, Ptr<const GridTile> spawningTile) const;

@@ -64,6 +64,10 @@ Ref<GridItem> DynamicHouseData::InstantiateNew(const GridTileItems& gridTileItem
     return drawn->InstantiateNew(gridTileItems, gridTiles, missions, spawningTile);
 }
 
+const std::type_info& DynamicHouseData::ItemClass() const {
+    return typeid(void);
+}
+
 void DynamicHouseData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile>, bool) const {
     throw ArgumentException(Format("{0} should not be spawned as a {1} but instead a normal {2} or {3}", gridItem,
                                    "DynamicHouseData", "House", "HouseComponent"));

@@ -19,6 +19,8 @@ public:
 
     Ref<GridItem> InstantiateNew(const GridTileItems& gridTileItems, const GridTileList& gridTiles,
                                  const MissionContainer& missions, Ptr<const GridTile> spawningTile) const override;
+    /// None: a spawn draws another design in its place, so no item on the board carries this one.
+    const std::type_info& ItemClass() const override;
     void InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile> spawningTile, bool isNew) const override;
 
     std::vector<Candidate> CalculateSpawnList(const MissionContainer& missionContainer,

@@ -25,6 +25,10 @@ Ref<GridItem> DynamicTrustCharacterComponentData::InstantiateNew(const GridTileI
     return current->InstantiateNew(gridTileItems, gridTiles, missions, spawningTile);
 }
 
+const std::type_info& DynamicTrustCharacterComponentData::ItemClass() const {
+    return typeid(void);
+}
+
 void DynamicTrustCharacterComponentData::InitializeExisting(Ref<GridItem> gridItem, Ptr<const GridTile>, bool) const {
     throw ArgumentException(Format("{0} should not be spawned as a {1} but instead a normal {2}", gridItem,
                                    "DynamicTrustCharacterComponentData", "TrustCharacterComponent"));
