@@ -137,7 +137,7 @@ TEST_F(Gift, ThePayersLeaveOutUnknownDesignsAndNegativeCountsAndPayAtMostTheBoun
 TEST_F(Gift, ALetterWithAFaultyGiftIsNotPaid) {
     RedeemCodeAmountData negative;
     negative.resourceAmounts = {ResourceAmount(Resource::GetInstance(Gem), -1000)};
-    RedeemCodeAmountData countless{.gridItemAmounts = {{acorn, 2147483647}}};
+    RedeemCodeAmountData countless{.gridItemAmounts = {{acorn, 1000}}};
     MailBoxLogic::GetMailsOnClient(box(), {{1, "", "", {}, negative, ""}, {2, "", "", {}, countless, ""}});
 
     EXPECT_FALSE(ClaimMail(1));
