@@ -121,7 +121,12 @@ void ValidationRequestCallbackHandler::ApplyAlliance(const Ref<Alliance>& allian
         StoreAllianceId(alliance->Id);
         SaveData<PlayerData>::Instance().allianceId = alliance->Id;
     }
-    SaveData<AllianceSaveData>::Instance().SetAlliance(alliance);
+    AllianceSaveData& section = SaveData<AllianceSaveData>::Instance();
+    if (Configuration().IsOnline()) {
+        // The server's alliance replaces the stored one that was set aside; offline the one played is a stand-in.
+        section.setAside = nullptr;
+    }
+    section.SetAlliance(alliance);
     if (alliance->MultiplayerAlliance()) {
         MissionLogic::CompleteAllianceJoinMission(*SaveData<MissionSaveData>::Instance().MissionContainer);
     }

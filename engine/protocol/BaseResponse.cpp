@@ -23,7 +23,8 @@ void BaseResponse::CheckAfterRead() {
     }
     if (const std::optional<std::string> fault =
             RecordChecks::FaultOf([&] { RecordChecks::WholeAlliance("alliance", *alliance); })) {
-        RecordChecks::SetAside(Format("The alliance {0} of an answer", alliance->Id), *fault);
+        // Named as the save names it, so that a login that brings it twice, in the answer and in its save, tells once.
+        RecordChecks::SetAside(Format("The alliance {0}", alliance->Id), *fault);
         alliance = nullptr;
     }
 }

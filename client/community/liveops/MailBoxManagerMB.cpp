@@ -72,7 +72,9 @@ void MailBoxManagerMB::MailRead() {
 }
 
 int MailBoxManagerMB::UnreadCount(const MailBoxState& state) {
-    return CountOf(Where(state.mailBoxSaveStates, [](const Ref<MailBoxSaveState>& mail) { return !mail->read; }));
+    return CountOf(Where(state.mailBoxSaveStates, [](const Ref<MailBoxSaveState>& mail) {
+        return !mail->read && MailBoxSaveState::IsSound(mail);
+    }));
 }
 
 } // namespace Velmor

@@ -152,7 +152,8 @@ void MailBoxWindow::CreateMailMBs(const Ref<MailBoxState>& state) {
             window->OpenMailPopup(std::move(mails), liveDataId);
         }
     };
-    for (const Ref<MailBoxSaveState>& mail : state->mailBoxSaveStates) {
+    // A letter set aside stays in the box, off the screen.
+    for (const Ref<MailBoxSaveState>& mail : Where(state->mailBoxSaveStates, &MailBoxSaveState::IsSound)) {
         const Handle<MailBoxWindowItem> item = Clone(m_itemTemplate, m_contentParent);
         item->Owner()->SetActive(true);
         item->Setup(state, mail, open);
@@ -221,7 +222,7 @@ void MailBoxWindowPopup::Setup(Ref<MailBoxState> state, int liveDataId, Handle<M
     m_state = std::move(state);
     m_liveDataId = liveDataId;
     const Ref<MailBoxSaveState> mail = MailOf(*m_state, liveDataId);
-    if (!mail) {
+    if (!MailBoxSaveState::IsSound(mail)) {
         Hide();
         return;
     }

@@ -7,8 +7,10 @@
 #include "client/frame/settings/PlayerSettings.h"
 #include "client/frame/start/StartMenu.h"
 #include "client/server/login/PlayerInitializationValidationWrapper.h"
+#include "core/ScopedValue.h"
 #include "core/time/Clock.h"
 #include "engine/logic/missions/MissionLogic.h"
+#include "engine/save/AllianceSaveData.h"
 #include "engine/save/PlayerSave.h"
 #include "engine/state/city/Alliance.h"
 #include "engine/state/city/AllianceBatchOrder.h"
@@ -93,6 +95,8 @@ void WritePlayerSave() {
     save->missionSaveData->MissionContainer->ClearServerLists();
     save->resourceSaveData->workManager->serverChangedWorkerInfos.clear();
     save->resourceSaveData->workManager->serverChangedEnergyBuffs.clear();
+    AllianceSaveData& alliance = *save->allianceData;
+    const ScopedValue stored(alliance.alliance, alliance.Stored());
     WriteIfChanged(SaveManager::SAVE_FILE_NAME, ToBson(save, PlayerSaveSettings()));
 }
 
@@ -187,10 +191,16 @@ void MakeSoleMemberThePlayer(Alliance& alliance, int playerId) {
 }
 
 /// Energy, workers and silver need an alliance, so a save without one gets its own until an answer brings the server's.
+/// So does a save whose alliance lacks a part, which the city cannot be opened on: that one is set aside, and the save
+/// is written with it as it came.
 void ApplyAlliance() {
     PlayerSave& save = *s_store->playerSave;
-    const Ref<Alliance> stored = save.allianceData->alliance;
-    save.allianceData->SetAlliance(stored ? stored : NewAllianceOfOne(save));
+    AllianceSaveData& section = *save.allianceData;
+    if (section.Fault()) {
+        section.setAside = std::exchange(section.alliance, nullptr);
+    }
+    const Ref<Alliance> stored = section.alliance;
+    section.SetAlliance(stored ? stored : NewAllianceOfOne(save));
 }
 
 void CompleteLocalSave() {
@@ -235,6 +245,8 @@ Ref<PlayerSave> CopyInstalledSave() {
     try {
         const Ref<PlayerSave> copy = FieldCopy(Keep(&SaveManager::SaveInstance()), PlayerSaveSettings());
         copy->Init();
+        // A copy plays on the alliance that stands in, and keeps the one set aside for when it is installed.
+        copy->allianceData->setAside = SaveManager::SaveInstance().allianceData->setAside;
         copy->allianceData->LinkAlliance();
         return copy;
     } catch (const std::exception& error) {
@@ -458,7 +470,7 @@ void SaveManager::SendOnSnapshot(const MockSaveSnapshot& before, const std::func
 
 void SaveManager::AddMockAllianceToPlayerSave() {
     PlayerSave& save = SaveInstance();
-    const bool stored = static_cast<bool>(save.allianceData->alliance);
+    const bool stored = save.allianceData->alliance && !save.allianceData->Fault();
     ApplyAlliance();
     const Ref<Alliance> alliance = save.allianceData->alliance;
     if (!Configuration().IsOnline()) {

@@ -4,6 +4,42 @@
 #include "engine/data/board/items/GridItemData.h"
 
 namespace Velmor {
+namespace {
+
+/// A gift's resources, in the same form as any list of amounts. The player's save keeps a gift of a resource that this
+/// build does not know as it came, as it keeps an item of a design that it does not know, so that its letter can be
+/// set aside and the rest of the save read; anywhere else such a gift is an error.
+struct GiftResources {
+    std::vector<ResourceAmount> amounts;
+};
+
+} // namespace
+
+template <>
+struct Codec<GiftResources> {
+    using Held = ResourceAmount;
+
+    static void Write(Writer& writer, const GiftResources& gift) {
+        Codec<std::vector<ResourceAmount>>::Write(writer, gift.amounts);
+    }
+    static void Read(Reader& reader, Node node, GiftResources& gift) {
+        if (!reader.Settings().sharedById) {
+            reader.Read(node, gift.amounts);
+            return;
+        }
+        gift.amounts.clear();
+        for (const Node element : node) {
+            ResourceAmount& amount = gift.amounts.emplace_back();
+            try {
+                if (!element.IsNull()) {
+                    ResourceAmountConverter::ReadKeepingUnknown(reader, element, amount);
+                }
+            } catch (...) {
+                reader.RethrowAt(element);
+            }
+        }
+    }
+};
 
 void GridItemAmount::Describe(Type<GridItemAmount>& type) {
     type.Field("gridItemData", &GridItemAmount::gridItemData).Field("amount", &GridItemAmount::amount);
@@ -15,7 +51,11 @@ void TokenAmount::Describe(Type<TokenAmount>& type) {
 
 void RedeemCodeAmountData::Describe(Type<RedeemCodeAmountData>& type) {
     type.Field("gridItemAmounts", &RedeemCodeAmountData::gridItemAmounts)
-        .Field("resourceAmounts", &RedeemCodeAmountData::resourceAmounts)
+        .Property(
+            "resourceAmounts", [](const RedeemCodeAmountData& gift) { return GiftResources{gift.resourceAmounts}; },
+            [](RedeemCodeAmountData& gift, GiftResources resources) {
+                gift.resourceAmounts = std::move(resources.amounts);
+            })
         .Field("tokenAmounts", &RedeemCodeAmountData::tokenAmounts);
 }
 

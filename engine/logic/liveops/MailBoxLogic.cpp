@@ -61,7 +61,8 @@ bool DeleteMail(MailBoxState& state, int mailId) {
 bool ClaimMail(MailBoxState& state, int mailId, std::vector<Ref<GridItemBubble>>& bubbles, Inventory& inventory,
                const std::vector<Ref<UnlockedTrustCharacter>>& trustCharacters) {
     const Ref<MailBoxSaveState> entry = FindEntry(state, mailId);
-    if (!entry || entry->rewardsClaimed || entry->deleted) {
+    // A letter that is set aside pays nothing, and stays unclaimed as it came.
+    if (!entry || entry->rewardsClaimed || entry->deleted || entry->Fault()) {
         return false;
     }
     Mark(entry, &MailBoxSaveState::rewardsClaimed);

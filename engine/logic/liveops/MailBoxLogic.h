@@ -20,7 +20,7 @@ void GetMailsOnClient(MailBoxState& state, const std::vector<MailBoxLiveDataCros
 // False when the box has no such mail.
 bool ReadMail(MailBoxState& state, int mailId);
 bool DeleteMail(MailBoxState& state, int mailId);
-/// Pays the whole gift, which advances no mission. Also false for a mail that is claimed or deleted.
+/// Pays the whole gift, which advances no mission. Also false for a mail that is claimed or deleted, or set aside.
 bool ClaimMail(MailBoxState& state, int mailId, std::vector<Ref<GridItemBubble>>& bubbles, Inventory& inventory,
                const std::vector<Ref<UnlockedTrustCharacter>>& trustCharacters);
 

@@ -20,15 +20,15 @@ void DailyBuffLiveDataResponse::Describe(Type<DailyBuffLiveDataResponse>& type) 
 void MailBoxResponse::Describe(Type<MailBoxResponse>& type) {
     type.Base<BaseResponse>()
         .Field("mailBoxState", &MailBoxResponse::mailBoxState)
-        .AfterRead([](const MailBoxResponse& answer) {
-            if (answer.status != ResponseStatus::OK || !answer.mailBoxState) {
+        .AfterRead([](MailBoxResponse& answer) {
+            if (!answer.mailBoxState) {
                 return;
             }
-            for (const Ref<MailBoxSaveState>& mail : answer.mailBoxState->mailBoxSaveStates) {
-                if (!mail) {
-                    RecordChecks::Refuse("answer's mail", "is missing");
-                }
-                RecordChecks::Gift("answer's mail's gift", mail->mailBoxLiveCrossSave.redeemCodeAmountData);
+            // A letter whose gift fails its checks is taken with the rest and kept aside in the box (it tells the log
+            // itself as it is read); a gap in the list holds nothing to keep.
+            const auto gaps = std::erase(answer.mailBoxState->mailBoxSaveStates, nullptr);
+            if (gaps > 0) {
+                RecordChecks::SetAside("A letter of an answer", "The answer's letter is missing");
             }
         });
 }
@@ -36,9 +36,18 @@ void MailBoxResponse::Describe(Type<MailBoxResponse>& type) {
 void RedeemCodeResponse::Describe(Type<RedeemCodeResponse>& type) {
     type.Base<BaseResponse>()
         .Field("redeemCodeAmountData", &RedeemCodeResponse::redeemCodeAmountData)
-        .AfterRead([](const RedeemCodeResponse& answer) {
-            if (answer.status == ResponseStatus::OK && answer.redeemCodeAmountData) {
-                RecordChecks::Gift("answer's gift", *answer.redeemCodeAmountData);
+        .AfterRead([](RedeemCodeResponse& answer) {
+            if (answer.status != ResponseStatus::OK || !answer.redeemCodeAmountData) {
+                return;
+            }
+            // The answer holds one gift: one that fails its checks is set aside, and the code counts as refused, so
+            // that the player hears that it did not work and nothing is paid.
+            if (const std::optional<std::string> fault =
+                    RecordChecks::FaultOf([&] { RecordChecks::Gift("answer's gift", *answer.redeemCodeAmountData); })) {
+                RecordChecks::SetAside("The gift of a redeem code", *fault);
+                answer.status = ResponseStatus::VALIDATIONERROR;
+                answer.DebugMessage = *fault;
+                answer.redeemCodeAmountData.reset();
             }
         });
 }

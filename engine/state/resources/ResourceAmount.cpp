@@ -26,15 +26,27 @@ std::vector<std::string_view> PartsOf(const Reader& reader, std::string_view tex
     return reader.Settings().named && text.find(',') == text.npos ? Words(text) : Split(text, ',');
 }
 
-ResourceAmount ReadAmount(const Reader& reader, Node node, size_t leastParts) {
+ResourceAmount ReadAmount(const Reader& reader, Node node, size_t leastParts, bool keepUnknown = false) {
     const std::vector<std::string_view> parts = PartsOf(reader, node.AsString());
     if (parts.size() < leastParts || parts.size() > 3) {
         throw ArgumentException(Format("can not parse string with {0} parameters into ResourceAmount", parts.size()));
     }
     const bool authored = reader.Settings().authored;
-    const Ptr<const Resource> resource = ResourceIn(reader, parts[0]);
     const int amount = Parse<int>(parts[1]);
     const ItemQuality quality = parts.size() == 3 ? QualityIn(parts[2], authored) : ItemQuality::None;
+    if (keepUnknown && !reader.Settings().named && !authored) {
+        const int id = Parse<int>(parts[0]);
+        if (!Resource::GetInstanceOrDefault(id)) {
+            ResourceAmount unknown(Resource::GetInstanceOrEmpty(id), amount);
+            // A quality that came with it is written back with it.
+            if (parts.size() == 3) {
+                unknown.quality = quality;
+                unknown.kind = ResourceAmount::Kind::CraftedItem;
+            }
+            return unknown;
+        }
+    }
+    const Ptr<const Resource> resource = ResourceIn(reader, parts[0]);
     return ResourceExtensions::AsResourceCost(resource, amount, quality);
 }
 
@@ -75,6 +87,10 @@ void ResourceAmountConverter::Write(Writer& writer, const ResourceAmount& value)
 
 void ResourceAmountConverter::Read(Reader& reader, Node node, ResourceAmount& value) {
     value = ReadAmount(reader, node, 2);
+}
+
+void ResourceAmountConverter::ReadKeepingUnknown(Reader& reader, Node node, ResourceAmount& value) {
+    value = ReadAmount(reader, node, 2, true);
 }
 
 void CraftedItemCostConverter::Read(Reader& reader, Node node, CraftedItemAmount& value) {

@@ -71,6 +71,9 @@ struct ResourceAmountConverter {
     static bool IsNull(const ResourceAmount& value) { return !value.resource; }
     static void Write(Writer& writer, const ResourceAmount& value);
     static void Read(Reader& reader, Node node, ResourceAmount& value);
+    /// As `Read`, but a resource that this build does not know reads as the placeholder that carries its Id, in an
+    /// amount of no kind, which is written back as it came: for the records of a save that keep what they do not know.
+    static void ReadKeepingUnknown(Reader& reader, Node node, ResourceAmount& value);
 };
 
 /// Insists on the quality.

@@ -7,6 +7,8 @@
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/frame/settings/PlayerSettings.h"
 #include "client/ui/windows/WindowManager.h"
+#include "core/serial/Serializer.h"
+#include "engine/base/JsonDefaultSettings.h"
 #include "engine/data/resources/Resource.h"
 #include "engine/save/AllianceSaveData.h"
 #include "engine/save/ResourceSaveData.h"
@@ -160,6 +162,40 @@ TEST_F(AllianceScreensTest, ABigOrderNamesItsClaimerAndWhatThePlayerHolds) {
     EXPECT_EQ(AllianceBigOrderDisplay::ClaimerName(order), "") << "A member who has left";
     order.claimedByPlayer = PlayerSettings::PlayerID();
     EXPECT_EQ(AllianceBigOrderDisplay::ClaimerName(order), "you");
+}
+
+// The city cannot be opened on a stored alliance that lacks a part: it is set aside and written back as it came, and
+// the player plays on an alliance of their own, as with none stored.
+TEST_F(AllianceScreensTest, AStoredAllianceThatLacksABatchOfOrdersIsSetAsideAndTheCityOpensOnThePlayersOwn) {
+    std::erase_if(Current().batchOrders, [](const Ref<AllianceBatchOrder>& batch) {
+        return batch->buildingType == InvestmentBuildingType::TownHall;
+    });
+    Current().Name = "Broken Gate";
+    const SerializerSettings settings = JsonDefaultSettings::GetDefaultSettings();
+    const std::string stored = ToJson(Current(), settings);
+    QuitGame();
+    complaints.clear();
+    StartGame();
+
+    EXPECT_TRUE(Current().IsWhole());
+    EXPECT_NE(Current().Name, "Broken Gate");
+    ASSERT_TRUE(AllianceSaveData::Instance().setAside);
+    EXPECT_EQ(ToJson(*AllianceSaveData::Instance().setAside, settings), stored);
+    EXPECT_THAT(complaints, testing::ElementsAre(testing::HasSubstr("lacks a part")));
+    TapOn("CityButton");
+    RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::CITY_SCENE && !SceneLoader::IsShowing(); });
+    AwaitInput();
+    WindowManager::HideCurrent();
+    RunSeconds(1);
+    TapOn("TownHall/Building");
+    RunUntil([] { return WindowManager::GetExistingWindow<InvestmentTabMenu>(true) != nullptr; });
+    RunSeconds(1);
+    EXPECT_FALSE(World::FindAll<AllianceBigOrderDisplay>().empty());
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+
+    RestartGame();
+    ASSERT_TRUE(AllianceSaveData::Instance().setAside);
+    EXPECT_EQ(ToJson(*AllianceSaveData::Instance().setAside, settings), stored) << "It was not written as it came";
 }
 
 TEST_F(AllianceScreensTest, ABigOrderCardKeepsItsFaceInTheMiddleUntilItIsChosen) {

@@ -3,10 +3,12 @@
 #include "client/community/liveops/ChallengePassMenu.h"
 #include "client/community/liveops/DailyLiveOps.h"
 #include "client/community/liveops/PremiumShopMenu.h"
+#include "client/community/liveops/RedeemCodeWindow.h"
 #include "client/frame/input/EventSystemController.h"
 #include "client/frame/scenes/LoadingScreen.h"
 #include "client/frame/scenes/SceneLoader.h"
 #include "client/ui/locks/GuideHelper.h"
+#include "client/ui/text/NonGameplayLocalizations.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/buyables/OfferBuyables.h"
 #include "engine/data/city/InvestmentLevels.h"
@@ -228,6 +230,30 @@ TEST_F(PremiumShopTest, AShortageOfGemsOrGoldOpensTheShopAtItsPageAndBuysNothing
     RunSeconds(1);
     EXPECT_FALSE(WindowManager::GetCurrentWindow());
     EXPECT_EQ(inventory.GetAmount(Resource::instances["gem"]), gems);
+}
+
+// The answer holds one gift, so one that fails its checks is a code that did not work: the player hears so, nothing is
+// paid, and no save is fetched again.
+TEST_F(OnlineLiveOpsTest, ACodeWhoseGiftFailsItsChecksIsToldAsARefusal) {
+    StartGame();
+    RunSeconds(2);
+    const Inventory& inventory = *ResourceSaveData::Instance().inventory;
+    const Ptr<const Resource> gem = Resource::instances["gem"];
+    const int gems = inventory.GetAmount(gem);
+    server.received.clear();
+    server.AnswerNext(
+        WireAnswer::Ok(Format(R"({{"status":2,"redeemCodeAmountData":{{"resourceAmounts":["{0},-1000"]}}}})", gem->Id)),
+        "RedeemCode/ClaimRedeemCode");
+    WindowManager::Show<RedeemCodeWindow>();
+    RunSeconds(1);
+    TapOn("Confirm");
+    RunSeconds(1);
+
+    EXPECT_TRUE(Shows(NonGameplayLocalizations::SomethingWentWrong()));
+    EXPECT_FALSE(WindowManager::GetExistingWindow<RedeemCodeWindow>(true));
+    EXPECT_EQ(inventory.GetAmount(gem), gems);
+    RunSeconds(3);
+    EXPECT_THAT(server.Paths(), testing::ElementsAre("RedeemCode/ClaimRedeemCode"));
 }
 
 using DailyTreatTest = GameTest;

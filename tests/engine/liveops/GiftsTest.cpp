@@ -1,6 +1,8 @@
 #include "engine/data/board/items/GridItemData.h"
+#include "engine/logic/liveops/Gifts.h"
 #include "engine/logic/liveops/MailBoxLogic.h"
 #include "engine/logic/liveops/RedeemCodeLogic.h"
+#include "engine/state/base/RecordChecks.h"
 #include "engine/state/board/GridItemBubble.h"
 #include "engine/state/trust/UnlockedTrustCharacter.h"
 #include "tests/support/engine/SaveTest.h"
@@ -112,6 +114,40 @@ TEST_F(Gift, ACodePaysOnlyTheFirstKindOfContentThatItHas) {
     EXPECT_EQ(paid(), std::tuple(1, 100, 4));
     gift.tokenAmounts.clear();
     EXPECT_FALSE(Redeem());
+}
+
+// The payers do not lean on their callers' checks: what they cannot pay soundly they leave out.
+TEST_F(Gift, ThePayersLeaveOutUnknownDesignsAndNegativeCountsAndPayAtMostTheBoundOfItems) {
+    gift.gridItemAmounts = {{acorn, 1000}, {GridItemData::GetInstanceOrEmpty(987654), 1}, {cone, -5}, {cone, 3}};
+    gift.resourceAmounts = {ResourceAmount(Resource::GetInstance(Gem), -1000),
+                            ResourceAmount(Resource::GetInstanceOrEmpty(999), 5)};
+    gift.tokenAmounts = {{.trustCharId = 7001, .amount = -50}};
+    Gifts::PayGridItems(gift, grid().bubbles);
+    Gifts::PayResources(gift, inventory());
+    Gifts::PayTokens(gift, {miller});
+
+    ASSERT_EQ(grid().bubbles.size(), 1);
+    EXPECT_EQ(std::ssize(grid().bubbles[0]->itemsInBubble), RecordChecks::MaxGiftItems);
+    EXPECT_TRUE(std::ranges::all_of(grid().bubbles[0]->itemsInBubble, [&](const auto& item) { return item == acorn; }));
+    EXPECT_EQ(Held(Gem), 0);
+    EXPECT_EQ(miller->trustProgress, 0);
+}
+
+// A letter whose gift fails its checks stays in the box as it came, and a claim pays nothing of it.
+TEST_F(Gift, ALetterWithAFaultyGiftIsNotPaid) {
+    RedeemCodeAmountData negative;
+    negative.resourceAmounts = {ResourceAmount(Resource::GetInstance(Gem), -1000)};
+    RedeemCodeAmountData countless{.gridItemAmounts = {{acorn, 1000}}};
+    MailBoxLogic::GetMailsOnClient(box(), {{1, "", "", {}, negative, ""}, {2, "", "", {}, countless, ""}});
+
+    EXPECT_FALSE(ClaimMail(1));
+    EXPECT_FALSE(ClaimMail(2));
+    EXPECT_THAT(grid().bubbles, IsEmpty());
+    EXPECT_EQ(Held(Gem), 0);
+    for (const Ref<MailBoxSaveState>& letter : box().mailBoxSaveStates) {
+        EXPECT_FALSE(letter->rewardsClaimed);
+        EXPECT_THAT(letter->Fault().value_or(""), testing::HasSubstr("The letter's gift"));
+    }
 }
 
 TEST_F(Gift, TheServerRefusesAMissingOrRedeemedCode) {
