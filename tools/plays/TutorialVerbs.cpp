@@ -200,9 +200,15 @@ public:
         ShopTutorialManager::OnTutorialFinished->Add(this, [this] { Finished(m_shopDone); });
     }
 
-    /// Until the shop's tutorial has ended, or the board's if `boardOnly`, or else until `until` is shown.
-    void Follow(bool boardOnly, const std::optional<std::string>& until) {
-        const auto isDone = [&] { return (boardOnly ? m_boardDone : m_shopDone) || (until && IsTextShown(*until)); };
+    /// Until the shop's tutorial has ended, or the board's if `boardOnly`, or else until `until` is shown, or until
+    /// the player holds at least `held` of a resource.
+    void Follow(bool boardOnly, const std::optional<std::string>& until, const std::optional<ResourceAmount>& held) {
+        const auto isDone = [&] {
+            if (held) {
+                return Holds(*held);
+            }
+            return (boardOnly ? m_boardDone : m_shopDone) || (until && IsTextShown(*until));
+        };
         while (!isDone()) {
             std::optional<Move> move;
             m_driver.Await([&] {
@@ -219,6 +225,14 @@ public:
     }
 
 private:
+    static bool Holds(const ResourceAmount& held) {
+        if (!SaveManager::Loaded()) {
+            return false;
+        }
+        const Ref<ResourceRecord> record = ResourceSaveData::Instance().inventory->GetRecord(held.resource);
+        return record && record->GetAmount() >= held.amount;
+    }
+
     void Finished(std::optional<TimeSpan>& done) {
         if (!done) {
             done = Now() - m_driver.Options().start;
@@ -533,10 +547,14 @@ private:
 
 void Follow(Driver& driver, PlayLine& line, Sightings& seen, bool boardOnly) {
     std::optional<std::string> until;
-    if (line.Accept("until")) {
+    std::optional<ResourceAmount> held;
+    if (line.Accept("until holding")) {
+        const std::string name = line.Word();
+        held = ResourceAmount(Resource::instances[name], line.Number());
+    } else if (line.Accept("until")) {
         until = line.Word();
     }
-    Follower(driver, seen).Follow(boardOnly, until);
+    Follower(driver, seen).Follow(boardOnly, until, held);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "client/missions/screens/MissionDisplay.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "client/designdata/missions/MissionDescriptionScriptable.h"
 #include "client/frame/KettlewickConfigurationScriptable.h"
 #include "client/frame/input/EventSystemController.h"
@@ -37,6 +40,20 @@ void ShowEntries(const std::vector<Handle<MissionRewardDisplay>>& entries, const
             entries[index]->SetReward(rewards[index]);
         }
     }
+}
+
+/// The board items of a reward, each once and in the order of its first place, with how many of it there are.
+std::vector<std::pair<Ptr<const GridItemData>, int>> Counted(const std::vector<Ptr<const GridItemData>>& items) {
+    std::vector<std::pair<Ptr<const GridItemData>, int>> counted;
+    for (const Ptr<const GridItemData>& item : items) {
+        const auto entry = std::ranges::find_if(counted, [&](const auto& each) { return each.first == item; });
+        if (entry == counted.end()) {
+            counted.emplace_back(item, 1);
+        } else {
+            ++entry->second;
+        }
+    }
+    return counted;
 }
 
 } // namespace
@@ -116,7 +133,15 @@ void MissionDisplay::SetupMissionDescriptionInfo(const MissionDescription& descr
             }
         }
     }
-    ShowEntries(m_gridItemDisplays, reward.GridItemRewards);
+    // Three of one item take one entry that says so, so that a display shows all that the mission pays.
+    const auto items = Counted(reward.GridItemRewards);
+    for (int index = 0; index < CountOf(m_gridItemDisplays); ++index) {
+        const bool shown = index < CountOf(items);
+        m_gridItemDisplays[index]->Owner()->SetActive(shown);
+        if (shown) {
+            m_gridItemDisplays[index]->SetReward(items[index].first, items[index].second);
+        }
+    }
 
     if (const Ptr<const MissionDescriptionScriptable> asset = MissionDescriptionScriptable::Of(&description)) {
         m_missionPreview->SetIcons(*asset);

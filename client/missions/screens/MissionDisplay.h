@@ -42,6 +42,7 @@ public:
     Handle<MissionRewardDisplay> RewardDisplayOf(const Resource& resource) const;
     const Handle<MissionRewardDisplay>& EnergyDisplay() const { return m_mergeEnergyDisplay; }
     const std::vector<Handle<MissionRewardDisplay>>& RewardDisplays() const { return m_rewardDisplays; }
+    const std::vector<Handle<MissionRewardDisplay>>& GridItemDisplays() const { return m_gridItemDisplays; }
     Ptr<const MissionDescription> Description() const { return m_missionDescription; }
 
 protected:

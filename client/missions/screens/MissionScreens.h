@@ -81,6 +81,7 @@ public:
     void SetupSample() override;
 
     const Handle<Button>& ContinueButton() const { return m_continueButton; }
+    const std::vector<Handle<MissionDisplay>>& MissionDisplays() const { return m_missionDisplays; }
 
 private:
     void OnShow() override;

@@ -133,6 +133,13 @@ void MissionRewardDisplay::SetReward(Ptr<const GridItemData> newReward) {
     ShowName(*newReward);
 }
 
+void MissionRewardDisplay::SetReward(Ptr<const GridItemData> newReward, int amount) {
+    SetReward(newReward);
+    if (amount > 1) {
+        ShowAmount(Format("x{0}", amount));
+    }
+}
+
 void MissionRewardDisplay::SetEnergyReward(int energyAmount) {
     ShowAmount(GetEnergyReward(energyAmount));
     Write(m_amountTextWithTextSprite, "");

@@ -82,6 +82,8 @@ public:
 
     void SetReward(const ResourceAmount& newReward);
     void SetReward(Ptr<const GridItemData> newReward);
+    /// Several of one board item stand in one entry, with their count.
+    void SetReward(Ptr<const GridItemData> newReward, int amount);
     void SetEnergyReward(int energyAmount);
     // These remember the reward, and give it as a piece of a line that lists several.
     std::string GetReward(const ResourceAmount& newReward);

@@ -19,6 +19,7 @@
 #include "client/missions/screens/MissionsMenu.h"
 #include "client/shop/crafting/RecipeUnlockedWindow.h"
 #include "client/ui/hud/MainUIHelper.h"
+#include "client/ui/resources/RewardDisplays.h"
 #include "client/ui/text/TextLocalizer.h"
 #include "client/ui/windows/WindowManager.h"
 #include "engine/data/board/grid/Areas.h"
@@ -30,6 +31,7 @@
 #include "engine/save/GridSaveData.h"
 #include "engine/state/board/AreaRecords.h"
 #include "engine/state/board/items/GridItem.h"
+#include "engine/state/missions/ActiveMission.h"
 #include "engine/state/missions/MissionContainer.h"
 #include "engine/state/player/PlayerData.h"
 #include "platform/scene/SceneObject.h"
@@ -110,6 +112,62 @@ TEST_F(MissionScreensTest, AnErrandFinishedAsItOpensIsPresentedFirstAndLevelsWai
                                         "RecipeUnlockedWindow", "RecipeUnlockedWindow", "RecipeUnlockedWindow",
                                         "RecipeUnlockedWindow", "NewMissionScreen", "LevelUpScreen"}));
     EXPECT_TRUE(NewMissionScreen::QueuedMissions().empty());
+}
+
+// What a new errand pays in board items is all shown on the screen of several errands, whose entries are fewer: three
+// of one item stand in one entry that counts them.
+TEST_F(MissionScreensTest, ANewErrandShowsEveryBoardItemThatItPays) {
+    StartWith(true);
+    const auto shownItems = [](const MissionDisplay& display) {
+        std::vector<std::string> shown;
+        for (const Handle<MissionRewardDisplay>& entry : display.GridItemDisplays()) {
+            if (entry->Owner()->IsActiveSelf()) {
+                shown.push_back(entry->GetGridItemReward()->Name + " " + std::string(entry->AmountText()->Text()));
+            }
+        }
+        return shown;
+    };
+    // The screen that announces the errand first named, past the screens queued before it.
+    const auto newErrands = [this](const char* first) {
+        RunUntil([first] {
+            const Handle<Window> top = WindowManager::GetCurrentWindow();
+            if (!top || WindowManager::IsLoadingWindow()) {
+                return false;
+            }
+            const auto added = dynamic_cast<NewMissionScreen*>(top.Get());
+            const Ptr<const MissionDescription> shown = added ? added->MissionDisplays().at(0)->Description() : nullptr;
+            if (shown && shown->Name == first) {
+                return true;
+            }
+            if (ContinueOf(top) && ContinueOf(top)->Owner()->IsActiveInHierarchy()) {
+                ContinueOf(top)->OnClick().Invoke();
+            }
+            return false;
+        });
+        return Handle<NewMissionScreen>(dynamic_cast<NewMissionScreen*>(WindowManager::GetCurrentWindow().Get()));
+    };
+
+    // The coins open beside Clip, and pay three bunches of lavender.
+    Complete(MissionType::MergeOpenChest);
+    Complete(MissionType::MergeItem);
+    const Handle<NewMissionScreen> both = newErrands("meet_clip");
+    ASSERT_TRUE(both);
+    const Handle<MissionDisplay> coins = both->MissionDisplays().at(1);
+    ASSERT_EQ(coins->Description(), Mission("collect_coins"));
+    EXPECT_EQ(shownItems(*coins), std::vector<std::string>{"herb_c1 x3"});
+    EXPECT_EQ(shownItems(*both->MissionDisplays().at(0)), std::vector<std::string>{});
+
+    // Five coins take one entry too, and an item of another kind stays an entry of its own.
+    const auto active = [](const char* name) {
+        const Ref<ActiveMission> mission = MakeRef<ActiveMission>();
+        mission->MissionDescriptionId = Mission(name)->Id;
+        return mission;
+    };
+    NewMissionScreen::QueueNewMissionScreen({active("read_book"), active("chop_wood")});
+    const Handle<NewMissionScreen> two = newErrands("read_book");
+    ASSERT_TRUE(two);
+    EXPECT_EQ(shownItems(*two->MissionDisplays().at(0)), std::vector<std::string>{"gold_1 x5"});
+    EXPECT_EQ(shownItems(*two->MissionDisplays().at(1)), (std::vector<std::string>{"timber_2 x2", "any_keepsake_2 "}));
 }
 
 TEST_F(MissionScreensTest, AFinishCutsceneFollowsItsErrandScreenAndComesBeforeTheNextErrand) {
