@@ -135,10 +135,29 @@ void AddSmoothNormals(std::span<LitVertex> vertices, std::span<const std::uint32
     }
 }
 
+/// The part's triangles, on the `count` corners from `first`; returns them as they index those corners.
+std::vector<std::uint32_t> AddPart(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
+                                   const tinygltf::Primitive& primitive, size_t first, size_t count,
+                                   std::vector<std::uint32_t>& indices, std::vector<Mesh::Part>& parts) {
+    std::vector<std::uint32_t> own = ReadIndices(model, primitive.indices, count);
+    if (own.size() % 3 != 0) {
+        throw FormatException(fmt::format("The mesh \"{}\" has a triangle with fewer than three corners.", mesh.name));
+    }
+    TurnCornersOver(own);
+    parts.push_back(
+        {.firstIndex = indices.size(), .indexCount = own.size(), .material = std::max(primitive.material, 0)});
+    for (const std::uint32_t index : own) {
+        indices.push_back(static_cast<std::uint32_t>(first) + index);
+    }
+    return own;
+}
+
 MeshRef ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh) {
     std::vector<LitVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Mesh::Part> parts;
+    // Parts of one mesh often share their corners and differ only in material: those corners are read once.
+    std::map<std::map<std::string, int>, std::pair<size_t, size_t>> read;
     for (const tinygltf::Primitive& primitive : mesh.primitives) {
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
             continue;
@@ -150,10 +169,16 @@ MeshRef ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh) {
         if (attribute("POSITION") < 0) {
             throw FormatException(fmt::format("The mesh \"{}\" has no positions.", mesh.name));
         }
-        const std::vector<float> positions = ReadFloats(model, attribute("POSITION"), 3);
         if (primitive.indices >= 0 && model.accessors.at(primitive.indices).bufferView < 0) {
             throw FormatException(fmt::format("The mesh \"{}\" has indices without data.", mesh.name));
         }
+        // Corners without normals are smoothed over their own part's triangles, so those stay apart.
+        if (const auto shared = read.find(primitive.attributes); shared != read.end()) {
+            const auto [first, count] = shared->second;
+            AddPart(model, mesh, primitive, first, count, indices, parts);
+            continue;
+        }
+        const std::vector<float> positions = ReadFloats(model, attribute("POSITION"), 3);
         const size_t count = positions.size() / 3;
         const size_t first = vertices.size();
         vertices.resize(first + count);
@@ -182,19 +207,11 @@ MeshRef ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh) {
                                              width == 4 ? value[3] : 1};
             }
         }
-        std::vector<std::uint32_t> own = ReadIndices(model, primitive.indices, count);
-        if (own.size() % 3 != 0) {
-            throw FormatException(
-                fmt::format("The mesh \"{}\" has a triangle with fewer than three corners.", mesh.name));
-        }
-        TurnCornersOver(own);
+        const std::vector<std::uint32_t> own = AddPart(model, mesh, primitive, first, count, indices, parts);
         if (attribute("NORMAL") < 0) {
             AddSmoothNormals(std::span(vertices).subspan(first), own);
-        }
-        parts.push_back(
-            {.firstIndex = indices.size(), .indexCount = own.size(), .material = std::max(primitive.material, 0)});
-        for (const std::uint32_t index : own) {
-            indices.push_back(static_cast<std::uint32_t>(first) + index);
+        } else {
+            read.emplace(primitive.attributes, std::pair(first, count));
         }
     }
     return std::make_shared<Mesh>(mesh.name, std::move(vertices), std::move(indices), std::move(parts));

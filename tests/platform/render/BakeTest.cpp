@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "core/Errors.h"
 #include "core/Files.h"
@@ -128,6 +129,11 @@ shadow 0.4 0.4
     for (const LitVertex& vertex : top.Vertices()) {
         EXPECT_NEAR(glm::length(vertex.normal), 1, 1e-3f);
     }
+    // Its three colours share one set of corners, which the game holds once, not once for each colour: all but a few
+    // that no triangle needs are drawn.
+    ASSERT_EQ(top.Parts().size(), 3);
+    const std::set<std::uint32_t> drawn(top.Indices().begin(), top.Indices().end());
+    EXPECT_LE(top.Vertices().size(), drawn.size() * 11 / 10);
 }
 
 TEST_F(BakeTest, ABakedModelIsRightHandedGltfThatReadsBackWhereTheSourceSaysAndFacesOut) {
@@ -214,6 +220,17 @@ TEST_F(BakeTest, ADamagedIndexIsNamedWithItsLine) {
 
 TEST(GameArtTest, NoTwoDrawingsShareAKey) {
     EXPECT_THAT(SpriteLibrary(FindContentFolder()).DuplicateKeys(), testing::IsEmpty());
+}
+
+// The shop's street is in view whenever the shop is: its setts' joints are lines on the paving, four corners each,
+// not boxes, or the street alone holds more corners than a shelf.
+TEST(GameArtTest, TheStreetsJointsAreFlat) {
+    const ModelData street = ReadGltf(FindContentFolder() / "baked/models/street.glb");
+    size_t corners = 0;
+    for (const MeshRef& mesh : street.meshes) {
+        corners += mesh->Vertices().size();
+    }
+    EXPECT_LT(corners, 4'000u);
 }
 
 } // namespace
