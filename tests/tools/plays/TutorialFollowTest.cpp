@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StrayHand>& info) { return info.param.name; });
 
 // Outside the tutorials it follows the errand's help; help that leads round without a gain, such as into a market that
-// the player cannot pay, ends the follow instead of going on for ever.
+// the player cannot pay, ends the follow instead of going on for ever. The brewing errand is passed by too: its hands
+// lead to the cauldron that the shop's tutorial mends, which this start leaves out.
 TEST(TutorialFollowTest, HelpThatLeadsRoundWithNothingGainedFails) {
     ScratchFolder out;
     MemoryFileStore files;
@@ -86,7 +87,7 @@ TEST(TutorialFollowTest, HelpThatLeadsRoundWithNothingGainedFails) {
     std::istringstream script(
         "expect warning \"Has already completed tutorial: \"\npatience 4s\nstart\n"
         "pass mission open_chest\npass mission first_merge\npass mission collect_coins\n"
-        "pass mission customers_come\nrestart\nstart\nfollow tutorials");
+        "pass mission customers_come\npass mission brew_tonics\nrestart\nstart\nfollow tutorials");
     EXPECT_FALSE(Driver(KettlewickGame(), {.out = out.Path()}, files, output).Play(script, "round.play"));
     EXPECT_THAT(output.str(), testing::HasSubstr("in MergeMarketMenu")) << output.str();
     EXPECT_THAT(output.str(), testing::HasSubstr("closes MergeMarketMenu")) << output.str();
