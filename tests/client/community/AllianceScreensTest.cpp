@@ -36,6 +36,19 @@ protected:
         member->accessControll = status;
         return member;
     }
+
+    /// Goes to the city and opens the town hall's window by touch.
+    void OpenTownHall() {
+        TapOn("CityButton");
+        RunUntil(
+            [] { return SceneLoader::CurrentSceneName() == SceneLoader::CITY_SCENE && !SceneLoader::IsShowing(); });
+        AwaitInput();
+        WindowManager::HideCurrent();
+        RunSeconds(1);
+        TapOn("TownHall/Building");
+        RunUntil([] { return WindowManager::GetExistingWindow<InvestmentTabMenu>(true) != nullptr; });
+        RunSeconds(1);
+    }
 };
 
 TEST_F(AllianceScreensTest, AnAllianceWithoutANameShowsThePlayersAndKeepsTheOneGiven) {
@@ -182,14 +195,7 @@ TEST_F(AllianceScreensTest, AStoredAllianceThatLacksABatchOfOrdersIsSetAsideAndT
     ASSERT_TRUE(AllianceSaveData::Instance().setAside);
     EXPECT_EQ(ToJson(*AllianceSaveData::Instance().setAside, settings), stored);
     EXPECT_THAT(complaints, testing::ElementsAre(testing::HasSubstr("lacks a part")));
-    TapOn("CityButton");
-    RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::CITY_SCENE && !SceneLoader::IsShowing(); });
-    AwaitInput();
-    WindowManager::HideCurrent();
-    RunSeconds(1);
-    TapOn("TownHall/Building");
-    RunUntil([] { return WindowManager::GetExistingWindow<InvestmentTabMenu>(true) != nullptr; });
-    RunSeconds(1);
+    OpenTownHall();
     EXPECT_FALSE(World::FindAll<AllianceBigOrderDisplay>().empty());
     EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
 
@@ -199,14 +205,7 @@ TEST_F(AllianceScreensTest, AStoredAllianceThatLacksABatchOfOrdersIsSetAsideAndT
 }
 
 TEST_F(AllianceScreensTest, ABigOrderCardKeepsItsFaceInTheMiddleUntilItIsChosen) {
-    TapOn("CityButton");
-    RunUntil([] { return SceneLoader::CurrentSceneName() == SceneLoader::CITY_SCENE && !SceneLoader::IsShowing(); });
-    AwaitInput();
-    WindowManager::HideCurrent();
-    RunSeconds(1);
-    TapOn("TownHall/Building");
-    RunUntil([] { return WindowManager::GetExistingWindow<InvestmentTabMenu>(true) != nullptr; });
-    RunSeconds(1);
+    OpenTownHall();
     const std::vector<Handle<AllianceBigOrderDisplay>> cards = World::FindAll<AllianceBigOrderDisplay>();
     ASSERT_GE(cards.size(), 2U);
     // From the card's top to its first line, and from its last shown line to its foot.
