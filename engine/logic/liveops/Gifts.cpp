@@ -30,7 +30,8 @@ void PayGridItems(const RedeemCodeAmountData& gift, std::vector<Ref<GridItemBubb
 
 void PayResources(const RedeemCodeAmountData& gift, Inventory& inventory) {
     for (const ResourceAmount& amount : gift.resourceAmounts) {
-        if (IsKnown(amount.resource) && amount.amount >= 0) {
+        const bool named = !RecordChecks::FaultOf([&] { RecordChecks::Named("quality", amount.quality); });
+        if (IsKnown(amount.resource) && amount.amount >= 0 && named) {
             inventory.AddResource(amount);
         }
     }

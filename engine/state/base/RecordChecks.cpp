@@ -48,6 +48,7 @@ void Gift(std::string_view field, const RedeemCodeAmountData& gift) {
     for (const ResourceAmount& amount : gift.resourceAmounts) {
         Known(Format("{0} resource", field), amount.resource);
         Within(Format("{0} amount of {1}", field, amount.resource->Name), amount.amount, 0, INT32_MAX);
+        Named(Format("{0} quality of {1}", field, amount.resource->Name), amount.quality);
     }
     for (const TokenAmount& tokens : gift.tokenAmounts) {
         Within(Format("{0} tokens", field), tokens.amount, 0, INT32_MAX);

@@ -66,7 +66,8 @@ void Named(std::string_view field, E value) {
                        typeid(E));
 }
 
-/// Known board items and resources, no count below zero, and at most MaxGiftItems board items in all.
+/// Known board items and resources of named qualities, no count below zero, and at most MaxGiftItems board items in
+/// all.
 void Gift(std::string_view field, const RedeemCodeAmountData& gift);
 /// A count of what the player holds of a resource, as read from any door: one below zero holds nothing that the player
 /// has, so it reads as none and the log is told once. `field` names the count in its record.

@@ -1,4 +1,5 @@
 #include "engine/data/board/items/GridItemData.h"
+#include "engine/data/resources/ResourceExtensions.h"
 #include "engine/logic/liveops/Gifts.h"
 #include "engine/logic/liveops/MailBoxLogic.h"
 #include "engine/logic/liveops/RedeemCodeLogic.h"
@@ -120,7 +121,8 @@ TEST_F(Gift, ACodePaysOnlyTheFirstKindOfContentThatItHas) {
 TEST_F(Gift, ThePayersLeaveOutUnknownDesignsAndNegativeCountsAndPayAtMostTheBoundOfItems) {
     gift.gridItemAmounts = {{acorn, 1000}, {GridItemData::GetInstanceOrEmpty(987654), 1}, {cone, -5}, {cone, 3}};
     gift.resourceAmounts = {ResourceAmount(Resource::GetInstance(Gem), -1000),
-                            ResourceAmount(Resource::GetInstanceOrEmpty(999), 5)};
+                            ResourceAmount(Resource::GetInstanceOrEmpty(999), 5),
+                            ResourceExtensions::AsResourceCost(Resource::GetInstance(Potion), 1, ItemQuality(99))};
     gift.tokenAmounts = {{.trustCharId = 7001, .amount = -50}};
     Gifts::PayGridItems(gift, grid().bubbles);
     Gifts::PayResources(gift, inventory());
@@ -138,10 +140,14 @@ TEST_F(Gift, ALetterWithAFaultyGiftIsNotPaid) {
     RedeemCodeAmountData negative;
     negative.resourceAmounts = {ResourceAmount(Resource::GetInstance(Gem), -1000)};
     RedeemCodeAmountData countless{.gridItemAmounts = {{acorn, 1000}}};
-    MailBoxLogic::GetMailsOnClient(box(), {{1, "", "", {}, negative, ""}, {2, "", "", {}, countless, ""}});
+    RedeemCodeAmountData unnamed;
+    unnamed.resourceAmounts = {ResourceExtensions::AsResourceCost(Resource::GetInstance(Potion), 1, ItemQuality(99))};
+    MailBoxLogic::GetMailsOnClient(
+        box(), {{1, "", "", {}, negative, ""}, {2, "", "", {}, countless, ""}, {3, "", "", {}, unnamed, ""}});
 
     EXPECT_FALSE(ClaimMail(1));
     EXPECT_FALSE(ClaimMail(2));
+    EXPECT_FALSE(ClaimMail(3));
     EXPECT_THAT(grid().bubbles, IsEmpty());
     EXPECT_EQ(Held(Gem), 0);
     for (const Ref<MailBoxSaveState>& letter : box().mailBoxSaveStates) {
