@@ -33,8 +33,8 @@ void CompleteCraftServerResponse::Describe(Type<CompleteCraftServerResponse>& ty
 }
 
 void UnlockNextCraftSlotServerResponse::Describe(Type<UnlockNextCraftSlotServerResponse>& type) {
-    // The bought slot is the whole of the answer: one that is missing, that fails the check of every slot or that holds
-    // goods already, is refused with it.
+    // The bought slot is the whole of the answer: one that is missing, or that fails the check of every slot, is
+    // refused with it.
     type.Base<BaseResponse>()
         .Field("craftSlot", &UnlockNextCraftSlotServerResponse::craftSlot)
         .AfterRead([](const UnlockNextCraftSlotServerResponse& answer) {
@@ -47,8 +47,6 @@ void UnlockNextCraftSlotServerResponse::Describe(Type<UnlockNextCraftSlotServerR
             if (const std::optional<std::string> fault = answer.craftSlot->Fault()) {
                 throw RecordChecks::BadRecord(*fault);
             }
-            // A slot is bought empty: goods in it would be goods that no craft made.
-            RecordChecks::Within("answer's craftSlot's amount", answer.craftSlot->amount, 0, 0);
         });
 }
 

@@ -170,8 +170,6 @@ TEST_F(AnswerChecksTest, AHostileAnswerIsRefusedWithItsReasonAndTheSaveIsLeftAsI
         {"a bought slot of a thousand goods", buySlot, BoughtSlot(TestResource::Potion, 1000),
          "craft slot's amount is 1000, outside 1 to 2"},
         {"a bought slot of an unknown good", buySlot, BoughtSlot(9999, 1), "craftedResource names 9999"},
-        {"a bought slot that holds goods already", buySlot, BoughtSlot(TestResource::Potion, 2),
-         "craftSlot's amount is 2, outside 0 to 0"},
     };
     const std::string before = SaveText();
     const int alliance = AllianceSaveData::Instance().alliance->Id;
